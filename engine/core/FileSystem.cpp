@@ -1,0 +1,99 @@
+#include "core/FileSystem.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+#include <system_error>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace kyrcore {
+namespace {
+
+std::string& StartDir() {
+  static std::string dir = ".";
+  return dir;
+}
+
+// Finds the entry of dir whose name equals name ignoring ASCII case; empty when there is none.
+std::string FindNoCase(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (strcasecmp(entry.c_str(), name.c_str()) == 0) return entry;
+  }
+  return {};
+}
+
+}  // namespace
+
+void SetStartDir(const std::string& dir) { StartDir() = dir.empty() ? "." : dir; }
+const std::string& GetStartDir() { return StartDir(); }
+
+std::string ResolvePath(const char* gamePath) {
+  std::string path = gamePath ? gamePath : "";
+  for (char& c : path)
+    if (c == '\\') c = '/';
+  fs::path mapped(path);
+  if (mapped.is_relative()) mapped = fs::path(StartDir()) / mapped;
+  std::error_code ec;
+  if (fs::exists(mapped, ec)) return mapped.string();
+
+  // Walk component by component, fixing the case of each missing one.
+  fs::path built = mapped.root_path();
+  bool found = true;
+  for (const fs::path& part : mapped.relative_path()) {
+    std::string name = part.string();
+    if (name.empty() || name == ".") continue;
+    if (found && !fs::exists(built / name, ec)) {
+      std::string match = name == ".." ? std::string() : FindNoCase(built.empty() ? "." : built, name);
+      if (match.empty()) found = false;
+      else name = match;
+    }
+    built /= name;
+  }
+  return found ? built.string() : mapped.string();
+}
+
+bool FileExists(const char* gamePath) {
+  std::error_code ec;
+  return fs::is_regular_file(ResolvePath(gamePath), ec);
+}
+
+bool ReadWholeFile(const char* gamePath, std::string& out) {
+  std::ifstream in(ResolvePath(gamePath), std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  out = buffer.str();
+  return !in.bad();
+}
+
+std::string GetUserDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (xdg && *xdg) {
+    base = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home && *home ? home : ".") + "/.local/share";
+  }
+  return base + "/Quorvale";
+}
+
+bool MakeDirs(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  return fs::is_directory(path, ec);
+}
+
+std::string GetExecutableDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return ".";
+  return exe.parent_path().string();
+}
+
+}  // namespace kyrcore

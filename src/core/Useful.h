@@ -1,0 +1,16 @@
+#pragma once
+// Attribute readers shared by every data file of the game, and the mesh colour helpers.
+// Element and attribute names are matched ignoring letter case.
+#include "core/MString.h"
+#include "math/KyrMath.h"
+
+#include <tinyxml.h>
+
+bool ReadAttrFloat(const TiXmlElement* element, float* out, const MString& name);
+bool ReadAttrInt(const TiXmlElement* element, int* out, const MString& name);
+bool ReadAttrString(const TiXmlElement* element, MString* out, const MString& name);
+bool ReadAttrBool(const TiXmlElement* element, bool* out, const MString& name);
+bool ReadAttrXYZ(const TiXmlElement* element, kyrmath::Vec3* out);
+bool ReadAttrRect(const TiXmlElement* element, kyrmath::Rect2* out);
+kyrmath::Rect2 ReadRect(const TiXmlElement* element);
+int ReadTextOrientation(const TiXmlElement* element);

@@ -1,0 +1,41 @@
+#include "core/MString.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
+
+TEST(MString, IsFourHundredBytesInPlaceAndTriviallyCopyable) {
+  EXPECT_EQ(sizeof(MString), 400u);
+  EXPECT_TRUE(std::is_trivially_copyable<MString>::value);
+}
+
+TEST(MString, TruncatesWithoutOverflowOrSplitCharacters) {
+  std::string longAscii(1000, 'a');
+  MString a(longAscii.c_str());
+  EXPECT_EQ(a.Lenght(), 399);
+
+  // 'ä' is two bytes: 398 'a' then 'ä' would need 400 bytes with the terminator, so it is dropped.
+  std::string split(398, 'a');
+  split += "\xC3\xA4";
+  MString b(split.c_str());
+  EXPECT_EQ(b.Lenght(), 398);
+
+  MString c(std::string(390, 'x').c_str());
+  c += std::string(50, 'y').c_str();
+  EXPECT_EQ(c.Lenght(), 399);
+  c += c;
+  EXPECT_EQ(c.Lenght(), 399);
+}
+
+TEST(MString, ComparesConcatenatesAndFormats) {
+  MString a("Data\\");
+  MString b = a + "Levels";
+  EXPECT_TRUE(b == "Data\\Levels");
+  EXPECT_TRUE(b != a);
+  MString f;
+  f.Format("%02d.xml", 7);
+  EXPECT_EQ(std::string(f.c_str()), "07.xml");
+  EXPECT_EQ(f[0], '0');
+  EXPECT_EQ(MString().IsEmpty(), true);
+  EXPECT_TRUE(MString(nullptr) == "");
+}
