@@ -1,0 +1,114 @@
+#include "core/FileSystem.h"
+#include "core/Log.h"
+#include "core/Rand.h"
+#include "core/Timer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+TEST(Rand, StaysInRangeAndRepeatsFromASeed) {
+  kyrcore::SRand(1234);
+  std::vector<int> first;
+  bool sawHigh = false;
+  for (int i = 0; i < 5000; ++i) {
+    int v = kyrcore::Rand();
+    ASSERT_GE(v, 0);
+    ASSERT_LE(v, kyrcore::kRandMax);
+    if (v > 30000) sawHigh = true;
+    if (i < 20) first.push_back(v);
+  }
+  EXPECT_TRUE(sawHigh);
+  kyrcore::SRand(1234);
+  for (int v : first) EXPECT_EQ(kyrcore::Rand(), v);
+}
+
+// A scratch start directory with mixed-case names, as the shipped Data tree has.
+class FileLayer : public testing::Test {
+protected:
+  void SetUp() override {
+    saved = kyrcore::GetStartDir();
+    root = fs::temp_directory_path() / ("kyrfs-" + std::to_string(::getpid()));
+    fs::create_directories(root / "Data" / "Interface");
+    std::ofstream(root / "Data" / "Interface" / "MainMenu.xml") << "<Form/>";
+    std::ofstream(root / "Data" / "personal.kyrm") << "mesh";
+    kyrcore::SetStartDir(root.string());
+  }
+  void TearDown() override {
+    kyrcore::SetStartDir(saved);
+    fs::remove_all(root);
+  }
+  std::string saved;
+  fs::path root;
+};
+
+TEST_F(FileLayer, MapsBackslashesAndCase) {
+  struct Case {
+    const char* gamePath;
+    bool exists;
+  } cases[] = {
+      {"Data\\Interface\\MainMenu.xml", true},
+      {"data\\interface\\mainmenu.XML", true},
+      {"Data/Interface/MainMenu.xml", true},
+      {"Data\\personal.KYRM", true},
+      {"Data\\Interface\\Missing.xml", false},
+      {"Nope\\MainMenu.xml", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(kyrcore::FileExists(c.gamePath), c.exists) << c.gamePath;
+  std::string text;
+  ASSERT_TRUE(kyrcore::ReadWholeFile("DATA\\INTERFACE\\MAINMENU.XML", text));
+  EXPECT_EQ(text, "<Form/>");
+  EXPECT_FALSE(kyrcore::ReadWholeFile("Data\\Interface\\Missing.xml", text));
+}
+
+TEST(UserFolder, FollowsXdgDataHome) {
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string keep = old ? old : "";
+  setenv("XDG_DATA_HOME", "/tmp/somewhere", 1);
+  EXPECT_EQ(kyrcore::GetUserDataDir(), "/tmp/somewhere/Quorvale");
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", "/home/tester", 1);
+  EXPECT_EQ(kyrcore::GetUserDataDir(), "/home/tester/.local/share/Quorvale");
+  setenv("XDG_DATA_HOME", keep.c_str(), 1);
+}
+
+TEST(Log, EscapesHtmlFlushesEachEntryAndFeedsTheCapture) {
+  fs::path dir = fs::temp_directory_path() / ("kyrlog-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  kyrcore::InitDebugSystem(dir.c_str(), "log.html");
+  std::vector<kyrcore::LogEntry> seen;
+  kyrcore::SetLogCapture([&](const kyrcore::LogEntry& e) { seen.push_back(e); });
+  kyrcore::InitError("Load <%s> & %d", "a\"b", 7);
+  kyrcore::ErrorAddFileAndLine("Source\\Level", 42);
+  kyrcore::AddDebugError();
+  kyrcore::SetLogCapture(nullptr);
+
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].text, "Load <a\"b> & 7");
+  EXPECT_EQ(seen[0].file, "Source\\Level");
+  EXPECT_EQ(seen[0].line, 42);
+  EXPECT_EQ(seen[0].level, kyrcore::LogLevel::Error);
+
+  std::ifstream in(dir / "log.html");
+  std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(html.find("Load &lt;a&quot;b&gt; &amp; 7"), std::string::npos);
+  kyrcore::ReleaseDebugSystem();
+  fs::remove_all(dir);
+}
+
+TEST(Timer, MeasuresWithAnInjectedClock) {
+  double now = 10.0;
+  kyrcore::CTimer timer;
+  timer.SetClock([&] { return now; });
+  now = 10.25;
+  EXPECT_DOUBLE_EQ(timer.GetElapsedTime(), 0.25);
+  now = 11.0;
+  timer.ZeroTimer();
+  now = 11.5;
+  EXPECT_DOUBLE_EQ(timer.GetElapsedTime(), 0.5);
+}
