@@ -55,8 +55,9 @@ public:
 private:
   friend class CSound;
 
+  // The game path of file in the registered folders, empty when it is nowhere.
   std::string FindFile(const char* file) const;
-  std::shared_ptr<Mix_Chunk> GetChunk(const std::string& path);
+  std::shared_ptr<Mix_Chunk> GetChunk(const std::string& gamePath);
   int TakeChannel();
   void Forget(CSound& sound);
   int MixerVolume(const CSound& sound) const;

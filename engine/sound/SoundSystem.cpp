@@ -1,0 +1,210 @@
+#include "sound/SoundSystem.h"
+
+#include "core/FileSystem.h"
+#include "core/Log.h"
+#include "sound/Sound.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace kyrsound {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChunkFrames = 1024;
+constexpr int kFirstChannels = 32;
+
+// SDL_mixer is one per process: only one system may hold it open.
+bool gMixerTaken = false;
+
+void SoundLog(kyrcore::LogLevel level, int line, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+void SoundLog(kyrcore::LogLevel level, int line, const char* format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof(text), format, args);
+  va_end(args);
+  kyrcore::WriteLog(kyrcore::LogChannel::Sound, level, text, "Source\\SoundSystem", line);
+}
+
+// True when data is a whole Ogg stream: pages that follow one another up to the last byte, the
+// last one marked as the end of the stream. A file cut short fails this before any decoding.
+bool IsCompleteOgg(const std::string& data) {
+  constexpr size_t kHeader = 27;
+  constexpr uint8_t kEndOfStream = 0x04;
+  size_t at = 0;
+  uint8_t lastType = 0;
+  while (at < data.size()) {
+    if (data.size() - at < kHeader || data.compare(at, 4, "OggS") != 0 || data[at + 4] != 0)
+      return false;
+    lastType = static_cast<uint8_t>(data[at + 5]);
+    const size_t segments = static_cast<uint8_t>(data[at + 26]);
+    if (data.size() - at - kHeader < segments) return false;
+    size_t body = 0;
+    for (size_t i = 0; i < segments; ++i) body += static_cast<uint8_t>(data[at + kHeader + i]);
+    at += kHeader + segments;
+    if (data.size() - at < body) return false;
+    at += body;
+  }
+  return at > 0 && (lastType & kEndOfStream) != 0;
+}
+
+}  // namespace
+
+CSoundSystem::CSoundSystem() = default;
+
+CSoundSystem::~CSoundSystem() { Release(); }
+
+bool CSoundSystem::Init(int) {
+  if (mOpen) return true;
+  if (gMixerTaken) {
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Sound system: the mixer is already in use.");
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "No audio device (%s); the game runs silent.",
+             SDL_GetError());
+    return false;
+  }
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
+      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot open the mixer (%s); the game runs silent.",
+             Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  uint16_t format = 0;
+  Mix_QuerySpec(&mFrequency, &format, &mOutputChannels);
+  mAllocatedChannels = Mix_AllocateChannels(kFirstChannels);
+  mUsedChannels = 0;
+  mOpen = true;
+  gMixerTaken = true;
+  SoundLog(kyrcore::LogLevel::Info, __LINE__, "Sound system open: %d Hz, %d channels, driver %s.",
+           mFrequency, mOutputChannels, SDL_GetCurrentAudioDriver());
+  return true;
+}
+
+void CSoundSystem::AddPath(const char* gamePath) {
+  if (gamePath && *gamePath) mPaths.emplace_back(gamePath);
+}
+
+std::string CSoundSystem::FindFile(const char* file) const {
+  for (const std::string& folder : mPaths) {
+    std::string gamePath = folder + "\\" + file;
+    if (kyrcore::FileExists(gamePath.c_str())) return gamePath;
+  }
+  if (kyrcore::FileExists(file)) return file;
+  return {};
+}
+
+int CSoundSystem::LoadSound(const char* file, CSound& sound, int) {
+  sound.Release();
+  if (!mOpen) return 0;
+  if (!file || !*file) {
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Load sound: no file name.");
+    return 0;
+  }
+  const std::string gamePath = FindFile(file);
+  if (gamePath.empty()) {
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Sound file not found: %s.", file);
+    return 0;
+  }
+  std::shared_ptr<Mix_Chunk> chunk = GetChunk(gamePath);
+  if (!chunk) return 0;
+  sound.Attach(*this, std::move(chunk), TakeChannel());
+  mSounds.push_back(&sound);
+  return 1;
+}
+
+std::shared_ptr<Mix_Chunk> CSoundSystem::GetChunk(const std::string& gamePath) {
+  // Keyed by the file on disk, so that two spellings of one file share it.
+  const std::string path = kyrcore::ResolvePath(gamePath.c_str());
+  if (std::shared_ptr<Mix_Chunk> shared = mChunks[path].lock()) return shared;
+  std::string data;
+  if (!kyrcore::ReadWholeFile(gamePath.c_str(), data) || !IsCompleteOgg(data)) {
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Not a complete Ogg file: %s.", path.c_str());
+    return nullptr;
+  }
+  Mix_Chunk* chunk =
+      Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+  if (!chunk) {
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot decode %s: %s.", path.c_str(),
+             Mix_GetError());
+    return nullptr;
+  }
+  std::shared_ptr<Mix_Chunk> shared(chunk, Mix_FreeChunk);
+  mChunks[path] = shared;
+  return shared;
+}
+
+int CSoundSystem::TakeChannel() {
+  if (!mFreeChannels.empty()) {
+    int channel = mFreeChannels.back();
+    mFreeChannels.pop_back();
+    return channel;
+  }
+  if (mUsedChannels == mAllocatedChannels)
+    mAllocatedChannels = Mix_AllocateChannels(mAllocatedChannels * 2);
+  return mUsedChannels++;
+}
+
+void CSoundSystem::Forget(CSound& sound) {
+  mSounds.erase(std::remove(mSounds.begin(), mSounds.end(), &sound), mSounds.end());
+  mFreeChannels.push_back(sound.mChannel);
+}
+
+int CSoundSystem::MixerVolume(const CSound& sound) const {
+  const float group = mGroupVolume[sound.IsMusic() ? kGroupMusic : kGroupEffects];
+  return static_cast<int>(sound.GetVolume() * group * MIX_MAX_VOLUME + 0.5f);
+}
+
+void CSoundSystem::SetVolume(int group, float volume) {
+  if (group != kGroupEffects && group != kGroupMusic) {
+    SoundLog(kyrcore::LogLevel::Warning, __LINE__, "Unknown volume group %d.", group);
+    return;
+  }
+  mGroupVolume[group] = volume > 0.0f ? std::min(volume, 1.0f) : 0.0f;
+  for (CSound* sound : mSounds)
+    if ((sound->IsMusic() ? kGroupMusic : kGroupEffects) == group) sound->ApplyVolume();
+}
+
+float CSoundSystem::GetVolume(int group) const {
+  return group == kGroupMusic ? mGroupVolume[kGroupMusic] : mGroupVolume[kGroupEffects];
+}
+
+void CSoundSystem::Frozen() {
+  if (!mOpen || mFrozen) return;
+  Mix_Pause(-1);
+  mFrozen = true;
+}
+
+void CSoundSystem::UnFrozen() {
+  if (!mFrozen) return;
+  Mix_Resume(-1);
+  mFrozen = false;
+}
+
+void CSoundSystem::Release() {
+  if (!mOpen) return;
+  for (CSound* sound : mSounds) sound->Detach();
+  mSounds.clear();
+  mFreeChannels.clear();
+  mChunks.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mOpen = false;
+  mFrozen = false;
+  gMixerTaken = false;
+  SoundLog(kyrcore::LogLevel::Info, __LINE__, "Sound system released.");
+}
+
+}  // namespace kyrsound
