@@ -1,0 +1,30 @@
+#include "core/Core.h"
+
+#include "core/InputSystem.h"
+#include "core/WindowSystem.h"
+#include "render/RenderSystem.h"
+#include "sound/SoundSystem.h"
+
+#include <SDL.h>
+
+namespace kyrcore {
+
+CCore::CCore()
+    : mWindow(std::make_unique<CWindowSystem>()),
+      mInput(std::make_unique<CInputSystem>()),
+      mRender(std::make_unique<CRenderSystem>()),
+      mSound(std::make_unique<kyrsound::CSoundSystem>()) {
+  CInputSystem* input = mInput.get();
+  mWindow->SetEventSink([input](const SDL_Event& event) { input->HandleEvent(event); });
+}
+
+CCore::~CCore() {
+  // The drawing device and the sound go before the window they belong to; SDL goes last.
+  mSound.reset();
+  mRender.reset();
+  mInput.reset();
+  mWindow.reset();
+  SDL_Quit();
+}
+
+}  // namespace kyrcore

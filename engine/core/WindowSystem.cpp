@@ -1,0 +1,165 @@
+#include "core/WindowSystem.h"
+
+#include "core/Log.h"
+#include "core/Platform.h"
+#include "core/Status.h"
+
+#include <SDL.h>
+
+namespace kyrcore {
+
+namespace {
+
+constexpr const char* kSource = "Source\\WindowSystem";
+
+void ReportError(const char* what, int line) {
+  InitError("%s: %s", what, SDL_GetError());
+  ErrorAddFileAndLine(kSource, line);
+  AddDebugError();
+}
+
+void ReportWarning(const char* what, int line) {
+  InitError("%s: %s", what, SDL_GetError());
+  ErrorAddFileAndLine(kSource, line);
+  AddDebugWarning();
+}
+
+bool IsInputEvent(const SDL_Event& event) {
+  return event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL;
+}
+
+// The drawing device makes its context on this window, so the context's kind is fixed here.
+void RequestGlContext() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+}  // namespace
+
+long DefWindowProc(void*, unsigned int, unsigned long, long) { return 0; }
+
+CWindowSystem::~CWindowSystem() {
+  DestroyWnd();
+  if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+long CWindowSystem::Init(const char*, const char* caption, int, int width, int height, int& fullScreen,
+                         WindowProc windowProc) {
+  if (!StartVideo()) return E_FAIL;
+  DestroyWnd();
+  mNullDevice = UseNullRenderDevice();
+  if (mNullDevice) {
+    mWindow = CreateWindow(caption, width, height, false);
+  } else {
+    RequestGlContext();
+    mWindow = CreateWindow(caption, width, height, fullScreen != 0);
+    if (!mWindow && fullScreen) {
+      ReportWarning("Full screen window", __LINE__);
+      fullScreen = 0;
+      mWindow = CreateWindow(caption, width, height, false);
+    }
+  }
+  if (!mWindow) {
+    ReportError("Create window", __LINE__);
+    return E_FAIL;
+  }
+  mWindowProc = windowProc;
+  mDeleted = false;
+  mFocusLost = false;
+  mMinimised = false;
+  return S_OK;
+}
+
+long CWindowSystem::ReInit(int width, int height, int& fullScreen) {
+  if (!mWindow || mDeleted) return E_FAIL;
+  // The hidden window of the null device only keeps the size.
+  if (!mNullDevice && fullScreen) {
+    if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return S_OK;
+    ReportWarning("Full screen window", __LINE__);
+    fullScreen = 0;
+  }
+  if (!mNullDevice && SDL_SetWindowFullscreen(mWindow, 0) != 0) {
+    ReportError("Leave full screen", __LINE__);
+    return E_FAIL;
+  }
+  SDL_SetWindowSize(mWindow, width, height);
+  SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  return S_OK;
+}
+
+int CWindowSystem::PeekMessageWindow() {
+  if (mDeleted || !mWindow) return kWindowQuit;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (IsDestroyEvent(event)) {
+      OnDestroyed();
+      return kWindowQuit;
+    }
+    TrackActivity(event);
+    if (mSink && IsInputEvent(event)) mSink(event);
+  }
+  return (mFocusLost || mMinimised) ? kWindowInactive : kWindowRunFrame;
+}
+
+bool CWindowSystem::WaitMessage(int timeoutMs) {
+  // A null event pointer leaves the event in the queue for the next poll.
+  return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+}
+
+void CWindowSystem::DestroyWnd() {
+  if (mWindow) SDL_DestroyWindow(mWindow);
+  mWindow = nullptr;
+  mDeleted = true;
+}
+
+bool CWindowSystem::StartVideo() {
+  if (mVideoStarted) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ReportError("Start SDL video", __LINE__);
+    return false;
+  }
+  mVideoStarted = true;
+  return true;
+}
+
+SDL_Window* CWindowSystem::CreateWindow(const char* caption, int width, int height,
+                                        bool fullScreen) const {
+  Uint32 flags = mNullDevice ? SDL_WINDOW_HIDDEN : SDL_WINDOW_OPENGL;
+  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  return SDL_CreateWindow(caption ? caption : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                          height, flags);
+}
+
+bool CWindowSystem::IsOwnWindowEvent(const SDL_Event& event) const {
+  return event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(mWindow);
+}
+
+bool CWindowSystem::IsDestroyEvent(const SDL_Event& event) const {
+  // SIGTERM and SIGINT arrive as SDL_QUIT.
+  if (event.type == SDL_QUIT) return true;
+  return IsOwnWindowEvent(event) && event.window.event == SDL_WINDOWEVENT_CLOSE;
+}
+
+void CWindowSystem::TrackActivity(const SDL_Event& event) {
+  if (!IsOwnWindowEvent(event)) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: mFocusLost = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: mFocusLost = false; break;
+    case SDL_WINDOWEVENT_MINIMIZED: mMinimised = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: mMinimised = false; break;
+    default: break;
+  }
+}
+
+void CWindowSystem::OnDestroyed() {
+  // Marked first: the procedure asks IsDelete before it releases the game, and it may call DestroyWnd.
+  mDeleted = true;
+  if (mWindowProc) mWindowProc(mWindow, WM_DESTROY, 0, 0);
+}
+
+}  // namespace kyrcore

@@ -1,0 +1,75 @@
+#pragma once
+// CWindowSystem: the game's one window on SDL2 and its message poll. The poll reports whether to run
+// a frame, wait (window minimised or without focus) or quit, and it tells the game's window procedure
+// about the window's destruction (a close request, SDL_QUIT or SIGTERM) with the destroy message.
+// Keyboard and mouse events met by the poll go to an event sink (the input system, wired by CCore).
+#include <functional>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kyrcore {
+
+// The one message the window procedure receives: the window is being destroyed.
+constexpr unsigned int WM_DESTROY = 2;
+
+using WindowProc = long (*)(void* hwnd, unsigned int message, unsigned long wParam, long lParam);
+
+// The default handling of a message, for window procedures to return: nothing to do, 0.
+long DefWindowProc(void* hwnd, unsigned int message, unsigned long wParam, long lParam);
+
+// Results of PeekMessageWindow.
+constexpr int kWindowRunFrame = 0;
+constexpr int kWindowInactive = 2;
+constexpr int kWindowQuit = 3;
+
+class CWindowSystem {
+public:
+  using EventSink = std::function<void(const SDL_Event&)>;
+
+  CWindowSystem() = default;
+  ~CWindowSystem();
+  CWindowSystem(const CWindowSystem&) = delete;
+  CWindowSystem& operator=(const CWindowSystem&) = delete;
+
+  // Creates the window (class name and icon have no meaning here). fullScreen is 1 for full screen
+  // on the desktop's mode; it becomes 0 when full screen cannot be had.
+  long Init(const char* className, const char* caption, int iconResource, int width, int height,
+            int& fullScreen, WindowProc windowProc);
+  long ReInit(int width, int height, int& fullScreen);
+
+  // Handles every pending event; returns kWindowRunFrame, kWindowInactive or kWindowQuit. The call
+  // that handles the destruction already returns kWindowQuit, and so does every later call.
+  int PeekMessageWindow();
+  // Waits up to timeoutMs for an event without taking it; true when one is waiting.
+  static bool WaitMessage(int timeoutMs);
+
+  bool IsDelete() const { return mDeleted; }
+  void DestroyWnd();
+
+  void* GetHWnd() const { return mWindow; }
+  SDL_Window* GetSDLWindow() const { return mWindow; }
+
+  void SetEventSink(EventSink sink) { mSink = std::move(sink); }
+
+private:
+  bool StartVideo();
+  SDL_Window* CreateWindow(const char* caption, int width, int height, bool fullScreen) const;
+  bool IsOwnWindowEvent(const SDL_Event& event) const;
+  bool IsDestroyEvent(const SDL_Event& event) const;
+  void TrackActivity(const SDL_Event& event);
+  void OnDestroyed();
+
+  SDL_Window* mWindow = nullptr;
+  WindowProc mWindowProc = nullptr;
+  EventSink mSink;
+  bool mVideoStarted = false;
+  bool mNullDevice = false;
+  bool mDeleted = false;
+  // Only an explicit focus loss or minimise makes the window inactive, so that a window that no
+  // window manager ever focuses (as under Xvfb) still runs.
+  bool mFocusLost = false;
+  bool mMinimised = false;
+};
+
+}  // namespace kyrcore
