@@ -1,0 +1,4 @@
+#include "core/AppPaths.h"
+
+char gAppDataPath[260] = "";
+char gStartDir[260] = "";
