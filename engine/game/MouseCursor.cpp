@@ -1,0 +1,101 @@
+#include "game/MouseCursor.h"
+
+#include "core/Core.h"
+#include "core/InputSystem.h"
+#include "core/Log.h"
+#include "core/Status.h"
+#include "game/InterfaceKoef.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+
+namespace kyrgame {
+
+namespace {
+
+// The layout of the "XYZTex1" declaration: a position and one texture coordinate.
+struct SCursorVertex {
+  float x, y, z;
+  float u, v;
+};
+static_assert(sizeof(SCursorVertex) == 20, "XYZTex1 vertices are 20 bytes");
+
+}  // namespace
+
+CMouseCursor::CMouseCursor(kyrcore::CCore* core) : mCore(core) {}
+
+long CMouseCursor::InitError(const char* what, const char* name, int line) {
+  kyrcore::InitError("%s %s", what, name);
+  kyrcore::ErrorAddFileAndLine("Source\\MouseCursor", line);
+  kyrcore::AddDebugError();
+  return E_FAIL;
+}
+
+long CMouseCursor::Init(const CMouseCursorParam& param) {
+  kyrcore::CRenderSystem* render = mCore ? mCore->GetRender() : nullptr;
+  if (!render) return InitError("Mouse cursor without a render system", "", __LINE__);
+  mRenderSeting = render->GetRenderSetingID(param.RenderSeting.c_str());
+  if (mRenderSeting < 0) return InitError("No find render seting", param.RenderSeting.c_str(), __LINE__);
+  mDeclaration = render->GetDeclarationID(kDeclaration);
+  if (mDeclaration < 0) return InitError("No find declaration", kDeclaration, __LINE__);
+  for (int i = 0; i < kCursorImageCount; ++i) {
+    const kyrcore::MString path = kyrcore::MString(kFolder) + param.Images[i].File;
+    if (FAILED(render->LoadTexture(path.c_str(), mTextures[i], 1, param.Images[i].LoadOption)))
+      return InitError("Load cursor texture", path.c_str(), __LINE__);
+  }
+  mParam = param;
+  mImage = 0;
+  SetTexture(param.StartImage);
+  return S_OK;
+}
+
+void CMouseCursor::Update() {
+  const kyrcore::CInputSystem* input = mCore ? mCore->GetInput() : nullptr;
+  if (input) mPosition = input->GetMousePos();
+}
+
+void CMouseCursor::SetTexture(int index) {
+  if (index < 0 || index >= kCursorImageCount) {
+    kyrcore::InitError("No cursor picture %d", index);
+    kyrcore::ErrorAddFileAndLine("Source\\MouseCursor", __LINE__);
+    kyrcore::AddDebugWarning();
+    return;
+  }
+  mImage = index;
+}
+
+long CMouseCursor::Render() {
+  kyrcore::CRenderSystem* render = mCore ? mCore->GetRender() : nullptr;
+  const kyrcore::CTexture& texture = mTextures[mImage];
+  if (!mVisible || !render || texture.IsEmpty()) return S_OK;
+
+  const float kw = mParam.ScaleWidth ? GetKW() : 1.0f;
+  const float kh = mParam.ScaleHeight ? GetKH() : 1.0f;
+  const float width = mParam.Width * kw;
+  const float height = mParam.Height * kh;
+  // Texels of the picture to screen pixels, so that the hot spot stays under the mouse when scaled.
+  const float toPixelX = mParam.SourceWidth > 0 ? width / mParam.SourceWidth : 1.0f;
+  const float toPixelY = mParam.SourceHeight > 0 ? height / mParam.SourceHeight : 1.0f;
+  const float left = mPosition.x - mParam.HotSpotX * toPixelX;
+  const float top = mPosition.y - mParam.HotSpotY * toPixelY;
+  const float u = texture.GetWidth() > 0 ? float(mParam.SourceWidth) / texture.GetWidth() : 1.0f;
+  const float v = texture.GetHeight() > 0 ? float(mParam.SourceHeight) / texture.GetHeight() : 1.0f;
+  const SCursorVertex quad[4] = {{left, top, 0.0f, 0.0f, 0.0f},
+                                 {left + width, top, 0.0f, u, 0.0f},
+                                 {left, top + height, 0.0f, 0.0f, v},
+                                 {left + width, top + height, 0.0f, u, v}};
+
+  kyrmath::Mat4 world;
+  render->GetTransform(kyrcore::TS_WORLD, world);
+  render->SetTransformIdentity();
+  render->BeginInterfaceDraw(false);
+  render->SetMaterial(kyrcore::SMaterial());
+  render->BindDeclaration(mDeclaration);
+  render->BindRenderSeting(mRenderSeting);
+  render->BindTexture(0, texture);
+  const long result = render->DrawPrimitiveUP(kyrcore::PT_TRIANGLESTRIP, 2, quad, sizeof(SCursorVertex));
+  render->EndInterfaceDraw();
+  render->SetTransform(kyrcore::TS_WORLD, world);
+  return result;
+}
+
+}  // namespace kyrgame
