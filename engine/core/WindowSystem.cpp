@@ -11,6 +11,7 @@ namespace kyrcore {
 namespace {
 
 constexpr const char* kSource = "Source\\WindowSystem";
+constexpr int kEventBatch = 64;
 
 void ReportError(const char* what, int line) {
   InitError("%s: %s", what, SDL_GetError());
@@ -93,15 +94,22 @@ long CWindowSystem::ReInit(int width, int height, int& fullScreen) {
 
 int CWindowSystem::PeekMessageWindow() {
   if (mDeleted || !mWindow) return kWindowQuit;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (IsDestroyEvent(event)) {
-      OnDestroyed();
-      return kWindowQuit;
+  // Pump once and take the queue in batches: unlike SDL_PollEvent this never stops early at the poll
+  // marker that WaitMessage leaves behind.
+  SDL_PumpEvents();
+  SDL_Event events[kEventBatch];
+  int count = 0;
+  do {
+    count = SDL_PeepEvents(events, kEventBatch, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < count; ++i) {
+      if (IsDestroyEvent(events[i])) {
+        OnDestroyed();
+        return kWindowQuit;
+      }
+      TrackActivity(events[i]);
+      if (mSink && IsInputEvent(events[i])) mSink(events[i]);
     }
-    TrackActivity(event);
-    if (mSink && IsInputEvent(event)) mSink(event);
-  }
+  } while (count == kEventBatch);
   return (mFocusLost || mMinimised) ? kWindowInactive : kWindowRunFrame;
 }
 
