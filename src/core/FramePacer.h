@@ -1,0 +1,31 @@
+#pragma once
+// CFramePacer: holds the main loop near 100 drawn frames per second by sleeping, not by busy waiting.
+// Its state is the pair gFrameCount / gFrameTimeAcc: each count stands for 0.005 s, and a pass counts
+// twice (once when paced, once when it draws), so a drawn pass is worth 0.01 s. While the time within
+// the current second is ahead of the counts, the pass sleeps half of the lead. The frame time handed
+// on never exceeds 0.05 s, so a long pause never advances the game by more than that in one frame.
+#include "core/Timer.h"
+
+#include <functional>
+
+extern int gFrameCount;
+extern float gFrameTimeAcc;
+
+class CFramePacer {
+public:
+  using SleepFn = std::function<void(double seconds)>;
+
+  static constexpr float kSecondsPerCount = 0.005f;
+  static constexpr float kMaxFrameTime = 0.05f;
+
+  explicit CFramePacer(SleepFn sleep = &kyrcore::CTimer::Sleep) : mSleep(std::move(sleep)) {}
+  void SetSleep(SleepFn sleep) { mSleep = std::move(sleep); }
+
+  // Paces one pass and returns its frame time, read from timer.
+  float BeginPass(kyrcore::CTimer& timer);
+  // The second count of a pass that draws a frame.
+  static void CountDrawnFrame() { ++gFrameCount; }
+
+private:
+  SleepFn mSleep;
+};
