@@ -1,6 +1,9 @@
 #include "core/Useful.h"
 
+#include "core/Log.h"
+#include "core/Status.h"
 #include "core/Xml.h"
+#include "game/StaticObject3D.h"
 
 #include <cstdlib>
 
@@ -82,4 +85,46 @@ int ReadTextOrientation(const TiXmlElement* element) {
   if (horizontal == "LEFT") h = 0;
   else if (horizontal == "RIGHT") h = 2;
   return v | h;
+}
+
+namespace {
+void ReportUseful(const char* text, int line) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine("Include\\Useful", line);
+  kyrcore::AddDebugError();
+}
+}  // namespace
+
+bool SetColor(kyrgame::CStaticObject3D* object, float r, float g, float b, float a) {
+  if (!object) {
+    ReportUseful("Null object in SetColor", __LINE__);
+    return false;
+  }
+  kyrcore::CMesh& mesh = object->GetMesh();
+  const kyrmath::Vec4 colour(r, g, b, a);
+  for (int i = 0; i < mesh.GetSubMeshCount(); ++i) {
+    kyrcore::CSubMesh sub;
+    if (FAILED(mesh.GetSubMesh(i, sub))) {
+      ReportUseful("Error in SetColor", __LINE__);
+      return false;
+    }
+    sub.Diffuse = colour;
+    sub.Ambient = colour;
+    if (FAILED(mesh.SetSubMesh(i, sub))) {
+      ReportUseful("Error in SetColor", __LINE__);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SetAlpha(kyrgame::CStaticObject3D* object, float alpha) {
+  if (!object) {
+    ReportUseful("Null object in SetAlpha", __LINE__);
+    return false;
+  }
+  if (alpha <= 0.0f) alpha = 0.0f;
+  if (alpha >= 1.0f) alpha = 1.0f;
+  object->GetMesh().SetAlphaAll(alpha);
+  return true;
 }

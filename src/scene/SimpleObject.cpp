@@ -1,0 +1,80 @@
+#include "scene/SimpleObject.h"
+
+#include "core/Core.h"
+#include "core/Game.h"
+#include "core/Log.h"
+#include "core/Status.h"
+#include "game/StaticObject3D.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+
+#include <cmath>
+
+namespace {
+void Report(int line, const char* text) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine("Source\\SimpleObject", line);
+  kyrcore::AddDebugError();
+}
+}  // namespace
+
+CSimpleObject::~CSimpleObject() { delete pModel; }
+
+void CSimpleObject::Release() {
+  delete pModel;
+  pModel = nullptr;
+}
+
+float CSimpleObject::GetDepth() const { return pModel ? pModel->GetPosition().y : 0.0f; }
+
+void CSimpleObject::Render() {
+  if (!bVisible || !pModel) return;
+  kyrcore::CRenderSystem* render = gCore ? gCore->GetRender() : nullptr;
+  if (!bTexMatrix || !render) {
+    pModel->Render();
+    return;
+  }
+  render->SetTextureStageState(0, kyrcore::TSS_TEXCOORDINDEX, 0);
+  render->SetTextureStageState(0, kyrcore::TSS_TEXTURETRANSFORMFLAGS, kyrcore::TTFF_COUNT2);
+  render->SetTransform(kyrcore::TS_TEXTURE0, mTexMatrix);
+  pModel->Render();
+  render->SetTransform(kyrcore::TS_TEXTURE0, kyrmath::Mat4::Identity());
+  render->SetTextureStageState(0, kyrcore::TSS_TEXTURETRANSFORMFLAGS, kyrcore::TTFF_DISABLE);
+}
+
+bool CSimpleObject::LoadModel(kyrcore::CCore* core, const char* file, const char* mesh, int a, int b,
+                              int c, int d, int render2D) {
+  if (pModel) {
+    Report(__LINE__, "Trying to overload model");
+    return false;
+  }
+  if (!file || !*file || !mesh || !*mesh) return true;
+  pModel = new kyrgame::CStaticObject3D(core);
+  if (FAILED(pModel->LoadModel(file, mesh, a, b, c, d))) {
+    Release();
+    Report(__LINE__, "LoadModel failed");
+    return false;
+  }
+  pModel->SetRender2D(render2D);
+  return true;
+}
+
+kyrmath::Vec3 CSimpleObject::GetPosition() const {
+  return pModel ? pModel->GetPosition() : kyrmath::Vec3(0, 0, 0);
+}
+
+void CSimpleObject::SetPosition(float x, float y, float z) {
+  if (pModel) pModel->SetPosition(kyrmath::Vec3(x, y, z));
+}
+
+void CSimpleObject::SetAlpha(float a) {
+  if (pModel) pModel->GetMesh().SetAlphaAll(a);
+}
+
+void CSimpleObject::SetAngle(float a) {
+  if (pModel) pModel->SetOrientation(kyrmath::Vec3(std::sin(a), 0, std::cos(a)), kyrmath::Vec3(0, 1, 0));
+}
+
+void CSimpleObject::SetScale(float s) {
+  if (pModel) pModel->SetScale(kyrmath::Vec3(s, 1, s));
+}
