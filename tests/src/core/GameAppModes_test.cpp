@@ -63,7 +63,8 @@ protected:
     std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mFolder.c_str());
     std::snprintf(gIniName, sizeof gIniName, "%s", "game.ini");
     kyrcore::SetLogCapture([this](const kyrcore::LogEntry& entry) {
-      if (entry.level == kyrcore::LogLevel::Error) mErrors.push_back(entry.text);
+      if (entry.channel == kyrcore::LogChannel::Core && entry.level == kyrcore::LogLevel::Error)
+        mErrors.push_back(entry.text);
     });
     mSavedVideo = gVideo;
     mSavedModes = gDisplayModes;
