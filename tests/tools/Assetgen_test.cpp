@@ -1,0 +1,374 @@
+// The placeholder art pipeline: the build's generated Data tree holds the sample objects, textures and
+// sounds other features rely on, in the formats the engine reads; bad manifests stop the build.
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <sys/wait.h>
+#include <tiny_gltf.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace {
+
+const std::string kData = std::string(QUORVALE_BUILD_DIR) + "/Data/";
+
+// Images are checked on their own; the model loader only needs to accept the names.
+bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*,
+                 int, void*) {
+  return true;
+}
+
+tinygltf::Model LoadGltf(const std::string& path) {
+  tinygltf::TinyGLTF loader;
+  loader.SetImageLoader(IgnoreImage, nullptr);
+  tinygltf::Model model;
+  std::string error, warning;
+  EXPECT_TRUE(loader.LoadASCIIFromFile(&model, &error, &warning, path)) << path << ": " << error;
+  EXPECT_EQ(error, "");
+  return model;
+}
+
+const tinygltf::Node* FindNode(const tinygltf::Model& model, const std::string& name) {
+  for (const tinygltf::Node& node : model.nodes) {
+    if (node.name == name) return &node;
+  }
+  return nullptr;
+}
+
+std::vector<std::array<float, 3>> ReadVec3(const tinygltf::Model& model, int accessorIndex) {
+  const tinygltf::Accessor& accessor = model.accessors.at(accessorIndex);
+  const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+  const unsigned char* data = model.buffers.at(view.buffer).data.data() + view.byteOffset + accessor.byteOffset;
+  EXPECT_EQ(accessor.componentType, TINYGLTF_COMPONENT_TYPE_FLOAT);
+  EXPECT_EQ(accessor.type, TINYGLTF_TYPE_VEC3);
+  std::vector<std::array<float, 3>> out(accessor.count);
+  std::memcpy(out.data(), data, accessor.count * sizeof(out[0]));
+  return out;
+}
+
+std::vector<uint16_t> ReadIndices(const tinygltf::Model& model, int accessorIndex) {
+  const tinygltf::Accessor& accessor = model.accessors.at(accessorIndex);
+  const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+  EXPECT_EQ(accessor.componentType, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
+  std::vector<uint16_t> out(accessor.count);
+  std::memcpy(out.data(), model.buffers.at(view.buffer).data.data() + view.byteOffset + accessor.byteOffset,
+              accessor.count * sizeof(uint16_t));
+  return out;
+}
+
+// The triangles of a primitive, as corner positions.
+std::vector<std::array<std::array<float, 3>, 3>> Triangles(const tinygltf::Model& model,
+                                                           const tinygltf::Primitive& primitive) {
+  auto positions = ReadVec3(model, primitive.attributes.at("POSITION"));
+  auto indices = ReadIndices(model, primitive.indices);
+  std::vector<std::array<std::array<float, 3>, 3>> out;
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    out.push_back({positions.at(indices[i]), positions.at(indices[i + 1]), positions.at(indices[i + 2])});
+  }
+  return out;
+}
+
+std::array<float, 3> FaceNormal(const std::array<std::array<float, 3>, 3>& t) {
+  float ux = t[1][0] - t[0][0], uy = t[1][1] - t[0][1], uz = t[1][2] - t[0][2];
+  float vx = t[2][0] - t[0][0], vy = t[2][1] - t[0][1], vz = t[2][2] - t[0][2];
+  return {uy * vz - uz * vy, uz * vx - ux * vz, ux * vy - uy * vx};
+}
+
+std::string ImageOf(const tinygltf::Model& model, const tinygltf::Primitive& primitive) {
+  const tinygltf::Material& material = model.materials.at(primitive.material);
+  int texture = material.pbrMetallicRoughness.baseColorTexture.index;
+  return model.images.at(model.textures.at(texture).source).uri;
+}
+
+std::string RenderSettingOf(const tinygltf::Model& model, const tinygltf::Primitive& primitive) {
+  return model.materials.at(primitive.material).extras.Get("render_setting").Get<std::string>();
+}
+
+std::vector<short> DecodeOgg(const std::string& path, int& channels, int& rate) {
+  short* samples = nullptr;
+  int count = stb_vorbis_decode_filename(path.c_str(), &channels, &rate, &samples);
+  std::vector<short> out;
+  if (count > 0) out.assign(samples, samples + count * channels);
+  std::free(samples);
+  return out;
+}
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the generator the build uses on a manifest folder of the test's own.
+RunResult RunAssetgen(const std::string& manifests, const std::string& dataDir) {
+  std::string command = std::string("'") + QUORVALE_BUILD_DIR + "/tools/assetgen' '" + manifests + "' '" +
+                        dataDir + "' '" + kData + "Font/DejaVuSans.ttf' 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof(buffer), pipe)) result.output += buffer;
+  int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char pattern[] = "/tmp/quorvale-assetgen-XXXXXX";
+    mPath = mkdtemp(pattern) ? pattern : "";
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(mPath, ec);
+  }
+  const std::string& Path() const { return mPath; }
+  void Write(const std::string& name, const std::string& text) const {
+    std::filesystem::create_directories(std::filesystem::path(mPath + "/" + name).parent_path());
+    std::ofstream(mPath + "/" + name) << text;
+  }
+
+ private:
+  std::string mPath;
+};
+
+}  // namespace
+
+TEST(Assetgen, SampleModelsHaveTheirNodesMaterialsAndTextures) {
+  tinygltf::Model model = LoadGltf(kData + "Models/Samples.KYRM");
+  ASSERT_EQ(model.scenes.size(), 1u);
+  EXPECT_EQ(model.scenes[0].nodes.size(), model.nodes.size());
+
+  struct Expected {
+    const char* name;
+    std::array<double, 3> at;
+    size_t parts;
+    const char* image;
+    const char* renderSetting;
+  };
+  const Expected table[] = {
+      {"SampleBox", {0, 0, 0}, 1, "SampleBox.png", "MT_ALPHA"},
+      {"SampleQuad", {5, 1, 0}, 1, "SampleQuad.png", "MT_INTERFACE_TALPHA_3"},
+      {"SampleAnim_01_01", {0, 0, 5}, 1, "SampleAnim_01_01.png", "MT_ALPHA"},
+      {"SampleAnim_01_02", {0, 0, 5}, 1, "SampleAnim_01_02.png", "MT_ALPHA"},
+      {"SampleAnim_01_03", {0, 0, 5}, 1, "SampleAnim_01_03.png", "MT_ALPHA"},
+      {"SampleAnim_01_04", {0, 0, 5}, 1, "SampleAnim_01_04.png", "MT_ALPHA"},
+      {"SampleTwoParts", {-5, 0, 0}, 2, "SampleTwoParts.png", "MT_ALPHA"},
+  };
+  for (const Expected& expected : table) {
+    SCOPED_TRACE(expected.name);
+    const tinygltf::Node* node = FindNode(model, expected.name);
+    ASSERT_NE(node, nullptr);
+    ASSERT_EQ(node->translation.size(), 3u);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_DOUBLE_EQ(node->translation[axis], expected.at[axis]);
+    const tinygltf::Mesh& mesh = model.meshes.at(node->mesh);
+    ASSERT_EQ(mesh.primitives.size(), expected.parts);
+    const tinygltf::Primitive& first = mesh.primitives[0];
+    EXPECT_EQ(first.mode, TINYGLTF_MODE_TRIANGLES);
+    for (const char* attribute : {"POSITION", "NORMAL", "TEXCOORD_0"}) EXPECT_EQ(first.attributes.count(attribute), 1u);
+    EXPECT_EQ(ImageOf(model, first), expected.image);
+    EXPECT_EQ(RenderSettingOf(model, first), expected.renderSetting);
+    EXPECT_TRUE(std::filesystem::exists(kData + "Textures/Game/" + expected.image));
+  }
+  const tinygltf::Mesh& twoParts = model.meshes.at(FindNode(model, "SampleTwoParts")->mesh);
+  EXPECT_NE(ImageOf(model, twoParts.primitives[0]), ImageOf(model, twoParts.primitives[1]));
+}
+
+TEST(Assetgen, BoxAndQuadHaveTheirSizeAndFaceOutwards) {
+  tinygltf::Model model = LoadGltf(kData + "Models/Samples.KYRM");
+  const tinygltf::Primitive& box = model.meshes.at(FindNode(model, "SampleBox")->mesh).primitives.at(0);
+  const tinygltf::Accessor& boxPositions = model.accessors.at(box.attributes.at("POSITION"));
+  EXPECT_EQ(boxPositions.minValues, (std::vector<double>{-1, -1, -1}));
+  EXPECT_EQ(boxPositions.maxValues, (std::vector<double>{1, 1, 1}));
+  auto boxTriangles = Triangles(model, box);
+  EXPECT_EQ(boxTriangles.size(), 12u);
+  for (const auto& triangle : boxTriangles) {
+    // Seen from outside every face turns counter-clockwise: its normal points away from the centre.
+    std::array<float, 3> n = FaceNormal(triangle);
+    float centreX = triangle[0][0] + triangle[1][0] + triangle[2][0];
+    float centreY = triangle[0][1] + triangle[1][1] + triangle[2][1];
+    float centreZ = triangle[0][2] + triangle[1][2] + triangle[2][2];
+    EXPECT_GT(n[0] * centreX + n[1] * centreY + n[2] * centreZ, 0.0f);
+  }
+
+  const tinygltf::Primitive& quad = model.meshes.at(FindNode(model, "SampleQuad")->mesh).primitives.at(0);
+  const tinygltf::Accessor& quadPositions = model.accessors.at(quad.attributes.at("POSITION"));
+  EXPECT_EQ(quadPositions.minValues, (std::vector<double>{-2, 0, -1.5}));
+  EXPECT_EQ(quadPositions.maxValues, (std::vector<double>{2, 0, 1.5}));
+  for (const auto& normal : ReadVec3(model, quad.attributes.at("NORMAL"))) {
+    EXPECT_EQ(normal, (std::array<float, 3>{0, 1, 0}));
+  }
+  for (const auto& triangle : Triangles(model, quad)) EXPECT_GT(FaceNormal(triangle)[1], 0.0f);
+}
+
+TEST(Assetgen, PickMeshesAreSquaresAtTheirDepth) {
+  tinygltf::Model model = LoadGltf(kData + "Models/Samples.KYRT");
+  struct Expected {
+    const char* name;
+    float y, centreX;
+  };
+  for (const Expected& expected : {Expected{"SampleBox_click", 1.0f, 0.0f}, Expected{"SampleBox_click_high", 3.0f, 0.5f}}) {
+    SCOPED_TRACE(expected.name);
+    const tinygltf::Node* node = FindNode(model, expected.name);
+    ASSERT_NE(node, nullptr);
+    for (double t : node->translation) EXPECT_EQ(t, 0.0);
+    const tinygltf::Primitive& primitive = model.meshes.at(node->mesh).primitives.at(0);
+    EXPECT_EQ(primitive.mode, TINYGLTF_MODE_TRIANGLES);
+    EXPECT_EQ(primitive.attributes.size(), 1u);
+    auto triangles = Triangles(model, primitive);
+    ASSERT_EQ(triangles.size(), 2u);
+    float area = 0.0f;
+    for (const auto& triangle : triangles) {
+      area += std::fabs(FaceNormal(triangle)[1]) * 0.5f;
+      for (const auto& corner : triangle) {
+        EXPECT_FLOAT_EQ(corner[1], expected.y);
+        EXPECT_FLOAT_EQ(std::fabs(corner[0] - expected.centreX), 1.0f);
+        EXPECT_FLOAT_EQ(std::fabs(corner[2]), 1.0f);
+      }
+    }
+    EXPECT_FLOAT_EQ(area, 4.0f);
+  }
+}
+
+TEST(Assetgen, PointSetsKeepTheirOrder) {
+  tinygltf::Model model = LoadGltf(kData + "Models/Samples.KYRP");
+  using Points = std::vector<std::array<float, 3>>;
+  const std::pair<const char*, Points> table[] = {
+      {"SamplePoints", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}}},
+      {"SamplePath", {{0, 0, 0}, {0, 0, 5}, {5, 0, 5}}},
+  };
+  for (const auto& [name, points] : table) {
+    SCOPED_TRACE(name);
+    const tinygltf::Node* node = FindNode(model, name);
+    ASSERT_NE(node, nullptr);
+    const tinygltf::Primitive& primitive = model.meshes.at(node->mesh).primitives.at(0);
+    EXPECT_EQ(primitive.mode, TINYGLTF_MODE_POINTS);
+    EXPECT_EQ(ReadVec3(model, primitive.attributes.at("POSITION")), points);
+  }
+}
+
+TEST(Assetgen, FrameStripFramesDifferAndTexturesCarryALabel) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load((kData + "Textures/Game/SampleStrip.png").c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(width, 4 * height);
+  // The colour at the same spot of each frame (off the label): every frame has its own.
+  std::set<std::array<unsigned char, 3>> colours;
+  for (int frame = 0; frame < 4; ++frame) {
+    const unsigned char* p = pixels + (static_cast<size_t>(height / 6) * width + frame * height + height / 2) * 4;
+    colours.insert({p[0], p[1], p[2]});
+  }
+  EXPECT_EQ(colours.size(), 4u);
+  stbi_image_free(pixels);
+
+  // The label is white text with a dark outline over the red fill.
+  pixels = stbi_load((kData + "Textures/Game/SampleBox.png").c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr);
+  int white = 0, dark = 0;
+  for (int i = 0; i < width * height; ++i) {
+    const unsigned char* p = pixels + i * 4;
+    if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+    if (p[0] < 40 && p[1] < 40 && p[2] < 40) ++dark;
+  }
+  EXPECT_GT(white, width * height / 50);
+  EXPECT_GT(dark, width * height / 100);
+  const unsigned char* corner = pixels + (static_cast<size_t>(height / 8) * width + width / 8) * 4;
+  EXPECT_GT(corner[0], 100);
+  EXPECT_LT(corner[1], 100);
+  EXPECT_EQ(corner[3], 255);
+  stbi_image_free(pixels);
+}
+
+TEST(Assetgen, SampleSoundsDecodeWithTheirLengthsAndDiffer) {
+  const std::pair<const char*, double> table[] = {
+      {"SampleBeep.ogg", 0.2}, {"SampleChime.ogg", 1.0}, {"SampleMusic.ogg", 4.0}};
+  std::vector<std::vector<short>> decoded;
+  for (const auto& [file, seconds] : table) {
+    SCOPED_TRACE(file);
+    int channels = 0, rate = 0;
+    std::vector<short> samples = DecodeOgg(kData + "Sound/" + file, channels, rate);
+    EXPECT_EQ(channels, 1);
+    EXPECT_EQ(rate, 22050);
+    EXPECT_NEAR(samples.size() / 22050.0, seconds, 0.01);
+    int peak = 0;
+    for (short s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    EXPECT_GT(peak, 8000);
+    decoded.push_back(samples);
+  }
+  EXPECT_NE(std::vector<short>(decoded[1].begin(), decoded[1].begin() + 4000), std::vector<short>(decoded[0].begin(), decoded[0].begin() + 4000));
+}
+
+TEST(Assetgen, WritesImagesByExtensionAndObjectsFromEveryManifest) {
+  TempFolder manifests, data;
+  manifests.Write("a.txt",
+                  "default folder=Logo\n"
+                  "model Models/Shared.KYRM Logo size=4,1 tex=Logo.jpg color=#204080 label=\"Q LOGO\"\n"
+                  "texture Textures/Interface/Name.tga shape=heart px=32,16 color=#ff000080\n");
+  manifests.Write("more/b.txt", "model Models/Shared.KYRM Star shape=star rot=0,90,0  # a comment\n");
+  RunResult run = RunAssetgen(manifests.Path(), data.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  struct Expected {
+    const char* file;
+    int width, height;
+  };
+  for (const Expected& expected : {Expected{"Textures/Logo/Logo.jpg", 128, 32}, Expected{"Textures/Interface/Name.tga", 32, 16},
+                                   Expected{"Textures/Game/Star.png", 128, 128}}) {
+    SCOPED_TRACE(expected.file);
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load((data.Path() + "/" + expected.file).c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(width, expected.width);
+    EXPECT_EQ(height, expected.height);
+    stbi_image_free(pixels);
+  }
+  tinygltf::Model model = LoadGltf(data.Path() + "/Models/Shared.KYRM");
+  ASSERT_NE(FindNode(model, "Logo"), nullptr);
+  const tinygltf::Node* star = FindNode(model, "Star");
+  ASSERT_NE(star, nullptr);
+  ASSERT_EQ(star->rotation.size(), 4u);
+  EXPECT_NEAR(star->rotation[1], std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(star->rotation[3], std::sqrt(0.5), 1e-9);
+}
+
+TEST(Assetgen, BadManifestLinesFailTheRunNamingFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+    const char* where = "bad.txt:3: ";
+  };
+  const Case table[] = {
+      {"model Models/X.KYRM Thing shape=blob\n", "unknown shape 'blob'"},
+      {"model Models/X.KYRM Thing size=2,x\n", "'x' is not a number"},
+      {"model Models/X.KYRM Thing wobble=3\n", "unknown key 'wobble'"},
+      {"model Models/X.KYRM\n", "takes a file and an object name"},
+      {"model Models/X.KYRM A\nmodel Models/X.KYRM A\n", "object 'A' is already in Models/X.KYRM", "bad.txt:4: "},
+      {"part shape=box\n", "must follow a model"},
+      {"points Models/X.KYRP Path 0,0\n", "point '0,0' is not x,y,z"},
+      {"texture Textures/Game/A.bmp\n", "must end in .png .tga .jpg .jpeg"},
+      {"sound Sound/A.ogg kind=hum\n", "unknown sound kind 'hum'"},
+      {"sound Sound/A.ogg len=0\n", "len=0: must be between"},
+      {"model Models/X.KYRM Thing label=\"open\n", "unterminated quote"},
+      {"model ../X.KYRM Thing\n", "must be a relative path inside Data"},
+      {"widget X\n", "unknown entry 'widget'"},
+  };
+  for (const Case& bad : table) {
+    SCOPED_TRACE(bad.text);
+    TempFolder manifests, data;
+    manifests.Write("bad.txt", std::string("# first line is a comment\n\n") + bad.text);
+    RunResult run = RunAssetgen(manifests.Path(), data.Path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find(bad.where), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(bad.message), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+  }
+}

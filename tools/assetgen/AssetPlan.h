@@ -1,0 +1,99 @@
+#pragma once
+// What the manifests ask for, checked and typed: the object files (models, pick meshes, point sets),
+// the textures (those named by texture lines and those the models imply) and the sounds.
+#include "assetgen/Color.h"
+#include "assetgen/Manifest.h"
+#include "assetgen/Shape.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+using Vec3d = std::array<double, 3>;
+
+// One sub-mesh of a model (for pick meshes only the shape, size and offset count).
+struct PartSpec {
+  CShape shape;
+  Vec3d size{1.0, 1.0, 1.0};  // x, y (depth, boxes only), z
+  Vec3d offset{0.0, 0.0, 0.0};
+  Rgba color;
+  std::string texture;  // file name of the image; empty when untextured
+  std::string renderSetting;
+};
+
+struct ObjectSpec {
+  enum class Kind { Model, Pick, Points };
+  Kind kind = Kind::Model;
+  std::string name;
+  std::string where;
+  Vec3d at{0.0, 0.0, 0.0};
+  bool rotated = false;
+  std::array<double, 4> rotation{0.0, 0.0, 0.0, 1.0};  // quaternion x, y, z, w
+  std::vector<PartSpec> parts;
+  std::vector<Vec3d> points;
+};
+
+struct ObjectFileSpec {
+  std::string path;  // relative to the Data folder
+  std::vector<ObjectSpec> objects;
+};
+
+struct TextureSpec {
+  std::string path;  // relative to the Data folder; the extension picks the image format
+  std::string where;
+  CShape shape;
+  int frameWidth = 128, frameHeight = 128;
+  int frames = 1;
+  Rgba color;
+  std::string label;
+  bool numberFrames = false;  // frame strips add the frame number to the label
+};
+
+struct SoundSpec {
+  std::string path;
+  std::string where;
+  std::string kind;
+  double seconds = 0.3;
+  double pitch = 440.0;
+  double volume = 0.7;
+  uint32_t seed = 0;
+};
+
+class CAssetPlan {
+ public:
+  // Errors read "file:line: message"; false when there is any.
+  bool Build(const CManifest& manifest, std::vector<std::string>& errors);
+
+  const std::vector<ObjectFileSpec>& ObjectFiles() const { return mFiles; }
+  // Texture lines first, then the images the models name that no texture line makes.
+  std::vector<TextureSpec> Textures() const;
+  const std::vector<SoundSpec>& Sounds() const { return mSounds; }
+
+ private:
+  bool AddLine(const ManifestLine& line, std::string& error);
+  bool AddModel(const ManifestLine& line, std::string& error);
+  bool AddPart(const ManifestLine& line, std::string& error);
+  bool AddPick(const ManifestLine& line, std::string& error);
+  bool AddPoints(const ManifestLine& line, std::string& error);
+  bool AddTexture(const ManifestLine& line, std::string& error);
+  bool AddSound(const ManifestLine& line, std::string& error);
+  bool AddObject(const std::string& file, ObjectSpec object, std::string& error);
+  void ImplyTexture(const PartSpec& part, const std::string& folder, const std::string& label,
+                    int width, int height, const std::string& where);
+
+  std::vector<ObjectFileSpec> mFiles;
+  std::map<std::string, size_t> mFileIndex;
+  std::map<std::string, TextureSpec> mExplicitTextures;
+  std::vector<TextureSpec> mImpliedTextures;
+  std::vector<SoundSpec> mSounds;
+  std::map<std::string, std::string> mSoundWhere;
+  // The model the next "part" line adds to: file index and object index, or none.
+  long mLastModelFile = -1;
+  long mLastModelObject = -1;
+};
+
+}  // namespace assetgen

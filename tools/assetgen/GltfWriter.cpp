@@ -1,0 +1,175 @@
+#include "assetgen/GltfWriter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <limits>
+
+namespace assetgen {
+namespace {
+
+constexpr int kArrayBuffer = 34962;
+constexpr int kElementArrayBuffer = 34963;
+constexpr int kFloat = 5126;
+constexpr int kUnsignedShort = 5123;
+constexpr int kModePoints = 0;
+constexpr int kModeTriangles = 4;
+constexpr int kLinear = 9729;
+constexpr int kRepeat = 10497;
+
+std::string Base64(const std::vector<unsigned char>& data) {
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((data.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < data.size(); i += 3) {
+    uint32_t chunk = uint32_t(data[i]) << 16;
+    if (i + 1 < data.size()) chunk |= uint32_t(data[i + 1]) << 8;
+    if (i + 2 < data.size()) chunk |= data[i + 2];
+    out += kDigits[(chunk >> 18) & 63];
+    out += kDigits[(chunk >> 12) & 63];
+    out += i + 1 < data.size() ? kDigits[(chunk >> 6) & 63] : '=';
+    out += i + 2 < data.size() ? kDigits[chunk & 63] : '=';
+  }
+  return out;
+}
+
+const char* TypeName(int components) {
+  return components == 2 ? "VEC2" : components == 3 ? "VEC3" : "SCALAR";
+}
+
+std::string Stem(const std::string& file) { return file.substr(0, file.rfind('.')); }
+
+}  // namespace
+
+int CGltfWriter::AddView(const void* data, size_t bytes, int target) {
+  // Every view starts on a 4-byte boundary, as float accessors require.
+  mBuffer.resize((mBuffer.size() + 3) & ~size_t(3), 0);
+  size_t offset = mBuffer.size();
+  mBuffer.resize(offset + bytes);
+  std::memcpy(mBuffer.data() + offset, data, bytes);
+  mViews.push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes}, {"target", target}});
+  return static_cast<int>(mViews.size()) - 1;
+}
+
+int CGltfWriter::AddFloats(const std::vector<float>& values, int components, bool withBounds) {
+  int view = AddView(values.data(), values.size() * sizeof(float), kArrayBuffer);
+  nlohmann::ordered_json accessor = {{"bufferView", view},
+                                     {"componentType", kFloat},
+                                     {"count", values.size() / components},
+                                     {"type", TypeName(components)}};
+  if (withBounds) {
+    std::vector<float> low(components, std::numeric_limits<float>::max());
+    std::vector<float> high(components, std::numeric_limits<float>::lowest());
+    for (size_t i = 0; i < values.size(); ++i) {
+      low[i % components] = std::min(low[i % components], values[i]);
+      high[i % components] = std::max(high[i % components], values[i]);
+    }
+    accessor["min"] = low;
+    accessor["max"] = high;
+  }
+  mAccessors.push_back(accessor);
+  return static_cast<int>(mAccessors.size()) - 1;
+}
+
+int CGltfWriter::AddIndices(const std::vector<uint32_t>& indices) {
+  std::vector<uint16_t> shorts(indices.begin(), indices.end());
+  int view = AddView(shorts.data(), shorts.size() * sizeof(uint16_t), kElementArrayBuffer);
+  mAccessors.push_back({{"bufferView", view},
+                        {"componentType", kUnsignedShort},
+                        {"count", shorts.size()},
+                        {"type", "SCALAR"}});
+  return static_cast<int>(mAccessors.size()) - 1;
+}
+
+int CGltfWriter::AddTexture(const std::string& image) {
+  auto found = mTextureIndex.find(image);
+  if (found != mTextureIndex.end()) return found->second;
+  mImages.push_back({{"uri", image}});
+  mTextures.push_back({{"sampler", 0}, {"source", mImages.size() - 1}});
+  int index = static_cast<int>(mTextures.size()) - 1;
+  mTextureIndex[image] = index;
+  return index;
+}
+
+int CGltfWriter::AddMaterial(const GltfPrimitive& primitive) {
+  // A textured surface takes its colours from the image; the factor then stays white.
+  Rgba factor = primitive.image.empty() ? primitive.color : Rgba{};
+  nlohmann::ordered_json pbr = {{"baseColorFactor", {factor.r, factor.g, factor.b, factor.a}},
+                                {"metallicFactor", 0.0},
+                                {"roughnessFactor", 1.0}};
+  if (!primitive.image.empty()) pbr["baseColorTexture"] = {{"index", AddTexture(primitive.image)}};
+  nlohmann::ordered_json material = {
+      {"name", primitive.image.empty() ? std::string("Plain") : Stem(primitive.image)},
+      {"pbrMetallicRoughness", pbr},
+      {"doubleSided", primitive.doubleSided},
+      {"extras", {{"render_setting", primitive.renderSetting}}}};
+  std::string key = material.dump();
+  auto found = mMaterialIndex.find(key);
+  if (found != mMaterialIndex.end()) return found->second;
+  mMaterials.push_back(material);
+  int index = static_cast<int>(mMaterials.size()) - 1;
+  mMaterialIndex[key] = index;
+  return index;
+}
+
+bool CGltfWriter::AddNode(const ObjectSpec& object, const std::vector<GltfPrimitive>& primitives,
+                          std::string& error) {
+  nlohmann::ordered_json meshPrimitives = nlohmann::ordered_json::array();
+  for (const GltfPrimitive& primitive : primitives) {
+    if (primitive.mesh.VertexCount() > std::numeric_limits<uint16_t>::max()) {
+      error = "'" + object.name + "' has more vertices than 16-bit indices reach";
+      return false;
+    }
+    nlohmann::ordered_json attributes = {{"POSITION", AddFloats(primitive.mesh.positions, 3, true)}};
+    nlohmann::ordered_json entry;
+    if (primitive.kind == GltfPrimitive::Kind::Surface) {
+      attributes["NORMAL"] = AddFloats(primitive.mesh.normals, 3, false);
+      attributes["TEXCOORD_0"] = AddFloats(primitive.mesh.uvs, 2, false);
+    }
+    entry["attributes"] = attributes;
+    if (primitive.kind != GltfPrimitive::Kind::Points) entry["indices"] = AddIndices(primitive.mesh.indices);
+    if (primitive.kind == GltfPrimitive::Kind::Surface) entry["material"] = AddMaterial(primitive);
+    entry["mode"] = primitive.kind == GltfPrimitive::Kind::Points ? kModePoints : kModeTriangles;
+    meshPrimitives.push_back(entry);
+  }
+  mMeshes.push_back({{"name", object.name}, {"primitives", meshPrimitives}});
+  nlohmann::ordered_json node = {{"name", object.name}, {"mesh", mMeshes.size() - 1},
+                                 {"translation", object.at}};
+  if (object.rotated) node["rotation"] = object.rotation;
+  mNodes.push_back(node);
+  return true;
+}
+
+bool CGltfWriter::Save(const std::string& path, std::string& error) const {
+  using Json = nlohmann::ordered_json;
+  Json scene = {{"nodes", Json::array()}};
+  for (size_t i = 0; i < mNodes.size(); ++i) scene["nodes"].push_back(i);
+  Json root = {{"asset", {{"version", "2.0"}, {"generator", "Quorvale assetgen"}}}, {"scene", 0}};
+  root["scenes"] = Json::array();
+  root["scenes"].push_back(scene);
+  root["nodes"] = mNodes;
+  root["meshes"] = mMeshes;
+  // glTF allows no empty arrays, so the texture tables appear only when something is textured.
+  if (!mMaterials.empty()) root["materials"] = mMaterials;
+  if (!mTextures.empty()) {
+    root["textures"] = mTextures;
+    root["images"] = mImages;
+    root["samplers"] = Json::array();
+    root["samplers"].push_back(
+        {{"magFilter", kLinear}, {"minFilter", kLinear}, {"wrapS", kRepeat}, {"wrapT", kRepeat}});
+  }
+  root["accessors"] = mAccessors;
+  root["bufferViews"] = mViews;
+  root["buffers"] = Json::array();
+  root["buffers"].push_back({{"byteLength", mBuffer.size()},
+                             {"uri", "data:application/octet-stream;base64," + Base64(mBuffer)}});
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << root.dump() << '\n';
+  if (!out) {
+    error = path + ": cannot be written";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,42 @@
+#pragma once
+// The flat outlines the placeholder art is made of. A shape lives in the unit square (-0.5..0.5 on both
+// axes, y up); meshes scale it to the object's size, textures to their pixel size, so the drawn picture
+// and the mesh edge match. "box" is the only solid: its faces are squares.
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Point2 {
+  double x = 0.0, y = 0.0;
+};
+
+// Where the label goes, in unit-square coordinates: the centre and the largest size it may take.
+struct LabelBox {
+  double cx = 0.0, cy = 0.0, width = 0.8, height = 0.5;
+};
+
+class CShape {
+ public:
+  // False for a name that is not a known shape.
+  bool Init(const std::string& name);
+  static const char* KnownNames();
+
+  bool IsBox() const { return mName == "box"; }
+  bool IsRing() const { return mName == "ring"; }
+  const std::string& Name() const { return mName; }
+  const LabelBox& Label() const { return mLabel; }
+
+  // Triangles of the flat shape (unit square), counter-clockwise, three points each.
+  std::vector<Point2> Triangles() const;
+  // Signed distance in pixels from each pixel centre to the edge of the shape stretched over a
+  // width x height image (row 0 on top, row by row); negative inside.
+  std::vector<double> DistanceField(int width, int height) const;
+
+ private:
+  std::string mName;
+  std::vector<Point2> mOutline;  // counter-clockwise; empty for the ring
+  LabelBox mLabel;
+};
+
+}  // namespace assetgen

@@ -1,0 +1,26 @@
+#pragma once
+// Synthesises the placeholder sounds: tones, bell chimes, noise bursts, pitch sweeps and short music
+// loops. The sound's seed (a hash of its file name) picks the timbre and pattern, so sounds differ even
+// when their manifest lines look alike; the same seed always gives the same samples.
+#include "assetgen/AssetPlan.h"
+
+#include <vector>
+
+namespace assetgen {
+
+class CSoundSynth {
+ public:
+  static constexpr int kSampleRate = 22050;
+
+  // Mono samples in -1..1, exactly seconds * kSampleRate of them.
+  std::vector<float> Render(const SoundSpec& sound);
+
+ private:
+  void Tone(const SoundSpec& sound, std::vector<float>& out);
+  void Chime(const SoundSpec& sound, std::vector<float>& out);
+  void Noise(const SoundSpec& sound, std::vector<float>& out);
+  void Sweep(const SoundSpec& sound, std::vector<float>& out);
+  void Music(const SoundSpec& sound, std::vector<float>& out);
+};
+
+}  // namespace assetgen

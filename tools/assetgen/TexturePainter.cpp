@@ -1,0 +1,137 @@
+#include "assetgen/TexturePainter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include <stb_image_write.h>
+
+namespace assetgen {
+namespace {
+
+constexpr uint8_t kOutline = 24;  // grey level of the label's outline
+constexpr int kJpegQuality = 92;
+
+uint8_t ToByte(float value) {
+  return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void Blend(uint8_t* pixel, uint8_t grey, float alpha) {
+  for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>(pixel[c] + (grey - pixel[c]) * alpha + 0.5f);
+  pixel[3] = std::max(pixel[3], ToByte(alpha));
+}
+
+// The mask grown by `radius` pixels: what the outline covers.
+std::vector<uint8_t> Dilate(const GlyphMask& mask, int radius) {
+  int width = mask.width + 2 * radius, height = mask.height + 2 * radius;
+  std::vector<uint8_t> grown(static_cast<size_t>(width) * height, 0);
+  for (int y = 0; y < mask.height; ++y) {
+    for (int x = 0; x < mask.width; ++x) {
+      uint8_t value = mask.coverage[static_cast<size_t>(y) * mask.width + x];
+      if (value == 0) continue;
+      for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+          if (dx * dx + dy * dy > radius * radius + radius) continue;
+          uint8_t& out = grown[static_cast<size_t>(y + radius + dy) * width + (x + radius + dx)];
+          out = std::max(out, value);
+        }
+      }
+    }
+  }
+  return grown;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+Image CTexturePainter::Paint(const TextureSpec& texture) {
+  Image image;
+  image.width = texture.frameWidth * texture.frames;
+  image.height = texture.frameHeight;
+  image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+  std::vector<double> field = texture.shape.DistanceField(texture.frameWidth, texture.frameHeight);
+  for (int frame = 0; frame < texture.frames; ++frame) PaintFrame(texture, field, frame, image);
+  return image;
+}
+
+void CTexturePainter::PaintFrame(const TextureSpec& texture, const std::vector<double>& field, int frame,
+                                 Image& image) {
+  const int fw = texture.frameWidth, fh = texture.frameHeight;
+  const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;
+  const Rgba border = Darker(fill, 0.45f);
+  const double borderWidth = std::max(2, std::min(fw, fh) / 20);
+  for (int y = 0; y < fh; ++y) {
+    // A soft light from the top keeps flat colours from looking like holes.
+    float light = 1.08f - 0.16f * static_cast<float>(y) / fh;
+    for (int x = 0; x < fw; ++x) {
+      double d = field[static_cast<size_t>(y) * fw + x];
+      float alpha = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
+      float edge = static_cast<float>(std::clamp(d + borderWidth + 0.5, 0.0, 1.0));
+      uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
+      pixel[0] = ToByte((fill.r + (border.r - fill.r) * edge) * light);
+      pixel[1] = ToByte((fill.g + (border.g - fill.g) * edge) * light);
+      pixel[2] = ToByte((fill.b + (border.b - fill.b) * edge) * light);
+      pixel[3] = ToByte(alpha * fill.a);
+    }
+  }
+  std::string text = texture.label;
+  if (texture.numberFrames) {
+    text = text.empty() ? std::to_string(frame + 1) : text + " " + std::to_string(frame + 1);
+  }
+  PaintLabel(text, texture.shape.Label(), frame * fw, fw, fh, image);
+}
+
+void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, int frameX, int frameWidth,
+                                 int frameHeight, Image& image) {
+  if (text.empty()) return;
+  const int maxWidth = static_cast<int>(box.width * frameWidth);
+  const int maxHeight = static_cast<int>(box.height * frameHeight);
+  const int radius = std::max(1, std::min(frameWidth, frameHeight) / 48);
+  GlyphMask mask = mFont.RenderFitted(text, maxWidth - 2 * radius, maxHeight - 2 * radius);
+  if (mask.width == 0) return;
+  std::vector<uint8_t> outline = Dilate(mask, radius);
+  const int outlineWidth = mask.width + 2 * radius, outlineHeight = mask.height + 2 * radius;
+  const int left = frameX + static_cast<int>((box.cx + 0.5) * frameWidth) - outlineWidth / 2;
+  const int top = static_cast<int>((0.5 - box.cy) * frameHeight) - outlineHeight / 2;
+  for (int y = 0; y < outlineHeight; ++y) {
+    for (int x = 0; x < outlineWidth; ++x) {
+      int px = left + x, py = top + y;
+      if (px < frameX || px >= frameX + frameWidth || py < 0 || py >= frameHeight) continue;
+      uint8_t* pixel = &image.rgba[(static_cast<size_t>(py) * image.width + px) * 4];
+      Blend(pixel, kOutline, outline[static_cast<size_t>(y) * outlineWidth + x] / 255.0f);
+      int mx = x - radius, my = y - radius;
+      if (mx >= 0 && my >= 0 && mx < mask.width && my < mask.height) {
+        Blend(pixel, 255, mask.coverage[static_cast<size_t>(my) * mask.width + mx] / 255.0f);
+      }
+    }
+  }
+}
+
+bool CTexturePainter::Save(const Image& image, const std::string& path, std::string& error) {
+  std::string extension = Lower(path.substr(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.')));
+  int written = 0;
+  if (extension == ".png") {
+    written = stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4);
+  } else if (extension == ".tga") {
+    written = stbi_write_tga(path.c_str(), image.width, image.height, 4, image.rgba.data());
+  } else if (extension == ".jpg" || extension == ".jpeg") {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(image.rgba.size() / 4 * 3);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+      float alpha = image.rgba[i + 3] / 255.0f;
+      for (int c = 0; c < 3; ++c) rgb.push_back(static_cast<uint8_t>(image.rgba[i + c] * alpha + 255 * (1 - alpha) + 0.5f));
+    }
+    written = stbi_write_jpg(path.c_str(), image.width, image.height, 3, rgb.data(), kJpegQuality);
+  } else {
+    error = path + ": images are written as .png, .tga or .jpg";
+    return false;
+  }
+  if (!written) error = path + ": cannot be written";
+  return written != 0;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,35 @@
+#pragma once
+// Paints the placeholder textures: the shape filled with its colour inside a darker border, transparent
+// around it, the label centred in white with a dark outline. A frame strip repeats this side by side,
+// each frame in a shifted colour with its number in the label.
+#include "assetgen/AssetPlan.h"
+#include "assetgen/LabelFont.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // row by row, top row first
+};
+
+class CTexturePainter {
+ public:
+  explicit CTexturePainter(CLabelFont& font) : mFont(font) {}
+
+  Image Paint(const TextureSpec& texture);
+  // PNG, TGA or JPG by the file's extension (JPG has no alpha: it is laid over white).
+  static bool Save(const Image& image, const std::string& path, std::string& error);
+
+ private:
+  void PaintFrame(const TextureSpec& texture, const std::vector<double>& field, int frame, Image& image);
+  void PaintLabel(const std::string& text, const LabelBox& box, int frameX, int frameWidth,
+                  int frameHeight, Image& image);
+
+  CLabelFont& mFont;
+};
+
+}  // namespace assetgen
