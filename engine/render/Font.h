@@ -5,11 +5,17 @@
 #include "core/MString.h"
 #include "math/KyrMath.h"
 
+#include <cstdint>
+
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace kyrcore {
 
 class CFontFace;
+struct SGlyphQuad;
+struct STextureData;
 
 class CFont {
 public:
@@ -53,8 +59,18 @@ public:
   // Used by CRenderSystem::CreateFontA and DrawTextA.
   void Assign(std::shared_ptr<CFontFace> face);
   CFontFace* GetFace() const { return mFace.get(); }
+  // The glyphs of the text laid out in the rectangle (pixels) by the orientation flags; with clip, glyphs
+  // reaching outside the rectangle are left out.
+  void BuildQuads(const char* text, const kyrmath::Rect2& rect, int orientation, bool clip,
+                  std::vector<SGlyphQuad>& quads) const;
+  // The atlas the quads refer to (null for a font that was not created).
+  std::shared_ptr<STextureData> GetAtlas() const;
 
 private:
+  float Advance(uint32_t codePoint) const;
+  float Width(const std::string& text) const;
+  void BreakLine(const std::string& line, float maxWidth, std::string& out) const;
+
   std::shared_ptr<CFontFace> mFace;
   int mRenderSeting = -1;
   int mRenderSetingEffect = -1;

@@ -18,11 +18,15 @@
 
 namespace kyrcore {
 
+class CDeviceTexture;
 class CRenderDevice;
 class CTextureManager;
 class CMeshFileCache;
 class CFontManager;
+struct SDrawSource;
+struct SGlyphQuad;
 struct SPipelineState;
+struct STextureData;
 
 // What the application asks FindMode for. Format 22 is 32-bit XRGB; modes smaller than MinWidth x
 // MinHeight are left out. The flags are accepted as the application passes them (all 1).
@@ -183,9 +187,12 @@ public:
                  uint32_t effect, uint32_t effectColour, int orientation);
 
 private:
-  long DrawVertices(int type, uint32_t primCount, const struct SDrawSource& source);
-  long DrawGlyphs(CFont& font, const kyrmath::Rect2& rect, const char* text, bool clip, uint32_t colour,
-                  float dx, float dy, int orientation, int renderSeting);
+  long DrawVertices(int type, const SDrawSource& source);
+  long DrawTextPass(const SPipelineState& base, const std::vector<SGlyphQuad>& quads, uint32_t colour,
+                    float dx, float dy, int renderSeting);
+  const CDeviceTexture* Upload(const std::shared_ptr<STextureData>& texture);
+  const SRenderSeting& SetingOrDefault(int id) const;
+  kyrmath::Mat4 PixelProjection() const;
   void ComputeWideKoef();
 
   std::unique_ptr<CRenderDevice> mDevice;
@@ -194,7 +201,9 @@ private:
   std::unique_ptr<CMeshFileCache> mMeshFiles;
   std::unique_ptr<CFontManager> mFonts;
   std::unique_ptr<SPipelineState> mState;
-  std::vector<std::string> mModelPaths;
+  std::shared_ptr<STextureData> mBoundTexture;
+  kyrmath::Mat4 mSavedView;
+  kyrmath::Mat4 mSavedProjection;
   SDevInitParams* mParams = nullptr;
   CVertexBuffer* mStream = nullptr;
   uint32_t mStreamStride = 0;
@@ -203,7 +212,7 @@ private:
   float mWideKoef = 1.0f;
   float mOrthoWidth = 40.0f;
   float mOrthoHeight = 30.0f;
-  bool mInFrame = false;
+  bool mReady = false;
 };
 
 }  // namespace kyrcore

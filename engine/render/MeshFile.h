@@ -1,0 +1,54 @@
+#pragma once
+// CMeshFile: one parsed model, pick-mesh or point-set file (glTF 2.0 JSON with embedded buffers). Each
+// named node is an object; the models built from it are kept, so that loading many copies of an object,
+// or many objects of one file, reads and parses the file once.
+#include "core/MString.h"
+#include "math/KyrMath.h"
+#include "render/Mesh.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tinygltf {
+class Model;
+}
+
+namespace kyrcore {
+
+struct SMeshGeometry;
+
+// A model as the file gives it: shared geometry plus the material of each sub-mesh.
+struct SModelTemplate {
+  std::shared_ptr<SMeshGeometry> Geometry;
+  std::vector<CSubMesh> SubMeshes;      // colours; render-setting ids are filled by the loader
+  std::vector<MString> Textures;        // texture file per sub-mesh ("" for none)
+  std::vector<MString> RenderSetings;   // render-setting name per sub-mesh ("" for the default)
+};
+
+class CMeshFile {
+public:
+  CMeshFile();
+  ~CMeshFile();
+
+  // false (with the reason in error) for text that is not a usable glTF file.
+  bool Parse(const std::string& text, std::string& error);
+
+  // Index of the node with this name (exact, else ignoring case), or -1.
+  int FindNode(const char* name) const;
+  int GetNodeCount() const;
+  SMeshPlacement GetPlacement(int node) const;
+  // The model of a node: its triangle primitives with their materials. Null with the reason in error.
+  const SModelTemplate* GetModel(int node, std::string& error);
+  // The triangles of a node (three positions each, local to it).
+  bool GetTriangles(int node, std::vector<kyrmath::Vec3>& out, std::string& error) const;
+  // The points of a node's point primitives, in order, local to it; false when it has none.
+  bool GetPoints(int node, std::vector<kyrmath::Vec3>& out, std::string& error) const;
+
+private:
+  std::unique_ptr<tinygltf::Model> mModel;
+  std::map<int, SModelTemplate> mModels;
+};
+
+}  // namespace kyrcore

@@ -1,0 +1,24 @@
+#pragma once
+// CMeshFileCache: the parsed mesh files, by their path, found in the registered model folders. A file
+// that cannot be read or parsed is remembered as broken, so it is reported once, not per object.
+#include "render/MeshFile.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kyrcore {
+
+class CMeshFileCache {
+public:
+  void AddPath(const char* folder);
+  // The parsed file, or null (logged) when it is missing or broken.
+  CMeshFile* Get(const char* file);
+
+private:
+  std::vector<std::string> mPaths;
+  std::map<std::string, std::unique_ptr<CMeshFile>> mFiles;
+};
+
+}  // namespace kyrcore

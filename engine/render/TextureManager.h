@@ -1,0 +1,50 @@
+#pragma once
+// CTextureManager: finds texture files in the registered folders, decodes them (PNG, TGA, JPG) and
+// shares one picture between every handle of the same file. It also uploads pictures to the device when
+// they are drawn, again after the device was re-initialised.
+#include "core/MString.h"
+#include "render/RenderDevice.h"
+#include "render/Texture.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kyrcore {
+
+struct STextureData {
+  MString Name;
+  std::string Path;  // game path of the file; empty for a picture made in memory
+  int Width = 0;
+  int Height = 0;
+  int Channels = 4;  // 4 RGBA, or 1 for an alpha mask
+  // Kept for pictures made in memory (they cannot be read again); a file's pixels are dropped once they
+  // are on the device.
+  std::vector<uint8_t> Pixels;
+  bool KeepPixels = false;
+  bool Dirty = true;  // the pixels changed since the last upload
+  std::unique_ptr<CDeviceTexture> Device;
+};
+
+class CTextureManager {
+public:
+  explicit CTextureManager(bool keepPixelsForUpload) : mKeepPixelsForUpload(keepPixelsForUpload) {}
+
+  void AddPath(const char* folder);
+  // Negative (and logged) for a file that is missing or cannot be decoded.
+  long Load(const char* file, CTexture& texture);
+  // Makes sure the picture is on the device; null when it cannot be (the null device, a vanished file).
+  const CDeviceTexture* Upload(STextureData& data, CRenderDevice& device);
+
+private:
+  std::vector<std::string> mPaths;
+  std::map<std::string, std::weak_ptr<STextureData>> mCache;
+  bool mKeepPixelsForUpload;
+};
+
+// Decodes an image file held in memory into RGBA; false for data stb_image does not understand.
+bool DecodeImage(const std::string& bytes, int& width, int& height, std::vector<uint8_t>& rgba);
+
+}  // namespace kyrcore
