@@ -6,10 +6,16 @@
 #include "assetgen/SoundSynth.h"
 #include "assetgen/TexturePainter.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <set>
+#include <thread>
 
 namespace assetgen {
 namespace {
+
+constexpr unsigned kMaxWorkers = 8;
 
 std::vector<GltfPrimitive> PrimitivesOf(const ObjectSpec& object) {
   std::vector<GltfPrimitive> primitives;
@@ -40,58 +46,80 @@ std::vector<GltfPrimitive> PrimitivesOf(const ObjectSpec& object) {
 }  // namespace
 
 bool CGenerator::Run(const CAssetPlan& plan, std::vector<std::string>& errors) {
-  auto note = [&errors](const std::string& where, const std::string& error) {
-    errors.push_back(where + ": " + error);
-  };
+  std::vector<Job> jobs;
   for (const ObjectFileSpec& file : plan.ObjectFiles()) {
-    std::string error;
-    if (WriteObjectFile(file, error)) ++mCounts.objectFiles; else note(file.objects.front().where, error);
+    jobs.push_back({file.objects.front().where, file.path,
+                    [&file](CLabelFont&, const std::string& path, std::string& error) {
+                      CGltfWriter writer;
+                      for (const ObjectSpec& object : file.objects) {
+                        if (!writer.AddNode(object, PrimitivesOf(object), error)) return false;
+                      }
+                      return writer.Save(path, error);
+                    }});
   }
-  for (const TextureSpec& texture : plan.Textures()) {
-    std::string error;
-    if (WriteTexture(texture, error)) ++mCounts.textures; else note(texture.where, error);
+  std::vector<TextureSpec> textures = plan.Textures();
+  for (const TextureSpec& texture : textures) {
+    jobs.push_back({texture.where, texture.path,
+                    [&texture](CLabelFont& font, const std::string& path, std::string& error) {
+                      CTexturePainter painter(font);
+                      return CTexturePainter::Save(painter.Paint(texture), path, error);
+                    }});
   }
   for (const SoundSpec& sound : plan.Sounds()) {
-    std::string error;
-    if (WriteSound(sound, error)) ++mCounts.sounds; else note(sound.where, error);
+    jobs.push_back({sound.where, sound.path, [&sound](CLabelFont&, const std::string& path, std::string& error) {
+                      CSoundSynth synth;
+                      return COggWriter::Write(path, synth.Render(sound), CSoundSynth::kSampleRate, sound.seed,
+                                               error);
+                    }});
+  }
+  // One load up front reports an unreadable font once instead of once per texture.
+  CLabelFont font;
+  std::string fontError;
+  if (!font.Load(mFontPath, fontError)) {
+    errors.push_back(fontError);
+    return false;
+  }
+  if (!PrepareFolders(jobs, errors)) return false;
+  CTexturePainter::UseFastPngCompression();
+  RunJobs(jobs, errors);
+  if (!errors.empty()) return false;
+  mCounts = {plan.ObjectFiles().size(), textures.size(), plan.Sounds().size()};
+  return true;
+}
+
+// Folders are made up front: workers creating the same folder at once could trip over each other.
+bool CGenerator::PrepareFolders(const std::vector<Job>& jobs, std::vector<std::string>& errors) const {
+  std::set<std::filesystem::path> folders;
+  for (const Job& job : jobs) folders.insert((std::filesystem::path(mDataDir) / job.path).parent_path());
+  for (const std::filesystem::path& folder : folders) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) errors.push_back(folder.string() + ": cannot be created (" + ec.message() + ")");
   }
   return errors.empty();
 }
 
-bool CGenerator::Prepare(const std::string& relative, std::string& path, std::string& error) {
-  std::filesystem::path full = std::filesystem::path(mDataDir) / relative;
-  std::error_code ec;
-  std::filesystem::create_directories(full.parent_path(), ec);
-  if (ec) {
-    error = full.parent_path().string() + ": cannot be created (" + ec.message() + ")";
-    return false;
+void CGenerator::RunJobs(const std::vector<Job>& jobs, std::vector<std::string>& errors) const {
+  std::vector<std::string> failures(jobs.size());
+  std::atomic<size_t> next{0};
+  auto work = [&]() {
+    CLabelFont font;
+    std::string fontError;
+    bool fontReady = font.Load(mFontPath, fontError);
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      std::string path = (std::filesystem::path(mDataDir) / jobs[i].path).string();
+      std::string error = fontError;
+      if (!fontReady || !jobs[i].write(font, path, error)) failures[i] = jobs[i].where + ": " + error;
+    }
+  };
+  unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxWorkers);
+  std::vector<std::thread> threads;
+  for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (const std::string& failure : failures) {
+    if (!failure.empty()) errors.push_back(failure);
   }
-  path = full.string();
-  return true;
-}
-
-bool CGenerator::WriteObjectFile(const ObjectFileSpec& file, std::string& error) {
-  CGltfWriter writer;
-  for (const ObjectSpec& object : file.objects) {
-    if (!writer.AddNode(object, PrimitivesOf(object), error)) return false;
-  }
-  std::string path;
-  return Prepare(file.path, path, error) && writer.Save(path, error);
-}
-
-bool CGenerator::WriteTexture(const TextureSpec& texture, std::string& error) {
-  CTexturePainter painter(mFont);
-  Image image = painter.Paint(texture);
-  std::string path;
-  return Prepare(texture.path, path, error) && CTexturePainter::Save(image, path, error);
-}
-
-bool CGenerator::WriteSound(const SoundSpec& sound, std::string& error) {
-  CSoundSynth synth;
-  std::vector<float> samples = synth.Render(sound);
-  std::string path;
-  return Prepare(sound.path, path, error) &&
-         COggWriter::Write(path, samples, CSoundSynth::kSampleRate, sound.seed, error);
 }
 
 }  // namespace assetgen

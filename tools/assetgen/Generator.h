@@ -1,9 +1,11 @@
 #pragma once
 // Writes everything an asset plan holds into the Data folder: the object files, the textures and the
-// sounds. Errors name the manifest line the failing output came from.
+// sounds. The outputs are independent, so worker threads share them out; each worker has its own font.
+// Errors name the manifest line the failing output came from.
 #include "assetgen/AssetPlan.h"
 #include "assetgen/LabelFont.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,20 +17,24 @@ struct GeneratorCounts {
 
 class CGenerator {
  public:
-  CGenerator(const std::string& dataDir, CLabelFont& font) : mDataDir(dataDir), mFont(font) {}
+  CGenerator(const std::string& dataDir, const std::string& fontPath) : mDataDir(dataDir), mFontPath(fontPath) {}
 
   bool Run(const CAssetPlan& plan, std::vector<std::string>& errors);
   const GeneratorCounts& Counts() const { return mCounts; }
 
  private:
-  bool WriteObjectFile(const ObjectFileSpec& file, std::string& error);
-  bool WriteTexture(const TextureSpec& texture, std::string& error);
-  bool WriteSound(const SoundSpec& sound, std::string& error);
-  // The output's file-system path, its folder created.
-  bool Prepare(const std::string& relative, std::string& path, std::string& error);
+  // One output: where it was asked for, and the work, given the worker's font.
+  struct Job {
+    std::string where;
+    std::string path;  // relative to the Data folder
+    std::function<bool(CLabelFont& font, const std::string& path, std::string& error)> write;
+  };
+
+  bool PrepareFolders(const std::vector<Job>& jobs, std::vector<std::string>& errors) const;
+  void RunJobs(const std::vector<Job>& jobs, std::vector<std::string>& errors) const;
 
   std::string mDataDir;
-  CLabelFont& mFont;
+  std::string mFontPath;
   GeneratorCounts mCounts;
 };
 

@@ -137,22 +137,52 @@ std::vector<Point2> RingTriangles() {
   return triangles;
 }
 
-// Exact signed distance to a closed polygon (crossing count for the sign).
-double PolygonDistance(const std::vector<Point2>& poly, Point2 p) {
-  double best = 1e30;
-  bool inside = false;
+double SegmentDistanceSquared(const Point2& a, const Point2& b, const Point2& p) {
+  Point2 e{b.x - a.x, b.y - a.y};
+  Point2 w{p.x - a.x, p.y - a.y};
+  double length = e.x * e.x + e.y * e.y;
+  double t = length > 0.0 ? std::clamp((w.x * e.x + w.y * e.y) / length, 0.0, 1.0) : 0.0;
+  double dx = w.x - e.x * t, dy = w.y - e.y * t;
+  return dx * dx + dy * dy;
+}
+
+// Unsigned distances near each edge: every edge only visits the pixels within `reach` of its box.
+void NearEdgeDistances(const std::vector<Point2>& poly, int width, int height, double reach,
+                       std::vector<double>& field) {
   for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    Point2 e{poly[j].x - poly[i].x, poly[j].y - poly[i].y};
-    Point2 w{p.x - poly[i].x, p.y - poly[i].y};
-    double t = std::clamp((w.x * e.x + w.y * e.y) / (e.x * e.x + e.y * e.y), 0.0, 1.0);
-    double dx = w.x - e.x * t, dy = w.y - e.y * t;
-    best = std::min(best, dx * dx + dy * dy);
-    if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
-        p.x < (poly[j].x - poly[i].x) * (p.y - poly[i].y) / (poly[j].y - poly[i].y) + poly[i].x) {
-      inside = !inside;
+    const Point2& a = poly[j];
+    const Point2& b = poly[i];
+    int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)));
+    int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)));
+    int y0 = std::max(0, static_cast<int>(std::floor(std::min(a.y, b.y) - reach)));
+    int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)));
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        double& d = field[static_cast<size_t>(y) * width + x];
+        d = std::min(d, std::sqrt(SegmentDistanceSquared(a, b, {x + 0.5, y + 0.5})));
+      }
     }
   }
-  return inside ? -std::sqrt(best) : std::sqrt(best);
+}
+
+// Inside pixels get a negative sign, by the even-odd crossings of each pixel row.
+void SignByScanlines(const std::vector<Point2>& poly, int width, int height, std::vector<double>& field) {
+  std::vector<double> crossings;
+  for (int y = 0; y < height; ++y) {
+    double cy = y + 0.5;
+    crossings.clear();
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+      const Point2& a = poly[j];
+      const Point2& b = poly[i];
+      if ((a.y > cy) != (b.y > cy)) crossings.push_back(a.x + (cy - a.y) * (b.x - a.x) / (b.y - a.y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+      int first = std::max(0, static_cast<int>(std::ceil(crossings[k] - 0.5)));
+      int last = std::min(width - 1, static_cast<int>(std::floor(crossings[k + 1] - 0.5)));
+      for (int x = first; x <= last; ++x) field[static_cast<size_t>(y) * width + x] *= -1.0;
+    }
+  }
 }
 
 }  // namespace
@@ -175,26 +205,25 @@ std::vector<Point2> CShape::Triangles() const {
   return IsRing() ? RingTriangles() : Triangulate(mOutline);
 }
 
-std::vector<double> CShape::DistanceField(int width, int height) const {
-  std::vector<double> field(static_cast<size_t>(width) * height);
+std::vector<double> CShape::DistanceField(int width, int height, double reach) const {
+  std::vector<double> field(static_cast<size_t>(width) * height, reach + 1.0);
+  if (IsRing()) {
+    // The band is measured on the shorter image axis (exact for square images).
+    const double shortSide = std::min(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        double nx = (x + 0.5) / width - 0.5, ny = (y + 0.5) / height - 0.5;
+        double radius = std::sqrt(nx * nx + ny * ny);
+        field[static_cast<size_t>(y) * width + x] =
+            (std::fabs(radius - (0.5 + kRingInner) * 0.5) - (0.5 - kRingInner) * 0.5) * shortSide;
+      }
+    }
+    return field;
+  }
   std::vector<Point2> scaled;
   for (const Point2& p : mOutline) scaled.push_back({(p.x + 0.5) * width, (0.5 - p.y) * height});
-  // The ring's band is measured on the shorter image axis (exact for square images).
-  const double shortSide = std::min(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      Point2 p{x + 0.5, y + 0.5};
-      double d;
-      if (IsRing()) {
-        double nx = p.x / width - 0.5, ny = p.y / height - 0.5;
-        double radius = std::sqrt(nx * nx + ny * ny);
-        d = (std::fabs(radius - (0.5 + kRingInner) * 0.5) - (0.5 - kRingInner) * 0.5) * shortSide;
-      } else {
-        d = PolygonDistance(scaled, p);
-      }
-      field[static_cast<size_t>(y) * width + x] = d;
-    }
-  }
+  NearEdgeDistances(scaled, width, height, reach, field);
+  SignByScanlines(scaled, width, height, field);
   return field;
 }
 

@@ -30,8 +30,9 @@ class CShape {
   // Triangles of the flat shape (unit square), counter-clockwise, three points each.
   std::vector<Point2> Triangles() const;
   // Signed distance in pixels from each pixel centre to the edge of the shape stretched over a
-  // width x height image (row 0 on top, row by row); negative inside.
-  std::vector<double> DistanceField(int width, int height) const;
+  // width x height image (row 0 on top, row by row); negative inside. Exact up to `reach` pixels from
+  // the edge; pixels farther away only keep the sign (their magnitude is at least `reach`).
+  std::vector<double> DistanceField(int width, int height, double reach) const;
 
  private:
   std::string mName;

@@ -1,9 +1,8 @@
 #include "assetgen/SoundSynth.h"
 
-#include "core/Rand.h"
-
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace assetgen {
 namespace {
@@ -37,18 +36,22 @@ double Bell(double t, double pitch) {
   return sum * std::min(1.0, t / 0.003);
 }
 
-double Noise01() { return kyrcore::Rand() / double(kyrcore::kRandMax) * 2.0 - 1.0; }
-
 // Scale degrees of the major pentatonic, in semitones.
 constexpr int kPentatonic[] = {0, 2, 4, 7, 9, 12, 14, 16};
 
 }  // namespace
 
+double CSoundSynth::Noise() {
+  return static_cast<double>(mRandom() - mRandom.min()) / (mRandom.max() - mRandom.min()) * 2.0 - 1.0;
+}
+
+int CSoundSynth::Pick(int count) { return static_cast<int>(mRandom() % static_cast<unsigned>(count)); }
+
 std::vector<float> CSoundSynth::Render(const SoundSpec& sound) {
   std::vector<float> out(static_cast<size_t>(sound.seconds * kSampleRate), 0.0f);
-  kyrcore::SRand(sound.seed);
+  mRandom.seed(sound.seed);
   if (sound.kind == "chime") Chime(sound, out);
-  else if (sound.kind == "noise") Noise(sound, out);
+  else if (sound.kind == "noise") NoiseBurst(sound, out);
   else if (sound.kind == "sweep") Sweep(sound, out);
   else if (sound.kind == "music") Music(sound, out);
   else Tone(sound, out);
@@ -87,14 +90,14 @@ void CSoundSynth::Chime(const SoundSpec& sound, std::vector<float>& out) {
   }
 }
 
-void CSoundSynth::Noise(const SoundSpec& sound, std::vector<float>& out) {
+void CSoundSynth::NoiseBurst(const SoundSpec& sound, std::vector<float>& out) {
   // Low-passed white noise; the pitch sets the cut-off, the seed a burst or a swell.
   double cutoff = std::min(0.99, 2 * kPi * sound.pitch * 4.0 / kRate);
   bool swell = (sound.seed >> 2) % 2 == 1;
   double level = 0.0;
   for (size_t i = 0; i < out.size(); ++i) {
     double t = i / kRate;
-    level += cutoff * (Noise01() - level);
+    level += cutoff * (Noise() - level);
     double shape = swell ? std::sin(kPi * t / sound.seconds) : std::exp(-6.0 * t / sound.seconds);
     out[i] = static_cast<float>(level * shape * Envelope(t, sound.seconds, 0.002, 0.02));
   }
@@ -123,8 +126,8 @@ void CSoundSynth::Music(const SoundSpec& sound, std::vector<float>& out) {
   int degree = 0;
   for (int n = 0; n < bars * 8; ++n) {
     // A random walk on the scale, back to the root on every bar's first note.
-    degree = (n % 8 == 0) ? 0 : std::clamp(degree + (kyrcore::Rand() % 5) - 2, 0, 7);
-    bool rest = n % 8 != 0 && kyrcore::Rand() % 5 == 0;
+    degree = (n % 8 == 0) ? 0 : std::clamp(degree + Pick(5) - 2, 0, 7);
+    bool rest = n % 8 != 0 && Pick(5) == 0;
     double melody = sound.pitch * std::pow(2.0, kPentatonic[degree] / 12.0);
     double bass = sound.pitch / 2 * ((n / 4) % 2 ? 1.5 : 1.0);
     size_t first = static_cast<size_t>(n * step * kRate);
@@ -134,7 +137,7 @@ void CSoundSynth::Music(const SoundSpec& sound, std::vector<float>& out) {
       double note = rest ? 0.0 : 0.5 * Voice(2 * kPi * melody * t, timbre) * Envelope(t, step, 0.01, step * 0.6);
       double t4 = std::fmod(i / kRate, beat * 2);
       double low = 0.35 * std::sin(2 * kPi * bass * t4) * Envelope(t4, beat * 2, 0.01, beat);
-      double hat = (n % 2 == 1 && t < 0.03) ? 0.08 * Noise01() * (1.0 - t / 0.03) : 0.0;
+      double hat = (n % 2 == 1 && t < 0.03) ? 0.08 * Noise() * (1.0 - t / 0.03) : 0.0;
       out[i] += static_cast<float>(note + low + hat);
     }
   }

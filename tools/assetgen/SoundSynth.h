@@ -4,6 +4,7 @@
 // when their manifest lines look alike; the same seed always gives the same samples.
 #include "assetgen/AssetPlan.h"
 
+#include <random>
 #include <vector>
 
 namespace assetgen {
@@ -18,9 +19,14 @@ class CSoundSynth {
  private:
   void Tone(const SoundSpec& sound, std::vector<float>& out);
   void Chime(const SoundSpec& sound, std::vector<float>& out);
-  void Noise(const SoundSpec& sound, std::vector<float>& out);
+  void NoiseBurst(const SoundSpec& sound, std::vector<float>& out);
   void Sweep(const SoundSpec& sound, std::vector<float>& out);
   void Music(const SoundSpec& sound, std::vector<float>& out);
+  double Noise();          // -1..1
+  int Pick(int count);     // 0..count-1
+
+  // Each synthesiser draws from its own generator, so sounds can be made on several threads at once.
+  std::minstd_rand mRandom;
 };
 
 }  // namespace assetgen

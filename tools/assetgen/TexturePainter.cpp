@@ -41,6 +41,10 @@ std::vector<uint8_t> Dilate(const GlyphMask& mask, int radius) {
   return grown;
 }
 
+double BorderWidth(const TextureSpec& texture) {
+  return std::max(2, std::min(texture.frameWidth, texture.frameHeight) / 20);
+}
+
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -48,12 +52,18 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
+void CTexturePainter::UseFastPngCompression() {
+  // Placeholders are rebuilt often and never shipped: speed matters more than size here.
+  stbi_write_png_compression_level = 2;
+}
+
 Image CTexturePainter::Paint(const TextureSpec& texture) {
   Image image;
   image.width = texture.frameWidth * texture.frames;
   image.height = texture.frameHeight;
   image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
-  std::vector<double> field = texture.shape.DistanceField(texture.frameWidth, texture.frameHeight);
+  std::vector<double> field =
+      texture.shape.DistanceField(texture.frameWidth, texture.frameHeight, BorderWidth(texture) + 2.0);
   for (int frame = 0; frame < texture.frames; ++frame) PaintFrame(texture, field, frame, image);
   return image;
 }
@@ -63,7 +73,7 @@ void CTexturePainter::PaintFrame(const TextureSpec& texture, const std::vector<d
   const int fw = texture.frameWidth, fh = texture.frameHeight;
   const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;
   const Rgba border = Darker(fill, 0.45f);
-  const double borderWidth = std::max(2, std::min(fw, fh) / 20);
+  const double borderWidth = BorderWidth(texture);
   for (int y = 0; y < fh; ++y) {
     // A soft light from the top keeps flat colours from looking like holes.
     float light = 1.08f - 0.16f * static_cast<float>(y) / fh;

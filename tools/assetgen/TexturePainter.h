@@ -23,6 +23,8 @@ class CTexturePainter {
   Image Paint(const TextureSpec& texture);
   // PNG, TGA or JPG by the file's extension (JPG has no alpha: it is laid over white).
   static bool Save(const Image& image, const std::string& path, std::string& error);
+  // Sets the PNG writer's (process-wide) level; call before any thread saves.
+  static void UseFastPngCompression();
 
  private:
   void PaintFrame(const TextureSpec& texture, const std::vector<double>& field, int frame, Image& image);

@@ -3,7 +3,6 @@
 // Every error in the manifests is printed as "file:line: message" and the run fails before writing.
 #include "assetgen/AssetPlan.h"
 #include "assetgen/Generator.h"
-#include "assetgen/LabelFont.h"
 #include "assetgen/Manifest.h"
 
 #include <chrono>
@@ -34,10 +33,7 @@ int main(int argc, char** argv) {
   // The plan is checked even after a reading error, so that one run reports every bad line.
   if (!plan.Build(manifest, errors) || !read) return Fail(errors);
 
-  assetgen::CLabelFont font;
-  std::string fontError;
-  if (!font.Load(argv[3], fontError)) return Fail({fontError});
-  assetgen::CGenerator generator(argv[2], font);
+  assetgen::CGenerator generator(argv[2], argv[3]);
   if (!generator.Run(plan, errors)) return Fail(errors);
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
