@@ -1,0 +1,72 @@
+#include "render/Texture.h"
+
+#include "engine/render/RenderFixtures.h"
+
+namespace {
+
+using render_test::RenderTest;
+
+class TextureLoad : public RenderTest {
+protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    First = render_test::ScratchFolder("textures-a");
+    Second = render_test::ScratchFolder("textures-b");
+    Render->AddTexturePath(First.c_str());
+    Render->AddTexturePath(Second.c_str());
+  }
+  std::string First, Second;
+};
+
+TEST_F(TextureLoad, DecodesEveryImageKindWithItsSize) {
+  const struct {
+    const char* Kind;
+    int Width, Height;
+  } cases[] = {{"png", 64, 32}, {"tga", 16, 48}, {"jpg", 40, 24}};
+  for (const auto& c : cases) {
+    std::string name = std::string("Picture.") + c.Kind;
+    render_test::WriteFile(Second + "/" + name, render_test::ImageBytes(c.Kind, c.Width, c.Height));
+    kyrcore::CTexture texture;
+    ASSERT_EQ(Render->LoadTexture(name.c_str(), texture, 1, 0), S_OK) << c.Kind;
+    EXPECT_EQ(texture.GetWidth(), c.Width) << c.Kind;
+    EXPECT_EQ(texture.GetHeight(), c.Height) << c.Kind;
+    EXPECT_STREQ(texture.GetName(), name.c_str());
+  }
+}
+
+TEST_F(TextureLoad, FoldersAreSearchedInRegistrationOrder) {
+  render_test::WriteFile(First + "/Same.png", render_test::ImageBytes("png", 8, 8));
+  render_test::WriteFile(Second + "/Same.png", render_test::ImageBytes("png", 16, 16));
+  render_test::WriteFile(Second + "/Only.png", render_test::ImageBytes("png", 4, 4));
+  kyrcore::CTexture same, only, given;
+  ASSERT_EQ(Render->LoadTexture("same.PNG", same), S_OK);
+  EXPECT_EQ(same.GetWidth(), 8);
+  ASSERT_EQ(Render->LoadTexture("Only.png", only), S_OK);
+  EXPECT_EQ(only.GetWidth(), 4);
+  // A name with its folder is taken as given first.
+  std::string path = Second + "\\Same.png";
+  ASSERT_EQ(Render->LoadTexture(path.c_str(), given), S_OK);
+  EXPECT_EQ(given.GetWidth(), 16);
+}
+
+TEST_F(TextureLoad, HandlesOfOneFileShareThePicture) {
+  render_test::WriteFile(First + "/Shared.png", render_test::ImageBytes("png", 8, 4));
+  kyrcore::CTexture a, b;
+  ASSERT_EQ(Render->LoadTexture("Shared.png", a), S_OK);
+  ASSERT_EQ(Render->LoadTexture("Shared.png", b), S_OK);
+  EXPECT_EQ(a.GetData(), b.GetData());
+  a.Release();
+  EXPECT_TRUE(a.IsEmpty());
+  EXPECT_EQ(b.GetWidth(), 8);
+  EXPECT_EQ(a.GetWidth(), 0);
+}
+
+TEST_F(TextureLoad, MissingTextureFails) {
+  kyrcore::CTexture texture;
+  EXPECT_LT(Render->LoadTexture("Nowhere.png", texture), 0);
+  EXPECT_LT(Render->LoadTexture(nullptr, texture), 0);
+  EXPECT_TRUE(texture.IsEmpty());
+  EXPECT_EQ(Errors.size(), 2u);
+}
+
+}  // namespace
