@@ -4,6 +4,7 @@
 #include "core/Rand.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 namespace {
@@ -21,6 +22,12 @@ constexpr int kFirstLevelOfTier1 = 17;
 constexpr int kFirstLevelOfTier2 = 33;
 
 bool IsUpgradeId(int id) { return id >= 0 && id < SPlayerInfo::kUpgradeCount; }
+
+// A damaged file can hold any amount; adding a reward must not overflow it.
+int32_t AddSaturated(int32_t value, int add) {
+  int64_t sum = static_cast<int64_t>(value) + add;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 
 int RandomDesign() { return kyrcore::Rand() % 3; }
 
@@ -135,8 +142,8 @@ bool SPlayerInfo::SetLevelResult(int level, int money, int hearts, const SLevelR
   int next = level + 1;
   mCurLevel = next > kLevelCount ? 1 : next;
   if (mMaxLevel < next && next <= kLevelCount) mMaxLevel = next;
-  mMoney += money;
-  mHearts += hearts;
+  mMoney = AddSaturated(mMoney, money);
+  mHearts = AddSaturated(mHearts, hearts);
   SLevelResult& entry = mLevelResults[level - 1];
   entry.bCompleted = result.bCompleted;
   entry.mValue = result.mValue;

@@ -4,6 +4,7 @@
 #include "core/Rand.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -174,6 +175,15 @@ TEST(PlayersRecord, SilverAfterGoldKeepsGoldAndTheMapFlag) {
   ASSERT_TRUE(p.SetLevelResult(3, 0, 0, silver));
   EXPECT_EQ(p.mLevelResults[2].mMedal, 2);
   EXPECT_EQ(p.mLevelResults[2].mCoinFlightShown, 1);
+}
+
+TEST(PlayersRecord, RewardsStopAtTheLimitsOfTheAccount) {
+  SPlayerInfo p;
+  p.mMoney = INT32_MAX - 10;
+  p.mHearts = INT32_MIN + 1;
+  ASSERT_TRUE(p.SetLevelResult(1, 1000, -5, SLevelResult()));
+  EXPECT_EQ(p.mMoney, INT32_MAX);
+  EXPECT_EQ(p.mHearts, INT32_MIN);
 }
 
 TEST(PlayersRecord, SetLevelResultRefusesLevelsOutsideThePlan) {
