@@ -10,6 +10,9 @@ namespace kyrcore {
 bool LoadXmlFile(TiXmlDocument& doc, const char* gamePath) {
   std::string text;
   if (!ReadWholeFile(gamePath, text)) return false;
+  // TinyXML can step over the terminator inside a cut multi-byte sequence at the end of the text;
+  // a few more zero bytes stop it there.
+  text.append(4, '\0');
   doc.Clear();
   doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
   return !doc.Error() && doc.RootElement() != nullptr;

@@ -35,11 +35,14 @@ bool CAnimItem::Advance(float dt, SAnimState* s) const {
   if (s->timeLeft > 0.0f) return false;
   // Assigned, not added: a long frame time advances one frame only.
   s->timeLeft = RandomPause();
-  s->frame += step;
-  if (s->frame * step > last * step) {
+  // The step past the last frame ends the run. Asked before stepping, so that frame numbers at the
+  // ends of the int range cannot overflow.
+  const bool atLast = step > 0 ? s->frame >= last : s->frame <= last;
+  if (atLast) {
     s->item += 1;
     s->frame = last;
     return true;
   }
+  s->frame += step;
   return false;
 }

@@ -172,3 +172,15 @@ TEST_F(AnimationScenary, SecondLoadAppendsAndClearEmpties) {
   scenario.Clear();
   EXPECT_TRUE(scenario.items.empty());
 }
+
+TEST(AnimationScenaryLimits, FrameNumbersAtTheEndsOfIntDoNotOverflow) {
+  TiXmlDocument doc;
+  doc.Parse(R"(<s><AnimItem first="2147483647" last="2147483647"/>
+                  <AnimItem first="-2147483647" last="-2147483648"/></s>)");
+  CAnimationScenary scenario;
+  ASSERT_TRUE(scenario.Load(doc.RootElement()));
+  SAnimState s;
+  scenario.Start(&s, 0);
+  const int lowest = -2147483647 - 1;
+  Play(scenario, s, {{1.0f, false, -2147483647, 1}, {1.0f, false, lowest, 1}, {1.0f, true, lowest, 2}});
+}
