@@ -1,0 +1,156 @@
+// Visual smoke test of the GL device: a real window under Xvfb, a textured model and a line of text,
+// read back and saved as smoke.png in the build folder for a person to look at.
+#include "render/RenderSystem.h"
+
+#include "core/FileSystem.h"
+#include "core/Status.h"
+#include "engine/render/RenderFixtures.h"
+#include "render/RenderStates.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr uint32_t kClear = 0xFF303840;
+
+struct SFrame {
+  std::vector<uint8_t> Rgba;  // top row first
+  const uint8_t* At(int x, int y) const { return &Rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4]; }
+};
+
+SFrame ReadFrame() {
+  SFrame frame;
+  std::vector<uint8_t> bottomUp(static_cast<std::size_t>(kWidth) * kHeight * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  frame.Rgba.resize(bottomUp.size());
+  for (int y = 0; y < kHeight; ++y)
+    std::copy_n(&bottomUp[static_cast<std::size_t>(kHeight - 1 - y) * kWidth * 4], kWidth * 4,
+                &frame.Rgba[static_cast<std::size_t>(y) * kWidth * 4]);
+  return frame;
+}
+
+bool IsClearColour(const uint8_t* p) { return p[0] == 0x30 && p[1] == 0x38 && p[2] == 0x40; }
+
+class RenderSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    unsetenv("KYR_RENDER");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "dummy") unsetenv("SDL_VIDEODRIVER");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Window = SDL_CreateWindow("Quorvale smoke", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+                              SDL_WINDOW_OPENGL);
+    ASSERT_NE(Window, nullptr) << SDL_GetError();
+    Render = std::make_unique<kyrcore::CRenderSystem>();
+    ASSERT_FALSE(Render->IsNullDevice());
+    ASSERT_EQ(Render->LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
+    Params.FullScreen = 0;
+    ASSERT_EQ(Render->Init(Window, Params), S_OK);
+    ASSERT_EQ(Render->GetScreenWidth(), kWidth);
+
+    std::string folder = render_test::ScratchFolder("smoke");
+    render_test::WriteFile(folder + "/SmokeBox.png", render_test::ImageBytes("png", 64, 64));
+    render_test::Material material;
+    material.Texture = "SmokeBox.png";
+    render_test::Node box{"SmokeBox", {0, 10, 0}, {0, 0, 0, 1}, {render_test::FlatQuad(16, 0)}};
+    render_test::WriteFile(folder + "/Smoke.KYRM", render_test::BuildGltf({box}, {material}));
+    Render->AddModelPath(folder.c_str());
+    Render->AddTexturePath(folder.c_str());
+    ASSERT_EQ(Render->LoadMesh("Smoke.KYRM", Mesh, "SmokeBox", 1, 2, 1), S_OK);
+    ASSERT_EQ(Render->AddResourceFont("Data\\Font\\Font_interface_L.tga", "Data\\Font\\Font_interface_E.tga",
+                                      "Data\\Font\\Font_interface.xml"),
+              S_OK);
+    ASSERT_EQ(Render->CreateFontA(Font, "Font_interface", 32, 0, 0, 1, 256), S_OK);
+    Font.SetRenderSeting(Render->GetRenderSetingID("MT_FONT"));
+  }
+
+  void TearDown() override {
+    Render.reset();
+    if (Window) SDL_DestroyWindow(Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // The salon camera: orthographic, from y = 50 looking down, +Z up on screen.
+  SFrame DrawFrame() {
+    kyrmath::Mat4 view, projection, world;
+    kyrmath::Mat4LookAtLH(view, kyrmath::Vec3(0, 50, 0), kyrmath::Vec3(0, 0, 0), kyrmath::Vec3(0, 0, 1));
+    kyrmath::Mat4OrthoLH(projection, 40, 30, 0.1f, 100);
+    EXPECT_EQ(Render->TestCooperativeLevel(), S_OK);
+    EXPECT_EQ(Render->Clear(kClear), S_OK);
+    EXPECT_EQ(Render->Begin(), S_OK);
+    Render->SetTransform(kyrcore::TS_VIEW, view);
+    Render->SetTransform(kyrcore::TS_PROJECTION, projection);
+    kyrmath::Mat4Translation(world, Mesh.GetFilePosition().x, Mesh.GetFilePosition().y, Mesh.GetFilePosition().z);
+    Render->SetTransform(kyrcore::TS_WORLD, world);
+    kyrcore::SLight light;
+    light.Direction = kyrmath::Vec3(0, -1, 0);
+    light.Ambient = kyrmath::Vec4(0.2f, 0.2f, 0.2f, 1);
+    Render->SetLight(light);
+    Render->LightEnable(true);
+    EXPECT_EQ(Render->RenderMesh(Mesh), S_OK);
+    Render->SetTransformIdentity();
+    EXPECT_EQ(Render->DrawTextA(Font, TextRect, "Quorvale pet salon", 0, 0xFFFFFFFF, kyrcore::TEXT_EFFECT_SHADOW,
+                                0xFF000000, kyrcore::TEXT_HCENTER | kyrcore::TEXT_VCENTER),
+              S_OK);
+    SFrame frame = ReadFrame();
+    EXPECT_EQ(Render->End(), S_OK);
+    return frame;
+  }
+
+  void ExpectModelAndText(const SFrame& frame) {
+    // The 16-unit quad spans 16/40 of the width around the centre: red on its left, blue on its right.
+    const uint8_t* left = frame.At(kWidth / 2 - 100, kHeight / 2);
+    const uint8_t* right = frame.At(kWidth / 2 + 100, kHeight / 2);
+    EXPECT_GT(left[0], 150);
+    EXPECT_LT(left[2], 80);
+    EXPECT_GT(right[2], 150);
+    EXPECT_LT(right[0], 80);
+    EXPECT_TRUE(IsClearColour(frame.At(20, kHeight - 20)));
+    int ink = 0;
+    for (int y = static_cast<int>(TextRect.top); y < TextRect.bottom; ++y)
+      for (int x = static_cast<int>(TextRect.left); x < TextRect.right; ++x)
+        if (frame.At(x, y)[0] > 200 && frame.At(x, y)[1] > 200) ++ink;
+    EXPECT_GT(ink, 500);
+  }
+
+  SDL_Window* Window = nullptr;
+  kyrcore::SDevInitParams Params;
+  std::unique_ptr<kyrcore::CRenderSystem> Render;
+  kyrcore::CMesh Mesh;
+  kyrcore::CFont Font;
+  kyrmath::Rect2 TextRect{212, 40, 812, 120};
+};
+
+TEST_F(RenderSmoke, DrawsATexturedModelAndText) {
+  SFrame frame = DrawFrame();
+  std::string file = kyrcore::GetStartDir() + "/smoke.png";
+  ASSERT_NE(stbi_write_png(file.c_str(), kWidth, kHeight, 4, frame.Rgba.data(), kWidth * 4), 0);
+  int drawn = 0;
+  for (std::size_t i = 0; i < frame.Rgba.size(); i += 4) drawn += IsClearColour(&frame.Rgba[i]) ? 0 : 1;
+  EXPECT_GT(drawn, kWidth * kHeight / 20);
+  ExpectModelAndText(frame);
+}
+
+TEST_F(RenderSmoke, ResourcesSurviveReInit) {
+  DrawFrame();
+  ASSERT_EQ(Render->ReleaseAndSave(), S_OK);
+  ASSERT_EQ(Render->ReInit(Window, Params), S_OK);
+  ExpectModelAndText(DrawFrame());
+}
+
+}  // namespace
