@@ -278,3 +278,29 @@ TEST_F(GameObjects, LightKeepsItsSettingsAndSwitchesLighting) {
   EXPECT_LT(orphan.Init("Light"), 0);
   EXPECT_LT(orphan.Enable(true), 0);
 }
+
+// The placeholder art the build writes into its Data tree.
+TEST_F(GameObjects, ShippedSampleArtLoadsAndPicks) {
+  CStaticObject3D quad(&mCore);
+  ASSERT_GE(quad.LoadModel("Data\\Models\\Samples.KYRM", "SampleQuad", 1, 2, 1, 0), 0);
+  ExpectNear(quad.GetPosition(), Vec3(5, 1, 0));
+  CStaticObject3D anim(&mCore);
+  EXPECT_GE(anim.LoadModel("Data\\Models\\samples.kyrm", "SampleAnim_01_04", 0, 0, 1, 0), 0);
+
+  CTriangleObject3D low(&mCore), high(&mCore);
+  ASSERT_GE(low.LoadModel("Data\\Models\\Samples.KYRT", "SampleBox_click", 1, 0), 0);
+  ASSERT_GE(high.LoadModel("Data\\Models\\Samples.KYRT", "SampleBox_click_high", 1, 0), 0);
+  struct Case {
+    Vec3 point;
+    int lowHit, highHit;
+  };
+  const std::vector<Case> cases = {
+      {{0.2f, 0, 0.2f}, 1, 1}, {{-0.8f, 0, 0}, 1, 0}, {{1.3f, 0, -0.5f}, 0, 1}, {{3, 0, 3}, 0, 0}};
+  for (const Case& c : cases) {
+    float lowDepth = -1, highDepth = -1;
+    EXPECT_EQ(low.PickOrthoPointY(c.point, lowDepth), c.lowHit);
+    EXPECT_EQ(high.PickOrthoPointY(c.point, highDepth), c.highHit);
+    if (c.lowHit) EXPECT_FLOAT_EQ(lowDepth, 1.0f);
+    if (c.highHit) EXPECT_FLOAT_EQ(highDepth, 3.0f);
+  }
+}

@@ -136,3 +136,13 @@ TEST_F(MouseCursorTest, InitFailsWithoutItsPicturesOrSettings) {
   CMouseCursor orphan(nullptr);
   EXPECT_LT(orphan.Init(GameCursor()), 0);
 }
+
+TEST(MouseCursorShipped, TheGameCursorLoadsFromTheDataTree) {
+  kyrcore::CCore core;
+  kyrcore::SDevInitParams params;
+  params.FullScreen = 0;
+  ASSERT_GE(core.GetRender()->Init(nullptr, params), 0);
+  ASSERT_GE(core.GetRender()->LoadSetingsFromXml("BaseSetings.xml"), 0);
+  CMouseCursor cursor(&core);
+  EXPECT_EQ(cursor.Init(GameCursor()), S_OK);
+}
