@@ -7,6 +7,7 @@
 #include "engine/render/RenderFixtures.h"
 #include "render/RenderStates.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -107,12 +108,37 @@ protected:
     EXPECT_EQ(Render->DrawTextA(Font, TextRect, "Quorvale pet salon", 0, 0xFFFFFFFF, kyrcore::TEXT_EFFECT_SHADOW,
                                 0xFF000000, kyrcore::TEXT_HCENTER | kyrcore::TEXT_VCENTER),
               S_OK);
+    DrawInterfaceQuad();
     SFrame frame = ReadFrame();
     EXPECT_EQ(Render->End(), S_OK);
     return frame;
   }
 
+  // A green square in pixel space (origin top left), as the logo and the cursor are drawn.
+  void DrawInterfaceQuad() {
+    struct SVertex {
+      float X, Y, Z;
+      uint32_t Diffuse;
+      float U, V;
+    };
+    const SVertex quad[4] = {{20, 600, 0, 0xFF20C040, 0, 0},
+                             {120, 600, 0, 0xFF20C040, 1, 0},
+                             {20, 700, 0, 0xFF20C040, 0, 1},
+                             {120, 700, 0, 0xFF20C040, 1, 1}};
+    EXPECT_EQ(Render->BeginInterfaceDraw(false), S_OK);
+    EXPECT_EQ(Render->BindDeclaration(Render->GetDeclarationID("XYZDiffuseTex1")), S_OK);
+    EXPECT_EQ(Render->BindRenderSeting(Render->GetRenderSetingID("MT_INTERFACE_TALPHA_3")), S_OK);
+    Render->BindTexture(0, nullptr);
+    EXPECT_EQ(Render->DrawPrimitiveUP(kyrcore::PT_TRIANGLESTRIP, 2, quad, sizeof(SVertex)), S_OK);
+    EXPECT_EQ(Render->EndInterfaceDraw(), S_OK);
+  }
+
   void ExpectModelAndText(const SFrame& frame) {
+    const uint8_t* square = frame.At(70, 650);
+    EXPECT_EQ(square[0], 0x20);
+    EXPECT_EQ(square[1], 0xC0);
+    EXPECT_EQ(square[2], 0x40);
+    EXPECT_TRUE(IsClearColour(frame.At(130, 650)));
     // The 16-unit quad spans 16/40 of the width around the centre: red on its left, blue on its right.
     const uint8_t* left = frame.At(kWidth / 2 - 100, kHeight / 2);
     const uint8_t* right = frame.At(kWidth / 2 + 100, kHeight / 2);
@@ -144,6 +170,17 @@ TEST_F(RenderSmoke, DrawsATexturedModelAndText) {
   for (std::size_t i = 0; i < frame.Rgba.size(); i += 4) drawn += IsClearColour(&frame.Rgba[i]) ? 0 : 1;
   EXPECT_GT(drawn, kWidth * kHeight / 20);
   ExpectModelAndText(frame);
+}
+
+TEST_F(RenderSmoke, DisplayModesOfferTheGameSizes) {
+  std::vector<kyrcore::SDisplayModeI> modes;
+  ASSERT_EQ(Render->FindMode(kyrcore::SFindModeParams(), modes), S_OK);
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    auto it = std::find_if(modes.begin(), modes.end(),
+                           [&](const kyrcore::SDisplayModeI& m) { return m.Width == w && m.Height == h; });
+    ASSERT_NE(it, modes.end()) << w << "x" << h;
+    EXPECT_FALSE(it->RefreshRates.empty());
+  }
 }
 
 TEST_F(RenderSmoke, ResourcesSurviveReInit) {
