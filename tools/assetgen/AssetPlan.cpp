@@ -14,11 +14,32 @@ constexpr int kDefaultTextureSide = 128;
 constexpr int kMaxTextureSide = 2048;
 constexpr int kMaxFrames = 256;
 
+// "1,2.5,-3" into numbers; false (with the bad part in `bad`) for anything else.
+bool ParseNumberList(const std::string& text, std::vector<double>& out, std::string& bad) {
+  out.clear();
+  if (text.empty() || text.back() == ',') {
+    bad = text;
+    return false;
+  }
+  std::stringstream parts(text);
+  std::string part;
+  while (std::getline(parts, part, ',')) {
+    char* end = nullptr;
+    double number = std::strtod(part.c_str(), &end);
+    if (part.empty() || *end != '\0' || !std::isfinite(number)) {
+      bad = part;
+      return false;
+    }
+    out.push_back(number);
+  }
+  return true;
+}
+
 // Reads one line's keys: the line's own first, then the file's defaults. Keys the kind does not know
 // are an error on the line itself; defaults it does not know are simply not meant for it.
 class KeyReader {
  public:
-  KeyReader(const ManifestLine& line, std::set<std::string> known) : mLine(line), mKnown(known) {}
+  KeyReader(const ManifestLine& line, const std::set<std::string>& known) : mLine(line), mKnown(known) {}
 
   bool CheckKnown(std::string& error) const {
     for (const auto& entry : mLine.keys) {
@@ -43,22 +64,15 @@ class KeyReader {
     return value ? *value : fallback;
   }
 
-  // Comma-separated numbers; `count` 0 keeps the values as they are (between min and max many).
+  // Comma-separated numbers, minCount to maxCount of them; `out` stays as it is without the key.
   bool Numbers(const std::string& key, size_t minCount, size_t maxCount, std::vector<double>& out,
                std::string& error) const {
     const std::string* value = Find(key);
     if (!value) return true;
-    out.clear();
-    std::stringstream parts(*value);
-    std::string part;
-    while (std::getline(parts, part, ',')) {
-      char* end = nullptr;
-      double number = std::strtod(part.c_str(), &end);
-      if (part.empty() || *end != '\0' || !std::isfinite(number)) {
-        error = key + "=" + *value + ": '" + part + "' is not a number";
-        return false;
-      }
-      out.push_back(number);
+    std::string bad;
+    if (!ParseNumberList(*value, out, bad)) {
+      error = key + "=" + *value + ": '" + bad + "' is not a number";
+      return false;
     }
     if (out.size() < minCount || out.size() > maxCount) {
       error = key + "=" + *value + ": expected " + std::to_string(minCount) +
@@ -103,7 +117,7 @@ class KeyReader {
 
  private:
   const ManifestLine& mLine;
-  std::set<std::string> mKnown;
+  const std::set<std::string>& mKnown;
 };
 
 bool ReadShape(const KeyReader& keys, const std::string& fallback, CShape& shape, std::string& error) {
@@ -414,15 +428,13 @@ bool CAssetPlan::AddPoints(const ManifestLine& line, std::string& error) {
   object.where = line.Where();
   if (!keys.Vector("at", object.at, error) || !ReadRotation(keys, object, error)) return false;
   for (size_t i = 2; i < line.args.size(); ++i) {
-    // Each point reads like a key's value, so the same number reader checks it.
-    ManifestLine point;
-    point.kind = "points";
-    point.keys["p"] = line.args[i];
-    Vec3d position{};
-    if (!KeyReader(point, {"p"}).Vector("p", position, error)) {
+    std::vector<double> values;
+    std::string bad;
+    if (!ParseNumberList(line.args[i], values, bad) || values.size() != 3) {
       error = "point '" + line.args[i] + "' is not x,y,z";
       return false;
     }
+    Vec3d position{values[0], values[1], values[2]};
     object.points.push_back(position);
   }
   return AddObject(line.args[0], std::move(object), error);
