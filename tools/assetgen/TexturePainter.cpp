@@ -42,7 +42,7 @@ std::vector<uint8_t> Dilate(const GlyphMask& mask, int radius) {
 }
 
 double BorderWidth(const TextureSpec& texture) {
-  return std::max(2, std::min(texture.frameWidth, texture.frameHeight) / 20);
+  return std::clamp(std::min(texture.frameWidth, texture.frameHeight) / 20, 2, 8);
 }
 
 std::string Lower(std::string text) {
