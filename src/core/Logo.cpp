@@ -1,5 +1,6 @@
 #include "core/Logo.h"
 
+#include "core/FileSystem.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/MString.h"
@@ -48,8 +49,9 @@ bool CLogo::Init(const char* folder, kyrcore::CRenderSystem* render, kyrcore::CI
   for (int n = 1; n <= kMaxImages; ++n) {
     MString file;
     file.Format("%s\\Logo00%d.jpg", folder, n);
+    // The list ends at the first image that is not there; probing first keeps the log free of it.
     kyrcore::CTexture image;
-    if (FAILED(mRender->LoadTexture(file.c_str(), image, 1, 0))) break;
+    if (!kyrcore::FileExists(file.c_str()) || FAILED(mRender->LoadTexture(file.c_str(), image, 1, 0))) break;
     mImages.push_back(image);
   }
   mDeclaration = mRender->GetDeclarationID("XYZDiffuseTex1");

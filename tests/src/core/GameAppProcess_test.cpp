@@ -64,7 +64,7 @@ TEST(GameAppProcess, AFirstRunWritesItsFilesAndSigtermEndsItWithZero) {
   EXPECT_TRUE(std::filesystem::exists(folder + "/soundlog.html"));
   std::string log = ReadFile(folder + "/log.html");
   std::size_t at = 0;
-  for (const char* text : {"WinMain. Beg.", "New App. OK.", "GameApp Constructor", "Init. Beg", "Init. OK.",
+  for (const char* text : {"WinMain. Beg.", "GameApp Constructor", "New App. OK.", "Init. Beg", "Init. OK.",
                            "Game init [OK].", "Start game [OK].", "Release No Window Beg.", "App Release Beg.",
                            "GameCore Release OK.", "WinApp. OK."}) {
     std::size_t found = log.find(text, at);

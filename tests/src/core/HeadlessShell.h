@@ -33,9 +33,4 @@ struct SHeadlessShell {
     return SUCCEEDED(Input().Init(window)) && SUCCEEDED(Input().Acquire());
   }
 
-  bool StartSound() {
-    if (!Sound().Init(3)) return false;
-    Sound().AddPath("Data\\Sound");
-    return true;
-  }
 };

@@ -32,7 +32,7 @@ TEST(SoundTable, NamesAndLoadFlags) {
 class SoundTableTest : public testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(mShell.StartSound());
+    ASSERT_TRUE(mShell.Sound().Init(3));
     gSoundSys = &mShell.Sound();
     ClearSounds();
     kyrcore::SetLogCapture([this](const kyrcore::LogEntry& entry) {
@@ -52,6 +52,7 @@ protected:
 };
 
 TEST_F(SoundTableTest, EveryEntryAndTrackLoadsFromTheShippedFiles) {
+  mShell.Sound().AddPath("Data\\Sound");
   EXPECT_TRUE(LoadSounds());
   for (int i = 0; i < kSoundCount; ++i) EXPECT_NE(gSounds[i], nullptr) << GetSoundName(i).c_str();
   EXPECT_NE(gSounds[24], gSounds[26]);  // one file, two sounds
@@ -67,10 +68,7 @@ TEST_F(SoundTableTest, AMissingFileNullsOnlyItsEntry) {
   std::filesystem::create_directories(folder);
   for (const auto& entry : std::filesystem::directory_iterator(kyrcore::ResolvePath("Data\\Sound")))
     if (entry.path().filename() != "Hint.ogg") std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
-  kyrsound::CSoundSystem sound;
-  ASSERT_TRUE(sound.Init(3));
-  sound.AddPath(folder.c_str());
-  gSoundSys = &sound;
+  mShell.Sound().AddPath(folder.c_str());
 
   LoadSounds();
   for (int i = 0; i < kSoundCount; ++i) EXPECT_EQ(gSounds[i] == nullptr, i == 11) << GetSoundName(i).c_str();
@@ -80,6 +78,7 @@ TEST_F(SoundTableTest, AMissingFileNullsOnlyItsEntry) {
 }
 
 TEST_F(SoundTableTest, StopAllSoundsSparesItsExceptionsAndSoundsOfOneFileAreIndependent) {
+  mShell.Sound().AddPath("Data\\Sound");
   LoadSounds();
   for (kyrsound::CSound* sound : gSounds) sound->PlayLoop(0, 0.0f);
   gSounds[26]->Stop(0.0f);
@@ -93,6 +92,7 @@ TEST_F(SoundTableTest, StopAllSoundsSparesItsExceptionsAndSoundsOfOneFileAreInde
 }
 
 TEST_F(SoundTableTest, ReleaseNullsEveryEntry) {
+  mShell.Sound().AddPath("Data\\Sound");
   LoadSounds();
   ReleaseSounds();
   for (kyrsound::CSound* sound : gSounds) EXPECT_EQ(sound, nullptr);
