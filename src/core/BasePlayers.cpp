@@ -30,15 +30,15 @@ constexpr std::size_t kMaxStemLength = 200;
 // No palette of the heroine's house comes near this; a damaged file cannot push the index further.
 constexpr int kMaxPaletteIndex = 255;
 
-void ReportError(const char* what, const std::string& path) {
+void ReportError(const char* what, const std::string& path, int line) {
   kyrcore::InitError("%s %s", what, path.c_str());
-  kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+  kyrcore::ErrorAddFileAndLine(kSource, line);
   kyrcore::AddDebugError();
 }
 
-void ReportWarning(const char* what, const std::string& path) {
+void ReportWarning(const char* what, const std::string& path, int line) {
   kyrcore::InitError("%s %s", what, path.c_str());
-  kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+  kyrcore::ErrorAddFileAndLine(kSource, line);
   kyrcore::AddDebugWarning();
 }
 
@@ -106,11 +106,11 @@ bool WriteReplacing(const std::string& path, const void* data, std::size_t size)
 void WriteInFolder(const char* folderName, const std::string& fileName, const void* data, std::size_t size) {
   std::string folder;
   if (!OpenFolder(folderName, &folder)) {
-    ReportError("Cannot open the folder for", fileName);
+    ReportError("Cannot open the folder for", fileName, __LINE__);
     return;
   }
   std::string path = folder + "/" + fileName;
-  if (!WriteReplacing(path, data, size)) ReportError("Cannot write", path);
+  if (!WriteReplacing(path, data, size)) ReportError("Cannot write", path, __LINE__);
 }
 
 void DeleteInFolder(const char* folderName, const std::string& fileName) {
@@ -164,14 +164,14 @@ void ClampLoaded(SPlayerInfo& player) {
 bool ReadProfile(const std::string& path, SPlayerInfo* player) {
   FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
-    ReportWarning("Cannot open player file", path);
+    ReportWarning("Cannot open player file", path, __LINE__);
     return false;
   }
   // The file is the record's byte image.
   std::size_t read = std::fread(reinterpret_cast<unsigned char*>(player), 1, sizeof(SPlayerInfo), file);
   std::fclose(file);
   if (read != sizeof(SPlayerInfo) || player->mVersion != SPlayerInfo::kVersion) {
-    ReportWarning("Player file is short or of another version, skipped:", path);
+    ReportWarning("Player file is short or of another version, skipped:", path, __LINE__);
     return false;
   }
   ClampLoaded(*player);
