@@ -149,7 +149,7 @@ bool ReadSize(const KeyReader& keys, const CShape& shape, Vec3d& size, std::stri
 }
 
 // Euler degrees about X, then Y, then Z.
-bool ReadRotation(const KeyReader& keys, ObjectSpec& object, std::string& error) {
+bool ReadRotation(const KeyReader& keys, ObjectPlan& object, std::string& error) {
   std::vector<double> degrees;
   if (!keys.Numbers("rot", 3, 3, degrees, error)) return false;
   if (degrees.empty()) return true;
@@ -247,7 +247,7 @@ std::string Stem(const std::string& path) {
 
 // Reads the keys a model line and a part line share into one sub-mesh and the image it implies.
 bool ReadPart(const KeyReader& keys, const std::string& textureBase, const std::string& defaultLabel,
-                     PartSpec& part, std::string& folder, std::string& label, int& width, int& height,
+                     PartPlan& part, std::string& folder, std::string& label, int& width, int& height,
                      std::string& error) {
   if (!ReadShape(keys, "quad", part.shape, error) || !ReadSize(keys, part.shape, part.size, error) ||
       !keys.Vector("off", part.offset, error) || !ReadColor(keys, textureBase, part.color, error)) {
@@ -291,11 +291,11 @@ bool CAssetPlan::Build(const CManifest& manifest, std::vector<std::string>& erro
   return ok;
 }
 
-std::vector<TextureSpec> CAssetPlan::Textures() const {
-  std::vector<TextureSpec> all;
+std::vector<TexturePlan> CAssetPlan::Textures() const {
+  std::vector<TexturePlan> all;
   for (const auto& entry : mExplicitTextures) all.push_back(entry.second);
   std::set<std::string> seen;
-  for (const TextureSpec& texture : mImpliedTextures) {
+  for (const TexturePlan& texture : mImpliedTextures) {
     if (mExplicitTextures.count(texture.path) == 0 && seen.insert(texture.path).second) {
       all.push_back(texture);
     }
@@ -315,15 +315,15 @@ bool CAssetPlan::AddLine(const ManifestLine& line, std::string& error) {
   return false;
 }
 
-bool CAssetPlan::AddObject(const std::string& file, ObjectSpec object, std::string& error) {
+bool CAssetPlan::AddObject(const std::string& file, ObjectPlan object, std::string& error) {
   if (!CheckDataPath(file, error)) return false;
   auto found = mFileIndex.find(file);
   if (found == mFileIndex.end()) {
     found = mFileIndex.emplace(file, mFiles.size()).first;
     mFiles.push_back({file, {}});
   }
-  ObjectFileSpec& target = mFiles[found->second];
-  for (const ObjectSpec& other : target.objects) {
+  ObjectFilePlan& target = mFiles[found->second];
+  for (const ObjectPlan& other : target.objects) {
     if (other.name == object.name) {
       error = "object '" + object.name + "' is already in " + file + " (" + other.where + ")";
       return false;
@@ -335,10 +335,10 @@ bool CAssetPlan::AddObject(const std::string& file, ObjectSpec object, std::stri
   return true;
 }
 
-void CAssetPlan::ImplyTexture(const PartSpec& part, const std::string& folder, const std::string& label,
+void CAssetPlan::ImplyTexture(const PartPlan& part, const std::string& folder, const std::string& label,
                               int width, int height, const std::string& where) {
   if (part.texture.empty()) return;
-  TextureSpec texture;
+  TexturePlan texture;
   texture.path = "Textures/" + folder + "/" + part.texture;
   texture.where = where;
   texture.shape.Init(part.shape.IsBox() ? "quad" : part.shape.Name());
@@ -356,10 +356,10 @@ bool CAssetPlan::AddModel(const ManifestLine& line, std::string& error) {
   if (!keys.Integer("frames", 1, kMaxFrames, frames, error)) return false;
   bool framed = keys.Find("frames") != nullptr;
   for (int frame = 1; frame <= frames; ++frame) {
-    ObjectSpec object;
+    ObjectPlan object;
     object.name = framed ? FrameName(line.args[1], frame) : line.args[1];
     object.where = line.Where();
-    PartSpec part;
+    PartPlan part;
     std::string folder, label;
     int width = 0, height = 0;
     if (!keys.Vector("at", object.at, error) || !ReadRotation(keys, object, error) ||
@@ -387,9 +387,9 @@ bool CAssetPlan::AddPart(const ManifestLine& line, std::string& error) {
     error = "a part line must follow a model line (without frames) or another part line";
     return false;
   }
-  ObjectSpec& object = mFiles[mLastModelFile].objects[mLastModelObject];
+  ObjectPlan& object = mFiles[mLastModelFile].objects[mLastModelObject];
   std::string base = object.name + "_" + std::to_string(object.parts.size() + 1);
-  PartSpec part;
+  PartPlan part;
   std::string folder, label;
   int width = 0, height = 0;
   if (!ReadPart(keys, base, base, part, folder, label, width, height, error)) return false;
@@ -401,11 +401,11 @@ bool CAssetPlan::AddPart(const ManifestLine& line, std::string& error) {
 bool CAssetPlan::AddPick(const ManifestLine& line, std::string& error) {
   KeyReader keys(line, kPickKeys);
   if (!keys.CheckKnown(error) || !CheckArgs(line, 2, "a file and an object name", error)) return false;
-  ObjectSpec object;
-  object.kind = ObjectSpec::Kind::Pick;
+  ObjectPlan object;
+  object.kind = ObjectPlan::Kind::Pick;
   object.name = line.args[1];
   object.where = line.Where();
-  PartSpec part;
+  PartPlan part;
   if (!keys.Vector("at", object.at, error) || !ReadRotation(keys, object, error) ||
       !ReadShape(keys, "quad", part.shape, error) || !ReadSize(keys, part.shape, part.size, error) ||
       !keys.Vector("off", part.offset, error)) {
@@ -422,8 +422,8 @@ bool CAssetPlan::AddPoints(const ManifestLine& line, std::string& error) {
     error = "points takes a file, an object name and at least one point x,y,z";
     return false;
   }
-  ObjectSpec object;
-  object.kind = ObjectSpec::Kind::Points;
+  ObjectPlan object;
+  object.kind = ObjectPlan::Kind::Points;
   object.name = line.args[1];
   object.where = line.Where();
   if (!keys.Vector("at", object.at, error) || !ReadRotation(keys, object, error)) return false;
@@ -443,7 +443,7 @@ bool CAssetPlan::AddPoints(const ManifestLine& line, std::string& error) {
 bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
   KeyReader keys(line, kTextureKeys);
   if (!keys.CheckKnown(error) || !CheckArgs(line, 1, "a file", error)) return false;
-  TextureSpec texture;
+  TexturePlan texture;
   texture.path = line.args[0];
   texture.where = line.Where();
   if (!CheckDataPath(texture.path, error) || !IsImageName(texture.path, error) || !ReadShape(keys, "quad", texture.shape, error) ||
@@ -469,7 +469,7 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
 bool CAssetPlan::AddSound(const ManifestLine& line, std::string& error) {
   KeyReader keys(line, kSoundKeys);
   if (!keys.CheckKnown(error) || !CheckArgs(line, 1, "a file", error)) return false;
-  SoundSpec sound;
+  SoundPlan sound;
   sound.path = line.args[0];
   sound.where = line.Where();
   sound.seed = HashName(sound.path);

@@ -16,7 +16,7 @@ namespace assetgen {
 using Vec3d = std::array<double, 3>;
 
 // One sub-mesh of a model (for pick meshes only the shape, size and offset count).
-struct PartSpec {
+struct PartPlan {
   CShape shape;
   Vec3d size{1.0, 1.0, 1.0};  // x, y (depth, boxes only), z
   Vec3d offset{0.0, 0.0, 0.0};
@@ -25,7 +25,7 @@ struct PartSpec {
   std::string renderSetting;
 };
 
-struct ObjectSpec {
+struct ObjectPlan {
   enum class Kind { Model, Pick, Points };
   Kind kind = Kind::Model;
   std::string name;
@@ -33,16 +33,16 @@ struct ObjectSpec {
   Vec3d at{0.0, 0.0, 0.0};
   bool rotated = false;
   std::array<double, 4> rotation{0.0, 0.0, 0.0, 1.0};  // quaternion x, y, z, w
-  std::vector<PartSpec> parts;
+  std::vector<PartPlan> parts;
   std::vector<Vec3d> points;
 };
 
-struct ObjectFileSpec {
+struct ObjectFilePlan {
   std::string path;  // relative to the Data folder
-  std::vector<ObjectSpec> objects;
+  std::vector<ObjectPlan> objects;
 };
 
-struct TextureSpec {
+struct TexturePlan {
   std::string path;  // relative to the Data folder; the extension picks the image format
   std::string where;
   CShape shape;
@@ -53,7 +53,7 @@ struct TextureSpec {
   bool numberFrames = false;  // frame strips add the frame number to the label
 };
 
-struct SoundSpec {
+struct SoundPlan {
   std::string path;
   std::string where;
   std::string kind;
@@ -68,10 +68,10 @@ class CAssetPlan {
   // Errors read "file:line: message"; false when there is any.
   bool Build(const CManifest& manifest, std::vector<std::string>& errors);
 
-  const std::vector<ObjectFileSpec>& ObjectFiles() const { return mFiles; }
+  const std::vector<ObjectFilePlan>& ObjectFiles() const { return mFiles; }
   // Texture lines first, then the images the models name that no texture line makes.
-  std::vector<TextureSpec> Textures() const;
-  const std::vector<SoundSpec>& Sounds() const { return mSounds; }
+  std::vector<TexturePlan> Textures() const;
+  const std::vector<SoundPlan>& Sounds() const { return mSounds; }
 
  private:
   bool AddLine(const ManifestLine& line, std::string& error);
@@ -81,15 +81,15 @@ class CAssetPlan {
   bool AddPoints(const ManifestLine& line, std::string& error);
   bool AddTexture(const ManifestLine& line, std::string& error);
   bool AddSound(const ManifestLine& line, std::string& error);
-  bool AddObject(const std::string& file, ObjectSpec object, std::string& error);
-  void ImplyTexture(const PartSpec& part, const std::string& folder, const std::string& label,
+  bool AddObject(const std::string& file, ObjectPlan object, std::string& error);
+  void ImplyTexture(const PartPlan& part, const std::string& folder, const std::string& label,
                     int width, int height, const std::string& where);
 
-  std::vector<ObjectFileSpec> mFiles;
+  std::vector<ObjectFilePlan> mFiles;
   std::map<std::string, size_t> mFileIndex;
-  std::map<std::string, TextureSpec> mExplicitTextures;
-  std::vector<TextureSpec> mImpliedTextures;
-  std::vector<SoundSpec> mSounds;
+  std::map<std::string, TexturePlan> mExplicitTextures;
+  std::vector<TexturePlan> mImpliedTextures;
+  std::vector<SoundPlan> mSounds;
   std::map<std::string, std::string> mSoundWhere;
   // The model the next "part" line adds to: file index and object index, or none.
   long mLastModelFile = -1;

@@ -17,9 +17,9 @@ namespace {
 
 constexpr unsigned kMaxWorkers = 8;
 
-std::vector<GltfPrimitive> PrimitivesOf(const ObjectSpec& object) {
+std::vector<GltfPrimitive> PrimitivesOf(const ObjectPlan& object) {
   std::vector<GltfPrimitive> primitives;
-  if (object.kind == ObjectSpec::Kind::Points) {
+  if (object.kind == ObjectPlan::Kind::Points) {
     GltfPrimitive points;
     points.kind = GltfPrimitive::Kind::Points;
     for (const Vec3d& p : object.points) {
@@ -28,9 +28,9 @@ std::vector<GltfPrimitive> PrimitivesOf(const ObjectSpec& object) {
     primitives.push_back(points);
     return primitives;
   }
-  for (const PartSpec& part : object.parts) {
+  for (const PartPlan& part : object.parts) {
     GltfPrimitive primitive;
-    primitive.kind = object.kind == ObjectSpec::Kind::Pick ? GltfPrimitive::Kind::PickTriangles
+    primitive.kind = object.kind == ObjectPlan::Kind::Pick ? GltfPrimitive::Kind::PickTriangles
                                                            : GltfPrimitive::Kind::Surface;
     primitive.mesh = BuildPartMesh(part);
     primitive.color = part.color;
@@ -47,25 +47,25 @@ std::vector<GltfPrimitive> PrimitivesOf(const ObjectSpec& object) {
 
 bool CGenerator::Run(const CAssetPlan& plan, std::vector<std::string>& errors) {
   std::vector<Job> jobs;
-  for (const ObjectFileSpec& file : plan.ObjectFiles()) {
+  for (const ObjectFilePlan& file : plan.ObjectFiles()) {
     jobs.push_back({file.objects.front().where, file.path,
                     [&file](CLabelFont&, const std::string& path, std::string& error) {
                       CGltfWriter writer;
-                      for (const ObjectSpec& object : file.objects) {
+                      for (const ObjectPlan& object : file.objects) {
                         if (!writer.AddNode(object, PrimitivesOf(object), error)) return false;
                       }
                       return writer.Save(path, error);
                     }});
   }
-  std::vector<TextureSpec> textures = plan.Textures();
-  for (const TextureSpec& texture : textures) {
+  std::vector<TexturePlan> textures = plan.Textures();
+  for (const TexturePlan& texture : textures) {
     jobs.push_back({texture.where, texture.path,
                     [&texture](CLabelFont& font, const std::string& path, std::string& error) {
                       CTexturePainter painter(font);
                       return CTexturePainter::Save(painter.Paint(texture), path, error);
                     }});
   }
-  for (const SoundSpec& sound : plan.Sounds()) {
+  for (const SoundPlan& sound : plan.Sounds()) {
     jobs.push_back({sound.where, sound.path, [&sound](CLabelFont&, const std::string& path, std::string& error) {
                       CSoundSynth synth;
                       return COggWriter::Write(path, synth.Render(sound), CSoundSynth::kSampleRate, sound.seed,

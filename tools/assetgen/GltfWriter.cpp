@@ -112,7 +112,7 @@ int CGltfWriter::AddMaterial(const GltfPrimitive& primitive) {
   return index;
 }
 
-bool CGltfWriter::AddNode(const ObjectSpec& object, const std::vector<GltfPrimitive>& primitives,
+bool CGltfWriter::AddNode(const ObjectPlan& object, const std::vector<GltfPrimitive>& primitives,
                           std::string& error) {
   nlohmann::ordered_json meshPrimitives = nlohmann::ordered_json::array();
   for (const GltfPrimitive& primitive : primitives) {

@@ -23,7 +23,7 @@ struct GltfPrimitive {
 
 class CGltfWriter {
  public:
-  bool AddNode(const ObjectSpec& object, const std::vector<GltfPrimitive>& primitives, std::string& error);
+  bool AddNode(const ObjectPlan& object, const std::vector<GltfPrimitive>& primitives, std::string& error);
   bool Save(const std::string& path, std::string& error) const;
 
  private:

@@ -17,7 +17,7 @@ Vec3d CrossProduct(const Vec3d& a, const Vec3d& b) {
 }
 
 // The whole image on each face; on the face toward the camera it reads upright, +Z up.
-void AddBoxFace(MeshData& mesh, const PartSpec& part, const Vec3d& n, const Vec3d& u, const Vec3d& v) {
+void AddBoxFace(MeshData& mesh, const PartPlan& part, const Vec3d& n, const Vec3d& u, const Vec3d& v) {
   const double corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
   const uint32_t first = static_cast<uint32_t>(mesh.VertexCount());
   for (const auto& corner : corners) {
@@ -37,7 +37,7 @@ void AddBoxFace(MeshData& mesh, const PartSpec& part, const Vec3d& n, const Vec3
   }
 }
 
-MeshData BuildBox(const PartSpec& part) {
+MeshData BuildBox(const PartPlan& part) {
   MeshData mesh;
   AddBoxFace(mesh, part, {0, 1, 0}, {1, 0, 0}, {0, 0, 1});
   AddBoxFace(mesh, part, {0, -1, 0}, {-1, 0, 0}, {0, 0, 1});
@@ -48,7 +48,7 @@ MeshData BuildBox(const PartSpec& part) {
   return mesh;
 }
 
-MeshData BuildFlat(const PartSpec& part) {
+MeshData BuildFlat(const PartPlan& part) {
   MeshData mesh;
   std::map<std::pair<double, double>, uint32_t> shared;
   std::vector<Point2> triangles = part.shape.Triangles();
@@ -71,7 +71,7 @@ MeshData BuildFlat(const PartSpec& part) {
 
 }  // namespace
 
-MeshData BuildPartMesh(const PartSpec& part) {
+MeshData BuildPartMesh(const PartPlan& part) {
   return part.shape.IsBox() ? BuildBox(part) : BuildFlat(part);
 }
 

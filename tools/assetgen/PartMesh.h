@@ -17,6 +17,6 @@ struct MeshData {
   size_t VertexCount() const { return positions.size() / 3; }
 };
 
-MeshData BuildPartMesh(const PartSpec& part);
+MeshData BuildPartMesh(const PartPlan& part);
 
 }  // namespace assetgen

@@ -47,7 +47,7 @@ double CSoundSynth::Noise() {
 
 int CSoundSynth::Pick(int count) { return static_cast<int>(mRandom() % static_cast<unsigned>(count)); }
 
-std::vector<float> CSoundSynth::Render(const SoundSpec& sound) {
+std::vector<float> CSoundSynth::Render(const SoundPlan& sound) {
   std::vector<float> out(static_cast<size_t>(sound.seconds * kSampleRate), 0.0f);
   mRandom.seed(sound.seed);
   if (sound.kind == "chime") Chime(sound, out);
@@ -64,7 +64,7 @@ std::vector<float> CSoundSynth::Render(const SoundSpec& sound) {
   return out;
 }
 
-void CSoundSynth::Tone(const SoundSpec& sound, std::vector<float>& out) {
+void CSoundSynth::Tone(const SoundPlan& sound, std::vector<float>& out) {
   int timbre = static_cast<int>(sound.seed % 3);
   // Some tones wobble a little, so two tones at one pitch still tell apart.
   double vibrato = (sound.seed >> 4) % 2 ? 0.0 : 0.01;
@@ -76,7 +76,7 @@ void CSoundSynth::Tone(const SoundSpec& sound, std::vector<float>& out) {
   }
 }
 
-void CSoundSynth::Chime(const SoundSpec& sound, std::vector<float>& out) {
+void CSoundSynth::Chime(const SoundPlan& sound, std::vector<float>& out) {
   // Up to three strikes, rising, falling or repeated, from the seed.
   int strikes = 1 + static_cast<int>(sound.seed % 3);
   int direction = static_cast<int>((sound.seed >> 3) % 3) - 1;
@@ -90,7 +90,7 @@ void CSoundSynth::Chime(const SoundSpec& sound, std::vector<float>& out) {
   }
 }
 
-void CSoundSynth::NoiseBurst(const SoundSpec& sound, std::vector<float>& out) {
+void CSoundSynth::NoiseBurst(const SoundPlan& sound, std::vector<float>& out) {
   // Low-passed white noise; the pitch sets the cut-off, the seed a burst or a swell.
   double cutoff = std::min(0.99, 2 * kPi * sound.pitch * 4.0 / kRate);
   bool swell = (sound.seed >> 2) % 2 == 1;
@@ -103,7 +103,7 @@ void CSoundSynth::NoiseBurst(const SoundSpec& sound, std::vector<float>& out) {
   }
 }
 
-void CSoundSynth::Sweep(const SoundSpec& sound, std::vector<float>& out) {
+void CSoundSynth::Sweep(const SoundPlan& sound, std::vector<float>& out) {
   static const double kTargets[] = {2.0, 0.5, 3.0, 0.66};
   double target = kTargets[sound.seed % 4];
   int timbre = static_cast<int>((sound.seed >> 2) % 3);
@@ -116,7 +116,7 @@ void CSoundSynth::Sweep(const SoundSpec& sound, std::vector<float>& out) {
   }
 }
 
-void CSoundSynth::Music(const SoundSpec& sound, std::vector<float>& out) {
+void CSoundSynth::Music(const SoundPlan& sound, std::vector<float>& out) {
   // Whole bars of four beats fill the length exactly, so the loop closes on a bar line.
   double bpm = 84.0 + (sound.seed % 5) * 12.0;
   int bars = std::max(1, static_cast<int>(std::lround(sound.seconds * bpm / 240.0)));

@@ -14,14 +14,14 @@ class CSoundSynth {
   static constexpr int kSampleRate = 22050;
 
   // Mono samples in -1..1, exactly seconds * kSampleRate of them.
-  std::vector<float> Render(const SoundSpec& sound);
+  std::vector<float> Render(const SoundPlan& sound);
 
  private:
-  void Tone(const SoundSpec& sound, std::vector<float>& out);
-  void Chime(const SoundSpec& sound, std::vector<float>& out);
-  void NoiseBurst(const SoundSpec& sound, std::vector<float>& out);
-  void Sweep(const SoundSpec& sound, std::vector<float>& out);
-  void Music(const SoundSpec& sound, std::vector<float>& out);
+  void Tone(const SoundPlan& sound, std::vector<float>& out);
+  void Chime(const SoundPlan& sound, std::vector<float>& out);
+  void NoiseBurst(const SoundPlan& sound, std::vector<float>& out);
+  void Sweep(const SoundPlan& sound, std::vector<float>& out);
+  void Music(const SoundPlan& sound, std::vector<float>& out);
   double Noise();          // -1..1
   int Pick(int count);     // 0..count-1
 

@@ -41,7 +41,7 @@ std::vector<uint8_t> Dilate(const GlyphMask& mask, int radius) {
   return grown;
 }
 
-double BorderWidth(const TextureSpec& texture) {
+double BorderWidth(const TexturePlan& texture) {
   return std::clamp(std::min(texture.frameWidth, texture.frameHeight) / 20, 2, 8);
 }
 
@@ -57,7 +57,7 @@ void CTexturePainter::UseFastPngCompression() {
   stbi_write_png_compression_level = 2;
 }
 
-Image CTexturePainter::Paint(const TextureSpec& texture) {
+Image CTexturePainter::Paint(const TexturePlan& texture) {
   Image image;
   image.width = texture.frameWidth * texture.frames;
   image.height = texture.frameHeight;
@@ -68,7 +68,7 @@ Image CTexturePainter::Paint(const TextureSpec& texture) {
   return image;
 }
 
-void CTexturePainter::PaintFrame(const TextureSpec& texture, const std::vector<double>& field, int frame,
+void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame,
                                  Image& image) {
   const int fw = texture.frameWidth, fh = texture.frameHeight;
   const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;

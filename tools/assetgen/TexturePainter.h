@@ -20,14 +20,14 @@ class CTexturePainter {
  public:
   explicit CTexturePainter(CLabelFont& font) : mFont(font) {}
 
-  Image Paint(const TextureSpec& texture);
+  Image Paint(const TexturePlan& texture);
   // PNG, TGA or JPG by the file's extension (JPG has no alpha: it is laid over white).
   static bool Save(const Image& image, const std::string& path, std::string& error);
   // Sets the PNG writer's (process-wide) level; call before any thread saves.
   static void UseFastPngCompression();
 
  private:
-  void PaintFrame(const TextureSpec& texture, const std::vector<double>& field, int frame, Image& image);
+  void PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame, Image& image);
   void PaintLabel(const std::string& text, const LabelBox& box, int frameX, int frameWidth,
                   int frameHeight, Image& image);
 
