@@ -188,6 +188,10 @@ TEST_F(RenderSmoke, ResourcesSurviveReInit) {
   ASSERT_EQ(Render->ReleaseAndSave(), S_OK);
   ASSERT_EQ(Render->ReInit(Window, Params), S_OK);
   ExpectModelAndText(DrawFrame());
+  // A new context: textures are read again from their files, the font atlas and meshes uploaded again.
+  Render->Release();
+  ASSERT_EQ(Render->Init(Window, Params), S_OK);
+  ExpectModelAndText(DrawFrame());
 }
 
 }  // namespace
