@@ -5,9 +5,10 @@
 #include "assetgen/PartMesh.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace assetgen {
 

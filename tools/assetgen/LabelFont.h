@@ -1,12 +1,12 @@
 #pragma once
 // Renders short labels with FreeType into a coverage mask, sized to fit a box, for the placeholder
 // textures.
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 namespace assetgen {
 
