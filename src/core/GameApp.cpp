@@ -134,7 +134,7 @@ bool CGameApp::Init(const char* iniName) {
   return true;
 }
 
-bool CGameApp::ReadVideoSettings() {
+void CGameApp::ReadVideoSettings() {
   LogInfo("Read info for ini. Beg", __LINE__);
   CIniFile ini;
   gVideo.Antialias = ini.GetInt("Video", "Antialising", 0);
@@ -146,7 +146,6 @@ bool CGameApp::ReadVideoSettings() {
   gVideo.Version = 1;
   gVideo.Format = 22;
   LogInfo("Read info for ini. OK.", __LINE__);
-  return true;
 }
 
 bool CGameApp::ChooseDisplayMode() {

@@ -64,7 +64,7 @@ public:
   CFramePacer& GetPacer() { return mPacer; }
 
 private:
-  bool ReadVideoSettings();
+  void ReadVideoSettings();
   bool ChooseDisplayMode();
   bool AddFonts();
   void ShowLogo();

@@ -43,6 +43,7 @@ protected:
     });
   }
   void TearDown() override {
+    if (mApp) mApp->ReleaseGame();
     mApp.reset();
     gApp = nullptr;
     kyrcore::SetLogCapture({});
