@@ -17,7 +17,8 @@ public:
   explicit CStaticObject3D(kyrcore::CCore* core);
 
   // Loads the object named modelName. On success the position, facing and scale are the object's in
-  // the file; on failure (negative) the object is left as it was. The load values go to the loader.
+  // the file; on failure (negative) the object is left as it was. The first three load values go to
+  // the loader, which accepts them as the game passes them.
   long LoadModel(const char* file, const char* modelName, int a, int b, int c, int d);
   void SetRender2D(int render2D) { mRender2D = render2D != 0; }
   int GetRender2D() const { return mRender2D ? 1 : 0; }
