@@ -54,6 +54,9 @@ public:
   bool Indices(int index, std::vector<uint32_t>& out) {
     if (!InRange(index, mModel.accessors.size(), "accessor")) return false;
     int type = mModel.accessors[index].componentType;
+    if (type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
+        type != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
+      return Fail("indices are not unsigned integers");
     const unsigned char* data = nullptr;
     std::size_t count = 0, stride = 0;
     if (!Locate(index, 1, type, data, count, stride)) return false;
@@ -99,10 +102,6 @@ private:
     if (a.componentType != componentType) return Fail("unexpected component type of accessor " + std::to_string(index));
     if (tinygltf::GetNumComponentsInType(a.type) != components)
       return Fail("unexpected element type of accessor " + std::to_string(index));
-    if (componentType != TINYGLTF_COMPONENT_TYPE_FLOAT && componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE &&
-        componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT &&
-        componentType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT)
-      return Fail("unsupported component type");
     if (!InRange(a.bufferView, mModel.bufferViews.size(), "buffer view")) return false;
     const tinygltf::BufferView& view = mModel.bufferViews[a.bufferView];
     if (!InRange(view.buffer, mModel.buffers.size(), "buffer")) return false;
@@ -186,6 +185,10 @@ bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, SMesh
   std::size_t count = positions.size() / 3;
   int normal = Attribute(p, "NORMAL"), uv = Attribute(p, "TEXCOORD_0"), colour = Attribute(p, "COLOR_0");
   int colourComponents = reader.Components(colour);
+  if (colour >= 0 && colourComponents != 3 && colourComponents != 4) {
+    error = "COLOR_0 is neither VEC3 nor VEC4";
+    return false;
+  }
   if ((normal >= 0 && !reader.Floats(normal, 3, normals)) || (uv >= 0 && !reader.Floats(uv, 2, uvs)) ||
       (colour >= 0 && !reader.Floats(colour, colourComponents, colours)))
     return false;

@@ -36,6 +36,7 @@ const BrokenCase kCases[] = {
     {"bad_accessor", "kyrm", [] { return Replace(GoodModel(), "\"POSITION\":0", "\"POSITION\":7"); }},
     {"huge_count", "kyrm", [] { return Replace(GoodModel(), "\"count\":4", "\"count\":400000000"); }},
     {"bad_index", "kyrm", [] { return Replace(GoodModel(), "\"count\":6", "\"count\":60"); }},
+    {"float_indices", "kyrm", [] { return Replace(GoodModel(), "\"componentType\":5123", "\"componentType\":5126"); }},
     {"external_buffer", "kyrm",
      [] { return Replace(GoodModel(), "data:application/octet-stream;base64,", "../../etc/"); }},
     {"empty_image", "png", [] { return std::string(); }},
@@ -88,7 +89,7 @@ TEST_F(RenderTest, GoodModelOfTheBrokenTableLoads) {
   kyrcore::CMesh mesh;
   EXPECT_EQ(Render->LoadMesh(file.c_str(), mesh, "Box"), S_OK);
   // The replacements of the table find their text in the good file.
-  for (const char* text : {"\"byteLength\":48", "\"bufferView\":0", "\"POSITION\":0", "\"count\":4", "\"count\":6"})
+  for (const char* text : {"\"byteLength\":48", "\"bufferView\":0", "\"componentType\":5123", "\"POSITION\":0", "\"count\":4", "\"count\":6"})
     EXPECT_NE(GoodModel().find(text), std::string::npos) << text;
 }
 
