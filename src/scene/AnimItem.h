@@ -11,7 +11,6 @@ struct SAnimState;
 class CAnimItemBase {
 public:
   virtual ~CAnimItemBase() = default;
-  virtual void Reset() {}
   virtual bool Load(TiXmlElement* e) = 0;
   // Appends the run to a scenario's list, which takes it over.
   virtual void AddTo(std::vector<CAnimItem*>& /*items*/) {}
