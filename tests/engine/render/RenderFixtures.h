@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include <stb_image_write.h>
 
@@ -150,9 +151,10 @@ inline Primitive Points(const std::vector<float>& xyz) {
   return p;
 }
 
-// The scratch folder (game path, relative to the start directory) with an empty state.
+// The scratch folder (game path, relative to the start directory) with an empty state. Each test
+// process has its own, since CTest runs the tests of this binary in parallel processes.
 inline std::string ScratchFolder(const std::string& name) {
-  std::string game = "render-fixtures/" + name;
+  std::string game = "render-fixtures/" + std::to_string(::getpid()) + "/" + name;
   std::filesystem::path real = std::filesystem::path(kyrcore::GetStartDir()) / game;
   std::error_code ec;
   std::filesystem::remove_all(real, ec);
