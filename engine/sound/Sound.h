@@ -41,6 +41,10 @@ public:
 
   bool IsLoaded() const { return mSystem != nullptr; }
   bool IsMusic() const { return mMusic; }
+  // The game's priority for the sound. Every sound has a channel of its own, so no sound ever takes
+  // another's place; the value is kept for the callers that set it.
+  void SetPrioritet(int priority) { mPrioritet = priority; }
+  int GetPrioritet() const { return mPrioritet; }
 
 private:
   friend class CSoundSystem;
@@ -52,6 +56,7 @@ private:
 
   bool mMusic;
   float mVolume = 1.0f;
+  int mPrioritet = 0;
   bool mStopping = false;
   CSoundSystem* mSystem = nullptr;
   std::shared_ptr<Mix_Chunk> mChunk;
