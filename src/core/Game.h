@@ -2,22 +2,9 @@
 // CGame: the game the application shell drives. The shell calls Init once during start-up (after the
 // logo; each long loading step advances the loading screen), Start before the main loop, Update and
 // Render once per frame and Release at the end. So far it sets up the camera, reads the volumes,
-// makes the mouse cursor and loads the sound table and the music; the screens come next.
-namespace kyrcore {
-class CCore;
-class CWindowSystem;
-class CInputSystem;
-class CRenderSystem;
-}  // namespace kyrcore
-
-namespace kyrsound {
-class CSoundSystem;
-}
-
-namespace kyrgame {
-class CCamera;
-class CMouseCursor;
-}  // namespace kyrgame
+// makes the mouse cursor and loads the sound table and the music; the screens come next. The engine
+// systems, the camera, the cursor and the volumes it sets up are the globals of core/GameGlobals.h.
+#include "core/GameGlobals.h"
 
 class CGame {
 public:
@@ -38,16 +25,3 @@ private:
   bool InitCursor();
   void ApplyVolumes();
 };
-
-// The engine core and its systems, owned by the core.
-extern kyrcore::CCore* gCore;
-extern kyrcore::CWindowSystem* gWindowSys;
-extern kyrcore::CInputSystem* gInputSys;
-extern kyrcore::CRenderSystem* gRenderSys;
-extern kyrsound::CSoundSystem* gSoundSys;
-
-extern kyrgame::CCamera gCamera;
-extern kyrgame::CMouseCursor* gMouseCursor;
-// Sound and music volume, 0 to 1.
-extern float gSoundVolume;
-extern float gMusicVolume;

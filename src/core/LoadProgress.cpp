@@ -1,6 +1,7 @@
 #include "core/LoadProgress.h"
 
 #include "core/Core.h"
+#include "core/GameGlobals.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
@@ -54,7 +55,7 @@ bool CLoadProgress::Init(kyrcore::CCore* core) {
   }
   mRender = mCore->GetRender();
   LoadPictures();
-  if (kyrgame::CStaticObject3D* cover = mPictures[LODER_ALFA].get()) {
+  if (kyrgame::CStaticObject3D* cover = mPictures[LODER_ALFA].pModel) {
     int alpha = mRender ? mRender->GetRenderSetingID("MT_ALPHA") : -1;
     kyrcore::CSubMesh subMesh;
     if (alpha < 0) {
@@ -70,19 +71,12 @@ bool CLoadProgress::Init(kyrcore::CCore* core) {
 }
 
 void CLoadProgress::LoadPictures() {
+  // A picture that does not load is left out of the screen.
   for (int i = 0; i < kPictureCount; ++i) {
-    auto picture = std::make_unique<kyrgame::CStaticObject3D>(mCore);
-    if (FAILED(picture->LoadModel(kModelFile, kPictures[i].name, 1, 2, 1, 0))) {
-      kyrcore::InitError("LoadModel failed: %s %s", kModelFile, kPictures[i].name);
-      kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
-      kyrcore::AddDebugError();
-      continue;  // this picture is left out of the screen
-    }
-    picture->SetRender2D(1);
-    kyrmath::Vec3 position = picture->GetPosition();
-    position.y = kPictures[i].height;
-    picture->SetPosition(position);
-    mPictures[i] = std::move(picture);
+    CSimpleObject& picture = mPictures[i];
+    if (!picture.LoadModel(mCore, kModelFile, kPictures[i].name, 1, 2, 1, 0, 1)) continue;
+    kyrmath::Vec3 position = picture.GetPosition();
+    picture.SetPosition(position.x, kPictures[i].height, position.z);
   }
 }
 
@@ -103,7 +97,7 @@ float CLoadProgress::GetTableValue(int step) const {
 }
 
 bool CLoadProgress::HasPicture(int index) const {
-  return index >= 0 && index < kPictureCount && mPictures[index] != nullptr;
+  return index >= 0 && index < kPictureCount && mPictures[index].pModel != nullptr;
 }
 
 bool CLoadProgress::Step(int, int) {
@@ -126,19 +120,17 @@ void CLoadProgress::Draw() {
   mRender->SetRenderState(kyrcore::RS_ZWRITEENABLE, 1);
   mRender->SetRenderState(kyrcore::RS_ZENABLE, 1);
   mRender->SetRenderState(kyrcore::RS_ZFUNC, kyrcore::CMP_LESSEQUAL);
-  DrawPicture(BACK);
-  DrawPicture(LODER_1);
+  mPictures[BACK].Render();
+  mPictures[LODER_1].Render();
   mRender->SetRenderState(kyrcore::RS_ZFUNC, kyrcore::CMP_LESSEQUAL);
-  if (mPictures[LODER_ALFA]) mPictures[LODER_ALFA]->SetScale(kyrmath::Vec3(1.0f - fill, 1.0f, 1.0f));
-  for (EPicture picture : {LODER_ALFA, LODER_2, LODER_3, SVET, VARUV, LOGO}) DrawPicture(picture);
+  if (kyrgame::CStaticObject3D* cover = mPictures[LODER_ALFA].pModel)
+    cover->SetScale(kyrmath::Vec3(1.0f - fill, 1.0f, 1.0f));
+  for (EPicture picture : {LODER_ALFA, LODER_2, LODER_3, SVET, VARUV, LOGO}) mPictures[picture].Render();
+  gFrame.Render();
   mRender->End();
 }
 
-void CLoadProgress::DrawPicture(EPicture picture) {
-  if (mPictures[picture]) mPictures[picture]->Render();
-}
-
 bool CLoadProgress::Release() {
-  for (auto& picture : mPictures) picture.reset();
+  for (CSimpleObject& picture : mPictures) picture.Release();
   return true;
 }

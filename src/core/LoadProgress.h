@@ -5,17 +5,12 @@
 // Redraws happen at most every 0.1 s of real time (and always on the table's last step), so that a
 // swap that waits for the display does not add to the start-up.
 #include "core/Timer.h"
-
-#include <memory>
+#include "scene/SimpleObject.h"
 
 namespace kyrcore {
 class CCore;
 class CRenderSystem;
 }  // namespace kyrcore
-
-namespace kyrgame {
-class CStaticObject3D;
-}
 
 class CLoadProgress {
 public:
@@ -49,11 +44,10 @@ private:
   void LoadPictures();
   void FillTable();
   void Draw();
-  void DrawPicture(EPicture picture);
 
   kyrcore::CCore* mCore = nullptr;
   kyrcore::CRenderSystem* mRender = nullptr;
-  std::unique_ptr<kyrgame::CStaticObject3D> mPictures[kPictureCount];
+  CSimpleObject mPictures[kPictureCount];
   float mPercent = 0.0f;
   float mTotal = 0.0f;
   int mStep = 0;
