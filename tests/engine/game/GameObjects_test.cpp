@@ -300,7 +300,11 @@ TEST_F(GameObjects, ShippedSampleArtLoadsAndPicks) {
     float lowDepth = -1, highDepth = -1;
     EXPECT_EQ(low.PickOrthoPointY(c.point, lowDepth), c.lowHit);
     EXPECT_EQ(high.PickOrthoPointY(c.point, highDepth), c.highHit);
-    if (c.lowHit) EXPECT_FLOAT_EQ(lowDepth, 1.0f);
-    if (c.highHit) EXPECT_FLOAT_EQ(highDepth, 3.0f);
+    if (c.lowHit) {
+      EXPECT_FLOAT_EQ(lowDepth, 1.0f);
+    }
+    if (c.highHit) {
+      EXPECT_FLOAT_EQ(highDepth, 3.0f);
+    }
   }
 }
