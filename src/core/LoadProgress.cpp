@@ -104,12 +104,12 @@ bool CLoadProgress::Step(int, int) {
   // Steps past the end of the table stay at its last value.
   if (mTotal > 0.0f) mPercent = GetTableValue(mStep) / mTotal * 100.0f;
   ++mStep;
-  double now = mClock.Now();
   bool lastStep = mStep == kFilledSteps;
-  if (!lastStep && mRedrawCount > 0 && now - mLastRedraw < kRedrawInterval) return true;
-  mLastRedraw = now;
+  if (!lastStep && mRedrawCount > 0 && mClock.Now() - mLastRedraw < kRedrawInterval) return true;
   ++mRedrawCount;
   Draw();
+  // Counted from the end of the drawing, so that a slow picture still leaves the loading its time.
+  mLastRedraw = mClock.Now();
   return true;
 }
 

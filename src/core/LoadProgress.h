@@ -2,8 +2,9 @@
 // CLoadProgress: the loading screen. Every long loading step of the start-up calls Step, which moves
 // the bar along a fixed table of the expected elapsed time at each step and redraws the picture: a
 // cover over the bar shrinks along its x axis from full width to nothing, revealing the bar beneath.
-// Redraws happen at most every 0.1 s of real time (and always on the table's last step), so that a
-// swap that waits for the display does not add to the start-up.
+// Redraws happen at most every 0.1 s of real time, counted from the end of the last one (and always on
+// the table's last step), so that drawing and a swap that waits for the display add little to the
+// start-up.
 #include "core/Timer.h"
 #include "scene/SimpleObject.h"
 
