@@ -120,7 +120,8 @@ void InitError(const char* format, ...) {
   char buffer[2048];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(buffer, sizeof(buffer), format ? format : "", args);
+  buffer[0] = 0;
+  if (format) std::vsnprintf(buffer, sizeof(buffer), format, args);
   va_end(args);
   LogState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);

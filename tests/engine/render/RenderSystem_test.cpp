@@ -12,7 +12,9 @@ using render_test::RenderTest;
 TEST_F(RenderTest, NullDeviceOffersTheGameSizes) {
   std::vector<kyrcore::SDisplayModeI> modes;
   ASSERT_EQ(Render->FindMode(kyrcore::SFindModeParams(), modes), S_OK);
-  for (auto [w, h] : {std::pair{1024, 768}, std::pair{800, 600}}) {
+  for (auto size : {std::pair{1024, 768}, std::pair{800, 600}}) {
+    // Plain copies: C++17 lambdas cannot capture structured bindings.
+    const int w = size.first, h = size.second;
     auto it = std::find_if(modes.begin(), modes.end(),
                            [&](const kyrcore::SDisplayModeI& m) { return m.Width == w && m.Height == h; });
     ASSERT_NE(it, modes.end()) << w << "x" << h;
