@@ -151,10 +151,22 @@ inline Primitive Points(const std::vector<float>& xyz) {
   return p;
 }
 
+// Removes the scratch folders of this test process when it ends, so that runs leave nothing behind.
+struct SScratchCleanup {
+  std::filesystem::path Folder;
+  ~SScratchCleanup() {
+    std::error_code ec;
+    std::filesystem::remove_all(Folder, ec);
+    std::filesystem::remove(Folder.parent_path(), ec);  // only when no other process still uses it
+  }
+};
+
 // The scratch folder (game path, relative to the start directory) with an empty state. Each test
 // process has its own, since CTest runs the tests of this binary in parallel processes.
 inline std::string ScratchFolder(const std::string& name) {
-  std::string game = "render-fixtures/" + std::to_string(::getpid()) + "/" + name;
+  const std::string process = "render-fixtures/" + std::to_string(::getpid());
+  static SScratchCleanup cleanup{std::filesystem::path(kyrcore::GetStartDir()) / process};
+  std::string game = process + "/" + name;
   std::filesystem::path real = std::filesystem::path(kyrcore::GetStartDir()) / game;
   std::error_code ec;
   std::filesystem::remove_all(real, ec);
