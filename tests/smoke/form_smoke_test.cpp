@@ -1,0 +1,145 @@
+// Visual smoke test of the form framework: the test form drawn by the GL device in a real window
+// under Xvfb, after its drop-in, with the mouse over its "Cancel" button. The frame is saved as
+// form.png in the build folder for a person to look at.
+#include "interface/FormModel.h"
+
+#include "core/Core.h"
+#include "core/FileSystem.h"
+#include "core/GameGlobals.h"
+#include "core/Status.h"
+#include "core/WindowSystem.h"
+#include "game/Camera.h"
+#include "game/InterfaceKoef.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "src/interface/TestForm.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+struct SFrame {
+  std::vector<uint8_t> Rgba;  // top row first
+  const uint8_t* At(int x, int y) const { return &Rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4]; }
+};
+
+SFrame ReadFrame() {
+  SFrame frame;
+  std::vector<uint8_t> bottomUp(static_cast<std::size_t>(kWidth) * kHeight * 4);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  frame.Rgba.resize(bottomUp.size());
+  for (int y = 0; y < kHeight; ++y)
+    std::copy_n(&bottomUp[static_cast<std::size_t>(kHeight - 1 - y) * kWidth * 4], kWidth * 4,
+                &frame.Rgba[static_cast<std::size_t>(y) * kWidth * 4]);
+  return frame;
+}
+
+// Pixels in the rectangle whose colour is near (r, g, b).
+int CountNear(const SFrame& frame, int left, int top, int right, int bottom, int r, int g, int b, int tolerance) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const uint8_t* p = frame.At(x, y);
+      if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance)
+        ++count;
+    }
+  return count;
+}
+
+class FormSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    unsetenv("KYR_RENDER");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "dummy") unsetenv("SDL_VIDEODRIVER");
+    Core = std::make_unique<kyrcore::CCore>();
+    int fullScreen = 0;
+    ASSERT_EQ(Core->GetWindow()->Init("Quorvale", "Quorvale form", 101, kWidth, kHeight, fullScreen, nullptr), S_OK);
+    kyrcore::CRenderSystem& render = *Core->GetRender();
+    ASSERT_FALSE(render.IsNullDevice());
+    ASSERT_EQ(render.LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
+    Params.FullScreen = 0;
+    ASSERT_EQ(render.Init(Core->GetWindow()->GetHWnd(), Params), S_OK);
+    render.AddModelPath("Data\\Models\\Interface");
+    render.AddTexturePath("Data\\Textures\\Interface");
+    for (const char* font : {"Font_Button", "Font_interface"}) {
+      const std::string base = std::string("Data\\Font\\") + font;
+      ASSERT_EQ(render.AddResourceFont((base + ".tga").c_str(), (base + ".xml").c_str()), S_OK) << font;
+    }
+    kyrgame::CalculateInterfaceKoef(Core.get());
+    ASSERT_EQ(Core->GetInput()->Init(Core->GetWindow()->GetHWnd()), S_OK);
+    gCore = Core.get();
+    // The game's camera: from above, +Z up the screen, the 40 x 30 interface world.
+    gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
+    gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
+    gCamera.Update(0.0f, nullptr);
+    render.Set2DOrthoInfo(40.0f, 30.0f);
+  }
+
+  void TearDown() override {
+    gCore = nullptr;
+    Core.reset();
+  }
+
+  SFrame Draw(CFormModel& form) {
+    kyrcore::CRenderSystem& render = *Core->GetRender();
+    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(render.Begin(), S_OK);
+    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    render.SetTransformIdentity();
+    kyrcore::SLight light;
+    light.Direction = kyrmath::Vec3(0.0f, -1.0f, 0.0f);
+    light.Ambient = kyrmath::Vec4(0.8f, 0.8f, 0.8f, 1.0f);
+    render.SetLight(light);
+    render.LightEnable(true);
+    form.Render();
+    SFrame frame = ReadFrame();
+    EXPECT_EQ(render.End(), S_OK);
+    return frame;
+  }
+
+  std::unique_ptr<kyrcore::CCore> Core;
+  kyrcore::SDevInitParams Params;
+};
+
+TEST_F(FormSmoke, DrawsTheTestFormWithItsLabelAndButtons) {
+  interface_test::CTestForm form(Core.get());
+  ASSERT_EQ(form.Load(interface_test::TestLayout().c_str(), nullptr), S_OK);
+  form.Show();
+  gMouseWorld = kyrmath::Vec3(6.0f, 0.0f, -4.0f);
+  for (int i = 0; i < 40; ++i) form.Update(0.02f, nullptr);
+  ASSERT_FALSE(form.bAnimating);
+  ASSERT_EQ(form.GetButtonModel(interface_test::BUTTON_CANCEL)->GetState(), kButtonActive);
+
+  const SFrame frame = Draw(form);
+  const std::string file = kyrcore::GetStartDir() + "/form.png";
+  ASSERT_NE(stbi_write_png(file.c_str(), kWidth, kHeight, 4, frame.Rgba.data(), kWidth * 4), 0);
+
+  // The buttons lie at x = -6 and 6, z = -4 in the 40 x 30 world: pixels 358 and 666, line 486. Their
+  // captions sit in the middle, so the colour is tested beside them. "Ok" shows Default (green),
+  // "Cancel" the hover model (orange).
+  const int okGreen = CountNear(frame, 270, 462, 320, 510, 0x2E, 0xA0, 0x3C, 60) +
+                      CountNear(frame, 270, 462, 320, 510, 0x20, 0x80, 0x20, 60);
+  EXPECT_GT(okGreen, 1000);
+  const int cancelOrange = CountNear(frame, 700, 462, 750, 510, 0xF0, 0x90, 0x20, 70);
+  EXPECT_GT(cancelOrange, 1000);
+  // Both captions are drawn in white or pale yellow over their buttons.
+  EXPECT_GT(CountNear(frame, 330, 466, 390, 506, 0xFF, 0xFF, 0xFF, 40), 20);
+  EXPECT_GT(CountNear(frame, 620, 466, 712, 506, 0xFF, 0xFF, 0x80, 50), 20);
+  // The title label: dark blue glyphs in its rectangle over the pale panel.
+  EXPECT_GT(CountNear(frame, 362, 185, 662, 245, 0x1A, 0x2A, 0x5A, 50), 100);
+}
+
+}  // namespace

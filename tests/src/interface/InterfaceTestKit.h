@@ -1,0 +1,93 @@
+#pragma once
+// The engine as the interface tests need it: a window on SDL's dummy driver, the null drawing device
+// at a chosen size with the shipped render settings, fonts, model and texture folders, an acquired
+// input system with its own clock, and the game's globals pointing at it. Mouse and frames are driven
+// by hand: Frame() commits the injected input and then runs the given update.
+#include "core/Core.h"
+#include "core/Game.h"
+#include "core/GameGlobals.h"
+#include "core/InputSystem.h"
+#include "core/Log.h"
+#include "core/Status.h"
+#include "core/WindowSystem.h"
+#include "game/InterfaceKoef.h"
+#include "render/RenderSystem.h"
+#include "sound/SoundSystem.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace interface_test {
+
+// The test form's files, generated into the build's Data tree or kept in tests/data/interface.
+inline std::string TestLayout(const char* name = "TestForm.xml") {
+  return std::string(QUORVALE_TEST_DATA) + "/interface/" + name;
+}
+constexpr const char* kTestMeshFile = "Data\\Models\\Interface\\TestForm.KYRM";
+constexpr const char* kTestClickFile = "Data\\Models\\Interface\\TestForm.KYRT";
+
+class InterfaceTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    kyrcore::SetLogCapture([this](const kyrcore::LogEntry& e) { Log.push_back(e.text); });
+    int fullScreen = 0;
+    ASSERT_EQ(Core.GetWindow()->Init("Quorvale", "Quorvale", 101, 1024, 768, fullScreen, nullptr), S_OK);
+    Render().LoadSetingsFromXml("BaseSetings.xml", 1);
+    ASSERT_TRUE(Render().IsNullDevice());
+    Params.FullScreen = 0;
+    ASSERT_EQ(Render().Init(Core.GetWindow()->GetHWnd(), Params), S_OK);
+    Render().AddModelPath("Data\\Models\\Interface");
+    Render().AddTexturePath("Data\\Textures\\Interface");
+    for (const char* font : {"Font_Button", "Font_interface"}) {
+      const std::string base = std::string("Data\\Font\\") + font;
+      ASSERT_EQ(Render().AddResourceFont((base + ".tga").c_str(), (base + ".xml").c_str()), S_OK) << font;
+    }
+    kyrgame::CalculateInterfaceKoef(&Core);
+    ASSERT_EQ(Input().Init(Core.GetWindow()->GetHWnd()), S_OK);
+    ASSERT_EQ(Input().Acquire(), S_OK);
+    Input().SetClock([this] { return Now; });
+    Input().Update();
+    Core.GetSound()->AddPath("Data\\Sound");
+    gCore = &Core;
+    gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
+  }
+
+  void TearDown() override {
+    gCore = nullptr;
+    kyrcore::SetLogCapture(nullptr);
+  }
+
+  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
+  kyrcore::CInputSystem& Input() { return *Core.GetInput(); }
+
+  // A new display size, as the game applies it after a change of video mode.
+  void ChangeScreen(int width, int height) {
+    Params.Width = width;
+    Params.Height = height;
+    ASSERT_EQ(Render().ReInit(Core.GetWindow()->GetHWnd(), Params), S_OK);
+    ASSERT_EQ(Render().GetScreenWidth(), width);
+    kyrgame::CalculateInterfaceKoef(&Core);
+  }
+
+  // One frame of input: the world point under the mouse and what the left button did.
+  template <typename UpdateFn>
+  void Frame(const kyrmath::Vec3& mouse, UpdateFn update, int press = -1) {
+    Now += 0.5;  // far enough apart that two presses never make a double click
+    if (press >= 0) Input().InjectButton(0, press != 0);
+    Input().Update();
+    gMouseWorld = mouse;
+    update();
+  }
+
+  bool Logged(const std::string& text) const { return std::find(Log.begin(), Log.end(), text) != Log.end(); }
+
+  kyrcore::CCore Core;
+  kyrcore::SDevInitParams Params;
+  double Now = 10.0;
+  std::vector<std::string> Log;
+};
+
+}  // namespace interface_test
