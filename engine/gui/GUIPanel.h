@@ -37,6 +37,8 @@ public:
   float GetBorderPixels() const;
   // rect in the frame of the current world transform (pixels); alpha multiplies the colour.
   void Render(kyrcore::CRenderSystem& render, const kyrmath::Rect2& rect, float alpha) const;
+  // A flat triangle in the panel's colour (its picture is not used), in the same frame.
+  void RenderTriangle(kyrcore::CRenderSystem& render, const kyrmath::Vec2 (&points)[3], float alpha) const;
 
 private:
   void RenderQuad(kyrcore::CRenderSystem& render, const kyrmath::Rect2& rect, float u0, float v0, float u1,

@@ -1,0 +1,81 @@
+#include "gui/LayoutRead.h"
+
+#include "core/Xml.h"
+
+#include <cstdlib>
+
+#include <tinyxml.h>
+
+namespace kyrgame {
+
+const TiXmlElement* LayoutChild(const TiXmlElement* element, const char* name) {
+  return element ? kyrcore::FirstChildElementNoCase(const_cast<TiXmlElement*>(element), name) : nullptr;
+}
+
+bool LayoutFloat(const TiXmlElement* element, const char* name, float& out) {
+  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  if (!text) return false;
+  out = std::strtof(text, nullptr);
+  return true;
+}
+
+bool LayoutInt(const TiXmlElement* element, const char* name, int& out) {
+  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  if (!text) return false;
+  out = static_cast<int>(std::strtol(text, nullptr, 10));
+  return true;
+}
+
+bool LayoutDword(const TiXmlElement* element, const char* name, uint32_t& out) {
+  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  if (!text) return false;
+  out = static_cast<uint32_t>(std::strtoul(text, nullptr, 0));
+  return true;
+}
+
+bool LayoutString(const TiXmlElement* element, const char* name, kyrcore::MString& out) {
+  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  if (!text) return false;
+  out = text;
+  return true;
+}
+
+bool LayoutXYZ(const TiXmlElement* element, kyrmath::Vec3& out) {
+  if (!element) return false;
+  LayoutFloat(element, "x", out.x);
+  LayoutFloat(element, "y", out.y);
+  LayoutFloat(element, "z", out.z);
+  return true;
+}
+
+kyrmath::Rect2 LayoutRect(const TiXmlElement* element) {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  if (element && kyrcore::AttributeNoCase(element, "left")) {
+    LayoutFloat(element, "left", left);
+    LayoutFloat(element, "top", top);
+    LayoutFloat(element, "right", right);
+    LayoutFloat(element, "bottom", bottom);
+  } else {
+    LayoutFloat(element, "x", left);
+    LayoutFloat(element, "y", top);
+    float w = 0, h = 0;
+    if (LayoutFloat(element, "w", w)) right = left + w;
+    if (LayoutFloat(element, "h", h)) bottom = top + h;
+  }
+  return kyrmath::Rect2(left, top, right, bottom);
+}
+
+int LayoutOrientation(const TiXmlElement* element) {
+  kyrcore::MString vertical, horizontal;
+  LayoutString(element, "VOrientation", vertical);
+  LayoutString(element, "HOrientation", horizontal);
+  int v = 4;
+  if (vertical == "TOP") v = 0;
+  else if (vertical == "BOTTOM") v = 8;
+  int h = 1;
+  if (horizontal == "LEFT") h = 0;
+  else if (horizontal == "RIGHT") h = 2;
+  return v | h;
+}
+
+}  // namespace kyrgame
