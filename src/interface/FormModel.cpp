@@ -28,10 +28,20 @@ constexpr int kButtonCallbackKind = 6;
 // Screen pixels per world unit at 768 lines.
 constexpr float kPixelsPerUnit = 25.6f;
 
-void LogError(int line, const char* format, const char* name = "") {
-  kyrcore::InitError(format, name);
+// The last two calls of a report whose message InitError has set.
+void Report(int line) {
   kyrcore::ErrorAddFileAndLine(kSource, line);
   kyrcore::AddDebugError();
+}
+
+void LogError(int line, const char* text) {
+  kyrcore::InitError("%s", text);
+  Report(line);
+}
+
+void ReportReInit(int line, const MString& name) {
+  kyrcore::InitError("ReInit failed for %s", name.c_str());
+  Report(line);
 }
 
 void Tick() {
@@ -56,7 +66,8 @@ CFormModel::~CFormModel() { CFormModel::Release(0); }
 long CFormModel::Load(const char* file, const kyrmath::Rect2*) {
   TiXmlDocument doc;
   if (!file || !kyrcore::LoadXmlFile(doc, file)) {
-    LogError(__LINE__, "No load xml file %s", file ? file : "");
+    kyrcore::InitError("No load xml file %s", file ? file : "");
+    Report(__LINE__);
     return E_FAIL;
   }
   return Load(kyrcore::FirstChildElementNoCase(&doc, "Form"));
@@ -100,7 +111,7 @@ void CFormModel::ApplyFormInfo() {
 
 template <typename T>
 void CFormModel::LoadWidgets(TiXmlElement* form, const char* element, const MString* names, int count,
-                             std::vector<std::unique_ptr<T>>& slots, const char* error) {
+                             std::vector<std::unique_ptr<T>>& slots, const char* what) {
   slots.clear();
   slots.resize(count);
   // Labels and 2D buttons are matched by their exact element name.
@@ -113,7 +124,8 @@ void CFormModel::LoadWidgets(TiXmlElement* form, const char* element, const MStr
     slots[slot] = std::make_unique<T>(mCore);
     if (slots[slot]->Load(e) < 0) {
       slots[slot].reset();
-      LogError(__LINE__, error, names[slot].c_str());
+      kyrcore::InitError("%s %s.", what, names[slot].c_str());
+      Report(__LINE__);
       continue;
     }
     if constexpr (std::is_same_v<T, CFormButton>)
@@ -127,8 +139,8 @@ long CFormModel::InitInterface(TiXmlElement* form) {
     LogError(__LINE__, "NULL pointer Element");
     return E_FAIL;
   }
-  if (nLabels > 0) LoadWidgets(form, "Label", mFormInfo.LabelNames, nLabels, mLabels, "Init label %s.");
-  if (nButtons > 0) LoadWidgets(form, "Button", mFormInfo.ButtonNames, nButtons, mButtons, "Init button %s.");
+  if (nLabels > 0) LoadWidgets(form, "Label", mFormInfo.LabelNames, nLabels, mLabels, "Init label");
+  if (nButtons > 0) LoadWidgets(form, "Button", mFormInfo.ButtonNames, nButtons, mButtons, "Init button");
   return S_OK;
 }
 
@@ -269,10 +281,10 @@ void CFormModel::RenderShowAnimation() {
 long CFormModel::ReInit(const kyrmath::Rect2* rect) {
   for (int i = 0; i < static_cast<int>(mLabels.size()); ++i)
     if (mLabels[i] && mLabels[i]->ReInit(rect) < 0)
-      LogError(__LINE__, "ReInit failed for %s", mFormInfo.LabelNames[i].c_str());
+      ReportReInit(__LINE__, mFormInfo.LabelNames[i]);
   for (int i = 0; i < static_cast<int>(mButtons.size()); ++i)
     if (mButtons[i] && mButtons[i]->ReInit(rect) < 0)
-      LogError(__LINE__, "ReInit failed for %s", mFormInfo.ButtonNames[i].c_str());
+      ReportReInit(__LINE__, mFormInfo.ButtonNames[i]);
   for (const auto& button : mButtonModels)
     if (button) button->ReInit();
   return S_OK;

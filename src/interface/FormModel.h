@@ -120,7 +120,7 @@ private:
   }
   template <typename T>
   void LoadWidgets(TiXmlElement* form, const char* element, const MString* names, int count,
-                   std::vector<std::unique_ptr<T>>& slots, const char* error);
+                   std::vector<std::unique_ptr<T>>& slots, const char* what);
   void RenderLabels();
   void RenderButtonTexts();
 };

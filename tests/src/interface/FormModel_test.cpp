@@ -2,11 +2,15 @@
 // the drop-in, input through the 3D buttons, picking, a change of video mode, and releasing.
 #include "interface/FormModel.h"
 
+#include "core/LoadProgress.h"
+#include "core/Sounds.h"
 #include "core/Status.h"
+#include "game/MouseCursor.h"
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "interface/SubFormProxy.h"
 #include "scene/RenderList.h"
+#include "sound/Sound.h"
 #include "src/interface/TestForm.h"
 
 #include <cmath>
@@ -100,6 +104,8 @@ TEST_F(FormModelTest, LoadsTheDescribedPartsByName) {
   EXPECT_STREQ(form->GetLabel(LABEL_NOTE_1)->GetText(), "First note");
   EXPECT_STREQ(form->GetLabel(LABEL_NOTE_2)->GetText(), "Second note");
   EXPECT_EQ(form->GetLabel(LABEL_MISSING), nullptr);
+  EXPECT_EQ(form->GetLabel(LABEL_UNFIT), nullptr);
+  EXPECT_TRUE(Logged("Init label Unfit."));
   ASSERT_NE(form->GetButton(0), nullptr);
 
   // Models from the form's mesh file; an empty name leaves an empty holder.
@@ -235,7 +241,50 @@ TEST_F(FormModelTest, NoInputDuringTheDropIn) {
   Step(*form, kOnOk, 1);  // the last step of the drop-in
   EXPECT_FALSE(form->bAnimating);
   EXPECT_EQ(form->GetButtonModel(BUTTON_OK)->GetState(), kButtonDefault);
+  EXPECT_EQ(form->nKeyboards, 0);
   Step(*form, kOnOk, 0);
+  EXPECT_EQ(gOkClicks, 0);
+  EXPECT_EQ(form->nKeyboards, 1);
+}
+
+TEST_F(FormModelTest, DropInPlaysWindowFromEachTimeItStarts) {
+  kyrsound::CSound sound(0, 0);
+  if (Core.GetSound()->LoadSound("Window_From.ogg", sound, 0) == 0) GTEST_SKIP() << "no audio device";
+  gSounds[57] = &sound;
+  auto form = LoadForm();
+  form->Show();
+  EXPECT_EQ(sound.IsState(), 0);
+  sound.Stop(0.0f);
+  form->Show();
+  EXPECT_EQ(sound.IsState(), 0);
+  gSounds[57] = nullptr;
+}
+
+TEST_F(FormModelTest, EveryLoadAdvancesTheLoadingScreenFourTimes) {
+  CLoadProgress progress;
+  gLoadProgress = &progress;
+  LoadForm();
+  EXPECT_EQ(progress.GetStep(), 4);
+  CTestForm failing(&Core);
+  failing.nAfterLoadResult = E_FAIL;
+  failing.Load(TestLayout().c_str(), nullptr);
+  EXPECT_EQ(progress.GetStep(), 7);
+  gLoadProgress = nullptr;
+}
+
+TEST_F(FormModelTest, TwoDimensionalButtonRunsItsCallback) {
+  auto form = LoadForm(false);
+  kyrgame::CMouseCursor cursor(&Core);
+  auto step = [&](int press) {
+    Input().InjectMouseMove(512.0f, 700.0f);
+    Frame(kNowhere, [&] {
+      cursor.Update();
+      form->Update(kFrame, &cursor);
+    }, press);
+  };
+  step(1);
+  step(0);
+  EXPECT_EQ(gBackClicks, 1);
   EXPECT_EQ(gOkClicks, 0);
 }
 
@@ -257,6 +306,10 @@ TEST_F(FormModelTest, PressAndReleaseOverAButtonClicksOnce) {
   EXPECT_EQ(form->GetButtonModel(BUTTON_OK)->GetState(), kButtonActive);
   Step(*form, kOnOk, 1);
   EXPECT_EQ(form->GetButtonModel(BUTTON_OK)->GetState(), kButtonDown);
+  const kyrsound::CSound* click = form->GetButtonModel(BUTTON_OK)->mSounds[kSoundClick];
+  if (click->IsLoaded()) {
+    EXPECT_EQ(click->IsState(), 0);
+  }
   Step(*form, kOnOk, 0);
   Step(*form, kOnOk);
   EXPECT_EQ(gOkClicks, 1);

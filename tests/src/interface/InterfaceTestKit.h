@@ -50,6 +50,7 @@ protected:
     ASSERT_EQ(Input().Acquire(), S_OK);
     Input().SetClock([this] { return Now; });
     Input().Update();
+    Core.GetSound()->Init(3);
     Core.GetSound()->AddPath("Data\\Sound");
     gCore = &Core;
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);

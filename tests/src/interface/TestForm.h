@@ -8,7 +8,9 @@
 namespace interface_test {
 
 // Label, 3D button and click indexes of the description.
-enum ETestLabel { LABEL_TITLE, LABEL_NOTE_1, LABEL_NOTE_2, LABEL_MISSING, LABEL_SIDE, LABEL_LEVEL, LABEL_COUNT };
+enum ETestLabel {
+  LABEL_TITLE, LABEL_NOTE_1, LABEL_NOTE_2, LABEL_MISSING, LABEL_SIDE, LABEL_LEVEL, LABEL_UNFIT, LABEL_COUNT
+};
 enum ETestButtonModel { BUTTON_OK, BUTTON_CANCEL, BUTTON_HELP, BUTTON_MODEL_COUNT };
 enum ETestModel { MODEL_BACK, MODEL_PANEL, MODEL_EMPTY, MODEL_COUNT };
 enum ETestClick { CLICK_LOW, CLICK_HIGH, CLICK_EMPTY, CLICK_SIDE, CLICK_SIDE_AGAIN, CLICK_COUNT };
@@ -30,7 +32,7 @@ public:
     SFormInfo& info = mFormInfo;
     info.Reset();
     info.nLabels = LABEL_COUNT;
-    const char* labels[LABEL_COUNT] = {"Title", "Note", "Note", "Missing", "Side", "Level"};
+    const char* labels[LABEL_COUNT] = {"Title", "Note", "Note", "Missing", "Side", "Level", "Unfit"};
     for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
     info.nButtons = 1;
     info.ButtonNames[0] = "Back";
@@ -63,7 +65,13 @@ public:
     return nAfterLoadResult;
   }
 
+  long HandleKeyboard() override {
+    ++nKeyboards;
+    return 0;
+  }
+
   int nAfterLoads = 0;
+  int nKeyboards = 0;
   bool bHadForm = false;
   long nAfterLoadResult = 0;
 };
