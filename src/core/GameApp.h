@@ -50,6 +50,9 @@ public:
 
   // Starts the game and runs the main loop until it ends.
   void Run();
+  // One pass of the main loop, after the window poll said "run a frame": pacing, input, the game's
+  // update, then a drawn frame or a served display request. False ends the loop. Tests drive it.
+  bool RunPass();
   // Draws one frame; false ends the main loop.
   bool Render();
 
@@ -70,8 +73,6 @@ private:
   void ShowLogo();
   // Serves gVideoRequest 1: re-initialises the device, the window and the input; false ends the loop.
   bool ServeVideoRequest();
-  // One pass after the window poll said "run a frame"; false ends the loop.
-  bool RunPass();
 
   std::unique_ptr<kyrcore::CCore> mCore;
   kyrcore::CWindowSystem* mWindowSys = nullptr;
