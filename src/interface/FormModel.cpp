@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kSource = "Source\\Interface\\FormModel";
 // Sound table entry played when a form drops in.
 constexpr int kSoundWindowFrom = 57;
-// The kind of callback every 2D button is given.
-constexpr int kButtonCallbackKind = 6;
 // Screen pixels per world unit at 768 lines.
 constexpr float kPixelsPerUnit = 25.6f;
 
@@ -129,7 +127,7 @@ void CFormModel::LoadWidgets(TiXmlElement* form, const char* element, const MStr
       continue;
     }
     if constexpr (std::is_same_v<T, CFormButton>)
-      slots[slot]->SetCallback(mFormInfo.ButtonCallbacks[slot], kButtonCallbackKind);
+      slots[slot]->SetCallback(mFormInfo.ButtonCallbacks[slot], kyrgame::GUI_CALLBACK_CLICK);
   }
 }
 
