@@ -199,6 +199,9 @@ TEST(Assetgen, BoxAndQuadHaveTheirSizeAndFaceOutwards) {
     float centreZ = triangle[0][2] + triangle[1][2] + triangle[2][2];
     EXPECT_GT(n[0] * centreX + n[1] * centreY + n[2] * centreZ, 0.0f);
   }
+  // Blended settings write no depth: the face toward the camera above is drawn last, so it shows.
+  for (std::size_t t = boxTriangles.size() - 2; t < boxTriangles.size(); ++t)
+    EXPECT_GT(FaceNormal(boxTriangles[t])[1], 0.0f) << "triangle " << t;
 
   const tinygltf::Primitive& quad = model.meshes.at(FindNode(model, "SampleQuad")->mesh).primitives.at(0);
   const tinygltf::Accessor& quadPositions = model.accessors.at(quad.attributes.at("POSITION"));

@@ -37,14 +37,16 @@ void AddBoxFace(MeshData& mesh, const PartPlan& part, const Vec3d& n, const Vec3
   }
 }
 
+// The game's camera looks down -Y, and the blended render settings write no depth, so the face drawn
+// last shows: the faces go from the bottom up, the top one last.
 MeshData BuildBox(const PartPlan& part) {
   MeshData mesh;
-  AddBoxFace(mesh, part, {0, 1, 0}, {1, 0, 0}, {0, 0, 1});
   AddBoxFace(mesh, part, {0, -1, 0}, {-1, 0, 0}, {0, 0, 1});
   AddBoxFace(mesh, part, {0, 0, 1}, {1, 0, 0}, {0, 1, 0});
   AddBoxFace(mesh, part, {0, 0, -1}, {1, 0, 0}, {0, -1, 0});
   AddBoxFace(mesh, part, {1, 0, 0}, {0, 0, -1}, {0, 1, 0});
   AddBoxFace(mesh, part, {-1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+  AddBoxFace(mesh, part, {0, 1, 0}, {1, 0, 0}, {0, 0, 1});
   return mesh;
 }
 
