@@ -22,6 +22,8 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr uint32_t kClear = 0xFF303840;
+// Where the generated sample box is drawn: the upper left, clear of the quad and the text.
+const kyrmath::Vec3 kSampleAt(-14, 10, 8);
 
 struct SFrame {
   std::vector<uint8_t> Rgba;  // top row first
@@ -73,6 +75,10 @@ protected:
     Render->AddModelPath(folder.c_str());
     Render->AddTexturePath(folder.c_str());
     ASSERT_EQ(Render->LoadMesh("Smoke.KYRM", Mesh, "SmokeBox", 1, 2, 1), S_OK);
+    // The build's own placeholder art, as the game loads it.
+    Render->AddModelPath("Data\\Models");
+    Render->AddTexturePath("Data\\Textures\\Game");
+    ASSERT_EQ(Render->LoadMesh("Samples.KYRM", SampleBox, "SampleBox", 1, 2, 1), S_OK);
     ASSERT_EQ(Render->AddResourceFont("Data\\Font\\Font_interface_L.tga", "Data\\Font\\Font_interface_E.tga",
                                       "Data\\Font\\Font_interface.xml"),
               S_OK);
@@ -104,6 +110,9 @@ protected:
     Render->SetLight(light);
     Render->LightEnable(true);
     EXPECT_EQ(Render->RenderMesh(Mesh), S_OK);
+    kyrmath::Mat4Translation(world, kSampleAt.x, kSampleAt.y, kSampleAt.z);
+    Render->SetTransform(kyrcore::TS_WORLD, world);
+    EXPECT_EQ(Render->RenderMesh(SampleBox), S_OK);
     Render->SetTransformIdentity();
     EXPECT_EQ(Render->DrawTextA(Font, TextRect, "Quorvale pet salon", 0, 0xFFFFFFFF, kyrcore::TEXT_EFFECT_SHADOW,
                                 0xFF000000, kyrcore::TEXT_HCENTER | kyrcore::TEXT_VCENTER),
@@ -147,17 +156,38 @@ protected:
     EXPECT_GT(right[2], 150);
     EXPECT_LT(right[0], 80);
     EXPECT_TRUE(IsClearColour(frame.At(20, kHeight - 20)));
+    EXPECT_GT(Ink(frame, TextRect), 500);
+    ExpectSampleBox(frame);
+  }
+
+  // Light pixels, as the white text leaves them, inside a pixel rectangle.
+  static int Ink(const SFrame& frame, const kyrmath::Rect2& rect) {
     int ink = 0;
-    for (int y = static_cast<int>(TextRect.top); y < TextRect.bottom; ++y)
-      for (int x = static_cast<int>(TextRect.left); x < TextRect.right; ++x)
+    for (int y = static_cast<int>(rect.top); y < rect.bottom; ++y)
+      for (int x = static_cast<int>(rect.left); x < rect.right; ++x)
         if (frame.At(x, y)[0] > 200 && frame.At(x, y)[1] > 200) ++ink;
-    EXPECT_GT(ink, 500);
+    return ink;
+  }
+
+  // The generated red box, 2 x 2 units seen from above: 51 pixels square around its centre.
+  static void ExpectSampleBox(const SFrame& frame) {
+    const int cx = static_cast<int>((kSampleAt.x + 20) / 40 * kWidth);
+    const int cy = static_cast<int>((15 - kSampleAt.z) / 30 * kHeight);
+    int red = 0, area = 0;
+    for (int y = cy - 20; y < cy + 20; ++y)
+      for (int x = cx - 20; x < cx + 20; ++x, ++area) {
+        const uint8_t* p = frame.At(x, y);
+        if (p[0] > 120 && p[0] > p[1] + 40 && p[0] > p[2] + 40) ++red;
+      }
+    EXPECT_GT(red, area / 2) << "generated box at " << cx << "," << cy;
+    EXPECT_TRUE(IsClearColour(frame.At(cx + 40, cy)));
   }
 
   SDL_Window* Window = nullptr;
   kyrcore::SDevInitParams Params;
   std::unique_ptr<kyrcore::CRenderSystem> Render;
   kyrcore::CMesh Mesh;
+  kyrcore::CMesh SampleBox;
   kyrcore::CFont Font;
   kyrmath::Rect2 TextRect{212, 40, 812, 120};
 };
