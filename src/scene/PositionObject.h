@@ -23,7 +23,8 @@ public:
   virtual bool Init(const SInitInfoPosition* info);
   // *fraction = the share of r's area that mRect covers; true when above 0.3.
   virtual bool RectPercent(const kyrmath::Rect2* r, float* fraction) const;
-  void SetPositionXYZ(float x, float y, float z);
+  // Builds the vector and places the object through SetPosition, so an override of that serves both.
+  virtual void SetPositionXYZ(float x, float y, float z);
   // Moves the object and its layout.
   virtual void SetPosition(const kyrmath::Vec3* p);
 
