@@ -12,29 +12,46 @@ const TiXmlElement* LayoutChild(const TiXmlElement* element, const char* name) {
   return element ? kyrcore::FirstChildElementNoCase(const_cast<TiXmlElement*>(element), name) : nullptr;
 }
 
+namespace {
+
+const char* Attribute(const TiXmlElement* element, const char* name) {
+  return element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+}
+
+}  // namespace
+
 bool LayoutFloat(const TiXmlElement* element, const char* name, float& out) {
-  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  const char* text = Attribute(element, name);
   if (!text) return false;
-  out = std::strtof(text, nullptr);
+  char* end = nullptr;
+  const float value = std::strtof(text, &end);
+  if (end == text) return false;
+  out = value;
   return true;
 }
 
 bool LayoutInt(const TiXmlElement* element, const char* name, int& out) {
-  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  const char* text = Attribute(element, name);
   if (!text) return false;
-  out = static_cast<int>(std::strtol(text, nullptr, 10));
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text) return false;
+  out = static_cast<int>(value);
   return true;
 }
 
 bool LayoutDword(const TiXmlElement* element, const char* name, uint32_t& out) {
-  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  const char* text = Attribute(element, name);
   if (!text) return false;
-  out = static_cast<uint32_t>(std::strtoul(text, nullptr, 0));
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text, &end, 0);
+  if (end == text) return false;
+  out = static_cast<uint32_t>(value);
   return true;
 }
 
 bool LayoutString(const TiXmlElement* element, const char* name, kyrcore::MString& out) {
-  const char* text = element ? kyrcore::AttributeNoCase(element, name) : nullptr;
+  const char* text = Attribute(element, name);
   if (!text) return false;
   out = text;
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Readers of the widget settings in layout files. Element and attribute names are matched ignoring
-// letter case; an absent attribute leaves the value as it was and the reader returns false.
+// letter case; an absent attribute, or a number that does not parse, leaves the value as it was and
+// the reader returns false.
 #include "core/MString.h"
 #include "math/KyrMath.h"
 
