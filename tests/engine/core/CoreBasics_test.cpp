@@ -67,14 +67,21 @@ TEST_F(FileLayer, MapsBackslashesAndCase) {
 }
 
 TEST(UserFolder, FollowsXdgDataHome) {
-  const char* old = std::getenv("XDG_DATA_HOME");
-  std::string keep = old ? old : "";
+  // Both variables come back as they were: later tests of this process use the temporary folder.
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const char* oldHome = std::getenv("HOME");
+  const std::string keepXdg = oldXdg ? oldXdg : "", keepHome = oldHome ? oldHome : "";
   setenv("XDG_DATA_HOME", "/tmp/somewhere", 1);
   EXPECT_EQ(kyrcore::GetUserDataDir(), "/tmp/somewhere/Quorvale");
   unsetenv("XDG_DATA_HOME");
   setenv("HOME", "/home/tester", 1);
   EXPECT_EQ(kyrcore::GetUserDataDir(), "/home/tester/.local/share/Quorvale");
-  setenv("XDG_DATA_HOME", keep.c_str(), 1);
+  setenv("XDG_DATA_HOME", "", 1);  // empty counts as unset
+  EXPECT_EQ(kyrcore::GetUserDataDir(), "/home/tester/.local/share/Quorvale");
+  if (oldHome) setenv("HOME", keepHome.c_str(), 1);
+  else unsetenv("HOME");
+  if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Log, EscapesHtmlFlushesEachEntryAndFeedsTheCapture) {
