@@ -202,6 +202,23 @@ TEST_F(RenderSmoke, DrawsATexturedModelAndText) {
   ExpectModelAndText(frame);
 }
 
+TEST_F(RenderSmoke, TextIsDrawnUnderTheWorldTransform) {
+  EXPECT_EQ(Render->Clear(kClear), S_OK);
+  EXPECT_EQ(Render->Begin(), S_OK);
+  kyrmath::Mat4 world;
+  kyrmath::Mat4Translation(world, 0, 400, 0);  // pixels, down the screen
+  Render->SetTransform(kyrcore::TS_WORLD, world);
+  EXPECT_EQ(Render->DrawTextA(Font, TextRect, "Quorvale pet salon", 0, 0xFFFFFFFF, 0, 0,
+                              kyrcore::TEXT_HCENTER | kyrcore::TEXT_VCENTER),
+            S_OK);
+  Render->SetTransformIdentity();
+  SFrame frame = ReadFrame();
+  EXPECT_EQ(Render->End(), S_OK);
+  const kyrmath::Rect2 moved(TextRect.left, TextRect.top + 400, TextRect.right, TextRect.bottom + 400);
+  EXPECT_EQ(Ink(frame, TextRect), 0);
+  EXPECT_GT(Ink(frame, moved), 500);
+}
+
 TEST_F(RenderSmoke, DisplayModesOfferTheGameSizes) {
   std::vector<kyrcore::SDisplayModeI> modes;
   ASSERT_EQ(Render->FindMode(kyrcore::SFindModeParams(), modes), S_OK);
