@@ -114,6 +114,7 @@ long CGUIBaseObject::Init(const GUIBaseObjectParam* param, const kyrmath::Rect2*
       kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIBaseObject", __LINE__);
       kyrcore::AddDebugWarning();
     }
+    mSounds[i]->SetVolume(info.Volume);
     mSounds[i]->SetPrioritet(info.Prioritet);
   }
   return S_OK;

@@ -48,7 +48,8 @@ long CMislya::Load(const TiXmlElement* element) {
   if (!render) return Fail("Mislya without a render system.", __LINE__);
   mBack.Init(*render);
   mTail.Init(*render);
-  if (FAILED(CreateInitInfoFont(*render, mFont, mFontInfo, GetKH()))) return E_FAIL;
+  fFontScale = GetKH();
+  if (FAILED(CreateInitInfoFont(*render, mFont, mFontInfo, fFontScale))) return E_FAIL;
   bLoaded = true;
   return S_OK;
 }
@@ -127,8 +128,13 @@ float CMislya::GetTextAlpha() const {
 float CMislya::PopProgress() const { return fPopTime > 0.0f ? std::clamp(fTime / fPopTime, 0.0f, 1.0f) : 1.0f; }
 
 void CMislya::Layout() {
-  const kyrcore::CRenderSystem* render = mCore ? mCore->GetRender() : nullptr;
+  kyrcore::CRenderSystem* render = mCore ? mCore->GetRender() : nullptr;
   const float kw = GetKW(), kh = GetKH();
+  // After a change of video mode the text is measured in the new screen's size.
+  if (render && bLoaded && kh != fFontScale) {
+    fFontScale = kh;
+    CreateInitInfoFont(*render, mFont, mFontInfo, fFontScale);
+  }
   const int screenW = render ? render->GetScreenWidth() : static_cast<int>(kInterfaceWidth);
   const int screenH = render ? render->GetScreenHeight() : static_cast<int>(kInterfaceHeight);
   mAnchor = mCamera.WorldToOrthoScreen(kViewWidth, kViewHeight, mPoint, screenW, screenH);

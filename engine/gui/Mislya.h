@@ -71,6 +71,7 @@ private:
   SInitInfoText mTextInfo;
   SInitInfoFont mFontInfo;
   kyrcore::CFont mFont;
+  float fFontScale = 1.0f;  // the interface factor the font was made for
   bool bLoaded = false;
   float fMaxWidth = 300.0f;
   float fPadding = 12.0f;

@@ -78,6 +78,17 @@ TEST_F(MislyaTest, PopsInThenShowsItsText) {
   EXPECT_EQ(Bubble.Render(), S_OK);
 }
 
+TEST_F(MislyaTest, FollowsAChangeOfVideoMode) {
+  Bubble.GenMislya("Hi", 1, 8);
+  const float height = Bubble.GetBoxRect().height;
+  ChangeScreen(800, 600);
+  Bubble.GenMislya("Hi", 1, 8);
+  Bubble.SetPosition3D(kyrmath::Vec3(0, 0, 0));
+  EXPECT_NEAR(Bubble.GetAnchor().x, 400.0f, 0.01f);
+  EXPECT_NEAR(Bubble.GetBoxRect().bottom, 300.0f - 20.0f * 600 / 768, 0.01f);
+  EXPECT_LT(Bubble.GetBoxRect().height, height);
+}
+
 TEST_F(MislyaTest, RefusesBadInput) {
   CMislya empty(&Core);
   EXPECT_LT(empty.Load(nullptr), 0);
