@@ -21,6 +21,8 @@
 #include "game/GameLight.h"
 #include "game/MouseCursor.h"
 #include "interface/FormModel.h"
+#include "interface/MiniWindow.h"
+#include "menus/MainMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/SimpleObject.h"
@@ -266,7 +268,10 @@ void CGame::ApplyVolumes() {
 
 bool CGame::InitInterface() {
   StepLoading();
-  return true;
+  if (!CreateWindow(gMainMenu, "Data\\Interface\\MainMenu.xml", "Load main menu.", kStateMainMenu, __LINE__))
+    return false;
+  return CreateWindow(gMiniWindow, "Data\\Interface\\MiniWindow.xml", "Load message box interface.",
+                      kStateMiniWindow, __LINE__);
 }
 
 bool CGame::Start() {
@@ -282,7 +287,7 @@ bool CGame::Start() {
   gPreviousState = kStateMainMenu;
   gPendingState = kStateMainMenu;
   ChoosePlayer();
-  if (gRequestedState == kStateMainMenu) ShowWindow(kStateMainMenu);
+  if (gMainMenu && gRequestedState == kStateMainMenu) gMainMenu->Show();
   return true;
 }
 
@@ -299,7 +304,10 @@ void CGame::ChoosePlayer() {
     return;
   }
   // No profile: the player has to make one first.
-  if (Window(kStateMainMenu)) return;
+  if (gMainMenu) {
+    gMainMenu->bNoProfile = 1;
+    return;
+  }
   gRequestedState = kStateFirstUserName;
   gCurrentState = kStateFirstUserName;
 }

@@ -1,0 +1,196 @@
+#include "support/GameFixture.h"
+
+#include "core/AppPaths.h"
+#include "core/BasePlayers.h"
+#include "core/Core.h"
+#include "core/DarkFade.h"
+#include "core/FileSystem.h"
+#include "core/FramePacer.h"
+#include "core/Game.h"
+#include "core/GameApp.h"
+#include "core/InputSystem.h"
+#include "core/PlayerInfo.h"
+#include "core/ScreenFade.h"
+#include "core/WindowTable.h"
+#include "game/Camera.h"
+#include "render/RenderSystem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+CTestWindow::CTestWindow() : CFormModel(gCore) {}
+
+int CTestWindow::Show() {
+  ++nShows;
+  if (nRequestOnShow >= 0) gRequestedState = nRequestOnShow;
+  if (nShowResult <= 0) return nShowResult;
+  CFormModel::Show();
+  bOpen = true;
+  nUpdatesSinceShow = 0;
+  SetVisible(true);
+  return nShowResult;
+}
+
+int CTestWindow::Hide() {
+  ++nHides;
+  bOpen = false;
+  SetVisible(false);
+  return 1;
+}
+
+long CTestWindow::Update(float, kyrgame::CMouseCursor*) {
+  ++nUpdates;
+  ++nUpdatesSinceShow;
+  if (nRequestOnUpdate >= 0) {
+    gRequestedState = nRequestOnUpdate;
+    nRequestOnUpdate = -1;
+  }
+  return 0;
+}
+
+long CTestWindow::Render() {
+  ++nRenders;
+  return 0;
+}
+
+long CTestWindow::ReInit(const kyrmath::Rect2*) {
+  ++nReInits;
+  return 0;
+}
+
+namespace {
+std::atomic<int> gFixtureCount{0};
+}  // namespace
+
+CGameFixture::CGameFixture() {
+  mFolder = kyrcore::GetUserDataDir() + "/game-fixture-" + std::to_string(++gFixtureCount);
+  std::filesystem::remove_all(mFolder);
+  kyrcore::MakeDirs(mFolder);
+  std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mFolder.c_str());
+  // The game's own statics start as in a fresh process.
+  gVideo = kyrcore::SDevInitParams();
+  gVideoRequest = 0;
+  gFrameCount = 0;
+  gFrameTimeAcc = 0.0f;
+  gCurrentPlayer = SPlayerInfo();
+  gDeveloperMode = 0;
+  gReInitToOptions = 0;
+  gOptionsReturnState = 0;
+  gMainMenuTime = 0.0f;
+  gLevelStartTime = 0.0f;
+  gScreenFade.bVisible = 0;
+  gDarkFade.bVisible = 0;
+  gDarkFade.fFadeTime = 0.0f;
+  kyrcore::SetLogCapture([this](const kyrcore::LogEntry& entry) { mLog.push_back(entry); });
+}
+
+CGameFixture::~CGameFixture() {
+  Stop();
+  kyrcore::SetLogCapture({});
+  std::filesystem::remove_all(mFolder);
+}
+
+void CGameFixture::WriteIni(const std::string& text) { std::ofstream(mFolder + "/game.ini") << text; }
+
+void CGameFixture::AddPlayer(const char* name, int curLevel) {
+  SPlayerInfo player;
+  player.mName = name;
+  player.mCurLevel = curLevel;
+  CBasePlayers players;
+  players.Init();
+  players.SavePlayer(player);
+}
+
+bool CGameFixture::Start() {
+  mApp = std::make_unique<CGameApp>();
+  gApp = mApp.get();
+  // The logo's slideshow passes at a second per clock reading; the game's frames then run on Frame's.
+  mApp->GetTimer().SetClock([this] { return mClock += mClockStep; });
+  mApp->GetPacer().SetSleep([](double) {});
+  if (!mApp->Init("game.ini") || !mApp->InitGame()) return false;
+  mClockStep = 0.0;
+  mApp->GetTimer().ZeroTimer();
+  if (!mApp->GetGame()->Start()) return false;
+  mSavedTable = std::make_unique<CWindowTable>(gWindowTable);
+  mRunning = true;
+  return true;
+}
+
+void CGameFixture::Stop() {
+  if (!mApp) return;
+  if (mSavedTable) gWindowTable = *mSavedTable;
+  mSavedTable.reset();
+  mApp->ReleaseGame();
+  // Test windows go before the core they were made with.
+  mWindows.clear();
+  std::fill(std::begin(mSlots), std::end(mSlots), nullptr);
+  mApp.reset();
+  gApp = nullptr;
+  mRunning = false;
+}
+
+bool CGameFixture::Frame(float dt) {
+  if (!mRunning) return false;
+  mClock += dt;
+  mGameTime += dt;
+  mRunning = mApp->RunPass();
+  return mRunning;
+}
+
+bool CGameFixture::Frames(int n, float dt) {
+  for (int i = 0; i < n && mRunning; ++i) Frame(dt);
+  return mRunning;
+}
+
+bool CGameFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames && mRunning; ++i) {
+    Frame();
+    if (done()) return true;
+  }
+  return false;
+}
+
+void CGameFixture::SetKey(int scanCode, bool down) { gInputSys->InjectKey(scanCode, down); }
+
+void CGameFixture::PressKey(int scanCode) {
+  SetKey(scanCode, true);
+  Frame();
+  SetKey(scanCode, false);
+}
+
+void CGameFixture::MoveMouseToWorld(float x, float z) {
+  kyrmath::Vec2 pixel = gCamera.WorldToOrthoScreen(40.0f, 30.0f, kyrmath::Vec3(x, 0.0f, z),
+                                                   gRenderSys->GetScreenWidth(), gRenderSys->GetScreenHeight());
+  gInputSys->InjectMouseMove(pixel.x, pixel.y);
+}
+
+void CGameFixture::ClickWorld(float x, float z) {
+  MoveMouseToWorld(x, z);
+  gInputSys->InjectButton(0, true);
+  Frame();
+  gInputSys->InjectButton(0, false);
+  Frame();
+}
+
+void CGameFixture::ForceState(int state) {
+  gCurrentState = state;
+  gRequestedState = state;
+}
+
+CTestWindow* CGameFixture::SetWindow(int state, CTestWindow* window) {
+  if (!CWindowTable::Contains(state)) return nullptr;
+  if (!window) {
+    mWindows.push_back(std::make_unique<CTestWindow>());
+    window = mWindows.back().get();
+  }
+  mSlots[state] = window;
+  gWindowTable.Set(state, mSlots[state]);
+  return window;
+}
+
+bool CGameFixture::Logged(const std::string& text) const {
+  return std::any_of(mLog.begin(), mLog.end(), [&](const kyrcore::LogEntry& entry) { return entry.text == text; });
+}
