@@ -59,7 +59,9 @@ SPlayerInfo& SPlayerInfo::operator=(const SPlayerInfo& other) {
 }
 
 void SPlayerInfo::Reset() {
-  mName = "";
+  // The whole buffer, not just the first byte: the file is the record's byte image, and no stale
+  // memory may reach the disk (nor make two saves of one profile differ).
+  std::fill_n(mName.GetBuffer(), MString::kCapacity, '\0');
   mMaxLevel = 1;
   mCurLevel = 1;
   mMoney = 0;
