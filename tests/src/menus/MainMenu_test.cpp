@@ -12,6 +12,7 @@
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
 #include "src/interface/InterfaceTestKit.h"
+#include "support/GameFixture.h"
 
 #include <memory>
 #include <string>
@@ -320,6 +321,45 @@ TEST_F(MainMenuTest, TheDeveloperSequenceStartsAgainAfterAWrongKeyAPauseOrAButto
   for (int i = 0; i < 4; ++i) Step(1.0f);
   PressKey(kSequence.back());
   EXPECT_EQ(gDeveloperMode, 1) << "four seconds between two keys is no pause";
+}
+
+// The same screen in the real game: the game's own update order, its fade and its quit state.
+class MainMenuInTheGame : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Game.AddPlayer("Anna");
+    Game.WriteIni("[Game]\nPlayerName=Anna\n");
+    ASSERT_TRUE(Game.Start());
+    ASSERT_NE(gMainMenu, nullptr);
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  }
+  void ClickButton(const CFormModel* form, int button) {
+    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
+    Game.ClickWorld(at.x, at.z);
+  }
+  CGameFixture Game;
+};
+
+TEST_F(MainMenuInTheGame, NoKeepsTheGameAndYesEndsIt) {
+  ClickButton(gMainMenu, CMainMenu::BUTTON_EXIT);
+  ASSERT_TRUE(gMiniWindow->GetVisible());
+  ASSERT_TRUE(Game.Frames(40));
+  ClickButton(gMiniWindow, CMiniWindow::BUTTON_NO);
+  EXPECT_FALSE(gMiniWindow->GetVisible());
+  EXPECT_TRUE(Game.Frames(5));
+  EXPECT_EQ(gCurrentState, kStateMainMenu);
+
+  Game.PressKey(kyrcore::DIK_ESCAPE);
+  ASSERT_TRUE(gMiniWindow->GetVisible());
+  ASSERT_TRUE(Game.Frames(40));
+  ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
+  EXPECT_FALSE(Game.Frames(60)) << "the quit state ends the main loop";
+  EXPECT_EQ(gRequestedState, kStateQuit);
+}
+
+TEST_F(MainMenuInTheGame, TypingTheDeveloperSequenceSwitchesTheDeveloperModeOn) {
+  for (int key : kSequence) Game.PressKey(key);
+  EXPECT_EQ(gDeveloperMode, 1);
 }
 
 }  // namespace
