@@ -271,6 +271,45 @@ TEST_F(GameFlowTest, TheNewTrophyOpensOverTheScreenWithTheDeveloperKey) {
   EXPECT_EQ(menu->nShows, 0);
 }
 
+TEST_F(GameFlowTest, TheMouseIsMappedIntoTheInterfaceWorldEveryFrame) {
+  game.MoveMouseToWorld(10.0f, -5.0f);
+  game.Frame();
+  EXPECT_NEAR(gMouseWorld.x, 10.0f, 0.05f);
+  EXPECT_NEAR(gMouseWorld.z, -5.0f, 0.05f);
+  game.ClickWorld(-15.0f, 12.0f);
+  EXPECT_NEAR(gMouseWorld.x, -15.0f, 0.05f);
+  EXPECT_NEAR(gMouseWorld.z, 12.0f, 0.05f);
+}
+
+struct SHintCase {
+  int state;
+  int visibleWindow;  // -1 none
+  bool forUpdate;
+  bool open;
+};
+
+TEST_F(GameFlowTest, TheHintGateHoldsHintsBackUnderWindowsAndInSomeStates) {
+  const SHintCase cases[] = {
+      {kStateMainMenu, -1, true, true},          {kStateMap, -1, true, true},
+      {kStateLevelPlay, -1, false, true},        {kStateOptions, -1, true, false},
+      {kStateOptionsWarning, -1, false, false},  {kStateTrophyNew, -1, true, false},
+      {kStateLevelPause, -1, true, false},       {kStateMinigamePause, -1, false, false},
+      {kStateReInit, -1, true, false},           {kStateReInit, -1, false, true},
+      {kStateReInitWide, -1, true, false},       {kStateMainMenu, kStateMiniWindow, true, false},
+      {kStateMap, kStateConfirmBuy1, false, false}, {kStateTovar, kStateConfirmBuyHeart, true, false},
+      {kStateMap, kStateMapWarning, true, false}, {kStateWorkshop, kStateMapWarning, true, true},
+  };
+  CTestWindow* overlays[kWindowTableSize] = {};
+  for (int state : {kStateConfirmBuy1, kStateConfirmBuyHeart, kStateMapWarning, kStateMiniWindow})
+    overlays[state] = game.SetWindow(state);
+  for (const SHintCase& c : cases) {
+    for (int state : {kStateConfirmBuy1, kStateConfirmBuyHeart, kStateMapWarning, kStateMiniWindow})
+      overlays[state]->SetVisible(state == c.visibleWindow);
+    game.ForceState(c.state);
+    EXPECT_EQ(CGame::HintGateOpen(c.forUpdate), c.open) << c.state << " " << c.visibleWindow << " " << c.forUpdate;
+  }
+}
+
 struct SCoverCase {
   int current;
   int requested;
