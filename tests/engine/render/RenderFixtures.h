@@ -156,8 +156,8 @@ struct SScratchCleanup {
   std::filesystem::path Folder;
   ~SScratchCleanup() {
     std::error_code ec;
+    // The shared parent stays: removing it could race with another process creating its own folder.
     std::filesystem::remove_all(Folder, ec);
-    std::filesystem::remove(Folder.parent_path(), ec);  // only when no other process still uses it
   }
 };
 
