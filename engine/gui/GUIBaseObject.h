@@ -106,7 +106,8 @@ public:
   // After a change of video mode: the rectangle scaled again with the new factors.
   virtual long ReInit(const kyrmath::Rect2* rect);
   // Reads the widget's settings from its element and initialises it; negative (logged) for a null
-  // element. Widgets override it to read their own settings.
+  // element. Widgets override it to read their own settings, and call their own class's Init by name
+  // (not the virtual one), so that a movable wrapper's Init does not place the widget inside Load.
   virtual long Load(const TiXmlElement* element, const kyrmath::Rect2* rect);
   // The first element of an XML file (a game path), then Load with it.
   virtual long Load(const char* file, const kyrmath::Rect2* rect);

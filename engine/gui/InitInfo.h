@@ -1,5 +1,5 @@
 #pragma once
-// SInitInfoFont and SInitInfoText: how a piece of interface text looks, as a layout file describes it.
+// SInitInfoFont and SInitInfoText: how an interface text looks, as a layout file describes it.
 // The font record names a registered font and how it is created and drawn; the text record gives the
 // colours, effect, rectangle and orientation that DrawTextA is called with.
 //
