@@ -90,13 +90,27 @@ class OutputMeter {
 public:
   OutputMeter() { Mix_SetPostMix(&OutputMeter::Measure, this); }
   ~OutputMeter() { Mix_SetPostMix(nullptr, nullptr); }
-  void Reset() { mPeak = 0; }
+  void Reset() {
+    mPeak = 0;
+    mSamples = 0;
+  }
   int Peak() const { return mPeak; }
 
-  // The peak over the next interval of playback.
+  // The peak over the next interval of playback. The interval is counted in sound mixed, not in time
+  // slept, so that a busy machine (CTest runs many tests at once) cannot shorten it; it gives up
+  // after a few seconds of no progress.
   int PeakOver(int milliseconds) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
     Reset();
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+      return Peak();
+    }
+    const long needed = static_cast<long>(frequency) * channels * milliseconds / 1000;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (mSamples < needed && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return Peak();
   }
 
@@ -107,8 +121,10 @@ private:
     int peak = meter.mPeak;
     for (int i = 0; i < length / 2; ++i) peak = std::max(peak, std::abs(int(samples[i])));
     meter.mPeak = peak;
+    meter.mSamples += length / 2;
   }
   std::atomic<int> mPeak{0};
+  std::atomic<long> mSamples{0};
 };
 
 // Waits until done() holds or the timeout passes; the result of the last check.
