@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Status.h"
+#include "core/WindowSystem.h"
 
 #include <SDL.h>
 
@@ -47,7 +48,7 @@ long CInputSystem::Init(void* window) {
   int x = 0;
   int y = 0;
   SDL_GetMouseState(&x, &y);
-  mMouse = mFrameMouse = kyrmath::Vec2(static_cast<float>(x), static_cast<float>(y));
+  mMouse = mFrameMouse = ToScreen(x, y);
   SDL_StartTextInput();
   return S_OK;
 }
@@ -130,11 +131,11 @@ void CInputSystem::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      InjectMouseMove(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      if (mAcquired) mMouse = ToScreen(event.button.x, event.button.y);
       InjectButton(ButtonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
-      InjectMouseMove(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      if (mAcquired) mMouse = ToScreen(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEWHEEL:
       if (mAcquired) {
@@ -158,6 +159,13 @@ void CInputSystem::InjectButton(int button, bool down) {
 
 void CInputSystem::InjectMouseMove(float x, float y) {
   if (mAcquired) mMouse = kyrmath::Vec2(x, y);
+}
+
+kyrmath::Vec2 CInputSystem::ToScreen(int x, int y) const {
+  int windowWidth = 0, windowHeight = 0;
+  if (mWindow) SDL_GetWindowSize(static_cast<SDL_Window*>(mWindow), &windowWidth, &windowHeight);
+  const kyrmath::Vec2 point(static_cast<float>(x), static_cast<float>(y));
+  return CWindowSystem::GetLetterbox(mWindow).WindowToScreen(point, windowWidth, windowHeight);
 }
 
 void CInputSystem::InjectText(const std::string& utf8) {

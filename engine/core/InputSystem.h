@@ -49,7 +49,8 @@ public:
   bool GetKey(char* buffer, int size, int mode) const;
   // The UTF-8 text typed this frame.
   const std::string& GetTypedText() const { return mFrameText; }
-  // Mouse position in window pixels and the wheel's steps this frame (positive away from the user).
+  // Mouse position in the game's screen pixels (the window's letterbox undone, see CLetterbox) and the
+  // wheel's steps this frame (positive away from the user).
   kyrmath::Vec2 GetMousePos() const { return mFrameMouse; }
   int GetWheel() const { return mFrameWheel; }
 
@@ -59,6 +60,7 @@ public:
   // Test hooks: the same as the matching event, counted in the next Update.
   void InjectKey(int scanCode, bool down);
   void InjectButton(int button, bool down);
+  // x, y in screen pixels.
   void InjectMouseMove(float x, float y);
   void InjectText(const std::string& utf8);
   void SetClock(CTimer::Clock clock) { mTimer.SetClock(std::move(clock)); }
@@ -81,6 +83,8 @@ private:
     bool doubleClick = false;
   };
 
+  // A mouse position in window units, in screen pixels.
+  kyrmath::Vec2 ToScreen(int x, int y) const;
   void SetSwitch(SSwitch& sw, bool down);
   static void CommitSwitch(SSwitch& sw, SFrameSwitch& frame);
   static bool InMode(const SFrameSwitch& frame, int mode);

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kSource = "Source\\WindowSystem";
 constexpr int kEventBatch = 64;
+// The window's data entry that leads from the SDL window back to its window system.
+constexpr const char* kOwnerKey = "kyrcore.WindowSystem";
 
 void ReportError(const char* what, int line) {
   InitError("%s: %s", what, SDL_GetError());
@@ -68,6 +70,9 @@ long CWindowSystem::Init(const char*, const char* caption, int, int width, int h
     ReportError("Create window", __LINE__);
     return E_FAIL;
   }
+  SDL_SetWindowData(mWindow, kOwnerKey, this);
+  mScreenWidth = width;
+  mScreenHeight = height;
   mWindowProc = windowProc;
   mDeleted = false;
   mFocusLost = false;
@@ -77,8 +82,16 @@ long CWindowSystem::Init(const char*, const char* caption, int, int width, int h
 
 long CWindowSystem::ReInit(int width, int height, int& fullScreen) {
   if (!mWindow || mDeleted) return E_FAIL;
+  mScreenWidth = width;
+  mScreenHeight = height;
   // The hidden window of the null device only keeps the size.
   if (!mNullDevice && fullScreen) {
+    // As in CreateWindow: over the whole desktop first.
+    SDL_Rect desktop;
+    if (DesktopBounds(SDL_GetWindowDisplayIndex(mWindow), desktop)) {
+      SDL_SetWindowSize(mWindow, desktop.w, desktop.h);
+      SDL_SetWindowPosition(mWindow, desktop.x, desktop.y);
+    }
     if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return S_OK;
     ReportWarning("Full screen window", __LINE__);
     fullScreen = 0;
@@ -118,6 +131,19 @@ bool CWindowSystem::WaitMessage(int timeoutMs) {
   return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
 }
 
+CLetterbox CWindowSystem::GetLetterbox(void* window) {
+  SDL_Window* sdlWindow = static_cast<SDL_Window*>(window);
+  int windowWidth = 0, windowHeight = 0, drawableWidth = 0, drawableHeight = 0;
+  if (sdlWindow) {
+    SDL_GetWindowSize(sdlWindow, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(sdlWindow, &drawableWidth, &drawableHeight);
+  }
+  const CWindowSystem* owner =
+      sdlWindow ? static_cast<const CWindowSystem*>(SDL_GetWindowData(sdlWindow, kOwnerKey)) : nullptr;
+  if (!owner) return CLetterbox(windowWidth, windowHeight, windowWidth, windowHeight);
+  return CLetterbox(owner->mScreenWidth, owner->mScreenHeight, drawableWidth, drawableHeight);
+}
+
 void CWindowSystem::DestroyWnd() {
   if (mWindow) SDL_DestroyWindow(mWindow);
   mWindow = nullptr;
@@ -137,9 +163,23 @@ bool CWindowSystem::StartVideo() {
 SDL_Window* CWindowSystem::CreateWindow(const char* caption, int width, int height,
                                         bool fullScreen) const {
   Uint32 flags = mNullDevice ? SDL_WINDOW_HIDDEN : SDL_WINDOW_OPENGL;
-  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  return SDL_CreateWindow(caption ? caption : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                          height, flags);
+  SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), width,
+                 height};
+  if (fullScreen) {
+    // Laid over the whole desktop before full screen is asked for: with no window manager to grant
+    // the request, SDL would report the desktop's size for a window that kept its own, and the
+    // picture would be drawn off its place.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    DesktopBounds(0, place);
+  }
+  return SDL_CreateWindow(caption ? caption : "", place.x, place.y, place.w, place.h, flags);
+}
+
+bool CWindowSystem::DesktopBounds(int display, SDL_Rect& bounds) {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayBounds(display >= 0 ? display : 0, &desktop) != 0) return false;
+  bounds = desktop;
+  return true;
 }
 
 bool CWindowSystem::IsOwnWindowEvent(const SDL_Event& event) const {

@@ -3,9 +3,14 @@
 // a frame, wait (window minimised or without focus) or quit, and it tells the game's window procedure
 // about the window's destruction (a close request, SDL_QUIT or SIGTERM) with the destroy message.
 // Keyboard and mouse events met by the poll go to an event sink (the input system, wired by CCore).
+// The game's screen keeps the size it asks for; a full-screen window has the desktop's size, and the
+// screen is shown in it as its letterbox says.
+#include "core/Letterbox.h"
+
 #include <functional>
 
 struct SDL_Window;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace kyrcore {
@@ -32,8 +37,8 @@ public:
   CWindowSystem(const CWindowSystem&) = delete;
   CWindowSystem& operator=(const CWindowSystem&) = delete;
 
-  // Creates the window (class name and icon have no meaning here). fullScreen is 1 for full screen
-  // on the desktop's mode; it becomes 0 when full screen cannot be had.
+  // Creates the window (class name and icon have no meaning here) for a width x height screen.
+  // fullScreen is 1 for a window covering the desktop; it becomes 0 when full screen cannot be had.
   long Init(const char* className, const char* caption, int iconResource, int width, int height,
             int& fullScreen, WindowProc windowProc);
   long ReInit(int width, int height, int& fullScreen);
@@ -52,15 +57,23 @@ public:
 
   void SetEventSink(EventSink sink) { mSink = std::move(sink); }
 
+  // How the screen of the window made by a window system (GetHWnd) sits in its drawable now. A window
+  // made elsewhere, or none, is its own screen.
+  static CLetterbox GetLetterbox(void* window);
+
 private:
   bool StartVideo();
   SDL_Window* CreateWindow(const char* caption, int width, int height, bool fullScreen) const;
+  // The display's desktop rectangle; false (bounds untouched) when SDL cannot tell.
+  static bool DesktopBounds(int display, SDL_Rect& bounds);
   bool IsOwnWindowEvent(const SDL_Event& event) const;
   bool IsDestroyEvent(const SDL_Event& event) const;
   void TrackActivity(const SDL_Event& event);
   void OnDestroyed();
 
   SDL_Window* mWindow = nullptr;
+  int mScreenWidth = 0;
+  int mScreenHeight = 0;
   WindowProc mWindowProc = nullptr;
   EventSink mSink;
   bool mVideoStarted = false;

@@ -59,7 +59,8 @@ class CRenderDevice {
 public:
   virtual ~CRenderDevice() = default;
   virtual bool IsNull() const = 0;
-  // width and height receive the drawable size in pixels.
+  // width and height receive the screen's size in pixels: the settings' Width x Height, whatever the
+  // window's drawable (the device fits the frame into it); the drawable's size when they give none.
   virtual long Init(void* window, const SDevInitParams& params, int& width, int& height) = 0;
   virtual long ReInit(void* window, const SDevInitParams& params, int& width, int& height) = 0;
   // Ends the context; every device object dies with it.

@@ -108,6 +108,7 @@ public:
   long Clear(uint32_t colour = 0xFF000000u);
   // Ends the frame and shows it.
   long End();
+  // The screen the game lays out for: the display mode's size, also in a larger full-screen window.
   int GetScreenWidth() const { return mScreenWidth; }
   int GetScreenHeight() const { return mScreenHeight; }
   // Width / height divided by 4 / 3 when the wide flag is set, else 1.

@@ -1,5 +1,6 @@
 #include "render/gl/GLRenderDevice.h"
 
+#include "core/Letterbox.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "render/RenderStates.h"
@@ -119,7 +120,7 @@ long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& widt
     Release();
     return E_FAIL;
   }
-  UpdateSize(width, height);
+  SetScreenSize(params, width, height);
   return S_OK;
 }
 
@@ -149,7 +150,7 @@ long CGLRenderDevice::ReInit(void* window, const SDevInitParams& params, int& wi
   // The context goes on in the new window when the window system made one like the old.
   if (mContext && next && SDL_GL_MakeCurrent(next, mContext) == 0) {
     mWindow = next;
-    UpdateSize(width, height);
+    SetScreenSize(params, width, height);
     return S_OK;
   }
   return Init(window, params, width, height);
@@ -157,6 +158,8 @@ long CGLRenderDevice::ReInit(void* window, const SDevInitParams& params, int& wi
 
 void CGLRenderDevice::Release() {
   if (!mContext) return;
+  ReleaseOffscreen();
+  mOffscreenFailed = false;
   mProgram.reset();
   if (mStream) glDeleteBuffers(1, &mStream);
   if (mVertexArray) glDeleteVertexArrays(1, &mVertexArray);
@@ -167,19 +170,86 @@ void CGLRenderDevice::Release() {
   mWindow = nullptr;
 }
 
-void CGLRenderDevice::UpdateSize(int& width, int& height) {
-  SDL_GL_GetDrawableSize(mWindow, &width, &height);
-  glViewport(0, 0, width, height);
+void CGLRenderDevice::SetScreenSize(const SDevInitParams& params, int& width, int& height) {
+  int drawableWidth = 0, drawableHeight = 0;
+  SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
+  const bool given = params.Width > 0 && params.Height > 0;
+  if (mOffscreen && (!given || params.Width != mScreenWidth || params.Height != mScreenHeight))
+    ReleaseOffscreen();
+  mScreenWidth = width = given ? params.Width : drawableWidth;
+  mScreenHeight = height = given ? params.Height : drawableHeight;
+  SelectTarget();
+}
+
+void CGLRenderDevice::SelectTarget() {
+  int drawableWidth = 0, drawableHeight = 0;
+  SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
+  const CLetterbox letterbox(mScreenWidth, mScreenHeight, drawableWidth, drawableHeight);
+  mDrawingOffscreen = !letterbox.IsIdentity() && MakeOffscreen();
+  glBindFramebuffer(GL_FRAMEBUFFER, mDrawingOffscreen ? mOffscreen : 0);
+  if (mDrawingOffscreen || letterbox.IsIdentity()) {
+    glViewport(0, 0, mScreenWidth, mScreenHeight);
+    return;
+  }
+  // Without an offscreen frame the picture is drawn straight into its place; the bars keep the
+  // clear colour.
+  const CLetterbox::SRect& picture = letterbox.GetPicture();
+  glViewport(picture.X, drawableHeight - picture.Y - picture.Height, picture.Width, picture.Height);
+}
+
+bool CGLRenderDevice::MakeOffscreen() {
+  if (mOffscreen) return true;
+  if (mOffscreenFailed) return false;
+  glGenFramebuffers(1, &mOffscreen);
+  glGenRenderbuffers(1, &mOffscreenColour);
+  glGenRenderbuffers(1, &mOffscreenDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, mOffscreenColour);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, mScreenWidth, mScreenHeight);
+  glBindRenderbuffer(GL_RENDERBUFFER, mOffscreenDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, mScreenWidth, mScreenHeight);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, mOffscreen);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mOffscreenColour);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mOffscreenDepth);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (complete) return true;
+  ReleaseOffscreen();
+  // Tried once per context: the frame is then drawn into the window's picture area directly.
+  mOffscreenFailed = true;
+  InitError("No offscreen frame of %d x %d; drawing into the window.", mScreenWidth, mScreenHeight);
+  ErrorAddFileAndLine("Source\\GLRenderDevice", __LINE__);
+  AddDebugWarning();
+  return false;
+}
+
+void CGLRenderDevice::ReleaseOffscreen() {
+  if (mOffscreen) glDeleteFramebuffers(1, &mOffscreen);
+  if (mOffscreenColour) glDeleteRenderbuffers(1, &mOffscreenColour);
+  if (mOffscreenDepth) glDeleteRenderbuffers(1, &mOffscreenDepth);
+  mOffscreen = mOffscreenColour = mOffscreenDepth = 0;
+  mDrawingOffscreen = false;
+}
+
+void CGLRenderDevice::PresentOffscreen() {
+  int drawableWidth = 0, drawableHeight = 0;
+  SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
+  const CLetterbox::SRect picture =
+      CLetterbox(mScreenWidth, mScreenHeight, drawableWidth, drawableHeight).GetPicture();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, mOffscreen);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glViewport(0, 0, drawableWidth, drawableHeight);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  // GL counts rows from the bottom.
+  const int bottom = drawableHeight - picture.Y - picture.Height;
+  glBlitFramebuffer(0, 0, mScreenWidth, mScreenHeight, picture.X, bottom, picture.X + picture.Width,
+                    bottom + picture.Height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
 long CGLRenderDevice::TestCooperativeLevel() { return mContext ? S_OK : E_FAIL; }
 
-long CGLRenderDevice::Begin() {
-  if (!mContext) return E_FAIL;
-  int width = 0, height = 0;
-  UpdateSize(width, height);
-  return S_OK;
-}
+long CGLRenderDevice::Begin() { return mContext ? S_OK : E_FAIL; }
 
 long CGLRenderDevice::Clear(uint32_t colour) {
   if (!mContext) return E_FAIL;
@@ -193,7 +263,10 @@ long CGLRenderDevice::Clear(uint32_t colour) {
 
 long CGLRenderDevice::End() {
   if (!mContext) return E_FAIL;
+  if (mDrawingOffscreen) PresentOffscreen();
   SDL_GL_SwapWindow(mWindow);
+  // The drawable may have changed size meanwhile (the window was resized or left full screen).
+  SelectTarget();
   return S_OK;
 }
 

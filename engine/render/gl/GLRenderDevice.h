@@ -2,6 +2,9 @@
 // CGLRenderDevice: drawing through OpenGL 3.3 core (libepoxy) in the SDL window the window system made
 // with SDL_WINDOW_OPENGL. The context is kept across ReInit when the window allows it; otherwise a new
 // one is made and every device object is made again from its owner's copy when next drawn.
+// Frames are drawn at the screen's size (the display mode asked for). When the window's drawable has
+// another size (full screen on a larger desktop, a high-density display) they are drawn offscreen and
+// shown scaled to fit, centred between black bars (see CLetterbox).
 #include "render/RenderDevice.h"
 #include "render/gl/GLProgram.h"
 
@@ -35,7 +38,15 @@ private:
   long CreateObjects(const SDevInitParams& params);
   void ApplyRenderState(const SPipelineState& state) const;
   void BindVertices(const SVertexDeclaration& declaration, const SDrawSource& source);
-  void UpdateSize(int& width, int& height);
+  // Takes the screen's size from the settings (the drawable's when they give none) and picks the
+  // frame's target.
+  void SetScreenSize(const SDevInitParams& params, int& width, int& height);
+  // The next frame goes straight to the window when its drawable is the screen's size, else offscreen.
+  void SelectTarget();
+  bool MakeOffscreen();
+  void ReleaseOffscreen();
+  // Shows the offscreen frame letterboxed in the window's drawable.
+  void PresentOffscreen();
 
   SDL_Window* mWindow = nullptr;
   void* mContext = nullptr;
@@ -44,6 +55,14 @@ private:
   std::unique_ptr<CGLProgram> mProgram;
   GLuint mVertexArray = 0;
   GLuint mStream = 0;
+  int mScreenWidth = 0;
+  int mScreenHeight = 0;
+  // The offscreen frame (colour and depth-stencil), made at the screen's size when first needed.
+  GLuint mOffscreen = 0;
+  GLuint mOffscreenColour = 0;
+  GLuint mOffscreenDepth = 0;
+  bool mDrawingOffscreen = false;
+  bool mOffscreenFailed = false;
 };
 
 }  // namespace kyrcore
