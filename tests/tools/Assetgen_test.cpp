@@ -1,10 +1,12 @@
 // The placeholder art pipeline: the build's generated Data tree holds the sample objects, textures and
 // sounds other features rely on, in the formats the engine reads; bad manifests stop the build.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -291,6 +293,82 @@ TEST(Assetgen, FrameStripFramesDifferAndTexturesCarryALabel) {
   stbi_image_free(pixels);
 }
 
+// The smallest rectangle holding every pixel more than half opaque: x0, y0, x1, y1 (inclusive).
+std::array<int, 4> OpaqueBounds(const std::string& path, int& width, int& height) {
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  EXPECT_NE(pixels, nullptr) << path;
+  std::array<int, 4> bounds{width, height, -1, -1};
+  for (int y = 0; pixels && y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] <= 128) continue;
+      bounds = {std::min(bounds[0], x), std::min(bounds[1], y), std::max(bounds[2], x), std::max(bounds[3], y)};
+    }
+  }
+  stbi_image_free(pixels);
+  return bounds;
+}
+
+TEST(Assetgen, AreaAndAnchorPlaceTheShapeInTheFrame) {
+  struct Case {
+    const char* keys;
+    std::array<int, 4> bounds;
+  };
+  const Case table[] = {
+      {"area=16 anchor=topleft", {0, 0, 15, 15}},
+      {"area=16 anchor=bottomright", {48, 48, 63, 63}},
+      {"area=16,8 anchor=top", {24, 0, 39, 7}},
+      {"area=10,20 anchor=left", {0, 22, 9, 41}},
+      {"area=20", {22, 22, 41, 41}},
+      {"", {0, 0, 63, 63}},
+  };
+  TempFolder manifests, data;
+  std::string text;
+  for (size_t i = 0; i < std::size(table); ++i) {
+    text += "texture Textures/Game/Placed" + std::to_string(i) + ".png px=64 shape=quad label=\"\" " +
+            table[i].keys + "\n";
+  }
+  manifests.Write("placed.txt", text);
+  RunResult run = RunAssetgen(manifests.Path(), data.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (size_t i = 0; i < std::size(table); ++i) {
+    SCOPED_TRACE(table[i].keys);
+    int width = 0, height = 0;
+    EXPECT_EQ(OpaqueBounds(data.Path() + "/Textures/Game/Placed" + std::to_string(i) + ".png", width, height),
+              table[i].bounds);
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 64);
+  }
+}
+
+TEST(Assetgen, TheGamesArrowAndHandCursorsPointAtTheTopLeftPixel) {
+  // The cursor is drawn with its picture's top-left corner on the mouse position.
+  struct Case {
+    const char* file;
+    int areaWidth, areaHeight;
+  };
+  for (const Case& cursor : {Case{"Cursor_01.tga", 30, 48}, Case{"Cursor_10.tga", 48, 48}}) {
+    SCOPED_TRACE(cursor.file);
+    int width = 0, height = 0;
+    const std::string path = kData + "Textures/Cursors/" + cursor.file;
+    std::array<int, 4> bounds = OpaqueBounds(path, width, height);
+    EXPECT_EQ(width, 128);
+    EXPECT_EQ(height, 128);
+    EXPECT_LT(bounds[2], cursor.areaWidth);
+    EXPECT_LT(bounds[3], cursor.areaHeight);
+    // The tip: the picture reaches within a pixel or two of the corner, along the diagonal.
+    int channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    ASSERT_NE(pixels, nullptr);
+    int nearest = width + height;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x)
+        if (pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] > 128) nearest = std::min(nearest, x + y);
+    stbi_image_free(pixels);
+    EXPECT_LE(nearest, 2);
+  }
+}
+
 TEST(Assetgen, SampleSoundsDecodeWithTheirLengthsAndDiffer) {
   const std::pair<const char*, double> table[] = {
       {"SampleBeep.ogg", 0.2}, {"SampleChime.ogg", 1.0}, {"SampleMusic.ogg", 4.0}};
@@ -358,6 +436,9 @@ TEST(Assetgen, BadManifestLinesFailTheRunNamingFileAndLine) {
       {"part shape=box\n", "must follow a model"},
       {"points Models/X.KYRP Path 0,0\n", "point '0,0' is not x,y,z"},
       {"texture Textures/Game/A.bmp\n", "must end in .png .tga .jpg .jpeg"},
+      {"texture Textures/Game/A.png px=32 area=40\n", "area: whole numbers from 1 to the frame's 32 x 32"},
+      {"texture Textures/Game/A.png area=8 anchor=middle\n", "unknown anchor 'middle'"},
+      {"model Models/X.KYRM Thing anchor=top\n", "unknown key 'anchor'"},
       {"sound Sound/A.ogg kind=hum\n", "unknown sound kind 'hum'"},
       {"sound Sound/A.ogg len=0\n", "len=0: must be between"},
       {"model Models/X.KYRM Thing label=\"open\n", "unterminated quote"},

@@ -194,6 +194,38 @@ bool ReadPixels(const KeyReader& keys, double aspect, int& width, int& height, s
   return true;
 }
 
+// "area=w,h" (one number for a square) and "anchor=": the part of the frame the shape is drawn in;
+// the whole frame by default.
+bool ReadArea(const KeyReader& keys, TexturePlan& texture, std::string& error) {
+  std::vector<double> values;
+  if (!keys.Numbers("area", 1, 2, values, error)) return false;
+  if (values.size() == 1) values.push_back(values[0]);
+  if (values.empty()) values = {double(texture.frameWidth), double(texture.frameHeight)};
+  if (values[0] < 1 || values[1] < 1 || values[0] > texture.frameWidth || values[1] > texture.frameHeight ||
+      values[0] != std::floor(values[0]) || values[1] != std::floor(values[1])) {
+    error = "area: whole numbers from 1 to the frame's " + std::to_string(texture.frameWidth) + " x " +
+            std::to_string(texture.frameHeight);
+    return false;
+  }
+  texture.area.width = static_cast<int>(values[0]);
+  texture.area.height = static_cast<int>(values[1]);
+  // Each anchor: which fraction of the spare width and height lies left of and above the area.
+  static const std::map<std::string, std::pair<int, int>> kAnchors = {
+      {"topleft", {0, 0}},    {"top", {1, 0}},    {"topright", {2, 0}},
+      {"left", {0, 1}},       {"center", {1, 1}}, {"right", {2, 1}},
+      {"bottomleft", {0, 2}}, {"bottom", {1, 2}}, {"bottomright", {2, 2}}};
+  const std::string anchor = keys.Text("anchor", "center");
+  auto found = kAnchors.find(anchor);
+  if (found == kAnchors.end()) {
+    error = "unknown anchor '" + anchor +
+            "' (known: topleft, top, topright, left, center, right, bottomleft, bottom, bottomright)";
+    return false;
+  }
+  texture.area.x = (texture.frameWidth - texture.area.width) * found->second.first / 2;
+  texture.area.y = (texture.frameHeight - texture.area.height) * found->second.second / 2;
+  return true;
+}
+
 // A relative path inside the Data folder, written with '/'.
 bool CheckDataPath(const std::string& path, std::string& error) {
   if (path.empty() || path[0] == '/' || path.find('\\') != std::string::npos ||
@@ -273,7 +305,7 @@ const std::set<std::string> kPartKeys = {"shape", "size", "off", "color", "label
                                          "tex", "folder", "rs", "px"};
 const std::set<std::string> kPickKeys = {"shape", "size", "at", "off", "rot"};
 const std::set<std::string> kPointKeys = {"at", "rot"};
-const std::set<std::string> kTextureKeys = {"shape", "px", "color", "label", "frames"};
+const std::set<std::string> kTextureKeys = {"shape", "px", "area", "anchor", "color", "label", "frames"};
 const std::set<std::string> kSoundKeys = {"kind", "len", "pitch", "vol"};
 const std::set<std::string> kSoundKinds = {"tone", "chime", "noise", "sweep", "music"};
 
@@ -344,6 +376,7 @@ void CAssetPlan::ImplyTexture(const PartPlan& part, const std::string& folder, c
   texture.shape.Init(part.shape.IsBox() ? "quad" : part.shape.Name());
   texture.frameWidth = width;
   texture.frameHeight = height;
+  texture.area = {0, 0, width, height};
   texture.color = part.color;
   texture.label = label;
   mImpliedTextures.push_back(texture);
@@ -448,7 +481,7 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
   texture.where = line.Where();
   if (!CheckDataPath(texture.path, error) || !IsImageName(texture.path, error) || !ReadShape(keys, "quad", texture.shape, error) ||
       !ReadPixels(keys, 1.0, texture.frameWidth, texture.frameHeight, error) ||
-      !keys.Integer("frames", 1, kMaxFrames, texture.frames, error) ||
+      !ReadArea(keys, texture, error) || !keys.Integer("frames", 1, kMaxFrames, texture.frames, error) ||
       !ReadColor(keys, texture.path, texture.color, error)) {
     return false;
   }

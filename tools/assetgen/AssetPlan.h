@@ -47,6 +47,7 @@ struct TexturePlan {
   std::string where;
   CShape shape;
   int frameWidth = 128, frameHeight = 128;
+  PixelBox area{0, 0, 128, 128};  // where the shape and its label lie in each frame
   int frames = 1;
   Rgba color;
   std::string label;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace assetgen {
 namespace {
@@ -42,6 +43,27 @@ std::vector<Point2> Heart() {
   return points;
 }
 
+// An outline drawn with y down from the top-left corner of the unit square (u, v in 0..1).
+std::vector<Point2> FromTopLeft(std::initializer_list<Point2> points) {
+  std::vector<Point2> outline;
+  for (const Point2& p : points) outline.push_back({p.x - 0.5, 0.5 - p.y});
+  return outline;
+}
+
+// The usual mouse arrow: its tip in the corner, a tail below the right wing.
+std::vector<Point2> Cursor() {
+  return FromTopLeft({{0.0, 0.0}, {0.0, 0.86}, {0.33, 0.69}, {0.57, 1.0}, {0.78, 0.94}, {0.54, 0.63},
+                      {1.0, 0.63}});
+}
+
+// A hand whose stretched index finger points into the corner; the other fingers folded, the thumb out.
+std::vector<Point2> Hand() {
+  return FromTopLeft({{0.0, 0.0},   {0.17, 0.0},  {0.52, 0.35}, {0.62, 0.30}, {0.72, 0.33}, {0.78, 0.40},
+                      {0.86, 0.42}, {0.92, 0.50}, {0.97, 0.58}, {1.0, 0.68},  {1.0, 0.82},  {0.95, 0.93},
+                      {0.85, 1.0},  {0.62, 1.0},  {0.48, 0.93}, {0.34, 0.86}, {0.22, 0.74}, {0.22, 0.64},
+                      {0.30, 0.60}, {0.40, 0.64}, {0.35, 0.52}, {0.0, 0.17}});
+}
+
 std::vector<Point2> Outline(const std::string& name) {
   if (name == "quad" || name == "box") return {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
   if (name == "disc") return Regular(kRoundSteps, 0.5, 0.0);
@@ -53,6 +75,8 @@ std::vector<Point2> Outline(const std::string& name) {
   if (name == "arrow") {
     return {{0.0, 0.5}, {-0.5, 0.0}, {-0.2, 0.0}, {-0.2, -0.5}, {0.2, -0.5}, {0.2, 0.0}, {0.5, 0.0}};
   }
+  if (name == "cursor") return Cursor();
+  if (name == "hand") return Hand();
   if (name == "cross") {
     const double a = 0.18;
     return {{-a, 0.5},  {-a, a},   {-0.5, a},  {-0.5, -a}, {-a, -a}, {-a, -0.5},
@@ -71,6 +95,8 @@ LabelBox LabelFor(const std::string& name) {
   if (name == "heart") return {0.0, 0.08, 0.6, 0.3};
   if (name == "arrow") return {0.0, 0.12, 0.5, 0.2};
   if (name == "cross") return {0.0, 0.0, 0.9, 0.3};
+  if (name == "cursor") return {-0.2, 0.02, 0.3, 0.2};
+  if (name == "hand") return {0.24, -0.2, 0.36, 0.24};
   return {0.0, 0.0, 0.84, 0.5};
 }
 
@@ -198,21 +224,21 @@ bool CShape::Init(const std::string& name) {
 }
 
 const char* CShape::KnownNames() {
-  return "quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross";
+  return "quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand";
 }
 
 std::vector<Point2> CShape::Triangles() const {
   return IsRing() ? RingTriangles() : Triangulate(mOutline);
 }
 
-std::vector<double> CShape::DistanceField(int width, int height, double reach) const {
+std::vector<double> CShape::DistanceField(int width, int height, const PixelBox& box, double reach) const {
   std::vector<double> field(static_cast<size_t>(width) * height, reach + 1.0);
   if (IsRing()) {
-    // The band is measured on the shorter image axis (exact for square images).
-    const double shortSide = std::min(width, height);
+    // The band is measured on the box's shorter axis (exact for square boxes).
+    const double shortSide = std::min(box.width, box.height);
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        double nx = (x + 0.5) / width - 0.5, ny = (y + 0.5) / height - 0.5;
+        double nx = (x - box.x + 0.5) / box.width - 0.5, ny = (y - box.y + 0.5) / box.height - 0.5;
         double radius = std::sqrt(nx * nx + ny * ny);
         field[static_cast<size_t>(y) * width + x] =
             (std::fabs(radius - (0.5 + kRingInner) * 0.5) - (0.5 - kRingInner) * 0.5) * shortSide;
@@ -221,7 +247,9 @@ std::vector<double> CShape::DistanceField(int width, int height, double reach) c
     return field;
   }
   std::vector<Point2> scaled;
-  for (const Point2& p : mOutline) scaled.push_back({(p.x + 0.5) * width, (0.5 - p.y) * height});
+  for (const Point2& p : mOutline) {
+    scaled.push_back({box.x + (p.x + 0.5) * box.width, box.y + (0.5 - p.y) * box.height});
+  }
   NearEdgeDistances(scaled, width, height, reach, field);
   SignByScanlines(scaled, width, height, field);
   return field;

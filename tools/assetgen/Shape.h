@@ -1,7 +1,8 @@
 #pragma once
 // The flat outlines the placeholder art is made of. A shape lives in the unit square (-0.5..0.5 on both
 // axes, y up); meshes scale it to the object's size, textures to their pixel size, so the drawn picture
-// and the mesh edge match. "box" is the only solid: its faces are squares.
+// and the mesh edge match. "box" is the only solid: its faces are squares. The mouse pointers
+// "cursor" (an arrow) and "hand" (a pointing hand) point up-left, their tips on the square's corner.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,11 @@ namespace assetgen {
 
 struct Point2 {
   double x = 0.0, y = 0.0;
+};
+
+// A rectangle of an image in pixels, from its top-left corner.
+struct PixelBox {
+  int x = 0, y = 0, width = 0, height = 0;
 };
 
 // Where the label goes, in unit-square coordinates: the centre and the largest size it may take.
@@ -29,10 +35,10 @@ class CShape {
 
   // Triangles of the flat shape (unit square), counter-clockwise, three points each.
   std::vector<Point2> Triangles() const;
-  // Signed distance in pixels from each pixel centre to the edge of the shape stretched over a
-  // width x height image (row 0 on top, row by row); negative inside. Exact up to `reach` pixels from
-  // the edge; pixels farther away only keep the sign (their magnitude is at least `reach`).
-  std::vector<double> DistanceField(int width, int height, double reach) const;
+  // Signed distance in pixels from each pixel centre of a width x height image (row 0 on top, row by
+  // row) to the edge of the shape stretched over `box` of it; negative inside. Exact up to `reach`
+  // pixels from the edge; pixels farther away only keep the sign (their magnitude is at least `reach`).
+  std::vector<double> DistanceField(int width, int height, const PixelBox& box, double reach) const;
 
  private:
   std::string mName;

@@ -42,7 +42,7 @@ std::vector<uint8_t> Dilate(const GlyphMask& mask, int radius) {
 }
 
 double BorderWidth(const TexturePlan& texture) {
-  return std::clamp(std::min(texture.frameWidth, texture.frameHeight) / 20, 2, 8);
+  return std::clamp(std::min(texture.area.width, texture.area.height) / 20, 2, 8);
 }
 
 std::string Lower(std::string text) {
@@ -62,8 +62,8 @@ Image CTexturePainter::Paint(const TexturePlan& texture) {
   image.width = texture.frameWidth * texture.frames;
   image.height = texture.frameHeight;
   image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
-  std::vector<double> field =
-      texture.shape.DistanceField(texture.frameWidth, texture.frameHeight, BorderWidth(texture) + 2.0);
+  std::vector<double> field = texture.shape.DistanceField(texture.frameWidth, texture.frameHeight, texture.area,
+                                                          BorderWidth(texture) + 2.0);
   for (int frame = 0; frame < texture.frames; ++frame) PaintFrame(texture, field, frame, image);
   return image;
 }
@@ -92,21 +92,23 @@ void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<d
   if (texture.numberFrames) {
     text = text.empty() ? std::to_string(frame + 1) : text + " " + std::to_string(frame + 1);
   }
-  PaintLabel(text, texture.shape.Label(), frame * fw, fw, fh, image);
+  PaintLabel(text, texture.shape.Label(), frame * fw, texture, image);
 }
 
-void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, int frameX, int frameWidth,
-                                 int frameHeight, Image& image) {
+void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, int frameX,
+                                 const TexturePlan& texture, Image& image) {
   if (text.empty()) return;
-  const int maxWidth = static_cast<int>(box.width * frameWidth);
-  const int maxHeight = static_cast<int>(box.height * frameHeight);
-  const int radius = std::max(1, std::min(frameWidth, frameHeight) / 48);
+  const int frameWidth = texture.frameWidth, frameHeight = texture.frameHeight;
+  const PixelBox& area = texture.area;
+  const int maxWidth = static_cast<int>(box.width * area.width);
+  const int maxHeight = static_cast<int>(box.height * area.height);
+  const int radius = std::max(1, std::min(area.width, area.height) / 48);
   GlyphMask mask = mFont.RenderFitted(text, maxWidth - 2 * radius, maxHeight - 2 * radius);
   if (mask.width == 0) return;
   std::vector<uint8_t> outline = Dilate(mask, radius);
   const int outlineWidth = mask.width + 2 * radius, outlineHeight = mask.height + 2 * radius;
-  const int left = frameX + static_cast<int>((box.cx + 0.5) * frameWidth) - outlineWidth / 2;
-  const int top = static_cast<int>((0.5 - box.cy) * frameHeight) - outlineHeight / 2;
+  const int left = frameX + area.x + static_cast<int>((box.cx + 0.5) * area.width) - outlineWidth / 2;
+  const int top = area.y + static_cast<int>((0.5 - box.cy) * area.height) - outlineHeight / 2;
   for (int y = 0; y < outlineHeight; ++y) {
     for (int x = 0; x < outlineWidth; ++x) {
       int px = left + x, py = top + y;

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the placeholder textures: the shape filled with its colour inside a darker border, transparent
-// around it, the label centred in white with a dark outline. A frame strip repeats this side by side,
+// around it, the label centred in white with a dark outline. Shape and label fill the frame or the
+// area of it the plan gives. A frame strip repeats this side by side,
 // each frame in a shifted colour with its number in the label.
 #include "assetgen/AssetPlan.h"
 #include "assetgen/LabelFont.h"
@@ -28,8 +29,8 @@ class CTexturePainter {
 
  private:
   void PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame, Image& image);
-  void PaintLabel(const std::string& text, const LabelBox& box, int frameX, int frameWidth,
-                  int frameHeight, Image& image);
+  void PaintLabel(const std::string& text, const LabelBox& box, int frameX, const TexturePlan& texture,
+                  Image& image);
 
   CLabelFont& mFont;
 };
