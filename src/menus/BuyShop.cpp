@@ -1,0 +1,90 @@
+#include "menus/BuyShop.h"
+
+#include "core/DarkFade.h"
+#include "core/GameGlobals.h"
+#include "core/GameStates.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "menus/MenuCommon.h"
+
+CBuyShop* gBuyShop2 = nullptr;
+CBuyShop* gBuyShop3 = nullptr;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Interface\\BuyShop";
+constexpr float kDimmerHeight = 45.0f;
+// The keys answer when they come up.
+constexpr int kKeyReleased = 4;
+
+void BackToMap() {
+  gRequestedState = kStateMap;
+  gDarkFade.Hide();
+}
+
+}  // namespace
+
+CBuyShop::CBuyShop(kyrcore::CCore* core) : CFormModel(core) {
+  bDropIn = 1;
+  FillFormInfo();
+  ApplyFormInfo();
+}
+
+CBuyShop::~CBuyShop() { CBuyShop::ReleaseAll(); }
+
+void CBuyShop::FillFormInfo() {
+  SFormInfo& info = mFormInfo;
+  info.Reset();
+  info.MeshFile = "New_magazin.KYRM";
+  info.ClickMeshFile = "New_magazin.KYRT";
+  info.nModels = MODEL_COUNT;
+  info.ModelNames[MODEL_WINDOW] = "Miniwindow";
+  info.ModelNames[MODEL_SALON2] = "Magazin_2";
+  info.ModelNames[MODEL_SALON3] = "Magazin_3";
+  info.nLabels = LABEL_COUNT;
+  info.LabelNames[LABEL_TITLE] = "Title";
+  info.LabelNames[LABEL_DESCRIPTION] = "Description";
+  info.nButtonModels = BUTTON_COUNT;
+  info.ButtonModelNames[BUTTON_OK] = "Ok";
+  info.ButtonModelCallbacks[BUTTON_OK] = OnBuyShopOk;
+}
+
+void CBuyShop::OnBuyShopOk(CButtonModel*, float, float) { BackToMap(); }
+
+void CBuyShop::InitLayout() {
+  SetModelY(GetModel(MODEL_WINDOW), 47.0f);
+  SetModelY(GetModel(MODEL_SALON2), 48.0f);
+  SetModelY(GetModel(MODEL_SALON3), 48.0f);
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(48.0f);
+}
+
+int CBuyShop::Show() {
+  CFormModel::Show();
+  if (CSimpleObject* salon2 = GetModel(MODEL_SALON2)) salon2->bVisible = bRoom2;
+  if (CSimpleObject* salon3 = GetModel(MODEL_SALON3)) salon3->bVisible = bRoom2 ? 0 : 1;
+  gDarkFade.Show(kDimmerHeight);
+  mRenderList.SortByDepth();
+  StartShowAnimation();
+  return 1;
+}
+
+long CBuyShop::HandleKeyboard() {
+  using namespace kyrcore;
+  for (int key : {DIK_ESCAPE, DIK_RETURN, DIK_NUMPADENTER, DIK_SPACE}) {
+    if (IsKeyDown(GetCore(), key, kKeyReleased)) {
+      BackToMap();
+      break;
+    }
+  }
+  return S_OK;
+}
+
+long CBuyShop::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+long CBuyShop::ReleaseAll() { return CFormModel::Release(0); }

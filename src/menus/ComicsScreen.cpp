@@ -1,0 +1,171 @@
+#include "menus/ComicsScreen.h"
+
+#include "core/BasePlayers.h"
+#include "core/GameGlobals.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "game/StaticObject3D.h"
+#include "menus/MenuCommon.h"
+
+#include <algorithm>
+
+CComicsScreen* gComicsScreens[kComicsScreenCount] = {};
+int gComicsExit = -1;
+
+namespace {
+
+constexpr const char* kSource = "Source\\ComicsScreen";
+const kyrmath::Vec3 kUp(0.0f, 1.0f, 0.0f);
+
+}  // namespace
+
+CComicsScreen::CComicsScreen(kyrcore::CCore* core) : CFormModel(core) {
+  FillFormInfo();
+  ApplyFormInfo();
+}
+
+CComicsScreen::~CComicsScreen() { CComicsScreen::Release(0); }
+
+void CComicsScreen::FillFormInfo() {
+  SFormInfo& info = mFormInfo;
+  info.Reset();
+  info.MeshFile = "Komiks.KYRM";
+  info.ClickMeshFile = "Komiks.KYRT";
+  info.nModels = MODEL_COUNT;
+  info.ModelNames[MODEL_BACKDROP] = "";
+  info.nButtonModels = BUTTON_COUNT;
+  info.ButtonModelNames[BUTTON_NEXT] = "Next";
+  info.ButtonModelCallbacks[BUTTON_NEXT] = OnComicsNext;
+}
+
+void CComicsScreen::OnComicsNext(CButtonModel*, float, float) { gComicsExit = 0; }
+
+long CComicsScreen::AfterLoad(TiXmlElement*) {
+  LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 1.0f);
+  return S_OK;
+}
+
+void CComicsScreen::InitLayout() {
+  if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->SetY(45.0f);
+}
+
+bool CComicsScreen::LoadPages(MString file, int pageCount) {
+  ReleasePages();
+  mPageCount = pageCount > 0 ? pageCount : 0;
+  mPages = std::make_unique<CSimpleObject[]>(mPageCount);
+  const kyrmath::Vec3 zero(0.0f, 0.0f, 0.0f);
+  mStartPos.assign(mPageCount, zero);
+  mStartDir.assign(mPageCount, zero);
+  mEndPos.assign(mPageCount, zero);
+  mEndDir.assign(mPageCount, zero);
+  for (int i = 0; i < mPageCount; ++i) {
+    const float lift = static_cast<float>(i) + 2.0f;
+    CSimpleObject& page = mPages[i];
+    page.LoadModel(GetCore(), file.c_str(), FormatText("Object%02d", i + 1).c_str(), 1, 2, 1, 0, 1);
+    if (page.pModel) {
+      mEndDir[i] = page.pModel->GetDirection();
+      mEndPos[i] = page.pModel->GetPosition() + kyrmath::Vec3(0.0f, lift, 0.0f);
+      page.pModel->SetPosition(mEndPos[i]);
+      // A page without its flight start rests where it is.
+      mStartPos[i] = mEndPos[i];
+      mStartDir[i] = mEndDir[i];
+    }
+    mRenderList.Add(&page);
+    CSimpleObject start;
+    start.LoadModel(GetCore(), file.c_str(), FormatText("Object%02d_copy", i + 1).c_str(), 1, 2, 1, 0, 1);
+    if (start.pModel) {
+      mStartDir[i] = start.pModel->GetDirection();
+      mStartPos[i] = start.pModel->GetPosition() + kyrmath::Vec3(0.0f, lift, 0.0f);
+    }
+  }
+  mRenderList.SortByDepth();
+  return true;
+}
+
+int CComicsScreen::Show() {
+  const bool seen = mIndex >= 0 && mIndex < kComicsScreenCount && gCurrentPlayer.mComicsSeen[mIndex];
+  if (seen && mIndex != 0 && mIndex != 1) {
+    gRequestedState = mNextState;
+    return 0;
+  }
+  CFormModel::Show();
+  mPageTime = mIdleTime = 0.0f;
+  mPage = 0;
+  for (int i = 0; i < mPageCount; ++i) PlacePage(i, 0.0f);
+  if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->bVisible = 0;
+  PlaySoundOnce(kSoundWindowTo);
+  return 1;
+}
+
+void CComicsScreen::PlacePage(int page, float k) {
+  CSimpleObject& model = mPages[page];
+  if (!model.pModel) return;
+  model.pModel->SetPosition(mStartPos[page] * (1.0f - k) + mEndPos[page] * k);
+  kyrmath::Vec3 facing = mStartDir[page] * (1.0f - k) + mEndDir[page] * k;
+  if (facing.Length() < 0.05f)
+    facing = kyrmath::Vec3(0.0f, 0.0f, 1.0f);
+  else
+    facing.Normalize();
+  model.pModel->SetOrientation(facing, kUp);
+}
+
+bool CComicsScreen::AnyInput() const {
+  using namespace kyrcore;
+  kyrcore::CCore* core = GetCore();
+  if (IsMouseDown(core, 0, 4) || IsMouseDown(core, 1, 4)) return true;
+  for (int key : {DIK_ESCAPE, DIK_RETURN, DIK_NUMPADENTER, DIK_SPACE})
+    if (IsKeyDown(core, key)) return true;
+  return false;
+}
+
+long CComicsScreen::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  gComicsExit = -1;
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  mPageTime += dt;
+  mIdleTime += dt;
+  if (mPageTime < kFlightSeconds && mPage < mPageCount) {
+    PlacePage(mPage, mPageTime / kFlightSeconds);
+  } else {
+    if (mPage < mPageCount) PlacePage(mPage, 1.0f);
+    const bool input = AnyInput();
+    if (mPage < mPageCount - 1) {
+      if (input || mIdleTime >= kIdleSeconds) {
+        ++mPage;
+        mPageTime = mIdleTime = 0.0f;
+        PlaySoundOnce(kSoundWindowTo);
+      }
+    } else if (input) {
+      gComicsExit = 0;
+    }
+  }
+  if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->bVisible = mPage >= mPageCount - 1 ? 1 : 0;
+  if (gComicsExit == 0) {
+    gRequestedState = mNextState;
+    if (mIndex >= 0 && mIndex < kComicsScreenCount) gCurrentPlayer.mComicsSeen[mIndex] = 1;
+  }
+  return S_OK;
+}
+
+void CComicsScreen::ReleasePages() {
+  // The render list must not keep pointing at the pages.
+  auto& drawn = mRenderList.mObjects;
+  for (int i = 0; i < mPageCount && mPages; ++i) {
+    drawn.erase(std::remove(drawn.begin(), drawn.end(), &mPages[i]), drawn.end());
+    mPages[i].Release();
+  }
+  mPages.reset();
+  mPageCount = 0;
+  mStartPos.clear();
+  mStartDir.clear();
+  mEndPos.clear();
+  mEndDir.clear();
+}
+
+long CComicsScreen::Release(int flag) {
+  CFormModel::Release(flag);
+  ReleasePages();
+  return S_OK;
+}

@@ -1,0 +1,86 @@
+#include "menus/ConfirmBuy1.h"
+
+#include "core/PlayerInfo.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "menus/MenuCommon.h"
+
+CConfirmBuy1* gConfirmBuy1 = nullptr;
+int gConfirmResult = 0;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Interface\\ConfirmBuy1";
+constexpr int kKeyReleased = 4;
+
+}  // namespace
+
+CConfirmBuy1::CConfirmBuy1(kyrcore::CCore* core) : CFormModel(core) {
+  FillFormInfo();
+  ApplyFormInfo();
+  SetVisible(false);
+}
+
+CConfirmBuy1::~CConfirmBuy1() = default;
+
+void CConfirmBuy1::FillFormInfo() {
+  SFormInfo& info = mFormInfo;
+  info.Reset();
+  info.MeshFile = "KomfortMagazinTovary1.KYRM";
+  info.ClickMeshFile = "KomfortMagazinTovary1.KYRT";
+  info.nLabels = LABEL_COUNT;
+  const char* labels[LABEL_COUNT] = {"NamePanel", "Description", "PriceName", "Price"};
+  for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
+  info.nButtonModels = BUTTON_COUNT;
+  info.ButtonModelNames[BUTTON_OK] = "Ok";
+  info.ButtonModelNames[BUTTON_CANCEL] = "Cancel";
+  info.ButtonModelCallbacks[BUTTON_OK] = OnOk;
+  info.ButtonModelCallbacks[BUTTON_CANCEL] = OnCancel;
+}
+
+void CConfirmBuy1::OnOk(CButtonModel*, float, float) { gConfirmResult = kAnswerOk; }
+
+void CConfirmBuy1::OnCancel(CButtonModel*, float, float) { gConfirmResult = kAnswerCancel; }
+
+void CConfirmBuy1::InitLayout() {
+  for (int i = 0; i < BUTTON_COUNT; ++i)
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(49.0f);
+}
+
+int CConfirmBuy1::Show() {
+  CFormModel::Show();
+  if (nUpgrade < 0 || nUpgrade >= SPlayerInfo::kUpgradeCount) {
+    ReportMenuError(kSource, __LINE__, "Wrong upgrade");
+    return 0;
+  }
+  fOpenTime = 0.0f;
+  // Buying waits for the upgrade catalogue: until it can tell that the purchase is possible, "Ok" stays
+  // disabled.
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetStateNow(kButtonDisabled);
+  SetVisible(true);
+  return 1;
+}
+
+int CConfirmBuy1::Hide() {
+  CFormModel::Hide();
+  SetVisible(false);
+  return 1;
+}
+
+long CConfirmBuy1::HandleKeyboard() {
+  if (IsKeyDown(GetCore(), kyrcore::DIK_ESCAPE, kKeyReleased)) gConfirmResult = kAnswerCancel;
+  return S_OK;
+}
+
+long CConfirmBuy1::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (!GetVisible()) return S_OK;
+  gConfirmResult = 0;
+  fOpenTime += dt;
+  if (fOpenTime <= kInputDelay) return S_OK;
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  if (gConfirmResult == kAnswerCancel) Hide();
+  return S_OK;
+}

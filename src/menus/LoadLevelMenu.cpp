@@ -1,0 +1,165 @@
+#include "menus/LoadLevelMenu.h"
+
+#include "core/BasePlayers.h"
+#include "core/GameGlobals.h"
+#include "core/GameStates.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "game/StaticObject3D.h"
+#include "menus/ConfirmBuyHeart.h"
+#include "menus/MenuCommon.h"
+#include "render/RenderSystem.h"
+
+CLoadLevelMenu* gLoadLevelMenu = nullptr;
+int gStartLevelButton = -1;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Interface\\LoadLevelMenu";
+// The shelf pictures by combo talent: three tiers each of the walking, heart and skipping families.
+const char* const kShelfMeshes[CLoadLevelMenu::kComboTalentCount] = {
+    "polochka_ked_01",  "polochka_ked_02",  "polochka_ked_03",  "polochka_duxi_01", "polochka_duxi_02",
+    "polochka_duxi_03", "polochka_okna_01", "polochka_okna_02", "polochka_okna_03"};
+// The families in the order the choice offers them, by their first talent.
+const int kFamilyOrder[3] = {3, 0, 6};
+
+void SetShown(CSimpleObject* model, bool shown) {
+  if (model) model->bVisible = shown ? 1 : 0;
+}
+
+}  // namespace
+
+CLoadLevelMenu::CLoadLevelMenu(kyrcore::CCore* core) : CFormModel(core) {
+  bDropIn = 1;
+  FillFormInfo();
+  ApplyFormInfo();
+}
+
+CLoadLevelMenu::~CLoadLevelMenu() { CLoadLevelMenu::Release(0); }
+
+void CLoadLevelMenu::FillFormInfo() {
+  SFormInfo& info = mFormInfo;
+  info.Reset();
+  info.MeshFile = "Level_Start.KYRM";
+  info.ClickMeshFile = "Level_Start.KYRT";
+  info.nModels = MODEL_COUNT;
+  const char* models[MODEL_COUNT] = {"", "Window", "1", "2", "P_C", "", "Line"};
+  for (int i = 0; i < MODEL_COUNT; ++i) info.ModelNames[i] = models[i];
+  info.nButtonModels = BUTTON_COUNT;
+  const char* buttons[BUTTON_COUNT] = {"Back", "RpgNext_Center", "RpgBack_Center", "Play"};
+  const ButtonModelCallback callbacks[BUTTON_COUNT] = {OnButtonMap, OnRpgButton, OnRpgButton, OnPlay};
+  for (int i = 0; i < BUTTON_COUNT; ++i) {
+    info.ButtonModelNames[i] = buttons[i];
+    info.ButtonModelCallbacks[i] = callbacks[i];
+  }
+  info.nLabels = LABEL_COUNT;
+  const char* labels[LABEL_COUNT] = {"Title",      "LevelNumber", "GoalsTitle", "Goal1Name",  "Goal1",
+                                     "Goal2Name",  "Goal2",       "Priz",       "GoldName",   "GoldTime",
+                                     "GoldMoney",  "GoldHeart",   "SilverName", "SilverTime", "SilverMoney",
+                                     "SilverHeart", "RpgTitle",   "RpgDescription", "RpgCenter"};
+  for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
+}
+
+void CLoadLevelMenu::OnPlay(CButtonModel*, float, float) { gRequestedState = kStateLevelPlay; }
+
+void CLoadLevelMenu::OnRpgButton(CButtonModel* button, float, float) {
+  if (button) gStartLevelButton = button->nIndex;
+}
+
+std::vector<int> CLoadLevelMenu::BuildComboList(const uint8_t* owned) {
+  std::vector<int> list;
+  for (int first : kFamilyOrder) {
+    if (!owned[first]) continue;
+    int tier = first;
+    while (tier < first + 2 && owned[tier + 1]) ++tier;
+    list.push_back(tier);
+  }
+  return list;
+}
+
+long CLoadLevelMenu::AfterLoad(TiXmlElement* form) {
+  if (!form) {
+    ReportMenuError(kSource, __LINE__, "Null pointer Element");
+    return E_FAIL;
+  }
+  LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 45.0f);
+  CSimpleObject& picture = mModels[MODEL_TALENT];
+  picture.pModel = new kyrgame::CStaticObject3D(GetCore());
+  if (const CSimpleObject* place = GetModel(MODEL_TALENT_PLACE); place && place->pModel) {
+    const kyrmath::Vec3& at = place->pModel->GetPosition();
+    picture.SetPosition(at.x, 48.0f, at.z);
+  }
+  if (kyrcore::CRenderSystem* render = GetRenderSystem())
+    for (int i = 0; i < kComboTalentCount; ++i) render->LoadMesh(mFormInfo.MeshFile.c_str(), mShelfMesh[i], kShelfMeshes[i], 0, 2, 0);
+  return S_OK;
+}
+
+void CLoadLevelMenu::InitLayout() {
+  SetModelY(GetModel(MODEL_WINDOW), 46.0f);
+  SetModelY(GetModel(MODEL_LINE), 46.5f);
+  for (int i : {MODEL_GOLD, MODEL_SILVER, MODEL_TALENT_PLACE}) SetModelY(GetModel(i), 47.0f);
+  for (int i = 0; i < BUTTON_COUNT; ++i)
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(48.0f);
+}
+
+void CLoadLevelMenu::ShowChoice() {
+  const int choice = gCurrentPlayer.mComboChoice;
+  if (choice < 0 || choice >= kComboTalentCount) return;
+  if (CSimpleObject* picture = GetModel(MODEL_TALENT); picture && picture->pModel)
+    picture->pModel->GetMesh() = mShelfMesh[choice];
+  if (gConfirmBuyHeart) SetLabelText(LABEL_RPG_CENTER, gConfirmBuyHeart->mComboNames[choice]);
+}
+
+int CLoadLevelMenu::Show() {
+  CFormModel::Show();
+  mComboList = BuildComboList(gCurrentPlayer.mTalentOwned);
+  mComboCount = static_cast<int>(mComboList.size());
+  mComboIndex = -1;
+  for (int i = 0; i < mComboCount; ++i)
+    if (mComboList[i] == gCurrentPlayer.mComboChoice) mComboIndex = i;
+  const bool offered = mComboCount >= 1;
+  for (int i : {LABEL_RPG_CENTER, LABEL_RPG_TITLE})
+    if (CFormLabel* label = GetLabel(i)) label->SetVisible(offered);
+  if (CFormLabel* description = GetLabel(LABEL_RPG_DESCRIPTION)) description->SetVisible(mComboCount >= 2);
+  for (int i : {MODEL_LINE, MODEL_TALENT_PLACE, MODEL_TALENT}) SetShown(GetModel(i), offered);
+  for (int i : {BUTTON_NEXT, BUTTON_PREV})
+    if (CButtonModel* arrow = GetButtonModel(i)) arrow->bVisible = mComboCount >= 2 ? 1 : 0;
+  ShowChoice();
+  if (!mModelAnimated.empty()) mModelAnimated[MODEL_BACKDROP] = false;
+  StartShowAnimation();
+  return 1;
+}
+
+void CLoadLevelMenu::Cycle(int button) {
+  if (mComboCount <= 0) return;
+  if (button == BUTTON_NEXT) mComboIndex = mComboIndex + 1 >= mComboCount ? 0 : mComboIndex + 1;
+  if (button == BUTTON_PREV) mComboIndex = mComboIndex - 1 < 0 ? mComboCount - 1 : mComboIndex - 1;
+  gCurrentPlayer.mComboChoice = mComboList[mComboIndex];
+  ShowChoice();
+}
+
+long CLoadLevelMenu::HandleKeyboard() {
+  using namespace kyrcore;
+  if (IsKeyDown(GetCore(), DIK_RETURN) || IsKeyDown(GetCore(), DIK_NUMPADENTER) || IsKeyDown(GetCore(), DIK_SPACE))
+    gRequestedState = kStateLevelPlay;
+  else if (IsKeyDown(GetCore(), DIK_ESCAPE))
+    gRequestedState = kStateMap;
+  return S_OK;
+}
+
+long CLoadLevelMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (!UpdateShowAnimation(dt)) return S_OK;
+  gStartLevelButton = -1;
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  if (gStartLevelButton >= 0) Cycle(gStartLevelButton);
+  return S_OK;
+}
+
+long CLoadLevelMenu::Release(int flag) {
+  CFormModel::Release(flag);
+  for (kyrcore::CMesh& mesh : mShelfMesh) mesh.Release();
+  return S_OK;
+}

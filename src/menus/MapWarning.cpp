@@ -1,0 +1,91 @@
+#include "menus/MapWarning.h"
+
+#include "core/DarkFade.h"
+#include "core/GameGlobals.h"
+#include "core/GameStates.h"
+#include "core/PlayerInfo.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "menus/MenuCommon.h"
+
+CMapWarning* gMapWarning = nullptr;
+int gMapWarningResult = 0;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Interface\\MapWarning";
+constexpr float kDimmerHeight = 46.0f;
+constexpr int kKeyReleased = 4;
+
+}  // namespace
+
+CMapWarning::CMapWarning(kyrcore::CCore* core) : CFormModel(core) {
+  FillFormInfo();
+  ApplyFormInfo();
+  SetVisible(false);
+}
+
+CMapWarning::~CMapWarning() = default;
+
+void CMapWarning::FillFormInfo() {
+  SFormInfo& info = mFormInfo;
+  info.Reset();
+  info.MeshFile = "KomfortMagazinTovary1.KYRM";
+  info.ClickMeshFile = "KomfortMagazinTovary1.KYRT";
+  info.nLabels = LABEL_COUNT;
+  info.LabelNames[LABEL_NAME] = "NamePanel";
+  info.LabelNames[LABEL_DESCRIPTION] = "Description";
+  info.LabelNames[LABEL_DESCRIPTION2] = "Description2";
+  info.nButtonModels = BUTTON_COUNT;
+  info.ButtonModelNames[BUTTON_OK] = "Ok";
+  info.ButtonModelNames[BUTTON_CANCEL] = "Cancel";
+  info.ButtonModelCallbacks[BUTTON_OK] = OnMapWarningOk;
+  info.ButtonModelCallbacks[BUTTON_CANCEL] = OnMapWarningCancel;
+}
+
+void CMapWarning::OnMapWarningOk(CButtonModel*, float, float) { gMapWarningResult = kAnswerOk; }
+
+void CMapWarning::OnMapWarningCancel(CButtonModel*, float, float) { gMapWarningResult = kAnswerCancel; }
+
+void CMapWarning::InitLayout() {
+  for (int i = 0; i < BUTTON_COUNT; ++i)
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(49.0f);
+}
+
+int CMapWarning::Show() {
+  if (mUpgradeId < 0 || mUpgradeId >= SPlayerInfo::kUpgradeCount) {
+    ReportMenuError(kSource, __LINE__, "Wrong upgrade");
+    return 0;
+  }
+  CFormModel::Show();
+  gDarkFade.Show(kDimmerHeight);
+  mInputDelay = 0.0f;
+  SetVisible(true);
+  return 1;
+}
+
+int CMapWarning::Hide() {
+  CFormModel::Hide();
+  SetVisible(false);
+  gDarkFade.Hide();
+  return 1;
+}
+
+long CMapWarning::HandleKeyboard() {
+  if (IsKeyDown(GetCore(), kyrcore::DIK_ESCAPE, kKeyReleased)) gMapWarningResult = kAnswerCancel;
+  return S_OK;
+}
+
+long CMapWarning::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (!GetVisible()) return S_OK;
+  gMapWarningResult = 0;
+  mInputDelay += dt;
+  if (mInputDelay <= kInputDelay) return S_OK;
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  if (gMapWarningResult == kAnswerOk) gRequestedState = kStateWorkshop;
+  if (gMapWarningResult == kAnswerCancel) Hide();
+  return S_OK;
+}

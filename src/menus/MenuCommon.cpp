@@ -1,0 +1,60 @@
+#include "menus/MenuCommon.h"
+
+#include "core/Core.h"
+#include "core/GameGlobals.h"
+#include "core/GameStates.h"
+#include "core/InputSystem.h"
+#include "core/Log.h"
+#include "core/Sounds.h"
+#include "game/StaticObject3D.h"
+#include "scene/SimpleObject.h"
+#include "sound/Sound.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+MString FormatText(const char* format, ...) {
+  char buffer[400];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof(buffer), format, args);
+  va_end(args);
+  return MString(buffer);
+}
+
+void OnButtonMap(CButtonModel*, float, float) { gRequestedState = kStateMap; }
+
+void OnButtonMainMenu(CButtonModel*, float, float) { gRequestedState = kStateMainMenu; }
+
+void ReportMenuError(const char* source, int line, const char* text) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine(source, line);
+  kyrcore::AddDebugError();
+}
+
+void PlaySoundOnce(int index) {
+  if (index < 0 || index >= kSoundCount || !gSounds[index]) return;
+  gSounds[index]->Stop(0.0f);
+  gSounds[index]->Play(1, 0.0f);
+}
+
+bool IsKeyDown(kyrcore::CCore* core, int scanCode, int mode) {
+  kyrcore::CInputSystem* input = core ? core->GetInput() : nullptr;
+  return input && input->IsKey(scanCode, mode);
+}
+
+bool IsMouseDown(kyrcore::CCore* core, int button, int mode) {
+  kyrcore::CInputSystem* input = core ? core->GetInput() : nullptr;
+  return input && input->IsButton(button, mode);
+}
+
+void SetModelY(CSimpleObject* model, float y) {
+  if (!model || !model->pModel) return;
+  const kyrmath::Vec3& position = model->pModel->GetPosition();
+  model->SetPosition(position.x, y, position.z);
+}
+
+void LoadBackdrop(CSimpleObject& model, kyrcore::CCore* core, float y) {
+  model.LoadModel(core, "Interface.KYRM", "QTX_Start_back", 1, 2, 1, 0, 1);
+  SetModelY(&model, y);
+}

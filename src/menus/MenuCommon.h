@@ -1,0 +1,38 @@
+#pragma once
+// Small pieces that many menu and minigame windows share: the buttons that lead to the world map and
+// to the main menu, the error report of a window, playing an effect sound of the sound table once,
+// a key pressed this frame, and the full-screen backdrop that windows put behind themselves.
+#include "core/MString.h"
+
+class CButtonModel;
+class CSimpleObject;
+
+namespace kyrcore {
+class CCore;
+}
+
+// The effect sounds of the sound table that the windows play.
+constexpr int kSoundClickPredmet = 8;
+constexpr int kSoundLevelEnd = 14;
+constexpr int kSoundPointCoin = 15;
+constexpr int kSoundTrofei = 56;
+constexpr int kSoundWindowTo = 59;
+
+// printf into a new string.
+MString FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Click callbacks shared by the windows: the world map (state 11) and the main menu (state 0).
+void OnButtonMap(CButtonModel* button, float x, float z);
+void OnButtonMainMenu(CButtonModel* button, float x, float z);
+
+// The three calls of an error report: text, then the source file and line.
+void ReportMenuError(const char* source, int line, const char* text);
+// Stops and plays entry index of the sound table from its start; a missing entry is skipped.
+void PlaySoundOnce(int index);
+// A key (scan code) or a mouse button that the core's input reports in the given mode this frame.
+bool IsKeyDown(kyrcore::CCore* core, int scanCode, int mode = 1);
+bool IsMouseDown(kyrcore::CCore* core, int button, int mode = 1);
+// Moves a model to world height y, keeping its x and z; nothing for a missing model.
+void SetModelY(CSimpleObject* model, float y);
+// The shared full-screen backdrop "QTX_Start_back" of "Interface.KYRM", placed at world height y.
+void LoadBackdrop(CSimpleObject& model, kyrcore::CCore* core, float y);

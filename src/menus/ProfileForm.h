@@ -1,0 +1,69 @@
+#pragma once
+// CProfileForm<TBox>: what the two profile screens (the player list and the name entry) share: an
+// engine widget of their own (a list box or an edit box) read from the layout, the backdrop behind
+// their window, their layers, and their drawing while the message window asks a question over them.
+#include "core/Log.h"
+#include "core/Status.h"
+#include "core/Xml.h"
+#include "interface/FormModel.h"
+#include "interface/MiniWindow.h"
+#include "menus/MenuCommon.h"
+
+#include <memory>
+
+#include <tinyxml.h>
+
+template <class TBox>
+class CProfileForm : public CFormModel {
+public:
+  enum { MODEL_BACKDROP, MODEL_WINDOW, MODEL_COUNT };
+
+  explicit CProfileForm(kyrcore::CCore* core) : CFormModel(core) {}
+
+  // While the message window is open only the backdrop and the message window are drawn.
+  long Render() override {
+    if (!gMiniWindow || !gMiniWindow->GetVisible()) return CFormModel::Render();
+    if (CSimpleObject* backdrop = GetModel(MODEL_BACKDROP)) backdrop->Render();
+    return gMiniWindow->Render();
+  }
+  long Release(int flag) override {
+    CFormModel::Release(flag);
+    pBox.reset();
+    return S_OK;
+  }
+  void RenderGUI() override {
+    CFormModel::RenderGUI();
+    if (pBox) pBox->Render();
+  }
+  void InitLayout() override {
+    SetModelY(GetModel(MODEL_WINDOW), 7.0f);
+    for (int i = 0; i < nButtonModels; ++i)
+      if (CButtonModel* button = GetButtonModel(i)) button->SetY(8.0f);
+  }
+
+  // The widget, null until loaded (and when the layout has none).
+  std::unique_ptr<TBox> pBox;
+
+protected:
+  // The widget from the child element of that kind and name, then the backdrop; E_FAIL when the
+  // element is missing or the widget does not load.
+  long LoadBox(TiXmlElement* form, const char* element, const char* name, const char* source, int line,
+               const char* error) {
+    if (!form) {
+      ReportMenuError(source, line, "Null root element");
+      return E_FAIL;
+    }
+    for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(form, element); e && !pBox;
+         e = kyrcore::NextSiblingElementNoCase(e, element)) {
+      const char* boxName = kyrcore::AttributeNoCase(e, "Name");
+      if (!boxName || MString(boxName) != name) continue;
+      pBox = std::make_unique<TBox>(GetCore(), true);
+      if (FAILED(pBox->Load(e))) {
+        ReportMenuError(source, line, error);
+        return E_FAIL;
+      }
+    }
+    LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 6.0f);
+    return S_OK;
+  }
+};

@@ -1,0 +1,40 @@
+#pragma once
+// CTrophyMenu: the trophy cabinet. The trophies earned stand on the shelves; the one under the mouse
+// lights up. Entering the cabinet with every other trophy earned grants the last one. "OK" and Escape
+// return to the main menu.
+#include "interface/FormModel.h"
+#include "menus/TrophyNew.h"
+
+class CTrophyMenu : public CFormModel {
+public:
+  static constexpr int kTrophyCount = CTrophyNew::kTrophyCount;
+  // Model 1 + i is trophy i, model 16 + i its glow; click mesh i is trophy i.
+  enum { MODEL_BACK, MODEL_FIRST_TROPHY, MODEL_FIRST_GLOW = MODEL_FIRST_TROPHY + kTrophyCount,
+         MODEL_COUNT = MODEL_FIRST_GLOW + kTrophyCount };
+  enum { LABEL_TITLE, LABEL_COUNT };
+  enum { BUTTON_OK, BUTTON_COUNT };
+  // The trophy granted for all the others.
+  static constexpr int kAllTrophies = 14;
+
+  explicit CTrophyMenu(kyrcore::CCore* core);
+  ~CTrophyMenu() override;
+
+  long Update(float dt, kyrgame::CMouseCursor* cursor) override;
+  long HandleKeyboard() override;
+  long AfterLoad(TiXmlElement* form) override;
+  int Show() override;
+  void InitLayout() override;
+  virtual long ReleaseAll();
+
+  // How strongly each trophy glows, 0 .. 1.
+  float mHighlight[kTrophyCount] = {};
+  MString mTrophyText[kTrophyCount];
+
+private:
+  void FillFormInfo();
+  // Grants the last trophy when every other one is earned; true when it asked for the new-trophy window.
+  bool GrantAllTrophies();
+  void UpdateHighlights(float dt, int picked);
+};
+
+extern CTrophyMenu* gTrophyMenu;

@@ -1,0 +1,123 @@
+#include "menus/VaruvHouse.h"
+
+#include "core/GameGlobals.h"
+#include "core/GameStates.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "menus/ConfirmBuyHeart.h"
+#include "menus/MenuCommon.h"
+
+CVaruvHouse* gVaruvHouse = nullptr;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Interface\\VaruvHouse";
+const char* const kTalentButtons[19] = {
+    "RPG_Combo_Speedwalk_1",    "RPG_Combo_Speedwalk_2",    "RPG_Combo_Speedwalk_3", "RPG_Combo_Heart_1",
+    "RPG_Combo_Heart_2",        "RPG_Combo_Heart_3",        "RPG_Combo_MinigameSkip_1",
+    "RPG_Combo_MinigameSkip_2", "RPG_Combo_MinigameSkip_3", "RPG_Speed_Remont",      "RPG_Rascheska_Fen",
+    "RPG_Strijka",              "RPG_Masaj",                "RPG_Moika",             "RPG_Vet",
+    "RPG_Style",                "RPG_Miska",                "RPG_Man",               "RPG_Woman"};
+// Depths of the models, by model index: the room at the back, the thumbnails in three rows that
+// overlap, the figure, the swatches on top.
+const float kModelDepths[CVaruvHouse::MODEL_COUNT] = {
+    1.0f,   2.0f,   4.0f, 3.0f, 2.016f, 4.016f, 3.016f, 4.0f, 2.0f, 3.0f, 4.016f,
+    2.016f, 3.016f, 6.0f, 6.016f, 5.0f, 5.016f, 7.032f, 7.016f, 7.032f, 7.016f};
+// Depths of the costume buttons, by button index.
+const float kCostumeDepths[6] = {2.032f, 4.032f, 3.032f, 4.032f, 2.032f, 3.032f};
+constexpr float kOtherButtonDepth = 7.0f;
+
+bool TalentWindowOpen() { return gConfirmBuyHeart && gConfirmBuyHeart->GetVisible(); }
+
+}  // namespace
+
+CVaruvHouse::CVaruvHouse(kyrcore::CCore* core) : CFormModel(core), mPanel(std::make_unique<CPanelVaruv>(core)) {
+  FillFormInfo();
+  ApplyFormInfo();
+}
+
+CVaruvHouse::~CVaruvHouse() { CVaruvHouse::Release(0); }
+
+void CVaruvHouse::FillFormInfo() {
+  SFormInfo& info = mFormInfo;
+  info.Reset();
+  info.MeshFile = "TR_01.KYRM";
+  info.ClickMeshFile = "T_TR_01.KYRT";
+  info.ModelLoadFlag = 0;
+  info.nModels = MODEL_COUNT;
+  info.ModelNames[MODEL_BACK] = "TR_back";
+  for (int k = 0; k < 3; ++k) {
+    info.ModelNames[MODEL_TOP_A1 + k] = FormatText("Vup_%d_a", k + 1);
+    info.ModelNames[MODEL_TOP_K1 + k] = FormatText("Vup_%d_k", k + 1);
+    info.ModelNames[MODEL_BOTTOM_A1 + k] = FormatText("Vdw_%d_a", k + 1);
+    info.ModelNames[MODEL_BOTTOM_K1 + k] = FormatText("Vdw_%d_k", k + 1);
+  }
+  info.ModelNames[MODEL_FIGURE_TOP_A] = "M_up_1_a";
+  info.ModelNames[MODEL_FIGURE_TOP_K] = "M_up_1_k";
+  info.ModelNames[MODEL_FIGURE_BOTTOM_A] = "M_dw_1_a";
+  info.ModelNames[MODEL_FIGURE_BOTTOM_K] = "M_dw_1_k";
+  info.ModelNames[MODEL_BOTTOM_SWATCH_A] = "Vdw_color_a";
+  info.ModelNames[MODEL_BOTTOM_SWATCH] = "Vdw_color";
+  info.ModelNames[MODEL_TOP_SWATCH_A] = "Vup_color_a";
+  info.ModelNames[MODEL_TOP_SWATCH] = "Vup_color";
+  info.nButtonModels = BUTTON_COUNT;
+  const char* costumes[BUTTON_FIRST_TALENT] = {"Top_1",      "Top_2",        "Top_3",         "Bottom_1",
+                                               "Bottom_2",   "Bottom_3",     "TopColorUp",    "TopColorDown",
+                                               "BottomColorUp", "BottomColorDown"};
+  for (int i = 0; i < BUTTON_FIRST_TALENT; ++i) info.ButtonModelNames[i] = costumes[i];
+  for (int t = 0; t < 19; ++t) info.ButtonModelNames[BUTTON_FIRST_TALENT + t] = kTalentButtons[t];
+}
+
+long CVaruvHouse::AfterLoad(TiXmlElement* form) {
+  if (mPanel) {
+    mPanel->Load(form);
+    mPanelProxy.Set(mPanel.get(), kPanelDepth);
+    mRenderList.Add(&mPanelProxy);
+  }
+  return S_OK;
+}
+
+void CVaruvHouse::InitLayout() {
+  for (int i = 0; i < MODEL_COUNT; ++i) SetModelY(GetModel(i), kModelDepths[i]);
+  for (int i = 0; i < BUTTON_COUNT; ++i) {
+    CButtonModel* button = GetButtonModel(i);
+    if (button) button->SetY(i < BUTTON_TOP_COLOR_UP ? kCostumeDepths[i] : kOtherButtonDepth);
+  }
+}
+
+long CVaruvHouse::Render() {
+  CFormModel::Render();
+  if (gConfirmBuyHeart) gConfirmBuyHeart->Render();
+  return S_OK;
+}
+
+long CVaruvHouse::HandleKeyboard() {
+  if (IsKeyDown(GetCore(), kyrcore::DIK_ESCAPE)) gRequestedState = kStateMap;
+  return S_OK;
+}
+
+long CVaruvHouse::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (TalentWindowOpen()) return S_OK;
+  if (mPanel && FAILED(mPanel->Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Panel Update failed");
+    return E_FAIL;
+  }
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+long CVaruvHouse::ReInit(const kyrmath::Rect2* rect) {
+  CFormModel::ReInit(rect);
+  if (mPanel) mPanel->ReInit(rect);
+  return S_OK;
+}
+
+long CVaruvHouse::Release(int flag) {
+  CFormModel::Release(flag);
+  mPanelProxy.Release();
+  mPanel.reset();
+  return S_OK;
+}

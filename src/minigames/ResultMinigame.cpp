@@ -1,0 +1,256 @@
+#include "minigames/ResultMinigame.h"
+
+#include "core/BasePlayers.h"
+#include "core/DarkFade.h"
+#include "core/GameGlobals.h"
+#include "core/GameStates.h"
+#include "core/Music.h"
+#include "core/ScanCodes.h"
+#include "core/Sounds.h"
+#include "core/Status.h"
+#include "game/StaticObject3D.h"
+#include "menus/MenuCommon.h"
+#include "sound/Sound.h"
+
+#include <algorithm>
+
+CResultMinigame* gResultMinigame = nullptr;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Interface\\ResultMinigame";
+constexpr float kDimmerHeight = 46.0f;
+constexpr float kMusicFade = 0.5f;
+constexpr float kCountSeconds = 1.5f;
+// The trophy counter of the money earned in map minigames.
+constexpr int kTrophyMoney = 11;
+
+MString TimeText(int seconds) { return FormatText("%02d:%02d", (seconds / 60) % 60, seconds % 60); }
+
+}  // namespace
+
+CResultMinigame::CResultMinigame(kyrcore::CCore* core) : CFormModel(core) {
+  bDropIn = 1;
+  FillFormInfo();
+  ApplyFormInfo();
+}
+
+CResultMinigame::~CResultMinigame() = default;
+
+void CResultMinigame::FillFormInfo() {
+  SFormInfo& info = mFormInfo;
+  info.Reset();
+  info.MeshFile = "Level_End2.KYRM";
+  info.ClickMeshFile = "Level_End2.KYRT";
+  info.nModels = MODEL_COUNT;
+  const char* models[MODEL_COUNT] = {"Window", "1", "2", "1_big", "2_big"};
+  for (int i = 0; i < MODEL_COUNT; ++i) info.ModelNames[i] = models[i];
+  info.nButtonModels = BUTTON_COUNT;
+  info.ButtonModelNames[BUTTON_OK] = "OK";
+  info.ButtonModelCallbacks[BUTTON_OK] = OnOkButton;
+  info.nLabels = LABEL_COUNT;
+  const char* labels[LABEL_COUNT] = {"NamePanel", "TimeName",  "GoldtimeName", "SilvertimeName", "Time",
+                                     "Goldtime",  "Silvertime", "ForLevel",    "GotName",        "PrizeName",
+                                     "GotMoney",  "PrizeMoney", "LevelTotalName", "LevelTotalMoney"};
+  for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
+}
+
+void CResultMinigame::OnOkButton(CButtonModel*, float, float) {
+  if (gPreviousState == kStateQuizFootprint)
+    gRequestedState = kStateComicsFirst + 4;
+  else if (gPreviousState == kStateQuizItem)
+    gRequestedState = kStateComicsLast;
+  else
+    gRequestedState = kStateMap;
+}
+
+int CResultMinigame::PlayedFlag(int state) {
+  switch (state) {
+    case kStateMinigameDog: return 0;
+    case kStateQuizFootprint: return 1;
+    case kStateMinigameCat: return 2;
+    case kStateQuizFood: return 3;
+    case kStateMinigamePig: return 4;
+    case kStateQuizSilhouette: return 5;
+    case kStateQuizItem: return 6;
+    default: return -1;
+  }
+}
+
+void CResultMinigame::InitLayout() {
+  SetModelY(GetModel(MODEL_WINDOW), 47.0f);
+  SetModelY(GetModel(MODEL_GOLD_MARK), 48.0f);
+  SetModelY(GetModel(MODEL_SILVER_MARK), 48.0f);
+  for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL}) {
+    CSimpleObject* medal = GetModel(i);
+    if (!medal || !medal->pModel) continue;
+    const kyrmath::Vec3& at = medal->pModel->GetPosition();
+    medal->SetPosition(at.x, 49.0f, at.z - 0.5f);
+  }
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(47.0f);
+}
+
+int CResultMinigame::Show() {
+  if (gMusicIndex >= 0 && gMusicIndex < kMusicCount && gMusic[gMusicIndex] && gMusic[gMusicIndex]->IsState() == 0)
+    gMusic[gMusicIndex]->Stop(kMusicFade);
+  PlaySoundOnce(kSoundLevelEnd);
+  gDarkFade.Show(kDimmerHeight);
+  CFormModel::Show();
+  mRenderList.SortByDepth();
+  mResult.TotalMoney = mResult.GotMoney;
+  if (mResult.Medal == 2) mResult.TotalMoney += mResult.GoldPrize;
+  if (mResult.Medal == 1) mResult.TotalMoney += mResult.SilverPrize;
+  gCurrentPlayer.mMoney += mResult.TotalMoney;
+  gCurrentPlayer.mTrophyCount[kTrophyMoney] += mResult.TotalMoney;
+  FillLabels();
+  if (const int flag = PlayedFlag(gCurrentState); flag >= 0) gCurrentPlayer.mMinigamePlayed[flag] = 1;
+  StartShowAnimation();
+  return 1;
+}
+
+int CResultMinigame::Hide() {
+  gDarkFade.Hide();
+  CFormModel::Hide();
+  StopAllSounds(0.0f);
+  return 1;
+}
+
+void CResultMinigame::SetNumberLabel(int i) {
+  if (i >= 0 && i < LABEL_COUNT) SetLabelText(i, FormatText("%0.0f", mShownValue[i]));
+}
+
+CSimpleObject* CResultMinigame::BigMedal() {
+  if (mResult.Medal == 2) return GetModel(MODEL_GOLD_MEDAL);
+  if (mResult.Medal == 1) return GetModel(MODEL_SILVER_MEDAL);
+  return nullptr;
+}
+
+void CResultMinigame::ShowTimes() {
+  SetLabelText(LABEL_TIME, TimeText(mResult.Time));
+  SetLabelText(LABEL_GOLD_TIME, TimeText(mResult.GoldTime));
+  SetLabelText(LABEL_SILVER_TIME, TimeText(mResult.SilverTime));
+  SetLabelText(LABEL_GOT_MONEY, FormatText("%d", mResult.GotMoney));
+}
+
+void CResultMinigame::ShowRows() {
+  // Without a medal the silver row shows what was missed; with one, the gold row.
+  const bool gold = mResult.Medal != 0;
+  for (int i : {LABEL_GOLD_TIME, LABEL_GOLD_TIME_NAME})
+    if (CFormLabel* label = GetLabel(i)) label->SetVisible(gold);
+  for (int i : {LABEL_SILVER_TIME, LABEL_SILVER_TIME_NAME})
+    if (CFormLabel* label = GetLabel(i)) label->SetVisible(!gold);
+  GetModel(MODEL_GOLD_MARK)->bVisible = gold ? 1 : 0;
+  GetModel(MODEL_SILVER_MARK)->bVisible = gold ? 0 : 1;
+}
+
+void CResultMinigame::FillLabels() {
+  if (!mModels || mLabels.empty()) return;
+  ShowTimes();
+  ShowRows();
+  mStage = STAGE_PAUSE;
+  mStageTime = 0.0f;
+  std::fill(std::begin(mShownValue), std::end(mShownValue), 0.0f);
+  std::fill(std::begin(mTargetValue), std::end(mTargetValue), 0.0f);
+  const int prizes[3] = {0, mResult.SilverPrize, mResult.GoldPrize};
+  mTargetValue[LABEL_TOTAL_MONEY] = static_cast<float>(std::max(0, mResult.TotalMoney));
+  mTargetValue[LABEL_PRIZE_MONEY] = static_cast<float>(std::max(0, prizes[std::clamp(mResult.Medal, 0, 2)]));
+  SetNumberLabel(LABEL_TOTAL_MONEY);
+  SetNumberLabel(LABEL_PRIZE_MONEY);
+  GetModel(MODEL_GOLD_MEDAL)->bVisible = 0;
+  GetModel(MODEL_SILVER_MEDAL)->bVisible = 0;
+  std::copy(std::begin(mShownValue), std::end(mShownValue), std::begin(mStartValue));
+}
+
+void CResultMinigame::ShowFinal() {
+  if (!mModels || mLabels.empty()) return;
+  ShowTimes();
+  SetLabelText(LABEL_TOTAL_MONEY, FormatText("%d", mResult.TotalMoney));
+  const int prizes[3] = {0, mResult.SilverPrize, mResult.GoldPrize};
+  SetLabelText(LABEL_PRIZE_MONEY, FormatText("%d", prizes[std::clamp(mResult.Medal, 0, 2)]));
+  ShowRows();
+  CSimpleObject* shown = BigMedal();
+  for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL}) {
+    CSimpleObject* medal = GetModel(i);
+    medal->bVisible = medal == shown ? 1 : 0;
+    medal->SetScale(1.0f);
+    medal->SetAlpha(1.0f);
+  }
+}
+
+bool CResultMinigame::SkipPressed() const {
+  using namespace kyrcore;
+  kyrcore::CCore* core = GetCore();
+  if (IsMouseDown(core, 0) || IsMouseDown(core, 1)) return true;
+  for (int key : {DIK_SPACE, DIK_ESCAPE, DIK_RETURN, DIK_NUMPADENTER})
+    if (IsKeyDown(core, key)) return true;
+  return false;
+}
+
+bool CResultMinigame::CountUp(int i) {
+  const float t = std::min(1.0f, mStageTime / kCountSeconds);
+  mShownValue[i] = mStartValue[i] + t * (mTargetValue[i] - mStartValue[i]);
+  SetNumberLabel(i);
+  return t >= 1.0f;
+}
+
+void CResultMinigame::StepReveal(float dt) {
+  mStageTime += dt;
+  switch (mStage) {
+    case STAGE_PAUSE:
+      if (mStageTime > 0.5f) {
+        mStage = mResult.Medal == 0 ? STAGE_TOTAL : STAGE_MEDAL;
+        PlaySoundOnce(mResult.Medal == 0 ? kSoundPointCoin : kSoundWindowTo);
+        mStageTime = 0.0f;
+      }
+      break;
+    case STAGE_MEDAL: {
+      // The medal lands from double size while it fades in.
+      const float t = 2.0f * mStageTime;
+      if (CSimpleObject* medal = BigMedal()) {
+        medal->bVisible = 1;
+        medal->SetAlpha(t < 0.8f ? t * 1.25f : 1.0f);
+        medal->SetScale(t < 0.4f ? 2.0f - 2.5f * t : 1.0f);
+      }
+      if (t >= 1.0f) {
+        mStage = STAGE_PRIZE;
+        mStageTime = 0.0f;
+        PlaySoundOnce(kSoundPointCoin);
+      }
+      break;
+    }
+    case STAGE_PRIZE:
+      if (CountUp(LABEL_PRIZE_MONEY)) {
+        mStage = STAGE_TOTAL;
+        mStageTime = 0.0f;
+        PlaySoundOnce(kSoundPointCoin);
+      }
+      break;
+    case STAGE_TOTAL:
+      if (CountUp(LABEL_TOTAL_MONEY)) mStage = STAGE_DONE;
+      break;
+    default:
+      break;
+  }
+}
+
+long CResultMinigame::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (!UpdateShowAnimation(dt)) return S_OK;
+  if (!mModels || mLabels.empty()) {
+    ReportMenuError(kSource, __LINE__, "No model in statistics, update failed");
+    return E_FAIL;
+  }
+  if (mStage < STAGE_DONE) {
+    if (SkipPressed()) {
+      mStage = STAGE_DONE;
+      ShowFinal();
+    } else {
+      StepReveal(dt);
+    }
+    return S_OK;
+  }
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  return S_OK;
+}

@@ -1,0 +1,491 @@
+// The menu, shop and minigame windows on their shipped layouts: each loads without an error, shows,
+// draws, and leaves by Escape the way the game expects; then a few windows in more depth.
+#include "core/BasePlayers.h"
+#include "core/DarkFade.h"
+#include "core/GameApp.h"
+#include "core/GameGlobals.h"
+#include "core/GameStates.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "game/StaticObject3D.h"
+#include "interface/MiniWindow.h"
+#include "menus/BuyShop.h"
+#include "menus/ComicsScreen.h"
+#include "menus/ConfirmBuy1.h"
+#include "menus/ConfirmBuyHeart.h"
+#include "menus/CreditsMenu.h"
+#include "menus/DesignMenu.h"
+#include "menus/EscMenu.h"
+#include "menus/LoadLevelMenu.h"
+#include "menus/MapMenu.h"
+#include "menus/MapWarning.h"
+#include "menus/OptionsMenu.h"
+#include "menus/OptionsWarning.h"
+#include "menus/StatisticsMenu.h"
+#include "menus/TovarMenu.h"
+#include "menus/TrophyMenu.h"
+#include "menus/TrophyNew.h"
+#include "menus/UserMenu.h"
+#include "menus/UserNameMenu.h"
+#include "menus/VaruvHouse.h"
+#include "menus/WorkshopMenu.h"
+#include "minigames/MinigameCat.h"
+#include "minigames/MinigameDog.h"
+#include "minigames/MinigamePig.h"
+#include "minigames/MinigameShow01.h"
+#include "minigames/MinigameShow02.h"
+#include "minigames/MinigameShow03.h"
+#include "minigames/ResultMinigame.h"
+#include "src/interface/InterfaceTestKit.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using interface_test::InterfaceTest;
+using kyrmath::Vec3;
+
+namespace {
+
+constexpr float kFrame = 0.02f;
+const Vec3 kNowhere(0.0f, 0.0f, 14.5f);
+// A state no window asks for: the request keeps it unless the window asks for another.
+constexpr int kUnchanged = 6;
+// Where a key counts: when it goes down (1) or when it comes up (4).
+constexpr int kKeyDown = 1;
+constexpr int kKeyUp = 4;
+
+class WindowsTest : public InterfaceTest {
+protected:
+  void SetUp() override {
+    InterfaceTest::SetUp();
+    for (const char* font : {"Font_zagolovok", "Font_ico"}) {
+      const std::string base = std::string("Data\\Font\\") + font;
+      ASSERT_EQ(Render().AddResourceFont((base + ".tga").c_str(), (base + ".xml").c_str()), S_OK) << font;
+    }
+    kyrcore::SetLogCapture([this](const kyrcore::LogEntry& e) {
+      Log.push_back(e.text);
+      if (e.level == kyrcore::LogLevel::Error) Errors.push_back(e.text);
+    });
+    gCurrentPlayer = SPlayerInfo();
+    gRequestedState = gCurrentState = gPreviousState = kUnchanged;
+    gOptionsReturnState = kStateMainMenu;
+  }
+
+  void TearDown() override {
+    gMiniWindow = nullptr;
+    gCurrentPlayer = SPlayerInfo();
+    gVideo = mVideo;
+    gVideoRequest = 0;
+    gReInitToOptions = 0;
+    gRequestedState = gCurrentState = gPreviousState = kStateMainMenu;
+    InterfaceTest::TearDown();
+  }
+
+  // The layout file of the game's Data tree.
+  static std::string Layout(const char* file) { return std::string("Data\\Interface\\") + file; }
+
+  // Runs frames until the drop-in is over, without touching anything.
+  void Settle(CFormModel& form, int frames = 40) {
+    for (int i = 0; i < frames; ++i) Step(form);
+  }
+  void Step(CFormModel& form, const Vec3& mouse = kNowhere, int press = -1) {
+    Frame(mouse, [&] { form.Update(kFrame, gMouseCursor); }, press);
+    form.Render();
+  }
+  // A key pressed in one frame and let go in the next; the window is updated in both.
+  void Tap(CFormModel& form, int key) {
+    Input().InjectKey(key, true);
+    Step(form);
+    Input().InjectKey(key, false);
+    Step(form);
+  }
+
+  std::vector<std::string> Errors;
+  const kyrcore::SDevInitParams mVideo = gVideo;
+};
+
+// One window of the table: how to make it, its layout, how to prepare the game for it, and what Escape
+// does there.
+struct SWindowCase {
+  const char* name;
+  std::function<std::unique_ptr<CFormModel>(kyrcore::CCore*)> make;
+  const char* layout;
+  std::function<void(CFormModel&)> prepare;
+  int expectedState;        // the request after Escape
+  bool hiddenAfterEscape;   // the window closes itself
+};
+
+template <class T>
+std::function<std::unique_ptr<CFormModel>(kyrcore::CCore*)> Make() {
+  return [](kyrcore::CCore* core) { return std::make_unique<T>(core); };
+}
+
+void Nothing(CFormModel&) {}
+
+std::vector<SWindowCase> Cases() {
+  return {
+      {"Options", Make<COptionsMenu>(), "OptionsMenu.xml", Nothing, kUnchanged, false},
+      {"OptionsWarning", Make<COptionsWarning>(), "OptionsWarning.xml", Nothing, kStateReInit, false},
+      {"EscMenu", Make<CEscMenu>(), "EscMenu.xml", [](CFormModel&) { gCurrentState = kStateLevelPlay; },
+       kStateLevelPlay, false},
+      {"UserMenu", Make<CUserMenu>(), "UserMenu.xml", Nothing, kStateFirstUserName, false},
+      {"UserNameMenu", Make<CUserNameMenu>(), "UserNameMenu.xml",
+       [](CFormModel&) {
+         gCurrentState = kStateUserName;
+         gPreviousState = kStateUserMenu;
+       },
+       kStateUserMenu, false},
+      {"Credits", Make<CCreditsMenu>(), "CreditsMenu.xml", Nothing, kStateMainMenu, false},
+      {"LevelStart", Make<CLoadLevelMenu>(), "StartLevelMenu.xml", Nothing, kStateMap, false},
+      {"Statistics", Make<CStatisticsMenu>(), "StatisticsMenu.xml", Nothing, kStateMap, false},
+      {"Map", Make<CMapMenu>(), "MapMenu.xml", Nothing, kStateMainMenu, false},
+      {"BuyShop2", Make<CBuyShop>(), "BuyShop2.xml", [](CFormModel& f) { static_cast<CBuyShop&>(f).bRoom2 = 1; },
+       kStateMap, false},
+      {"BuyShop3", Make<CBuyShop>(), "BuyShop3.xml", Nothing, kStateMap, false},
+      {"MapWarning", Make<CMapWarning>(), "MapWarning.xml",
+       [](CFormModel& f) { static_cast<CMapWarning&>(f).mUpgradeId = 5; }, kUnchanged, true},
+      {"ConfirmBuy1", Make<CConfirmBuy1>(), "ConfirmBuy1.xml",
+       [](CFormModel& f) { static_cast<CConfirmBuy1&>(f).nUpgrade = 5; }, kUnchanged, true},
+      {"ConfirmBuyHeart", Make<CConfirmBuyHeart>(), "ConfirmBuyHeart.xml",
+       [](CFormModel& f) { static_cast<CConfirmBuyHeart&>(f).nCombo = 4; }, kUnchanged, true},
+      {"TrophyNew", Make<CTrophyNew>(), "Trophy.xml",
+       [](CFormModel& f) {
+         static_cast<CTrophyNew&>(f).nTrophy = 3;
+         gPreviousState = kStateMap;
+       },
+       kStateMap, false},
+      {"TrophyMenu", Make<CTrophyMenu>(), "Trophy.xml", Nothing, kStateMainMenu, false},
+      {"Workshop", Make<CWorkshopMenu>(), "WorkshopMenu.xml", Nothing, kStateMap, false},
+      {"Design", Make<CDesignMenu>(), "Design.xml", Nothing, kStateMap, false},
+      {"Tovar", Make<CTovarMenu>(), "TovarMenu.xml", Nothing, kStateWorkshop, false},
+      {"VaruvHouse", Make<CVaruvHouse>(), "VaruvHouse.xml", Nothing, kStateMap, false},
+      // Escape turns the first page; leaving is for the last one (below).
+      {"Comics", Make<CComicsScreen>(), "Comics.xml",
+       [](CFormModel& f) { static_cast<CComicsScreen&>(f).LoadPages("Komiks_01.kyrm", 5); }, kUnchanged, false},
+      {"ResultMinigame", Make<CResultMinigame>(), "ResultMinigame.xml", Nothing, kUnchanged, false},
+      {"MinigameCat", Make<CMinigameCat>(), "MinigameCat.xml", Nothing, kStateMinigamePause, false},
+      {"MinigamePig", Make<CMinigamePig>(), "MinigamePig.xml", Nothing, kStateMinigamePause, false},
+      {"MinigameDog", Make<CMinigameDog>(), "MinigameDog.xml", Nothing, kStateMinigamePause, false},
+      {"MinigameShow01", Make<CMinigameShow01>(), "MinigameShow.xml", Nothing, kStateMinigamePause, false},
+      {"MinigameShow02", Make<CMinigameShow02>(), "MinigameShow.xml", Nothing, kStateMinigamePause, false},
+      {"MinigameShow03", Make<CMinigameShow03>(), "MinigameShow.xml", Nothing, kStateMinigamePause, false},
+  };
+}
+
+// The keys of the windows that answer when a key comes up.
+int EscapeMode(const char* name) {
+  for (const char* upWindow : {"BuyShop2", "BuyShop3", "MapWarning", "ConfirmBuy1"})
+    if (std::string(name) == upWindow) return kKeyUp;
+  return kKeyDown;
+}
+
+}  // namespace
+
+TEST_F(WindowsTest, EveryWindowLoadsShowsDrawsAndLeavesByEscape) {
+  for (const SWindowCase& window : Cases()) {
+    SCOPED_TRACE(window.name);
+    Errors.clear();
+    gRequestedState = kUnchanged;
+    std::unique_ptr<CFormModel> form = window.make(&Core);
+    ASSERT_EQ(form->Load(Layout(window.layout).c_str(), nullptr), S_OK);
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+    // Every part the description names is in the layout and its model file.
+    for (int i = 0; i < form->nLabels; ++i) EXPECT_NE(form->GetLabel(i), nullptr) << form->mFormInfo.LabelNames[i].c_str();
+    for (int i = 0; i < form->nButtonModels; ++i) {
+      EXPECT_NE(form->GetButtonModel(i), nullptr) << form->mFormInfo.ButtonModelNames[i].c_str();
+      if (form->GetButtonModel(i)) {
+        EXPECT_NE(form->GetButtonModel(i)->mClickMesh, nullptr);
+      }
+    }
+    for (int i = 0; i < form->nModels; ++i) {
+      if (!form->mFormInfo.ModelNames[i].IsEmpty()) {
+        EXPECT_NE(form->GetModel(i)->pModel, nullptr) << form->mFormInfo.ModelNames[i].c_str();
+      }
+    }
+    for (int i = 0; i < form->nClicks; ++i) EXPECT_NE(form->GetClick(i), nullptr);
+
+    window.prepare(*form);
+    EXPECT_EQ(form->Show(), 1);
+    EXPECT_TRUE(form->GetVisible());
+    Settle(*form);
+    EXPECT_EQ(gRequestedState, kUnchanged);
+    EXPECT_TRUE(Errors.empty()) << Errors.front();
+
+    const int mode = EscapeMode(window.name);
+    Input().InjectKey(kyrcore::DIK_ESCAPE, true);
+    Step(*form);
+    if (mode == kKeyDown) {
+      EXPECT_EQ(gRequestedState, window.expectedState);
+    }
+    Input().InjectKey(kyrcore::DIK_ESCAPE, false);
+    Step(*form);
+    EXPECT_EQ(gRequestedState, window.expectedState);
+    EXPECT_EQ(form->GetVisible(), !window.hiddenAfterEscape);
+    form->Hide();
+    gDarkFade.Hide();
+  }
+}
+
+// --- Windows in more depth -----------------------------------------------------------------------------------
+
+class WindowsDetailTest : public WindowsTest {
+public:
+  // Pressed in one frame and released over the button in the next.
+  void ClickButton(CFormModel& form, int index) {
+    CButtonModel* button = form.GetButtonModel(index);
+    ASSERT_NE(button, nullptr);
+    const Vec3 at = button->GetPosition();
+    Step(form, at, 1);
+    Step(form, at, 0);
+  }
+  template <class T>
+  std::unique_ptr<T> Open(const char* layout) {
+    auto form = std::make_unique<T>(&Core);
+    EXPECT_EQ(form->Load(Layout(layout).c_str(), nullptr), S_OK);
+    return form;
+  }
+};
+
+TEST_F(WindowsDetailTest, ComicPagesFlyInOneAfterAnotherAndTheLastLeaves) {
+  auto comic = Open<CComicsScreen>("Comics.xml");
+  comic->mIndex = 2;
+  comic->mNextState = kStateLoadLevel;
+  ASSERT_TRUE(comic->LoadPages("Komiks_03.kyrm", 5));
+  for (int i = 0; i < 5; ++i) ASSERT_NE(comic->mPages[i].pModel, nullptr) << i;
+  ASSERT_EQ(comic->Show(), 1);
+  CSimpleObject& first = comic->mPages[0];
+  EXPECT_NEAR(first.pModel->GetPosition().x, comic->mStartPos[0].x, 1e-3f);
+
+  // A key while the page flies does nothing; once it rests, a key brings the next page.
+  Tap(*comic, kyrcore::DIK_SPACE);
+  EXPECT_EQ(comic->mPage, 0);
+  Settle(*comic, 15);
+  EXPECT_NEAR(first.pModel->GetPosition().x, comic->mEndPos[0].x, 1e-3f);
+  Tap(*comic, kyrcore::DIK_ESCAPE);
+  EXPECT_EQ(comic->mPage, 1);
+  // Twelve idle seconds bring the next page too.
+  for (int i = 0; i < 620; ++i) Step(*comic);
+  EXPECT_EQ(comic->mPage, 2);
+  EXPECT_FALSE(comic->GetButtonModel(CComicsScreen::BUTTON_NEXT)->bVisible);
+  while (comic->mPage < 4) {
+    Settle(*comic, 15);
+    Tap(*comic, kyrcore::DIK_RETURN);
+  }
+  EXPECT_TRUE(comic->GetButtonModel(CComicsScreen::BUTTON_NEXT)->bVisible);
+  EXPECT_EQ(gRequestedState, kUnchanged);
+  Settle(*comic, 15);
+  Tap(*comic, kyrcore::DIK_ESCAPE);
+  EXPECT_EQ(gRequestedState, kStateLoadLevel);
+  EXPECT_EQ(gCurrentPlayer.mComicsSeen[2], 1);
+
+  // Seen, it is skipped the next time; the two intro comics never are.
+  gRequestedState = kUnchanged;
+  EXPECT_EQ(comic->Show(), 0);
+  EXPECT_EQ(gRequestedState, kStateLoadLevel);
+  comic->mIndex = 0;
+  gCurrentPlayer.mComicsSeen[0] = 1;
+  EXPECT_EQ(comic->Show(), 1);
+}
+
+TEST_F(WindowsDetailTest, PauseMenuResumesOpensOptionsAndConfirmsLeaving) {
+  auto miniWindow = Open<CMiniWindow>("MiniWindow.xml");
+  gMiniWindow = miniWindow.get();
+  auto pause = Open<CEscMenu>("EscMenu.xml");
+
+  gCurrentState = kStateQuizFootprint;
+  ASSERT_EQ(pause->Show(), 1);
+  EXPECT_EQ(pause->nReturnState, kStateQuizFootprint);
+  Settle(*pause);
+  ClickButton(*pause, CEscMenu::BUTTON_OPTIONS);
+  EXPECT_EQ(gRequestedState, kStateOptions);
+  EXPECT_EQ(gOptionsReturnState, kStateQuizFootprint);
+
+  // Back from the options the paused state is kept.
+  gCurrentState = kStateOptions;
+  pause->Show();
+  EXPECT_EQ(pause->nReturnState, kStateQuizFootprint);
+  Settle(*pause);
+
+  // Leaving is asked first: "no" keeps the menu, "yes" leaves for the comic after that quiz.
+  ClickButton(*pause, CEscMenu::BUTTON_EXIT);
+  ASSERT_TRUE(gMiniWindow->GetVisible());
+  Settle(*pause);
+  Tap(*pause, kyrcore::DIK_ESCAPE);
+  EXPECT_FALSE(gMiniWindow->GetVisible());
+  EXPECT_EQ(gRequestedState, kStateOptions);
+  ClickButton(*pause, CEscMenu::BUTTON_EXIT);
+  Settle(*pause);
+  Tap(*pause, kyrcore::DIK_RETURN);
+  EXPECT_EQ(gRequestedState, kStateComicsFirst + 4);
+  EXPECT_EQ(gCurrentPlayer.mMinigamePlayed[1], 1);
+
+  // Restarting a paused game asks for it afresh.
+  ClickButton(*pause, CEscMenu::BUTTON_RESTART);
+  Settle(*pause);
+  Input().InjectKey(kyrcore::DIK_SPACE, true);
+  Step(*pause);
+  EXPECT_EQ(gRequestedState, kStateQuizFootprint);
+  EXPECT_EQ(pause->bResume, 0);  // read by the game in this frame
+  Input().InjectKey(kyrcore::DIK_SPACE, false);
+}
+
+TEST_F(WindowsDetailTest, OptionsApplyAndTheConfirmationCountdown) {
+  const std::vector<kyrcore::SDisplayModeI> modes = gDisplayModes;
+  gDisplayModes = {{1024, 768, 32, {85}}, {800, 600, 32, {60}}};
+  gVideo.Width = 1024;
+  gVideo.Height = 768;
+  gVideo.RefreshRate = 85;
+  gVideo.modeIndex = 0;
+  gVideo.FullScreen = 0;
+  gVideoRequest = 0;
+  auto options = Open<COptionsMenu>("OptionsMenu.xml");
+  ASSERT_NE(options->mMusicSlider, nullptr);
+  ASSERT_NE(options->mSoundSlider, nullptr);
+  gOptionsReturnState = kStateLevelPause;
+  ASSERT_EQ(options->Show(), 1);
+  Settle(*options);
+  ClickButton(*options, COptionsMenu::BUTTON_CLOSE);
+  EXPECT_EQ(gRequestedState, kStateLevelPause);
+
+  // Nothing changed: "Apply" only returns; a new window mode asks the game to set the display up again.
+  gRequestedState = kUnchanged;
+  ClickButton(*options, COptionsMenu::BUTTON_APPLY);
+  EXPECT_EQ(gRequestedState, kStateLevelPause);
+  EXPECT_EQ(gVideoRequest, 0);
+  ClickButton(*options, COptionsMenu::BUTTON_FULL_SCREEN);
+  EXPECT_EQ(options->bFullScreen, 1);
+  EXPECT_TRUE(options->GetModel(COptionsMenu::MODEL_FULL_SCREEN_ON)->bVisible);
+  ClickButton(*options, COptionsMenu::BUTTON_APPLY);
+  EXPECT_EQ(gRequestedState, kStateReInit);
+  EXPECT_EQ(gVideoRequest, 1);
+  EXPECT_EQ(gVideo.FullScreen, 1);
+  EXPECT_EQ(gSavedFullScreen, 0);
+
+  // The mode arrows stop at the ends of the list.
+  for (int i = 0; i < 2; ++i) ClickButton(*options, COptionsMenu::BUTTON_MODE_RIGHT);
+  EXPECT_EQ(gModeCursor, 1);
+  EXPECT_STREQ(options->GetLabel(COptionsMenu::LABEL_MODE)->GetText(), "800 X 600");
+  gDisplayModes = modes;
+
+  // The confirmation counts down from 15 and, without an answer, brings the old mode back.
+  auto warning = Open<COptionsWarning>("OptionsWarning.xml");
+  ASSERT_EQ(warning->Show(), 1);
+  Step(*warning);
+  EXPECT_NE(std::string(warning->GetLabel(COptionsWarning::LABEL_TEXT)->GetText()).find("15 seconds."), std::string::npos);
+  gRequestedState = kUnchanged;
+  gReInitToOptions = 0;
+  for (int i = 0; i < 800 && gRequestedState == kUnchanged; ++i) Step(*warning);
+  EXPECT_EQ(gRequestedState, kStateReInit);
+  EXPECT_EQ(gReInitToOptions, 1);
+  EXPECT_EQ(gVideo.FullScreen, 0);
+}
+
+TEST_F(WindowsDetailTest, MinigameResultsPayAtOnceAndOkLeadsOn) {
+  auto results = Open<CResultMinigame>("ResultMinigame.xml");
+  results->mResult.GotMoney = 40;
+  results->mResult.GoldPrize = 100;
+  results->mResult.SilverPrize = 50;
+  results->mResult.Time = 3725;
+  results->mResult.Medal = 2;
+  gCurrentPlayer.mMoney = 10;
+  gCurrentState = kStateQuizFootprint;
+  gPreviousState = kStateQuizFootprint;
+  ASSERT_EQ(results->Show(), 1);
+  EXPECT_EQ(gCurrentPlayer.mMoney, 150);
+  EXPECT_EQ(gCurrentPlayer.mTrophyCount[11], 140);
+  EXPECT_EQ(gCurrentPlayer.mMinigamePlayed[1], 1);
+  EXPECT_STREQ(results->GetLabel(CResultMinigame::LABEL_TIME)->GetText(), "02:05");
+  EXPECT_STREQ(results->GetLabel(CResultMinigame::LABEL_TOTAL_MONEY)->GetText(), "0");
+
+  // A key during the reveal shows the final picture and does not press "OK".
+  Settle(*results, 32);
+  Tap(*results, kyrcore::DIK_ESCAPE);
+  EXPECT_EQ(results->mStage, CResultMinigame::STAGE_DONE);
+  EXPECT_STREQ(results->GetLabel(CResultMinigame::LABEL_TOTAL_MONEY)->GetText(), "140");
+  EXPECT_TRUE(results->GetModel(CResultMinigame::MODEL_GOLD_MEDAL)->bVisible);
+  EXPECT_EQ(gRequestedState, kUnchanged);
+  ClickButton(*results, CResultMinigame::BUTTON_OK);
+  EXPECT_EQ(gRequestedState, kStateComicsFirst + 4);
+}
+
+TEST_F(WindowsDetailTest, TalentPurchaseWaitsAMomentAndPaysInHearts) {
+  auto window = Open<CConfirmBuyHeart>("ConfirmBuyHeart.xml");
+  EXPECT_EQ(window->mComboNames[4], "Warm hearts 2");
+  EXPECT_FALSE(window->GetVisible());
+  EXPECT_EQ(window->Show(), 0);  // no talent chosen
+
+  window->nCombo = 4;
+  window->nPrice = 450;
+  gCurrentPlayer.mHearts = 449;
+  ASSERT_EQ(window->Show(), 1);
+  EXPECT_EQ(window->GetButtonModel(CConfirmBuyHeart::BUTTON_OK)->GetState(), kButtonDisabled);
+  EXPECT_TRUE(window->mLevelMarks[1].bVisible);
+  EXPECT_FALSE(window->mLevelMarks[2].bVisible);
+
+  gCurrentPlayer.mHearts = 500;
+  ASSERT_EQ(window->Show(), 1);
+  ClickButton(*window, CConfirmBuyHeart::BUTTON_OK);  // within the first 0.3 s: ignored
+  EXPECT_TRUE(window->GetVisible());
+  Settle(*window, 16);
+  ClickButton(*window, CConfirmBuyHeart::BUTTON_OK);
+  EXPECT_FALSE(window->GetVisible());
+  EXPECT_EQ(gCurrentPlayer.mTalentOwned[4], 1);
+  EXPECT_EQ(gCurrentPlayer.mComboChoice, 4);
+  EXPECT_EQ(gCurrentPlayer.mHearts, 50);
+}
+
+TEST_F(WindowsDetailTest, NameEntryMakesTheFirstPlayerAndRefusesTakenNames) {
+  CBasePlayers players;
+  ASSERT_TRUE(players.Init());
+  gPlayers = &players;
+  auto miniWindow = Open<CMiniWindow>("MiniWindow.xml");
+  gMiniWindow = miniWindow.get();
+  auto entry = Open<CUserNameMenu>("UserNameMenu.xml");
+  ASSERT_NE(entry->pBox, nullptr);
+
+  gCurrentState = kStateFirstUserName;
+  gPreviousState = kStateMainMenu;
+  ASSERT_EQ(entry->Show(), 1);
+  Settle(*entry);
+  Tap(*entry, kyrcore::DIK_ESCAPE);  // no way back from the first name
+  EXPECT_EQ(gRequestedState, kUnchanged);
+  Tap(*entry, kyrcore::DIK_RETURN);  // nothing typed
+  EXPECT_FALSE(gMiniWindow->GetVisible());
+  entry->pBox->SetText("Alice");
+  Tap(*entry, kyrcore::DIK_RETURN);
+  EXPECT_EQ(gRequestedState, kStateComicsFirst);
+  EXPECT_EQ(gCurrentPlayer.mName, "Alice");
+  EXPECT_TRUE(players.Exists("Alice"));
+
+  // From the player list a name that differs only in case is taken.
+  gCurrentState = kStateUserName;
+  entry->Show();
+  Settle(*entry);
+  entry->pBox->SetText("ALICE");
+  Tap(*entry, kyrcore::DIK_RETURN);
+  EXPECT_TRUE(gMiniWindow->GetVisible());
+  EXPECT_EQ(players.GetCount(), 1);
+  players.DeletePlayer("Alice");
+  gPlayers = nullptr;
+}
+
+TEST(LoadLevelMenuCombos, OfferTheHighestOwnedTierOfEachFamily) {
+  struct SCase {
+    std::vector<int> owned;
+    std::vector<int> offered;
+  };
+  const SCase cases[] = {
+      {{}, {}},
+      {{0}, {0}},
+      {{0, 1, 2, 6}, {2, 6}},
+      {{3, 4, 0, 6, 7, 8}, {4, 0, 8}},
+      {{1, 2}, {}},  // a family whose first tier is missing is not offered
+  };
+  for (const SCase& c : cases) {
+    uint8_t owned[SPlayerInfo::kTalentCount] = {};
+    for (int t : c.owned) owned[t] = 1;
+    EXPECT_EQ(CLoadLevelMenu::BuildComboList(owned), c.offered);
+  }
+}
