@@ -11,6 +11,7 @@
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "interface/MiniWindow.h"
+#include "menus/UserMenu.h"
 #include "render/RenderSystem.h"
 #include "sound/Sound.h"
 
@@ -450,6 +451,7 @@ void CMainMenu::OnCredits(CButtonModel*, float, float) {
 void CMainMenu::OnUser(CButtonModel*, float, float) {
   gDevKeyIndex = 0;
   if (gPlayers) gPlayers->SavePlayer(gCurrentPlayer);
+  if (gUserMenu) gUserMenu->FillUserList();
   gRequestedState = kStateUserMenu;
 }
 

@@ -9,6 +9,7 @@
 #include "game/Camera.h"
 #include "game/StaticObject3D.h"
 #include "interface/MiniWindow.h"
+#include "menus/UserMenu.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
 #include "src/interface/InterfaceTestKit.h"
@@ -233,14 +234,22 @@ TEST_F(MainMenuTest, ButtonsAskForTheirScreens) {
   EXPECT_EQ(gOptionsReturnState, kStateMainMenu);
 }
 
-TEST_F(MainMenuTest, UserSavesTheCurrentPlayer) {
+TEST_F(MainMenuTest, UserSavesTheCurrentPlayerAndRefillsThePlayerList) {
+  gUserMenu = new CUserMenu(&Core);
+  ASSERT_EQ(gUserMenu->Load("Data\\Interface\\UserMenu.xml", nullptr), S_OK);
+  ASSERT_NE(gUserMenu->pBox, nullptr);
   AddPlayer("Lea", 4);
   ShowAndRunIntro();
+  gCurrentPlayer.mName = "Zoe";
   gCurrentPlayer.mMoney = 1234;
   Click(Button(CMainMenu::BUTTON_USER));
   SPlayerInfo saved;
-  ASSERT_GE(gPlayers->FindByName("Lea", &saved), 0);
+  ASSERT_GE(gPlayers->FindByName("Zoe", &saved), 0);
   EXPECT_EQ(saved.mMoney, 1234);
+  ASSERT_EQ(gUserMenu->pBox->GetCount(), 2);
+  EXPECT_STREQ(gUserMenu->pBox->GetString(1), "Zoe");
+  delete gUserMenu;
+  gUserMenu = nullptr;
 }
 
 TEST_F(MainMenuTest, ExitAsksAndYesQuits) {
