@@ -6,6 +6,7 @@
 #include "render/RenderStates.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -357,7 +358,9 @@ void CGLRenderDevice::ApplyRenderState(const SPipelineState& s) const {
 
 void CGLRenderDevice::BindVertices(const SVertexDeclaration& d, const SDrawSource& source) {
   glBindVertexArray(mVertexArray);
-  const char* base = nullptr;
+  // With a buffer bound, GL takes byte offsets in the pointer argument; counted as a number, since
+  // arithmetic on a null pointer is undefined.
+  std::uintptr_t base = 0;
   if (source.Buffer) {
     glBindBuffer(GL_ARRAY_BUFFER, static_cast<const CGLBuffer*>(source.Buffer)->Id());
     base += source.Offset;
@@ -373,7 +376,8 @@ void CGLRenderDevice::BindVertices(const SVertexDeclaration& d, const SDrawSourc
       return false;
     }
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalised, stride, base + offset);
+    glVertexAttribPointer(location, size, type, normalised, stride,
+                          reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(offset)));
     return true;
   };
   attribute(CGLProgram::kPosition, d.Position, 3, GL_FLOAT, GL_FALSE);
