@@ -358,6 +358,8 @@ void CMainMenu::UpdateDevKeyTimer(float dt) {
   }
 }
 
+// Each spot is due a sparkle every kLightPeriod seconds. The sparkle itself is the scene's particle
+// effect, which the game does not have yet; until it does, the spots only keep their rhythm.
 void CMainMenu::UpdateLights(float dt) {
   for (int k = 0; k < kLightCount; ++k) {
     fLightTimer[k] += dt;
