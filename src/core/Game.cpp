@@ -22,7 +22,34 @@
 #include "game/MouseCursor.h"
 #include "interface/FormModel.h"
 #include "interface/MiniWindow.h"
+#include "menus/BuyShop.h"
+#include "menus/ComicsScreen.h"
+#include "menus/ConfirmBuy1.h"
+#include "menus/ConfirmBuyHeart.h"
+#include "menus/CreditsMenu.h"
+#include "menus/DesignMenu.h"
+#include "menus/EscMenu.h"
+#include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
+#include "menus/MapMenu.h"
+#include "menus/MapWarning.h"
+#include "menus/OptionsMenu.h"
+#include "menus/OptionsWarning.h"
+#include "menus/StatisticsMenu.h"
+#include "menus/TovarMenu.h"
+#include "menus/TrophyMenu.h"
+#include "menus/TrophyNew.h"
+#include "menus/UserMenu.h"
+#include "menus/UserNameMenu.h"
+#include "menus/VaruvHouse.h"
+#include "menus/WorkshopMenu.h"
+#include "minigames/MinigameCat.h"
+#include "minigames/MinigameDog.h"
+#include "minigames/MinigamePig.h"
+#include "minigames/MinigameShow01.h"
+#include "minigames/MinigameShow02.h"
+#include "minigames/MinigameShow03.h"
+#include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/SimpleObject.h"
@@ -58,6 +85,7 @@ constexpr float kMusicFadeSeconds = 2.0f;
 
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 48;
+constexpr int kTrophyCount = 15;
 
 void LogError(const char* text, int line) {
   kyrcore::InitError("%s", text);
@@ -268,10 +296,106 @@ void CGame::ApplyVolumes() {
 
 bool CGame::InitInterface() {
   StepLoading();
+  if (!CreateWindow(gOptionsWarning, "Data\\Interface\\OptionsWarning.xml", "Load OptionsWarning.",
+                    kStateOptionsWarning, __LINE__))
+    return false;
+  if (!CreateWindow(gTrophyNew, "Data\\Interface\\Trophy.xml", "Load TrophyNew.", kStateTrophyNew, __LINE__))
+    return false;
+  if (!CreateWindow(gTrophyMenu, "Data\\Interface\\Trophy.xml", "Load TrophyMenu.", kStateTrophyMenu, __LINE__))
+    return false;
+  if (!CreateWindow(gBuyShop2, "Data\\Interface\\BuyShop2.xml", "Load BuyShop2.", kStateBuyShop2, __LINE__))
+    return false;
+  gBuyShop2->bRoom2 = 1;
+  if (!CreateWindow(gBuyShop3, "Data\\Interface\\BuyShop3.xml", "Load BuyShop3.", kStateBuyShop3, __LINE__))
+    return false;
+  gBuyShop3->bRoom2 = 0;
   if (!CreateWindow(gMainMenu, "Data\\Interface\\MainMenu.xml", "Load main menu.", kStateMainMenu, __LINE__))
+    return false;
+  if (!InitComics()) return false;
+  if (!CreateWindow(gMapWarning, "Data\\Interface\\MapWarning.xml", "Load MapWarning.", kStateMapWarning,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gResultMinigame, "Data\\Interface\\ResultMinigame.xml", "Load ResultMinigame.",
+                    kStateResultMinigame, __LINE__))
+    return false;
+  if (!CreateWindow(gConfirmBuy1, "Data\\Interface\\ConfirmBuy1.xml", "Load ConfirmBuy1.", kStateConfirmBuy1,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gConfirmBuyHeart, "Data\\Interface\\ConfirmBuyHeart.xml", "Load ConfirmBuyHeart.",
+                    kStateConfirmBuyHeart, __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameShow01, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow.", kStateQuizFood,
+                    __LINE__))
+    return false;
+  gWindowTable.Set(kStateQuizSilhouette, gMinigameShow01);
+  if (!CreateWindow(gMinigameShow02, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow02.",
+                    kStateQuizFootprint, __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameShow03, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow03.", kStateQuizItem,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameCat, "Data\\Interface\\MinigameCat.xml", "Load MinigameCat.", kStateMinigameCat,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMinigamePig, "Data\\Interface\\MinigamePig.xml", "Load MinigamePig.", kStateMinigamePig,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameDog, "Data\\Interface\\MinigameDog.xml", "Load MinigameDog.", kStateMinigameDog,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gOptionsMenu, "Data\\Interface\\OptionsMenu.xml", "Load options menu.", kStateOptions,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gEscMenu, "Data\\Interface\\EscMenu.xml", "Load esc menu.", kStateLevelPause, __LINE__))
+    return false;
+  if (!CreateWindow(gStatisticsMenu, "Data\\Interface\\StatisticsMenu.xml", "Load statistics menu.",
+                    kStateStatistics, __LINE__))
+    return false;
+  if (!CreateWindow(gLoadLevelMenu, "Data\\Interface\\StartLevelMenu.xml", "Load StartLevelMenu.",
+                    kStateLevelStart, __LINE__))
+    return false;
+  if (!CreateWindow(gWorkshopMenu, "Data\\Interface\\WorkshopMenu.xml", "Load WorkshopMenu.", kStateWorkshop,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gDesignMenu, "Data\\Interface\\Design.xml", "Load DesignMenu.", kStateDesign, __LINE__))
+    return false;
+  if (!CreateWindow(gVaruvHouse, "Data\\Interface\\VaruvHouse.xml", "Load VaruvHouse.", kStateVaruvHouse,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gCreditsMenu, "Data\\Interface\\CreditsMenu.xml", "Load CreditsMenu.", kStateCredits,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMapMenu, "Data\\Interface\\MapMenu.xml", "Load MapMenu.", kStateMap, __LINE__)) return false;
+  if (!CreateWindow(gTovarMenu, "Data\\Interface\\TovarMenu.xml", "Load TovarMenu.", kStateTovar, __LINE__))
+    return false;
+  if (!CreateWindow(gUserNameMenu, "Data\\Interface\\UserNameMenu.xml", "Load user name menu.", kStateUserName,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gUserMenu, "Data\\Interface\\UserMenu.xml", "Load user menu.", kStateUserMenu, __LINE__))
     return false;
   return CreateWindow(gMiniWindow, "Data\\Interface\\MiniWindow.xml", "Load message box interface.",
                       kStateMiniWindow, __LINE__);
+}
+
+bool CGame::InitComics() {
+  // Pages of comics 1 to 9 and the state each one leads to after its last page.
+  static constexpr int kPages[kComicsCount] = {5, 5, 5, 4, 5, 4, 4, 4, 5};
+  static constexpr int kNextState[kComicsCount] = {30, 8, 8, 21, 11, 19, 20, 24, 11};
+  for (int i = 0; i < kComicsCount; ++i) {
+    CComicsScreen*& comic = gComicsScreens[i];
+    if (!CreateWindow(comic, "Data\\Interface\\Comics.xml", "Load Comics.", kStateComicsFirst + i, __LINE__))
+      return false;
+    comic->mIndex = i;
+    comic->mNextState = kNextState[i];
+    MString file;
+    file.Format("Komiks_%02d.kyrm", i + 1);
+    if (!comic->LoadPages(file.c_str(), kPages[i])) {
+      kyrcore::InitError("Cant load comics %d", i + 1);
+      kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+      kyrcore::AddDebugError();
+    }
+  }
+  return true;
 }
 
 bool CGame::Start() {
@@ -310,6 +434,7 @@ void CGame::ChoosePlayer() {
   }
   gRequestedState = kStateFirstUserName;
   gCurrentState = kStateFirstUserName;
+  if (gUserNameMenu && gUserNameMenu->pBox) gUserNameMenu->pBox->SetFocus(true);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -431,9 +556,10 @@ bool CGame::IsCoveredChange(int current, int requested) {
 }
 
 void CGame::ReadDeveloperKey() {
-  if (!gDeveloperMode || !Window(kStateTrophyNew)) return;
+  if (!gDeveloperMode || !gTrophyNew) return;
   if (!KeyDown(kyrcore::DIK_T, kyrcore::INPUT_PRESSED) || !KeyDown(kyrcore::DIK_F1, kyrcore::INPUT_HELD)) return;
   gRequestedState = kStateTrophyNew;
+  gTrophyNew->nTrophy = kyrcore::Rand() % kTrophyCount;
 }
 
 void CGame::RefuseBadRequest() {
@@ -499,6 +625,8 @@ void CGame::CloseWindow(int state, int request) {
     case kStateLevelPause:
     case kStateMinigamePause:
       HideWindow(kStateLevelPause);
+      // Leaving for the map closes the paused game as well.
+      if (request == kStateMap && gEscMenu) HideWindow(gEscMenu->nReturnState);
       return;
     case kStateWorkshop:
       // The goods shop opens over the workshop, which stays open.
@@ -518,6 +646,14 @@ void CGame::CloseWindow(int state, int request) {
 
 int CGame::OpenWindow(int state) {
   if (state == kStateLoadLevel) return LoadLevelForRequest() ? 1 : -1;
+  if (IsMapMinigameState(state)) {
+    // Resuming from the pause menu: the game goes on where it stopped.
+    if (gCurrentState == kStateMinigamePause && gEscMenu && gEscMenu->bResume) return 1;
+    if (IsOneOf(state, {kStateQuizFood, kStateQuizSilhouette}) && gMinigameShow01) {
+      gMinigameShow01->nMode = -1;
+      gMinigameShow01->nMode = state == kStateQuizFood ? CMinigameShow01::MODE_FOOD : CMinigameShow01::MODE_SILHOUETTE;
+    }
+  }
   if (state == kStateLevelPlay) return 1;
   CFormModel* window = Window(WindowState(state));
   if (!window) return 1;
@@ -582,8 +718,7 @@ bool CGame::HintGateOpen(bool forUpdate) {
                               kStateOptions}))
     return false;
   if (forUpdate && IsOneOf(gCurrentState, {kStateReInit, kStateReInitWide})) return false;
-  CFormModel* levelStart = Window(kStateLevelStart);
-  if (gCurrentState == kStateLevelStart && levelStart && levelStart->bAnimating) return false;
+  if (gCurrentState == kStateLevelStart && gLoadLevelMenu && gLoadLevelMenu->bAnimating) return false;
   if (gCurrentState == kStateMap && IsWindowVisible(kStateMapWarning)) return false;
   return !IsWindowVisible(kStateMiniWindow) && !IsWindowVisible(kStateConfirmBuyHeart) &&
          !IsWindowVisible(kStateConfirmBuy1);
@@ -635,6 +770,10 @@ void CGame::RenderCurrentState() {
       RenderWindow(kStateMap);
       RenderWindow(gCurrentState);
       return;
+    case kStateMinigamePause:
+      if (gEscMenu) RenderWindow(gEscMenu->nReturnState);
+      RenderWindow(kStateLevelPause);
+      return;
     default:
       RenderWindow(WindowState(gCurrentState));
       return;
@@ -649,6 +788,9 @@ void CGame::SaveOptionsOnLeave() {
   ini.WriteFloat("Game", "MusikVolume", gMusicVolume);
   if (gRequestedState != gOptionsReturnState && gRequestedState != kStateMainMenu) return;
   ini.WriteInt("Video", "FullScreen", gVideo.FullScreen);
+  bool wide = gOptionsMenu && gOptionsMenu->bWide;
+  ini.WriteInt("Video", "Wide", wide ? 1 : 0);
+  if (!wide) gVideo.Wide = 0;
 }
 
 // ---------------------------------------------------------------------------------------------------

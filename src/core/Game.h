@@ -48,6 +48,7 @@ private:
   void LoadScreenModels();
   bool InitCursor();
   void ApplyVolumes();
+  bool InitComics();
   void ChoosePlayer();
 
   void UpdateMusicTimers(float dt);

@@ -14,6 +14,7 @@
 #include "core/WindowTable.h"
 #include "interface/MiniWindow.h"
 #include "menus/MainMenu.h"
+#include "menus/TrophyNew.h"
 #include "render/RenderSystem.h"
 #include "sound/Sound.h"
 #include "support/GameFixture.h"
@@ -257,6 +258,9 @@ TEST_F(GameFlowTest, TheNewTrophyOpensOverTheScreenWithTheDeveloperKey) {
   game.PressKey(kyrcore::DIK_T);
   EXPECT_EQ(gCurrentState, kStateTrophyNew);
   EXPECT_EQ(gPreviousState, kStateMainMenu);
+  ASSERT_NE(gTrophyNew, nullptr);
+  EXPECT_GE(gTrophyNew->nTrophy, 0);
+  EXPECT_LT(gTrophyNew->nTrophy, 15);
   EXPECT_TRUE(trophy->bOpen);
   EXPECT_TRUE(menu->bOpen);
   int menuRenders = menu->nRenders;
