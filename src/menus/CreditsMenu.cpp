@@ -1,12 +1,16 @@
 #include "menus/CreditsMenu.h"
 
+#include "core/GameApp.h"
 #include "core/GameGlobals.h"
 #include "core/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "core/Xml.h"
 #include "menus/MenuCommon.h"
 
 #include <algorithm>
+
+#include <tinyxml.h>
 
 CCreditsMenu* gCreditsMenu = nullptr;
 int gCreditsButton = -1;
@@ -66,10 +70,24 @@ bool CCreditsMenu::IsOnPage(int label, int page) {
   }
 }
 
-long CCreditsMenu::AfterLoad(TiXmlElement*) {
-  // The credited names are the layout's texts.
+long CCreditsMenu::AfterLoad(TiXmlElement* form) {
   LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 5.0f);
+  LoadLanguageTexts(form, gLanguage);
   return S_OK;
+}
+
+void CCreditsMenu::LoadLanguageTexts(TiXmlElement* form, const MString& language) {
+  bool known = false;
+  for (const char* code : {"RUS", "ENG", "DE", "FR", "ES"}) known = known || language == code;
+  if (!known) return;
+  for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(form, "Language"); e;
+       e = kyrcore::NextSiblingElementNoCase(e, "Language")) {
+    if (language != kyrcore::AttributeNoCase(e, "Code")) continue;
+    // Each label's text is the attribute named after the label.
+    for (int i = LABEL_PRODUCER; i < LABEL_COUNT; ++i)
+      if (const char* text = kyrcore::AttributeNoCase(e, mFormInfo.LabelNames[i].c_str())) SetLabelText(i, text);
+    return;
+  }
 }
 
 void CCreditsMenu::InitLayout() {

@@ -28,11 +28,14 @@ public:
 
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long HandleKeyboard() override;
+  // The backdrop; for the languages the credits know, the "Language" element of that code gives the
+  // texts (an attribute per label name), else the labels keep the layout's texts.
   long AfterLoad(TiXmlElement* form) override;
   // Page 0; the window drops in over the still backdrop.
   int Show() override;
   void InitLayout() override;
   virtual void ShowPage(int page);
+  void LoadLanguageTexts(TiXmlElement* form, const MString& language);
 
   int mPage = 0;
 

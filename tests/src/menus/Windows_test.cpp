@@ -471,6 +471,30 @@ TEST_F(WindowsDetailTest, NameEntryMakesTheFirstPlayerAndRefusesTakenNames) {
   gPlayers = nullptr;
 }
 
+TEST_F(WindowsDetailTest, CreditsTurnTheirFourPagesInTheBuildsLanguage) {
+  const MString language = gLanguage;
+  gLanguage = "DE";
+  auto credits = Open<CCreditsMenu>("CreditsMenu.xml");
+  EXPECT_STREQ(credits->GetLabel(CCreditsMenu::LABEL_PRODUCER_TITLE)->GetText(), "Produzent");
+  gLanguage = "XX";
+  auto english = Open<CCreditsMenu>("CreditsMenu.xml");
+  EXPECT_STREQ(english->GetLabel(CCreditsMenu::LABEL_PRODUCER_TITLE)->GetText(), "Producer");
+  gLanguage = language;
+
+  ASSERT_EQ(credits->Show(), 1);
+  Settle(*credits);
+  EXPECT_EQ(credits->GetButtonModel(CCreditsMenu::BUTTON_PREV)->GetState(), kButtonDisabled);
+  EXPECT_TRUE(credits->GetModel(CCreditsMenu::MODEL_LOGOS)->bVisible);
+  for (int i = 0; i < 5; ++i) ClickButton(*credits, CCreditsMenu::BUTTON_NEXT);
+  EXPECT_EQ(credits->mPage, 3);
+  EXPECT_EQ(credits->GetButtonModel(CCreditsMenu::BUTTON_NEXT)->GetState(), kButtonDisabled);
+  EXPECT_FALSE(credits->GetModel(CCreditsMenu::MODEL_LOGOS)->bVisible);
+  EXPECT_TRUE(credits->GetLabel(CCreditsMenu::LABEL_MUSIC)->GetVisible());
+  EXPECT_FALSE(credits->GetLabel(CCreditsMenu::LABEL_PRODUCER)->GetVisible());
+  Tap(*credits, kyrcore::DIK_SPACE);
+  EXPECT_EQ(gRequestedState, kStateMainMenu);
+}
+
 TEST(LoadLevelMenuCombos, OfferTheHighestOwnedTierOfEachFamily) {
   struct SCase {
     std::vector<int> owned;
