@@ -13,8 +13,10 @@
 #include "core/ScreenFade.h"
 #include "core/WindowTable.h"
 #include "interface/MiniWindow.h"
+#include "menus/EscMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/TrophyNew.h"
+#include "minigames/MinigameShow01.h"
 #include "render/RenderSystem.h"
 #include "sound/Sound.h"
 #include "support/GameFixture.h"
@@ -312,6 +314,83 @@ TEST_F(GameFlowTest, TheHintGateHoldsHintsBackUnderWindowsAndInSomeStates) {
     game.ForceState(c.state);
     EXPECT_EQ(CGame::HintGateOpen(c.forUpdate), c.open) << c.state << " " << c.visibleWindow << " " << c.forUpdate;
   }
+}
+
+// The pause menu over a client's-pet game: the game stays open under it; resuming goes on without
+// opening the game again, restarting opens it afresh, leaving for the map closes it too.
+struct SPauseCase {
+  uint8_t resume;
+  int request;
+  int gameShows;
+  bool gameOpen;
+};
+
+class GamePauseTest : public GameFlowTest, public testing::WithParamInterface<SPauseCase> {};
+
+TEST_P(GamePauseTest, ThePausedGameStaysUnderThePauseMenu) {
+  CTestWindow* cat = game.SetWindow(kStateMinigameCat);
+  CTestWindow* pause = game.SetWindow(kStateLevelPause);
+  game.ForceState(kStateMinigameCat);
+  cat->Show();
+  gRequestedState = kStateMinigamePause;
+  game.Frame();
+  ASSERT_EQ(gCurrentState, kStateMinigamePause);
+  EXPECT_TRUE(cat->bOpen);
+  EXPECT_TRUE(pause->bOpen);
+  ASSERT_NE(gEscMenu, nullptr);
+  gEscMenu->nReturnState = kStateMinigameCat;
+  gEscMenu->bResume = GetParam().resume;
+  int catRenders = cat->nRenders;
+  int catUpdates = cat->nUpdates;
+  game.Frame();
+  EXPECT_EQ(cat->nRenders, catRenders + 1);
+  EXPECT_EQ(cat->nUpdates, catUpdates);
+
+  gRequestedState = GetParam().request;
+  game.RunUntil([] { return gCurrentState != kStateMinigamePause; }, 20);
+  EXPECT_EQ(gCurrentState, GetParam().request);
+  EXPECT_FALSE(pause->bOpen);
+  EXPECT_EQ(cat->nShows, GetParam().gameShows);
+  EXPECT_EQ(cat->bOpen, GetParam().gameOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GamePauseTest,
+                         testing::Values(SPauseCase{1, kStateMinigameCat, 1, true},
+                                         SPauseCase{0, kStateMinigameCat, 2, true},
+                                         SPauseCase{1, kStateMap, 1, false}));
+
+TEST_F(GameFlowTest, TheMinigameResultsOpenOverTheGameAndCloseItWhenLeft) {
+  CTestWindow* quiz = game.SetWindow(kStateQuizFood);
+  game.SetWindow(kStateQuizSilhouette, quiz);
+  CTestWindow* results = game.SetWindow(kStateResultMinigame);
+  game.ForceState(kStateMap);
+  gRequestedState = kStateQuizSilhouette;
+  game.RunUntil([] { return gCurrentState == kStateQuizSilhouette; }, 20);
+  ASSERT_NE(gMinigameShow01, nullptr);
+  EXPECT_EQ(gMinigameShow01->nMode, 1);
+  EXPECT_EQ(gMusicIndex, 2);
+  game.Frames(10);
+  gRequestedState = kStateResultMinigame;
+  game.Frame();
+  EXPECT_EQ(gCurrentState, kStateResultMinigame);
+  EXPECT_TRUE(quiz->bOpen);
+  EXPECT_TRUE(results->bOpen);
+  int quizRenders = quiz->nRenders;
+  game.Frame();
+  EXPECT_EQ(quiz->nRenders, quizRenders + 1);
+  gRequestedState = kStateMap;
+  game.RunUntil([] { return gCurrentState == kStateMap; }, 20);
+  EXPECT_FALSE(quiz->bOpen);
+  EXPECT_FALSE(results->bOpen);
+  EXPECT_EQ(gMusicIndex, 0);
+}
+
+TEST_F(GameFlowTest, ALevelNumberOutsideTheGameStartsFromLevelOne) {
+  gCurrentPlayer.mCurLevel = 99;
+  CGame* self = game.App().GetGame();
+  self->LoadLevel();
+  EXPECT_EQ(gCurrentPlayer.mCurLevel, 1);
+  EXPECT_TRUE(game.Logged("Wrong level number in player info"));
 }
 
 struct SCoverCase {
