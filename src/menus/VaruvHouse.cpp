@@ -85,6 +85,16 @@ void CVaruvHouse::InitLayout() {
   }
 }
 
+int CVaruvHouse::Show() {
+  if (!mModels) {
+    ReportMenuError(kSource, __LINE__, "Show failed");
+    return 0;
+  }
+  CFormModel::Show();
+  if (gConfirmBuyHeart) gConfirmBuyHeart->Hide();
+  return 1;
+}
+
 long CVaruvHouse::Render() {
   CFormModel::Render();
   if (gConfirmBuyHeart) gConfirmBuyHeart->Render();

@@ -40,6 +40,8 @@ public:
   long HandleKeyboard() override;
   // The panel, from the same layout, drawn among the house's models.
   long AfterLoad(TiXmlElement* form) override;
+  // 0 ("Show failed") without the house's models; the talent purchase window starts closed.
+  int Show() override;
   void InitLayout() override;
 
   std::unique_ptr<CPanelVaruv> mPanel;

@@ -5,6 +5,7 @@
 #include "core/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
 
 CWorkshopMenu* gWorkshopMenu = nullptr;
@@ -56,6 +57,7 @@ void CWorkshopMenu::InitLayout() {
 
 int CWorkshopMenu::Show() {
   CFormModel::Show();
+  if (gConfirmBuy1) gConfirmBuy1->Hide();
   SetLabelText(LABEL_MONEY, FormatText("%d$", gCurrentPlayer.mMoney));
   // The goods shop opens from the third level on.
   if (CButtonModel* tovar = GetButtonModel(BUTTON_TOVAR)) tovar->bVisible = gCurrentPlayer.mMaxLevel >= 3 ? 1 : 0;
