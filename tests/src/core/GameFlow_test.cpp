@@ -15,6 +15,7 @@
 #include "interface/MiniWindow.h"
 #include "menus/EscMenu.h"
 #include "menus/MainMenu.h"
+#include "menus/OptionsMenu.h"
 #include "menus/TrophyNew.h"
 #include "minigames/MinigameShow01.h"
 #include "render/RenderSystem.h"
@@ -70,6 +71,25 @@ TEST(GameStartup, WithoutAProfileTheMainMenuAsksForOne) {
   EXPECT_EQ(gCurrentState, kStateMainMenu);
   ASSERT_NE(gMainMenu, nullptr);
   EXPECT_EQ(gMainMenu->bNoProfile, 1);
+}
+
+TEST(GameStartup, AClickOnTheMainMenusOptionsButtonOpensTheOptions) {
+  CGameFixture game;
+  game.AddPlayer("Anna");
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 600));
+  game.Frames(10);
+  CButtonModel* options = gMainMenu->GetButtonModel(CMainMenu::BUTTON_OPTIONS);
+  ASSERT_NE(options, nullptr);
+  game.ClickWorld(options->GetPosition().x, options->GetPosition().z);
+  EXPECT_TRUE(game.RunUntil([] { return gCurrentState == kStateOptions; }, 20));
+  EXPECT_EQ(gOptionsReturnState, kStateMainMenu);
+  // Close goes back where they were opened from.
+  game.Frames(40);
+  CButtonModel* close = gOptionsMenu->GetButtonModel(COptionsMenu::BUTTON_CLOSE);
+  ASSERT_NE(close, nullptr);
+  game.ClickWorld(close->GetPosition().x, close->GetPosition().z);
+  EXPECT_TRUE(game.RunUntil([] { return gCurrentState == kStateMainMenu; }, 20));
 }
 
 // The real game with test windows on the screens a test goes through.
