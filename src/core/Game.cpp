@@ -495,10 +495,6 @@ void CGame::UpdateOverlays(float dt) {
 
 bool CGame::UpdateCurrentState(float dt) {
   switch (gCurrentState) {
-    case kStateFirstUserName:
-    case kStateMinigamePause:
-      UpdateWindow(WindowState(gCurrentState), dt);
-      return true;
     case kStateLevelPlay:
       if (KeyDown(kyrcore::DIK_ESCAPE, kyrcore::INPUT_PRESSED)) gRequestedState = kStateLevelPause;
       return true;
@@ -517,7 +513,7 @@ bool CGame::UpdateCurrentState(float dt) {
       ReInitWide();
       return true;
     default:
-      UpdateWindow(gCurrentState, dt);
+      UpdateWindow(WindowState(gCurrentState), dt);
       return true;
   }
 }

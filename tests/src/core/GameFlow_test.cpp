@@ -260,6 +260,14 @@ TEST_F(GameFlowTest, RequestsOutsideTheStatesAndForOverlaySlotsAreRefused) {
   EXPECT_TRUE(menu->bOpen);
 }
 
+TEST_F(GameFlowTest, AStateWithoutAWindowGoesBackToTheMainMenu) {
+  game.ForceState(6);
+  game.Frame();
+  EXPECT_TRUE(game.Logged("State 6"));
+  EXPECT_TRUE(game.RunUntil([] { return gCurrentState == kStateMainMenu; }, 20));
+  EXPECT_TRUE(menu->bOpen);
+}
+
 TEST_F(GameFlowTest, OverlaysRunEveryFrameButTheMessageWindowIsLeftToItsScreen) {
   CTestWindow* overlays[] = {game.SetWindow(kStateConfirmBuy1), game.SetWindow(kStateConfirmBuyHeart),
                              game.SetWindow(kStateMapWarning)};
