@@ -1,5 +1,5 @@
 // Frame models of an animation on the null drawing device: the four "SampleAnim_01_NN" frames of the
-// build's sample art, driven by tests/data/scene/SampleAnim.xml.
+// build's sample art, driven by the shipped sample scenario Data\Info\SampleAnim.xml.
 #include "scene/ObjAnim_Scenary.h"
 
 #include "core/Core.h"
@@ -26,7 +26,7 @@ protected:
     ASSERT_GE(mCore.GetRender()->Init(nullptr, params), 0);
     gCore = &mCore;
     TiXmlDocument doc;
-    ASSERT_TRUE(kyrcore::LoadXmlFile(doc, QUORVALE_TEST_DATA "/scene/SampleAnim.xml"));
+    ASSERT_TRUE(kyrcore::LoadXmlFile(doc, "Data\\Info\\SampleAnim.xml"));
     ASSERT_TRUE(mScenario.Load(doc.RootElement()));
     mInfo.pScenario = &mScenario;
     mInfo.fileName = "Data\\Models\\Samples.KYRM";
