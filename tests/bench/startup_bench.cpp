@@ -2,15 +2,11 @@
 // pass (settings, display mode, window, render, fonts, input, sound, loading screen, logo, the game's
 // loading and start). The slideshow's own six seconds an image are not measured: the app's timer
 // runs on a clock that moves a second per reading until the loop starts.
-#include "core/AppPaths.h"
-#include "core/FileSystem.h"
+#include "bench/StartupRun.h"
 #include "core/GameApp.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <string>
 
 #include <SDL.h>
 
@@ -23,35 +19,27 @@ void PushQuit() {
 }
 
 void BM_StartupToFirstPass(benchmark::State& state) {
-  std::string folder = kyrcore::GetUserDataDir() + "/bench";
+  CStartupRun run("bench");
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(folder);
-    kyrcore::MakeDirs(folder);
-    std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", folder.c_str());
-    gFrameCount = 0;
-    gFrameTimeAcc = 0.0f;
-    double now = 0.0;
+    run.Reset();
     state.ResumeTiming();
 
-    gApp = new CGameApp;
-    gApp->GetTimer().SetClock([&now] { return now += 1.0; });
-    bool ok = gApp->Init("game.ini") && gApp->InitGame();
+    CGameApp& app = run.NewApp();
+    bool ok = app.Init("game.ini") && app.InitGame();
     if (ok) {
       // The first pass finds itself ahead of time and sleeps: the quit then ends the loop after it.
-      gApp->GetTimer().SetClock([&now] { return now; });
-      gApp->GetPacer().SetSleep([](double) { PushQuit(); });
-      gApp->Run();
+      run.HoldClock();
+      app.GetPacer().SetSleep([](double) { PushQuit(); });
+      app.Run();
     }
-    gApp->ReleaseGame();
+    app.ReleaseGame();
 
     state.PauseTiming();
-    delete gApp;
-    gApp = nullptr;
+    run.DeleteApp();
     if (!ok) state.SkipWithError("start-up failed");
     state.ResumeTiming();
   }
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_StartupToFirstPass)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
     ->ReportAggregatesOnly(true);

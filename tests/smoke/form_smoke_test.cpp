@@ -13,78 +13,35 @@
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "src/interface/TestForm.h"
+#include "support/SmokeKit.h"
+#include "support/TestScreen.h"
 
-#include <cstdlib>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 namespace {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-struct SFrame {
-  std::vector<uint8_t> Rgba;  // top row first
-  const uint8_t* At(int x, int y) const { return &Rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4]; }
-};
-
-SFrame ReadFrame() {
-  SFrame frame;
-  std::vector<uint8_t> bottomUp(static_cast<std::size_t>(kWidth) * kHeight * 4);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  frame.Rgba.resize(bottomUp.size());
-  for (int y = 0; y < kHeight; ++y)
-    std::copy_n(&bottomUp[static_cast<std::size_t>(kHeight - 1 - y) * kWidth * 4], kWidth * 4,
-                &frame.Rgba[static_cast<std::size_t>(y) * kWidth * 4]);
-  return frame;
-}
-
-// Pixels in the rectangle whose colour is near (r, g, b).
-int CountNear(const SFrame& frame, int left, int top, int right, int bottom, int r, int g, int b, int tolerance) {
-  int count = 0;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
-      const uint8_t* p = frame.At(x, y);
-      if (std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance)
-        ++count;
-    }
-  return count;
-}
+using smoke::CountNear;
+using smoke::SFrame;
 
 class FormSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    unsetenv("KYR_RENDER");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string(driver) == "dummy") unsetenv("SDL_VIDEODRIVER");
+    smoke::UseRealVideo();
     Core = std::make_unique<kyrcore::CCore>();
     int fullScreen = 0;
-    ASSERT_EQ(Core->GetWindow()->Init("Quorvale", "Quorvale form", 101, kWidth, kHeight, fullScreen, nullptr), S_OK);
+    ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale form", kWidth, kHeight, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
     kyrcore::CRenderSystem& render = *Core->GetRender();
-    ASSERT_FALSE(render.IsNullDevice());
-    ASSERT_EQ(render.LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
-    Params.FullScreen = 0;
-    ASSERT_EQ(render.Init(Core->GetWindow()->GetHWnd(), Params), S_OK);
-    render.AddModelPath("Data\\Models\\Interface");
-    render.AddTexturePath("Data\\Textures\\Interface");
-    for (const char* font : {"Font_Button", "Font_interface"}) {
-      const std::string base = std::string("Data\\Font\\") + font;
-      ASSERT_EQ(render.AddResourceFont((base + ".tga").c_str(), (base + ".xml").c_str()), S_OK) << font;
-    }
+    ASSERT_TRUE(test_screen::AddInterfaceArt(render, {"Font_Button", "Font_interface"}));
     kyrgame::CalculateInterfaceKoef(Core.get());
     ASSERT_EQ(Core->GetInput()->Init(Core->GetWindow()->GetHWnd()), S_OK);
     gCore = Core.get();
-    // The game's camera: from above, +Z up the screen, the 40 x 30 interface world.
-    gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
-    gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
-    gCamera.Update(0.0f, nullptr);
-    render.Set2DOrthoInfo(40.0f, 30.0f);
+    smoke::AimInterfaceCamera(render);
   }
 
   void TearDown() override {
@@ -105,7 +62,7 @@ protected:
     render.SetLight(light);
     render.LightEnable(true);
     form.Render();
-    SFrame frame = ReadFrame();
+    SFrame frame = smoke::ReadFrame(kWidth, kHeight);
     EXPECT_EQ(render.End(), S_OK);
     return frame;
   }
@@ -124,8 +81,7 @@ TEST_F(FormSmoke, DrawsTheTestFormWithItsLabelAndButtons) {
   ASSERT_EQ(form.GetButtonModel(interface_test::BUTTON_CANCEL)->GetState(), kButtonActive);
 
   const SFrame frame = Draw(form);
-  const std::string file = kyrcore::GetStartDir() + "/form.png";
-  ASSERT_NE(stbi_write_png(file.c_str(), kWidth, kHeight, 4, frame.Rgba.data(), kWidth * 4), 0);
+  ASSERT_TRUE(frame.Save(kyrcore::GetStartDir() + "/form.png"));
 
   // The buttons lie at x = -6 and 6, z = -4 in the 40 x 30 world: pixels 358 and 666, line 486. Their
   // captions sit in the middle, so the colour is tested beside them. "Ok" shows Default (green),

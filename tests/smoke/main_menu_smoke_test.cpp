@@ -17,16 +17,12 @@
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "sound/SoundSystem.h"
+#include "support/SmokeKit.h"
+#include "support/TestScreen.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 namespace {
 
@@ -34,69 +30,28 @@ constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr float kFrame = 1.0f / 60.0f;
 
-struct SPicture {
-  std::vector<uint8_t> Rgba;  // top row first
-  const uint8_t* At(int x, int y) const { return &Rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4]; }
-  // The pixel that shows the interface-world point (x, z).
-  const uint8_t* AtWorld(float x, float z) const {
-    return At(static_cast<int>((x + 20.0f) * 25.6f), static_cast<int>((15.0f - z) * 25.6f));
-  }
-  bool Save(const std::string& file) const {
-    return stbi_write_png(file.c_str(), kWidth, kHeight, 4, Rgba.data(), kWidth * 4) != 0;
-  }
-};
+using SPicture = smoke::SFrame;
 
-SPicture ReadPicture() {
-  SPicture picture;
-  std::vector<uint8_t> bottomUp(static_cast<std::size_t>(kWidth) * kHeight * 4);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  picture.Rgba.resize(bottomUp.size());
-  for (int y = 0; y < kHeight; ++y)
-    std::copy_n(&bottomUp[static_cast<std::size_t>(kHeight - 1 - y) * kWidth * 4], kWidth * 4,
-                &picture.Rgba[static_cast<std::size_t>(y) * kWidth * 4]);
-  return picture;
-}
-
-// Pixels close to the colour (r, g, b) around the interface-world point (x, z).
+// Pixels closer than 40 to the colour (r, g, b) in each channel, in the square of the given radius
+// around the interface-world point (x, z).
 int CountNear(const SPicture& picture, float x, float z, int r, int g, int b, int radius = 12) {
   const int cx = static_cast<int>((x + 20.0f) * 25.6f), cy = static_cast<int>((15.0f - z) * 25.6f);
-  int count = 0;
-  for (int py = std::max(cy - radius, 0); py <= std::min(cy + radius, kHeight - 1); ++py)
-    for (int px = std::max(cx - radius, 0); px <= std::min(cx + radius, kWidth - 1); ++px) {
-      const uint8_t* p = picture.At(px, py);
-      if (std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40) ++count;
-    }
-  return count;
+  return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, r, g, b, 39);
 }
 
 // Light pixels, as white text leaves them, inside a pixel rectangle.
 int Ink(const SPicture& picture, const kyrmath::Rect2& rect) {
-  int ink = 0;
-  for (int y = static_cast<int>(rect.top); y < rect.bottom; ++y)
-    for (int x = static_cast<int>(rect.left); x < rect.right; ++x)
-      if (picture.At(x, y)[0] > 220 && picture.At(x, y)[1] > 220 && picture.At(x, y)[2] > 220) ++ink;
-  return ink;
+  return smoke::CountIn(picture, rect, [](const uint8_t* p) { return p[0] > 220 && p[1] > 220 && p[2] > 220; });
 }
 
 class MainMenuSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    unsetenv("KYR_RENDER");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string(driver) == "dummy") unsetenv("SDL_VIDEODRIVER");
+    smoke::UseRealVideo();
     int fullScreen = 0;
-    ASSERT_EQ(Core.GetWindow()->Init("Quorvale", "Quorvale", 101, kWidth, kHeight, fullScreen, nullptr), S_OK);
-    ASSERT_EQ(Render().LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
-    Params.FullScreen = 0;
-    ASSERT_EQ(Render().Init(Core.GetWindow()->GetHWnd(), Params), S_OK);
-    ASSERT_FALSE(Render().IsNullDevice());
-    Render().AddModelPath("Data\\Models\\Interface");
-    Render().AddTexturePath("Data\\Textures\\Interface");
-    for (const char* font : {"Font_Button", "Font_interface", "Font_zagolovok"}) {
-      const std::string base = std::string("Data\\Font\\") + font;
-      ASSERT_EQ(Render().AddResourceFont((base + ".tga").c_str(), (base + ".xml").c_str()), S_OK) << font;
-    }
+    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_zagolovok"}));
     kyrgame::CalculateInterfaceKoef(&Core);
     ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
     Core.GetSound()->Init(3);
@@ -132,10 +87,7 @@ protected:
     gCamera.SetFovY(30.0f);
     gCamera.SetFarDist(100.0f);
     gCamera.SetNearDist(0.1f);
-    gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
-    gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
-    gCamera.Update(0.0f, nullptr);
-    Render().Set2DOrthoInfo(40.0f, 30.0f);
+    smoke::AimInterfaceCamera(Render());
     Light = std::make_unique<kyrgame::CGameLight>(&Render());
     Light->Init("Light");
     Light->SetType(3);
@@ -153,7 +105,7 @@ protected:
     Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
     Light->Enable(true);
     gMainMenu->Render();
-    SPicture picture = ReadPicture();
+    SPicture picture = smoke::ReadFrame(kWidth, kHeight);
     EXPECT_EQ(Render().End(), S_OK);
     return picture;
   }

@@ -6,16 +6,14 @@
 #include "core/Status.h"
 #include "engine/render/RenderFixtures.h"
 #include "render/RenderStates.h"
+#include "support/SmokeKit.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 namespace {
 
@@ -25,39 +23,18 @@ constexpr uint32_t kClear = 0xFF303840;
 // Where the generated sample box is drawn: the upper left, clear of the quad and the text.
 const kyrmath::Vec3 kSampleAt(-14, 10, 8);
 
-struct SFrame {
-  std::vector<uint8_t> Rgba;  // top row first
-  const uint8_t* At(int x, int y) const { return &Rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4]; }
-};
+using smoke::SFrame;
 
-SFrame ReadFrame() {
-  SFrame frame;
-  std::vector<uint8_t> bottomUp(static_cast<std::size_t>(kWidth) * kHeight * 4);
-  glReadBuffer(GL_BACK);
-  glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-  frame.Rgba.resize(bottomUp.size());
-  for (int y = 0; y < kHeight; ++y)
-    std::copy_n(&bottomUp[static_cast<std::size_t>(kHeight - 1 - y) * kWidth * 4], kWidth * 4,
-                &frame.Rgba[static_cast<std::size_t>(y) * kWidth * 4]);
-  return frame;
-}
+SFrame ReadFrame() { return smoke::ReadFrame(kWidth, kHeight); }
 
-bool IsClearColour(const uint8_t* p) { return p[0] == 0x30 && p[1] == 0x38 && p[2] == 0x40; }
+bool IsClearColour(const uint8_t* p) { return smoke::IsNear(p, 0x30, 0x38, 0x40, 0); }
 
 class RenderSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    unsetenv("KYR_RENDER");
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string(driver) == "dummy") unsetenv("SDL_VIDEODRIVER");
+    smoke::UseRealVideo();
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Window = SDL_CreateWindow("Quorvale smoke", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                              SDL_WINDOW_OPENGL);
+    Window = smoke::OpenGlWindow("Quorvale smoke", kWidth, kHeight);
     ASSERT_NE(Window, nullptr) << SDL_GetError();
     Render = std::make_unique<kyrcore::CRenderSystem>();
     ASSERT_FALSE(Render->IsNullDevice());
@@ -117,29 +94,10 @@ protected:
     EXPECT_EQ(Render->DrawTextA(Font, TextRect, "Quorvale pet salon", 0, 0xFFFFFFFF, kyrcore::TEXT_EFFECT_SHADOW,
                                 0xFF000000, kyrcore::TEXT_HCENTER | kyrcore::TEXT_VCENTER),
               S_OK);
-    DrawInterfaceQuad();
+    smoke::DrawGreenSquare(*Render);
     SFrame frame = ReadFrame();
     EXPECT_EQ(Render->End(), S_OK);
     return frame;
-  }
-
-  // A green square in pixel space (origin top left), as the logo and the cursor are drawn.
-  void DrawInterfaceQuad() {
-    struct SVertex {
-      float X, Y, Z;
-      uint32_t Diffuse;
-      float U, V;
-    };
-    const SVertex quad[4] = {{20, 600, 0, 0xFF20C040, 0, 0},
-                             {120, 600, 0, 0xFF20C040, 1, 0},
-                             {20, 700, 0, 0xFF20C040, 0, 1},
-                             {120, 700, 0, 0xFF20C040, 1, 1}};
-    EXPECT_EQ(Render->BeginInterfaceDraw(false), S_OK);
-    EXPECT_EQ(Render->BindDeclaration(Render->GetDeclarationID("XYZDiffuseTex1")), S_OK);
-    EXPECT_EQ(Render->BindRenderSeting(Render->GetRenderSetingID("MT_INTERFACE_TALPHA_3")), S_OK);
-    Render->BindTexture(0, nullptr);
-    EXPECT_EQ(Render->DrawPrimitiveUP(kyrcore::PT_TRIANGLESTRIP, 2, quad, sizeof(SVertex)), S_OK);
-    EXPECT_EQ(Render->EndInterfaceDraw(), S_OK);
   }
 
   void ExpectModelAndText(const SFrame& frame) {
@@ -162,24 +120,17 @@ protected:
 
   // Light pixels, as the white text leaves them, inside a pixel rectangle.
   static int Ink(const SFrame& frame, const kyrmath::Rect2& rect) {
-    int ink = 0;
-    for (int y = static_cast<int>(rect.top); y < rect.bottom; ++y)
-      for (int x = static_cast<int>(rect.left); x < rect.right; ++x)
-        if (frame.At(x, y)[0] > 200 && frame.At(x, y)[1] > 200) ++ink;
-    return ink;
+    return smoke::CountIn(frame, rect, [](const uint8_t* p) { return p[0] > 200 && p[1] > 200; });
   }
 
   // The generated red box, 2 x 2 units seen from above: 51 pixels square around its centre.
   static void ExpectSampleBox(const SFrame& frame) {
     const int cx = static_cast<int>((kSampleAt.x + 20) / 40 * kWidth);
     const int cy = static_cast<int>((15 - kSampleAt.z) / 30 * kHeight);
-    int red = 0, area = 0;
-    for (int y = cy - 20; y < cy + 20; ++y)
-      for (int x = cx - 20; x < cx + 20; ++x, ++area) {
-        const uint8_t* p = frame.At(x, y);
-        if (p[0] > 120 && p[0] > p[1] + 40 && p[0] > p[2] + 40) ++red;
-      }
-    EXPECT_GT(red, area / 2) << "generated box at " << cx << "," << cy;
+    const int red = smoke::CountIn(frame, cx - 20, cy - 20, cx + 20, cy + 20, [](const uint8_t* p) {
+      return p[0] > 120 && p[0] > p[1] + 40 && p[0] > p[2] + 40;
+    });
+    EXPECT_GT(red, 40 * 40 / 2) << "generated box at " << cx << "," << cy;
     EXPECT_TRUE(IsClearColour(frame.At(cx + 40, cy)));
   }
 
@@ -194,10 +145,8 @@ protected:
 
 TEST_F(RenderSmoke, DrawsATexturedModelAndText) {
   SFrame frame = DrawFrame();
-  std::string file = kyrcore::GetStartDir() + "/smoke.png";
-  ASSERT_NE(stbi_write_png(file.c_str(), kWidth, kHeight, 4, frame.Rgba.data(), kWidth * 4), 0);
-  int drawn = 0;
-  for (std::size_t i = 0; i < frame.Rgba.size(); i += 4) drawn += IsClearColour(&frame.Rgba[i]) ? 0 : 1;
+  ASSERT_TRUE(frame.Save(kyrcore::GetStartDir() + "/smoke.png"));
+  const int drawn = smoke::CountIn(frame, 0, 0, kWidth, kHeight, [](const uint8_t* p) { return !IsClearColour(p); });
   EXPECT_GT(drawn, kWidth * kHeight / 20);
   ExpectModelAndText(frame);
 }

@@ -12,6 +12,7 @@
 #include "game/InterfaceKoef.h"
 #include "game/MouseCursor.h"
 #include "render/RenderSystem.h"
+#include "support/TestScreen.h"
 
 #include <string>
 #include <vector>
@@ -28,11 +29,8 @@ protected:
       if (e.level == kyrcore::LogLevel::Error) Errors.push_back(e.text);
     });
     int fullScreen = 0;
-    ASSERT_EQ(Core.GetWindow()->Init("Quorvale", "Quorvale", 101, 1024, 768, fullScreen, nullptr), S_OK);
-    ASSERT_EQ(Render().LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
-    ASSERT_TRUE(Render().IsNullDevice());
-    Params.FullScreen = 0;
-    ASSERT_EQ(Render().Init(Core.GetWindow()->GetHWnd(), Params), S_OK);
+    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", 1024, 768, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Null));
     ASSERT_EQ(Render().AddResourceFont("Data\\Font\\Font_interface.tga", "Data\\Font\\Font_interface.xml"), S_OK);
     kyrgame::CalculateInterfaceKoef(&Core);
     ASSERT_EQ(Input().Init(Core.GetWindow()->GetHWnd()), S_OK);
@@ -52,12 +50,7 @@ protected:
   kyrcore::CInputSystem& Input() { return *Core.GetInput(); }
 
   // A display size, as the game applies it after a change of video mode.
-  void ChangeScreen(int width, int height) {
-    Params.Width = width;
-    Params.Height = height;
-    ASSERT_EQ(Render().ReInit(Core.GetWindow()->GetHWnd(), Params), S_OK);
-    kyrgame::CalculateInterfaceKoef(&Core);
-  }
+  void ChangeScreen(int width, int height) { ASSERT_TRUE(test_screen::ChangeScreen(Core, Params, width, height)); }
 
   // The layout element <Kind Name="name"> of Widgets.xml.
   const TiXmlElement* Element(const char* kind, const char* name) {

@@ -13,6 +13,7 @@
 #include "game/InterfaceKoef.h"
 #include "render/RenderSystem.h"
 #include "sound/SoundSystem.h"
+#include "support/TestScreen.h"
 
 #include <algorithm>
 #include <string>
@@ -34,17 +35,9 @@ protected:
   void SetUp() override {
     kyrcore::SetLogCapture([this](const kyrcore::LogEntry& e) { Log.push_back(e.text); });
     int fullScreen = 0;
-    ASSERT_EQ(Core.GetWindow()->Init("Quorvale", "Quorvale", 101, 1024, 768, fullScreen, nullptr), S_OK);
-    Render().LoadSetingsFromXml("BaseSetings.xml", 1);
-    ASSERT_TRUE(Render().IsNullDevice());
-    Params.FullScreen = 0;
-    ASSERT_EQ(Render().Init(Core.GetWindow()->GetHWnd(), Params), S_OK);
-    Render().AddModelPath("Data\\Models\\Interface");
-    Render().AddTexturePath("Data\\Textures\\Interface");
-    for (const char* font : {"Font_Button", "Font_interface"}) {
-      const std::string base = std::string("Data\\Font\\") + font;
-      ASSERT_EQ(Render().AddResourceFont((base + ".tga").c_str(), (base + ".xml").c_str()), S_OK) << font;
-    }
+    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", 1024, 768, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Null));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface"}));
     kyrgame::CalculateInterfaceKoef(&Core);
     ASSERT_EQ(Input().Init(Core.GetWindow()->GetHWnd()), S_OK);
     ASSERT_EQ(Input().Acquire(), S_OK);
@@ -65,13 +58,7 @@ protected:
   kyrcore::CInputSystem& Input() { return *Core.GetInput(); }
 
   // A new display size, as the game applies it after a change of video mode.
-  void ChangeScreen(int width, int height) {
-    Params.Width = width;
-    Params.Height = height;
-    ASSERT_EQ(Render().ReInit(Core.GetWindow()->GetHWnd(), Params), S_OK);
-    ASSERT_EQ(Render().GetScreenWidth(), width);
-    kyrgame::CalculateInterfaceKoef(&Core);
-  }
+  void ChangeScreen(int width, int height) { ASSERT_TRUE(test_screen::ChangeScreen(Core, Params, width, height)); }
 
   // One frame of input: the world point under the mouse and what the left button did.
   template <typename UpdateFn>

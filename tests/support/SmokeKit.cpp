@@ -1,0 +1,95 @@
+#include "support/SmokeKit.h"
+
+#include "core/GameGlobals.h"
+#include "core/Status.h"
+#include "game/Camera.h"
+#include "render/RenderStates.h"
+
+#include <cstdlib>
+
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+namespace smoke {
+
+void UseRealVideo() {
+  unsetenv("KYR_RENDER");
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver && std::string(driver) == "dummy") unsetenv("SDL_VIDEODRIVER");
+}
+
+SDL_Window* OpenGlWindow(const char* title, int width, int height) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL);
+}
+
+void AimInterfaceCamera(kyrcore::CRenderSystem& render) {
+  gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
+  gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
+  gCamera.Update(0.0f, nullptr);
+  render.Set2DOrthoInfo(40.0f, 30.0f);
+}
+
+void DrawGreenSquare(kyrcore::CRenderSystem& render) {
+  struct SVertex {
+    float X, Y, Z;
+    uint32_t Diffuse;
+    float U, V;
+  };
+  const SVertex quad[4] = {{20, 600, 0, 0xFF20C040, 0, 0},
+                           {120, 600, 0, 0xFF20C040, 1, 0},
+                           {20, 700, 0, 0xFF20C040, 0, 1},
+                           {120, 700, 0, 0xFF20C040, 1, 1}};
+  EXPECT_EQ(render.BeginInterfaceDraw(false), S_OK);
+  EXPECT_EQ(render.BindDeclaration(render.GetDeclarationID("XYZDiffuseTex1")), S_OK);
+  EXPECT_EQ(render.BindRenderSeting(render.GetRenderSetingID("MT_INTERFACE_TALPHA_3")), S_OK);
+  render.BindTexture(0, nullptr);
+  EXPECT_EQ(render.DrawPrimitiveUP(kyrcore::PT_TRIANGLESTRIP, 2, quad, sizeof(SVertex)), S_OK);
+  EXPECT_EQ(render.EndInterfaceDraw(), S_OK);
+}
+
+bool SFrame::Save(const std::string& file) const {
+  return stbi_write_png(file.c_str(), Width, Height, 4, Rgba.data(), Width * 4) != 0;
+}
+
+SFrame ReadFrame(int width, int height) {
+  SFrame frame;
+  frame.Width = width;
+  frame.Height = height;
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  std::vector<uint8_t> bottomUp(row * height);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  frame.Rgba.resize(bottomUp.size());
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&bottomUp[static_cast<std::size_t>(height - 1 - y) * row], row,
+                &frame.Rgba[static_cast<std::size_t>(y) * row]);
+  return frame;
+}
+
+SFrame ReadShown(SDL_Window* window) {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(window, &width, &height);
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  glFinish();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  SFrame shown = ReadFrame(width, height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  return shown;
+}
+
+bool IsNear(const uint8_t* p, int r, int g, int b, int tolerance) {
+  return std::abs(p[0] - r) <= tolerance && std::abs(p[1] - g) <= tolerance && std::abs(p[2] - b) <= tolerance;
+}
+
+int CountNear(const SFrame& frame, int left, int top, int right, int bottom, int r, int g, int b, int tolerance) {
+  return CountIn(frame, left, top, right, bottom, [&](const uint8_t* p) { return IsNear(p, r, g, b, tolerance); });
+}
+
+}  // namespace smoke

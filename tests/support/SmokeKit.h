@@ -1,0 +1,70 @@
+#pragma once
+// What the visual smoke tests share: the real display instead of the headless drivers, a GL window,
+// the game's interface camera, a green test square, and the drawn frame read back, saved as a PNG and
+// searched for colours.
+#include "math/KyrMath.h"
+#include "render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace smoke {
+
+// ctest runs the headless suite on the dummy video driver and the null device; the smoke tests want
+// the display Xvfb gives them.
+void UseRealVideo();
+
+// A window with a GL 3.3 core context, double-buffered with a depth buffer; null on failure.
+SDL_Window* OpenGlWindow(const char* title, int width, int height);
+
+// The game's camera for the interface: from above, +Z up the screen, the 40 x 30 interface world.
+void AimInterfaceCamera(kyrcore::CRenderSystem& render);
+
+// A green square, 0xFF20C040, at screen pixels (20, 600) - (120, 700), as the logo and the cursor are drawn.
+void DrawGreenSquare(kyrcore::CRenderSystem& render);
+
+// A picture read back from GL, top row first.
+struct SFrame {
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Rgba;
+  const uint8_t* At(int x, int y) const { return &Rgba[(static_cast<std::size_t>(y) * Width + x) * 4]; }
+  bool Save(const std::string& file) const;
+};
+
+// The back buffer of the bound read framebuffer, as drawn so far in this frame.
+SFrame ReadFrame(int width, int height);
+// What the window shows after a frame's End. The software rasteriser under Xvfb keeps the back
+// buffer across the swap, so the presented frame is read from there.
+SFrame ReadShown(SDL_Window* window);
+
+// Each channel within tolerance of (r, g, b).
+bool IsNear(const uint8_t* p, int r, int g, int b, int tolerance);
+
+// Pixels in [left, right) x [top, bottom), cut to the frame, for which holds(pixel) is true.
+template <typename Holds>
+int CountIn(const SFrame& frame, int left, int top, int right, int bottom, Holds holds) {
+  int count = 0;
+  for (int y = std::max(top, 0); y < std::min(bottom, frame.Height); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, frame.Width); ++x)
+      if (holds(frame.At(x, y))) ++count;
+  return count;
+}
+
+// The same for a rectangle in pixels: every pixel whose corner lies inside it.
+template <typename Holds>
+int CountIn(const SFrame& frame, const kyrmath::Rect2& rect, Holds holds) {
+  return CountIn(frame, static_cast<int>(rect.left), static_cast<int>(rect.top),
+                 static_cast<int>(std::ceil(rect.right)), static_cast<int>(std::ceil(rect.bottom)), holds);
+}
+
+// Pixels in the rectangle whose colour is near (r, g, b).
+int CountNear(const SFrame& frame, int left, int top, int right, int bottom, int r, int g, int b, int tolerance);
+
+}  // namespace smoke

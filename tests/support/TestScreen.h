@@ -1,0 +1,32 @@
+#pragma once
+// The engine's screen as the tests start it: the game window (on SDL's dummy driver headless, on the
+// display under Xvfb), the drawing device with the shipped render settings, the interface's model,
+// texture and font files, and a change of display size as the game applies it.
+#include "core/Core.h"
+#include "render/RenderSystem.h"
+
+#include <initializer_list>
+
+#include <gtest/gtest.h>
+
+namespace test_screen {
+
+// The drawing device a test expects from its environment.
+enum class EDevice { Null, Gl };
+
+// The game's window at width x height; fullScreen says what it got.
+::testing::AssertionResult OpenWindow(kyrcore::CCore& core, const char* title, int width, int height,
+                                      int& fullScreen);
+
+// The drawing device on the opened window, of the expected kind, with BaseSetings.xml.
+::testing::AssertionResult StartRender(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int fullScreen,
+                                       EDevice device);
+
+// The interface's model and texture folders and the named fonts of Data\Font.
+::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render, std::initializer_list<const char*> fonts);
+
+// A new display size, as the game applies it after a change of video mode.
+::testing::AssertionResult ChangeScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
+                                        int height);
+
+}  // namespace test_screen
