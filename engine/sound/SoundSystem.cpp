@@ -85,6 +85,9 @@ bool CSoundSystem::Init(int) {
   Mix_QuerySpec(&mFrequency, &format, &mOutputChannels);
   mAllocatedChannels = Mix_AllocateChannels(kFirstChannels);
   mUsedChannels = 0;
+  // The mixer marks a paused channel with the tick count of the pause, so a pause in SDL's very first
+  // millisecond would not take: let that millisecond pass before anything can be frozen.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   mOpen = true;
   gMixerTaken = true;
   SoundLog(kyrcore::LogLevel::Info, __LINE__, "Sound system open: %d Hz, %d channels, driver %s.",
