@@ -83,23 +83,21 @@ long Report(const char* text, int line) {
   return E_FAIL;
 }
 
-// SDL's video part, held for the time of a mode query made before the window exists.
-class CVideoScope {
-public:
-  CVideoScope() : mStarted(SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
-  ~CVideoScope() {
-    if (mStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  bool Ready() const { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
-
-private:
-  bool mStarted;
-};
-
 }  // namespace
 
 CGLRenderDevice::CGLRenderDevice() = default;
-CGLRenderDevice::~CGLRenderDevice() { Release(); }
+CGLRenderDevice::~CGLRenderDevice() {
+  Release();
+  if (mVideoHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool CGLRenderDevice::HoldVideo() const {
+  // Kept open, not closed after the query: an X server whose last client leaves resets itself, and
+  // the window system's connection made during that reset fails, so SDL quietly falls back to a video
+  // driver that shows nothing.
+  if (!mVideoHeld && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) mVideoHeld = true;
+  return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
 
 long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& width, int& height) {
   Release();
@@ -273,9 +271,8 @@ long CGLRenderDevice::End() {
 
 void CGLRenderDevice::FindModes(const SFindModeParams& query, std::vector<SDisplayModeI>& modes) {
   modes.clear();
-  CVideoScope video;
   SDL_DisplayMode desktop;
-  if (!video.Ready() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return;
+  if (!HoldVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return;
   std::map<std::pair<int, int>, std::vector<int>> sizes;
   auto add = [&](int w, int h, int rate) {
     if (w < query.MinWidth || h < query.MinHeight || w > desktop.w || h > desktop.h) return;
@@ -302,9 +299,8 @@ void CGLRenderDevice::FindModes(const SFindModeParams& query, std::vector<SDispl
 }
 
 bool CGLRenderDevice::IsWideMonitor() const {
-  CVideoScope video;
   SDL_DisplayMode desktop;
-  if (!video.Ready() || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.h <= 0) return false;
+  if (!HoldVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.h <= 0) return false;
   return desktop.w * 3 > desktop.h * 4 + desktop.h / 50;
 }
 

@@ -47,6 +47,9 @@ private:
   void ReleaseOffscreen();
   // Shows the offscreen frame letterboxed in the window's drawable.
   void PresentOffscreen();
+  // Starts SDL's video for a mode query made before the window exists and keeps it until the device
+  // goes; true when video is running.
+  bool HoldVideo() const;
 
   SDL_Window* mWindow = nullptr;
   void* mContext = nullptr;
@@ -63,6 +66,7 @@ private:
   GLuint mOffscreenDepth = 0;
   bool mDrawingOffscreen = false;
   bool mOffscreenFailed = false;
+  mutable bool mVideoHeld = false;
 };
 
 }  // namespace kyrcore
