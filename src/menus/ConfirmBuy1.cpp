@@ -24,18 +24,8 @@ CConfirmBuy1::CConfirmBuy1(kyrcore::CCore* core) : CFormModel(core) {
 CConfirmBuy1::~CConfirmBuy1() = default;
 
 void CConfirmBuy1::FillFormInfo() {
-  SFormInfo& info = mFormInfo;
-  info.Reset();
-  info.MeshFile = "KomfortMagazinTovary1.KYRM";
-  info.ClickMeshFile = "KomfortMagazinTovary1.KYRT";
-  info.nLabels = LABEL_COUNT;
-  const char* labels[LABEL_COUNT] = {"NamePanel", "Description", "PriceName", "Price"};
-  for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
-  info.nButtonModels = BUTTON_COUNT;
-  info.ButtonModelNames[BUTTON_OK] = "Ok";
-  info.ButtonModelNames[BUTTON_CANCEL] = "Cancel";
-  info.ButtonModelCallbacks[BUTTON_OK] = OnOk;
-  info.ButtonModelCallbacks[BUTTON_CANCEL] = OnCancel;
+  // Both confirmations share one panel; the slot enums of the class follow its order.
+  FillPurchaseFormInfo(mFormInfo, OnOk, OnCancel);
 }
 
 void CConfirmBuy1::OnOk(CButtonModel*, float, float) { gConfirmResult = kAnswerOk; }

@@ -47,18 +47,8 @@ CConfirmBuyHeart::CConfirmBuyHeart(kyrcore::CCore* core) : CFormModel(core) {
 CConfirmBuyHeart::~CConfirmBuyHeart() { CConfirmBuyHeart::Release(0); }
 
 void CConfirmBuyHeart::FillFormInfo() {
-  SFormInfo& info = mFormInfo;
-  info.Reset();
-  info.MeshFile = "KomfortMagazinTovary1.KYRM";
-  info.ClickMeshFile = "KomfortMagazinTovary1.KYRT";
-  info.nLabels = LABEL_COUNT;
-  const char* labels[LABEL_COUNT] = {"NamePanel", "Description", "PriceName", "Price"};
-  for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
-  info.nButtonModels = BUTTON_COUNT;
-  info.ButtonModelNames[BUTTON_OK] = "Ok";
-  info.ButtonModelNames[BUTTON_CANCEL] = "Cancel";
-  info.ButtonModelCallbacks[BUTTON_OK] = OnConfirmHeartOk;
-  info.ButtonModelCallbacks[BUTTON_CANCEL] = OnConfirmHeartCancel;
+  // Both confirmations share one panel; the slot enums of the class follow its order.
+  FillPurchaseFormInfo(mFormInfo, OnConfirmHeartOk, OnConfirmHeartCancel);
 }
 
 void CConfirmBuyHeart::OnConfirmHeartOk(CButtonModel*, float, float) { gConfirmBuyHeartAnswer = kAnswerOk; }

@@ -6,6 +6,7 @@
 #include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/Sounds.h"
+#include "interface/FormInfo.h"
 #include "game/StaticObject3D.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
@@ -57,4 +58,18 @@ void SetModelY(CSimpleObject* model, float y) {
 void LoadBackdrop(CSimpleObject& model, kyrcore::CCore* core, float y) {
   model.LoadModel(core, "Interface.KYRM", "QTX_Start_back", 1, 2, 1, 0, 1);
   SetModelY(&model, y);
+}
+
+void FillPurchaseFormInfo(SFormInfo& info, ButtonModelCallback onOk, ButtonModelCallback onCancel) {
+  info.Reset();
+  info.MeshFile = "KomfortMagazinTovary1.KYRM";
+  info.ClickMeshFile = "KomfortMagazinTovary1.KYRT";
+  const char* labels[] = {"NamePanel", "Description", "PriceName", "Price"};
+  info.nLabels = 4;
+  for (int i = 0; i < info.nLabels; ++i) info.LabelNames[i] = labels[i];
+  info.nButtonModels = 2;
+  info.ButtonModelNames[0] = "Ok";
+  info.ButtonModelNames[1] = "Cancel";
+  info.ButtonModelCallbacks[0] = onOk;
+  info.ButtonModelCallbacks[1] = onCancel;
 }

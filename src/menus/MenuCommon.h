@@ -3,9 +3,11 @@
 // to the main menu, the error report of a window, playing an effect sound of the sound table once,
 // a key pressed this frame, and the full-screen backdrop that windows put behind themselves.
 #include "core/MString.h"
+#include "interface/ButtonModelParam.h"
 
 class CButtonModel;
 class CSimpleObject;
+struct SFormInfo;
 
 namespace kyrcore {
 class CCore;
@@ -34,5 +36,8 @@ bool IsKeyDown(kyrcore::CCore* core, int scanCode, int mode = 1);
 bool IsMouseDown(kyrcore::CCore* core, int button, int mode = 1);
 // Moves a model to world height y, keeping its x and z; nothing for a missing model.
 void SetModelY(CSimpleObject* model, float y);
+// The description the two purchase confirmations share: the goods panel's mesh files, the labels name,
+// description, price caption and price, and the buttons "Ok" and "Cancel" with their callbacks.
+void FillPurchaseFormInfo(SFormInfo& info, ButtonModelCallback onOk, ButtonModelCallback onCancel);
 // The shared full-screen backdrop "QTX_Start_back" of "Interface.KYRM", placed at world height y.
 void LoadBackdrop(CSimpleObject& model, kyrcore::CCore* core, float y);
