@@ -23,6 +23,7 @@
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,11 @@ struct SReInitCase {
   int expected;
 };
 
+// Readable ctest names (the raw bytes would show the struct's padding).
+void PrintTo(const SReInitCase& c, std::ostream* os) {
+  *os << "toOptions " << int(c.toOptions) << " -> " << c.expected;
+}
+
 class GameReInitTest : public GameFlowTest, public testing::WithParamInterface<SReInitCase> {};
 
 TEST_P(GameReInitTest, TheDeviceIsReInitialisedAndTheGameGoesOn) {
@@ -352,6 +358,11 @@ struct SPauseCase {
   int gameShows;
   bool gameOpen;
 };
+
+void PrintTo(const SPauseCase& c, std::ostream* os) {
+  *os << "resume " << int(c.resume) << " request " << c.request << " shows " << c.gameShows
+      << (c.gameOpen ? " open" : " closed");
+}
 
 class GamePauseTest : public GameFlowTest, public testing::WithParamInterface<SPauseCase> {};
 

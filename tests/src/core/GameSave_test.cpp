@@ -14,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct SQuitCase {
   int optionsReturn;
   bool saved;
 };
+
+// Readable ctest names (the raw bytes would show the struct's padding).
+void PrintTo(const SQuitCase& c, std::ostream* os) {
+  *os << "state " << c.state << " return " << c.optionsReturn << (c.saved ? " saved" : " not saved");
+}
 
 class GameQuitSaveTest : public testing::TestWithParam<SQuitCase> {};
 
@@ -82,6 +88,10 @@ struct SLeaveOptionsCase {
   int request;
   bool videoKeys;
 };
+
+void PrintTo(const SLeaveOptionsCase& c, std::ostream* os) {
+  *os << "return " << c.returnState << " request " << c.request << (c.videoKeys ? " video keys" : "");
+}
 
 class GameLeaveOptionsTest : public testing::TestWithParam<SLeaveOptionsCase> {};
 
