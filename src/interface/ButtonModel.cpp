@@ -1,7 +1,7 @@
 #include "interface/ButtonModel.h"
 
 #include "core/Core.h"
-#include "core/GameGlobals.h"
+#include "base/GameGlobals.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/Status.h"

@@ -1,10 +1,10 @@
 #include "interface/FormModel.h"
 
 #include "core/Core.h"
-#include "core/GameGlobals.h"
-#include "core/LoadProgress.h"
+#include "base/GameGlobals.h"
+#include "base/LoadProgress.h"
 #include "core/Log.h"
-#include "core/Sounds.h"
+#include "base/Sounds.h"
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "game/InterfaceKoef.h"

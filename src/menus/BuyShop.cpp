@@ -1,8 +1,8 @@
 #include "menus/BuyShop.h"
 
-#include "core/DarkFade.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/DarkFade.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"

@@ -1,7 +1,7 @@
 #include "menus/ComicsScreen.h"
 
-#include "core/BasePlayers.h"
-#include "core/GameGlobals.h"
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"

@@ -1,6 +1,6 @@
 #include "menus/ConfirmBuy1.h"
 
-#include "core/PlayerInfo.h"
+#include "base/PlayerInfo.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"

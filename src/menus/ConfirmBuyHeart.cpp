@@ -1,6 +1,6 @@
 #include "menus/ConfirmBuyHeart.h"
 
-#include "core/BasePlayers.h"
+#include "base/BasePlayers.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"

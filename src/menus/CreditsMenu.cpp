@@ -1,8 +1,8 @@
 #include "menus/CreditsMenu.h"
 
-#include "core/GameApp.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/GameGlobals.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"

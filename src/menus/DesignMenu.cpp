@@ -1,7 +1,7 @@
 #include "menus/DesignMenu.h"
 
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/Status.h"
 #include "game/MouseCursor.h"
 #include "menus/MenuCommon.h"

@@ -1,9 +1,9 @@
 #include "menus/MapMenu.h"
 
-#include "core/BasePlayers.h"
-#include "core/DarkFade.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/BasePlayers.h"
+#include "base/DarkFade.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/Status.h"
 #include "menus/MapWarning.h"
 #include "menus/MenuCommon.h"

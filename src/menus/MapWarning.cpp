@@ -1,9 +1,9 @@
 #include "menus/MapWarning.h"
 
-#include "core/DarkFade.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
-#include "core/PlayerInfo.h"
+#include "base/DarkFade.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "base/PlayerInfo.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"

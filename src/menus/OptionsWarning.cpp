@@ -1,9 +1,9 @@
 #include "menus/OptionsWarning.h"
 
-#include "core/GameApp.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
-#include "core/IniFile.h"
+#include "base/GameGlobals.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "base/IniFile.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"

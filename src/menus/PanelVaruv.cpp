@@ -1,6 +1,6 @@
 #include "menus/PanelVaruv.h"
 
-#include "core/BasePlayers.h"
+#include "base/BasePlayers.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
 

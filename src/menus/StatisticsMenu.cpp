@@ -1,9 +1,9 @@
 #include "menus/StatisticsMenu.h"
 
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/ScanCodes.h"
-#include "core/Sounds.h"
+#include "base/Sounds.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"

@@ -1,8 +1,8 @@
 #include "menus/TrophyMenu.h"
 
-#include "core/BasePlayers.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"

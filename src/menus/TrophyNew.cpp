@@ -1,9 +1,9 @@
 #include "menus/TrophyNew.h"
 
-#include "core/BasePlayers.h"
-#include "core/GameGlobals.h"
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
 #include "core/ScanCodes.h"
-#include "core/Sounds.h"
+#include "base/Sounds.h"
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"

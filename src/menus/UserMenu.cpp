@@ -1,9 +1,9 @@
 #include "menus/UserMenu.h"
 
-#include "core/BasePlayers.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
-#include "core/IniFile.h"
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "base/IniFile.h"
 #include "core/ScanCodes.h"
 
 #include <vector>

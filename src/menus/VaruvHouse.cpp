@@ -1,7 +1,7 @@
 #include "menus/VaruvHouse.h"
 
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/ConfirmBuyHeart.h"

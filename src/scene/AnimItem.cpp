@@ -1,7 +1,7 @@
 #include "scene/AnimItem.h"
 
 #include "core/Log.h"
-#include "core/Useful.h"
+#include "base/Useful.h"
 #include "math/KyrMath.h"
 #include "scene/AnimationScenary.h"
 

@@ -1,6 +1,6 @@
 #include "scene/ClickGameObj.h"
 
-#include "core/Game.h"
+#include "base/GameGlobals.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/TriangleObject3D.h"

@@ -1,7 +1,7 @@
 #include "scene/InitInfo.h"
 
 #include "core/Log.h"
-#include "core/Useful.h"
+#include "base/Useful.h"
 #include "core/Xml.h"
 
 #include <tinyxml.h>

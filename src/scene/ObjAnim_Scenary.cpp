@@ -1,9 +1,9 @@
 #include "scene/ObjAnim_Scenary.h"
 
-#include "core/Game.h"
+#include "base/GameGlobals.h"
 #include "core/Log.h"
 #include "core/Status.h"
-#include "core/Useful.h"
+#include "base/Useful.h"
 #include "game/StaticObject3D.h"
 #include "scene/AnimationScenary.h"
 

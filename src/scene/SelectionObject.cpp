@@ -1,6 +1,6 @@
 #include "scene/SelectionObject.h"
 
-#include "core/Game.h"
+#include "base/GameGlobals.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"

@@ -1,7 +1,7 @@
 #include "scene/SimpleObject.h"
 
 #include "core/Core.h"
-#include "core/Game.h"
+#include "base/GameGlobals.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"

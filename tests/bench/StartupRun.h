@@ -2,10 +2,10 @@
 // One measured start-up of the game after another: each begins in an emptied per-user folder with the
 // frame pacer's counters as at program start, and its application runs on a clock that moves a second
 // per reading, so that the logo slideshow's own seconds are not measured.
-#include "core/AppPaths.h"
+#include "base/AppPaths.h"
 #include "core/FileSystem.h"
-#include "core/FramePacer.h"
-#include "core/GameApp.h"
+#include "app/FramePacer.h"
+#include "app/GameApp.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -6,10 +6,10 @@
 // reading until the loop starts. Run headless (SDL_VIDEODRIVER=dummy KYR_RENDER=null) for the null
 // device, or under Xvfb for the GL one; the reported median is the figure to compare.
 #include "bench/StartupRun.h"
-#include "core/Game.h"
-#include "core/GameApp.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "app/Game.h"
+#include "app/GameApp.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // loading and start). The slideshow's own six seconds an image are not measured: the app's timer
 // runs on a clock that moves a second per reading until the loop starts.
 #include "bench/StartupRun.h"
-#include "core/GameApp.h"
+#include "app/GameApp.h"
 
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>

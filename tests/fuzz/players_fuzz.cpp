@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the profile loader as a player's ".dat" file, then uses every loaded profile
 // the way the game does (indexing tables with its values, booking a level, saving it under its own name)
 // and checks that nothing was written outside the two player folders.
-#include "core/AppPaths.h"
-#include "core/BasePlayers.h"
-#include "core/PlayerInfo.h"
+#include "base/AppPaths.h"
+#include "base/BasePlayers.h"
+#include "base/PlayerInfo.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include "core/Core.h"
 #include "core/FileSystem.h"
-#include "core/GameGlobals.h"
+#include "base/GameGlobals.h"
 #include "core/Status.h"
 #include "core/WindowSystem.h"
 #include "game/Camera.h"

@@ -3,10 +3,10 @@
 // saved in the build folder (main_menu.png, main_menu_quit.png) for a person to look at.
 #include "menus/MainMenu.h"
 
-#include "core/BasePlayers.h"
+#include "base/BasePlayers.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
-#include "core/GameGlobals.h"
+#include "base/GameGlobals.h"
 #include "core/InputSystem.h"
 #include "core/Status.h"
 #include "core/WindowSystem.h"

@@ -4,7 +4,7 @@
 // fixed frame time and whatever keys and clicks the test injected before it. Tests read the game's
 // own globals afterwards (gCurrentState, gMusicIndex ...). A test can also put windows of its own
 // into the window table to watch what the state machine does with them.
-#include "core/GameStates.h"
+#include "base/GameStates.h"
 #include "core/Log.h"
 #include "interface/FormModel.h"
 

@@ -1,6 +1,6 @@
 #include "support/SmokeKit.h"
 
-#include "core/GameGlobals.h"
+#include "base/GameGlobals.h"
 #include "core/Status.h"
 #include "game/Camera.h"
 #include "render/RenderStates.h"

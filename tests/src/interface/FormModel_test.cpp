@@ -2,8 +2,8 @@
 // the drop-in, input through the 3D buttons, picking, a change of video mode, and releasing.
 #include "interface/FormModel.h"
 
-#include "core/LoadProgress.h"
-#include "core/Sounds.h"
+#include "base/LoadProgress.h"
+#include "base/Sounds.h"
 #include "core/Status.h"
 #include "game/MouseCursor.h"
 #include "game/StaticObject3D.h"

@@ -4,8 +4,8 @@
 // input system with its own clock, and the game's globals pointing at it. Mouse and frames are driven
 // by hand: Frame() commits the injected input and then runs the given update.
 #include "core/Core.h"
-#include "core/Game.h"
-#include "core/GameGlobals.h"
+#include "app/Game.h"
+#include "base/GameGlobals.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/Status.h"

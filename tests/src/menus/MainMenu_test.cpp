@@ -2,9 +2,9 @@
 // screens its buttons ask for, the quit question and the developer key sequence.
 #include "menus/MainMenu.h"
 
-#include "core/BasePlayers.h"
-#include "core/GameStates.h"
-#include "core/Music.h"
+#include "base/BasePlayers.h"
+#include "base/GameStates.h"
+#include "base/Music.h"
 #include "core/ScanCodes.h"
 #include "game/Camera.h"
 #include "game/StaticObject3D.h"

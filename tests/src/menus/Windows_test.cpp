@@ -1,10 +1,10 @@
 // The menu, shop and minigame windows on their shipped layouts: each loads without an error, shows,
 // draws, and leaves by Escape the way the game expects; then a few windows in more depth.
-#include "core/BasePlayers.h"
-#include "core/DarkFade.h"
-#include "core/GameApp.h"
-#include "core/GameGlobals.h"
-#include "core/GameStates.h"
+#include "base/BasePlayers.h"
+#include "base/DarkFade.h"
+#include "app/GameApp.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"

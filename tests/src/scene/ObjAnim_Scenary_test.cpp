@@ -3,7 +3,7 @@
 #include "scene/ObjAnim_Scenary.h"
 
 #include "core/Core.h"
-#include "core/Game.h"
+#include "app/Game.h"
 #include "core/Rand.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"

@@ -5,8 +5,8 @@
 #include "scene/SimpleObject.h"
 
 #include "core/Core.h"
-#include "core/Game.h"
-#include "core/Useful.h"
+#include "app/Game.h"
+#include "base/Useful.h"
 #include "game/StaticObject3D.h"
 #include "render/RenderSystem.h"
 #include "src/scene/LogRecorder.h"

@@ -1,0 +1,855 @@
+#include "app/Game.h"
+
+#include "base/BasePlayers.h"
+#include "core/Core.h"
+#include "base/DarkFade.h"
+#include "core/FileSystem.h"
+#include "app/GameApp.h"
+#include "base/GameStates.h"
+#include "base/IniFile.h"
+#include "core/InputSystem.h"
+#include "base/LoadProgress.h"
+#include "core/Log.h"
+#include "base/Music.h"
+#include "core/Rand.h"
+#include "core/ScanCodes.h"
+#include "base/ScreenFade.h"
+#include "base/Sounds.h"
+#include "core/Status.h"
+#include "app/WindowTable.h"
+#include "game/Camera.h"
+#include "game/GameLight.h"
+#include "game/MouseCursor.h"
+#include "interface/FormModel.h"
+#include "interface/MiniWindow.h"
+#include "menus/BuyShop.h"
+#include "menus/ComicsScreen.h"
+#include "menus/ConfirmBuy1.h"
+#include "menus/ConfirmBuyHeart.h"
+#include "menus/CreditsMenu.h"
+#include "menus/DesignMenu.h"
+#include "menus/EscMenu.h"
+#include "menus/LoadLevelMenu.h"
+#include "menus/MainMenu.h"
+#include "menus/MapMenu.h"
+#include "menus/MapWarning.h"
+#include "menus/OptionsMenu.h"
+#include "menus/OptionsWarning.h"
+#include "menus/StatisticsMenu.h"
+#include "menus/TovarMenu.h"
+#include "menus/TrophyMenu.h"
+#include "menus/TrophyNew.h"
+#include "menus/UserMenu.h"
+#include "menus/UserNameMenu.h"
+#include "menus/VaruvHouse.h"
+#include "menus/WorkshopMenu.h"
+#include "minigames/MinigameCat.h"
+#include "minigames/MinigameDog.h"
+#include "minigames/MinigamePig.h"
+#include "minigames/MinigameShow01.h"
+#include "minigames/MinigameShow02.h"
+#include "minigames/MinigameShow03.h"
+#include "minigames/ResultMinigame.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "scene/SimpleObject.h"
+#include "sound/Sound.h"
+#include "sound/SoundSystem.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <initializer_list>
+
+namespace {
+
+constexpr const char* kSource = "Source\\Game";
+constexpr float kWorldWidth = 40.0f;
+constexpr float kWorldHeight = 30.0f;
+constexpr uint32_t kAmbient = 0xFFC8C8C8u;
+constexpr int kLightDirectional = 3;
+constexpr float kFrameHeight = 49.5f;
+constexpr float kScreenFadeHeight = 49.4f;
+
+// The music tracks (core/Music.h loads them).
+constexpr int kTrackInterface = 0;
+constexpr int kTrackGame = 1;
+constexpr int kTrackBonus = 2;
+constexpr int kTrackLevelStart = 3;
+constexpr int kTrackMainMenu = 4;
+// The level-start jingle plays this long before the game music loops, the main-menu jingle this long
+// before the interface music.
+constexpr float kLevelStartSeconds = 3.4f;
+constexpr float kMainMenuSeconds = 3.8f;
+constexpr float kMusicFadeSeconds = 2.0f;
+
+constexpr int kFirstLevel = 1;
+constexpr int kLastLevel = 48;
+constexpr int kTrophyCount = 15;
+
+void LogError(const char* text, int line) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine(kSource, line);
+  kyrcore::AddDebugError();
+}
+
+void LogInfo(const char* text, int line) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine(kSource, line);
+  kyrcore::AddDebugInfo();
+}
+
+void LogWarning(const char* text, int line) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine(kSource, line);
+  kyrcore::AddDebugWarning();
+}
+
+void StepLoading() {
+  if (gLoadProgress) gLoadProgress->Step(0, 0);
+}
+
+void ForgetSystems() {
+  gCore = nullptr;
+  gWindowSys = nullptr;
+  gInputSys = nullptr;
+  gRenderSys = nullptr;
+  gSoundSys = nullptr;
+}
+
+bool IsOneOf(int value, std::initializer_list<int> values) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+CFormModel* Window(int state) { return gWindowTable.Get(state); }
+
+bool IsWindowVisible(int state) {
+  CFormModel* window = Window(state);
+  return window && window->GetVisible();
+}
+
+void ShowWindow(int state) {
+  if (CFormModel* window = Window(state)) window->Show();
+}
+
+void HideWindow(int state) {
+  if (CFormModel* window = Window(state)) window->Hide();
+}
+
+void RenderWindow(int state) {
+  if (CFormModel* window = Window(state)) window->Render();
+}
+
+// A missing music file leaves its track null, which is silence.
+kyrsound::CSound* Track(int track) { return track >= 0 && track < kMusicCount ? gMusic[track] : nullptr; }
+
+// The track becomes current and loops at once.
+void LoopTrackNow(int track) {
+  gMusicIndex = track;
+  gRequestedMusic = track;
+  if (kyrsound::CSound* sound = Track(track)) {
+    sound->PlayLoop(0, 0.0f);
+    sound->Update();
+  }
+}
+
+bool KeyDown(int scanCode, int mode) { return gInputSys && gInputSys->IsKey(scanCode, mode); }
+
+// The window of the states that have none of their own in the table: 4 shows the name entry, 44 the
+// pause menu.
+int WindowState(int state) {
+  if (state == kStateFirstUserName) return kStateUserName;
+  if (state == kStateMinigamePause) return kStateLevelPause;
+  return state;
+}
+
+// Creates a window with the core, loads its layout file and enters it in the window table.
+template <class T>
+bool CreateWindow(T*& global, const char* file, const char* error, int state, int line) {
+  global = new T(gCore);
+  if (FAILED(global->Load(file, nullptr))) {
+    LogError(error, line);
+    return false;
+  }
+  gWindowTable.Set(state, global);
+  return true;
+}
+
+}  // namespace
+
+CGame::CGame() {
+  ForgetSystems();
+  gMouseCursor = nullptr;
+  gPlayers = nullptr;
+  gWindowTable.Clear();
+  ClearSounds();
+}
+
+CGame::~CGame() { ForgetSystems(); }
+
+// ---------------------------------------------------------------------------------------------------
+// Start-up
+
+bool CGame::Init(kyrcore::CCore* core) {
+  gCore = core;
+  if (!gCore) {
+    LogError("Null core.", __LINE__);
+    return false;
+  }
+  gWindowSys = gCore->GetWindow();
+  gInputSys = gCore->GetInput();
+  gRenderSys = gCore->GetRender();
+  gSoundSys = gCore->GetSound();
+
+  SetUpCamera();
+  InitLight();
+  kyrcore::SRand(static_cast<unsigned int>(std::time(nullptr)));
+  gRenderSys->SetTransform(kyrcore::TS_WORLD, kyrmath::Mat4::Identity());
+  gRenderSys->SetRenderState(kyrcore::RS_AMBIENT, kAmbient);
+  LoadScreenModels();
+  StepLoading();
+  ApplyVolumes();
+  if (!InitCursor()) return false;
+  StepLoading();
+  gPlayers = new CBasePlayers;
+  gPlayers->Init();
+  StepLoading();
+  LoadSounds();
+  StepLoading();
+  LoadMusic();
+  gMusicIndex = kTrackMainMenu;
+  gRequestedMusic = kTrackMainMenu;
+  return true;
+}
+
+void CGame::SetUpCamera() {
+  gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
+  gCamera.SetFovX(kWorldWidth * gRenderSys->GetWideKoef());
+  gCamera.SetFovY(kWorldHeight);
+  gCamera.SetFarDist(100.0f);
+  gCamera.SetNearDist(0.1f);
+  gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
+  gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
+  gCamera.Update(0.0f, nullptr);
+  gRenderSys->Set2DOrthoInfo(kWorldWidth, kWorldHeight);
+  gRenderSys->SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+  gRenderSys->SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+}
+
+void CGame::InitLight() {
+  gLight = new kyrgame::CGameLight(gRenderSys);
+  gLight->Init("Light");
+  gLight->SetType(kLightDirectional);
+  gLight->SetDiffuse(kyrmath::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+  gLight->SetAmbient(kyrmath::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  gLight->SetSpecular(kyrmath::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+  gLight->SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f));
+  gLight->SetRange(1000.0f);
+  gLight->SetAttenuation0(1.0f);
+  gLight->SetAttenuation1(0.0f);
+  gLight->SetAttenuation2(0.0f);
+  gLight->Enable(true);
+}
+
+void CGame::LoadScreenModels() {
+  gFrame.LoadModel(gCore, "Interface.KYRM", "Obrezka", 1, 2, 1, 0, 1);
+  gDarkFade.LoadModel(gCore, "Interface.KYRM", "Dark", 1, 2, 1, 0, 1);
+  gScreenFade.LoadModel(gCore, "Interface.KYRM", "QTX_Start_back", 1, 2, 1, 0, 1);
+  kyrmath::Vec3 frame = gFrame.GetPosition();
+  gFrame.SetPosition(frame.x, kFrameHeight, frame.z);
+  kyrmath::Vec3 fade = gScreenFade.GetPosition();
+  gScreenFade.SetPosition(fade.x, kScreenFadeHeight, fade.z);
+}
+
+bool CGame::InitCursor() {
+  kyrgame::CMouseCursorParam param;
+  param.RenderSeting = "MT_MOUSE_CURSOR";
+  for (int i = 0; i < kyrgame::kCursorImageCount; ++i) {
+    param.Images[i].File.Format("Cursor_%02d.tga", i + 1);
+    param.Images[i].LoadOption = 5;
+  }
+  param.HotSpotX = 0;
+  param.HotSpotY = 0;
+  param.SourceWidth = 128;
+  param.SourceHeight = 128;
+  param.Width = 128;
+  param.Height = 128;
+  param.ScaleWidth = 1;
+  param.ScaleHeight = 1;
+  param.StartImage = 0;
+  gMouseCursor = new kyrgame::CMouseCursor(gCore);
+  if (FAILED(gMouseCursor->Init(param))) {
+    LogError("Init mouse cursor.", __LINE__);
+    return false;
+  }
+  return true;
+}
+
+void CGame::ApplyVolumes() {
+  CIniFile ini;
+  gSoundVolume = std::clamp(ini.GetFloat("Game", "SoundVolume", 0.75f), 0.0f, 1.0f);
+  gMusicVolume = std::clamp(ini.GetFloat("Game", "MusikVolume", 0.5f), 0.0f, 1.0f);
+  if (!gSoundSys) return;
+  gSoundSys->SetVolume(kyrsound::kGroupEffects, gSoundVolume);
+  gSoundSys->SetVolume(kyrsound::kGroupMusic, gMusicVolume);
+}
+
+bool CGame::InitInterface() {
+  StepLoading();
+  if (!CreateWindow(gOptionsWarning, "Data\\Interface\\OptionsWarning.xml", "Load OptionsWarning.",
+                    kStateOptionsWarning, __LINE__))
+    return false;
+  if (!CreateWindow(gTrophyNew, "Data\\Interface\\Trophy.xml", "Load TrophyNew.", kStateTrophyNew, __LINE__))
+    return false;
+  if (!CreateWindow(gTrophyMenu, "Data\\Interface\\Trophy.xml", "Load TrophyMenu.", kStateTrophyMenu, __LINE__))
+    return false;
+  if (!CreateWindow(gBuyShop2, "Data\\Interface\\BuyShop2.xml", "Load BuyShop2.", kStateBuyShop2, __LINE__))
+    return false;
+  gBuyShop2->bRoom2 = 1;
+  if (!CreateWindow(gBuyShop3, "Data\\Interface\\BuyShop3.xml", "Load BuyShop3.", kStateBuyShop3, __LINE__))
+    return false;
+  gBuyShop3->bRoom2 = 0;
+  if (!CreateWindow(gMainMenu, "Data\\Interface\\MainMenu.xml", "Load main menu.", kStateMainMenu, __LINE__))
+    return false;
+  if (!InitComics()) return false;
+  if (!CreateWindow(gMapWarning, "Data\\Interface\\MapWarning.xml", "Load MapWarning.", kStateMapWarning,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gResultMinigame, "Data\\Interface\\ResultMinigame.xml", "Load ResultMinigame.",
+                    kStateResultMinigame, __LINE__))
+    return false;
+  if (!CreateWindow(gConfirmBuy1, "Data\\Interface\\ConfirmBuy1.xml", "Load ConfirmBuy1.", kStateConfirmBuy1,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gConfirmBuyHeart, "Data\\Interface\\ConfirmBuyHeart.xml", "Load ConfirmBuyHeart.",
+                    kStateConfirmBuyHeart, __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameShow01, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow.", kStateQuizFood,
+                    __LINE__))
+    return false;
+  gWindowTable.Set(kStateQuizSilhouette, gMinigameShow01);
+  if (!CreateWindow(gMinigameShow02, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow02.",
+                    kStateQuizFootprint, __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameShow03, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow03.", kStateQuizItem,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameCat, "Data\\Interface\\MinigameCat.xml", "Load MinigameCat.", kStateMinigameCat,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMinigamePig, "Data\\Interface\\MinigamePig.xml", "Load MinigamePig.", kStateMinigamePig,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMinigameDog, "Data\\Interface\\MinigameDog.xml", "Load MinigameDog.", kStateMinigameDog,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gOptionsMenu, "Data\\Interface\\OptionsMenu.xml", "Load options menu.", kStateOptions,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gEscMenu, "Data\\Interface\\EscMenu.xml", "Load esc menu.", kStateLevelPause, __LINE__))
+    return false;
+  if (!CreateWindow(gStatisticsMenu, "Data\\Interface\\StatisticsMenu.xml", "Load statistics menu.",
+                    kStateStatistics, __LINE__))
+    return false;
+  if (!CreateWindow(gLoadLevelMenu, "Data\\Interface\\StartLevelMenu.xml", "Load StartLevelMenu.",
+                    kStateLevelStart, __LINE__))
+    return false;
+  if (!CreateWindow(gWorkshopMenu, "Data\\Interface\\WorkshopMenu.xml", "Load WorkshopMenu.", kStateWorkshop,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gDesignMenu, "Data\\Interface\\Design.xml", "Load DesignMenu.", kStateDesign, __LINE__))
+    return false;
+  if (!CreateWindow(gVaruvHouse, "Data\\Interface\\VaruvHouse.xml", "Load VaruvHouse.", kStateVaruvHouse,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gCreditsMenu, "Data\\Interface\\CreditsMenu.xml", "Load CreditsMenu.", kStateCredits,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gMapMenu, "Data\\Interface\\MapMenu.xml", "Load MapMenu.", kStateMap, __LINE__)) return false;
+  if (!CreateWindow(gTovarMenu, "Data\\Interface\\TovarMenu.xml", "Load TovarMenu.", kStateTovar, __LINE__))
+    return false;
+  if (!CreateWindow(gUserNameMenu, "Data\\Interface\\UserNameMenu.xml", "Load user name menu.", kStateUserName,
+                    __LINE__))
+    return false;
+  if (!CreateWindow(gUserMenu, "Data\\Interface\\UserMenu.xml", "Load user menu.", kStateUserMenu, __LINE__))
+    return false;
+  return CreateWindow(gMiniWindow, "Data\\Interface\\MiniWindow.xml", "Load message box interface.",
+                      kStateMiniWindow, __LINE__);
+}
+
+bool CGame::InitComics() {
+  // Pages of comics 1 to 9 and the state each one leads to after its last page.
+  static constexpr int kPages[kComicsCount] = {5, 5, 5, 4, 5, 4, 4, 4, 5};
+  static constexpr int kNextState[kComicsCount] = {30, 8, 8, 21, 11, 19, 20, 24, 11};
+  for (int i = 0; i < kComicsCount; ++i) {
+    CComicsScreen*& comic = gComicsScreens[i];
+    if (!CreateWindow(comic, "Data\\Interface\\Comics.xml", "Load Comics.", kStateComicsFirst + i, __LINE__))
+      return false;
+    comic->mIndex = i;
+    comic->mNextState = kNextState[i];
+    MString file;
+    file.Format("Komiks_%02d.kyrm", i + 1);
+    if (!comic->LoadPages(file.c_str(), kPages[i])) {
+      kyrcore::InitError("Cant load comics %d", i + 1);
+      kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+      kyrcore::AddDebugError();
+    }
+  }
+  return true;
+}
+
+bool CGame::Start() {
+  kyrcore::SRand(static_cast<unsigned int>(std::time(nullptr)));
+  if (gMouseCursor) gMouseCursor->SetVisible(true);
+  if (!InitInterface()) {
+    LogError("Init interface.", __LINE__);
+    return false;
+  }
+  ApplyVolumes();
+  gRequestedState = kStateMainMenu;
+  gCurrentState = kStateMainMenu;
+  gPreviousState = kStateMainMenu;
+  gPendingState = kStateMainMenu;
+  ChoosePlayer();
+  if (gMainMenu && gRequestedState == kStateMainMenu) gMainMenu->Show();
+  return true;
+}
+
+void CGame::ChoosePlayer() {
+  CIniFile ini;
+  bool found = false;
+  if (gPlayers && gPlayers->GetCount() > 0) {
+    char name[kIniTextSize];
+    ini.GetString("Game", "PlayerName", name, "");
+    found = gPlayers->FindByName(name, &gCurrentPlayer) >= 0 || gPlayers->GetByIndex(0, &gCurrentPlayer);
+  }
+  if (found) {
+    ini.WriteString("Game", "PlayerName", gCurrentPlayer.mName.c_str());
+    return;
+  }
+  // No profile: the player has to make one first.
+  if (gMainMenu) {
+    gMainMenu->bNoProfile = 1;
+    return;
+  }
+  gRequestedState = kStateFirstUserName;
+  gCurrentState = kStateFirstUserName;
+  if (gUserNameMenu && gUserNameMenu->pBox) gUserNameMenu->pBox->SetFocus(true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// One frame
+
+bool CGame::Update(float dt) {
+  if (dt < 0.0f) return true;
+  UpdateMusicTimers(dt);
+  UpdateMouse();
+  gScreenFade.Update(dt, &gMouseWorld);
+  if (gScreenFade.bVisible) {
+    // While the cover is up no window runs; once it has covered the screen the change goes ahead.
+    if (gScreenFade.GetPhase() == CScreenFade::kCovered) {
+      gScreenFade.FadeOut();
+      gRequestedState = gPendingState;
+    }
+  } else {
+    UpdateOverlays(dt);
+    if (!UpdateCurrentState(dt)) return false;
+    RefuseBadRequest();
+    if (IsCoveredChange(gCurrentState, gRequestedState)) {
+      gPendingState = gRequestedState;
+      gScreenFade.Start(0.0f);
+      gRequestedState = gCurrentState;
+    }
+  }
+  ReadDeveloperKey();
+  if (!ChangeState()) return false;
+  SwitchMusic();
+  return true;
+}
+
+void CGame::UpdateMusicTimers(float dt) {
+  if (gMusicIndex == kTrackLevelStart) {
+    gLevelStartTime += dt;
+    if (gLevelStartTime >= kLevelStartSeconds) LoopTrackNow(kTrackGame);
+  }
+  if (gMusicIndex == kTrackMainMenu) {
+    gMainMenuTime += dt;
+    if (gMainMenuTime >= kMainMenuSeconds) LoopTrackNow(kTrackInterface);
+  }
+}
+
+void CGame::UpdateMouse() {
+  if (!gMouseCursor || !gRenderSys) return;
+  gMouseCursor->Update();
+  gMouseWorld = gCamera.OrthoScreenToWorld(kWorldWidth, kWorldHeight, gRenderSys->GetScreenWidth(),
+                                           gRenderSys->GetScreenHeight(), gMouseCursor->GetPosition());
+}
+
+void CGame::UpdateOverlays(float dt) {
+  gDarkFade.Update(dt, &gMouseWorld);
+  // The message window is left to the screen that opened it: a second update would eat its answer.
+  for (int state : {kStateMapWarning, kStateConfirmBuy1, kStateConfirmBuyHeart}) {
+    if (CFormModel* window = Window(state)) window->Update(dt, gMouseCursor);
+  }
+}
+
+bool CGame::UpdateCurrentState(float dt) {
+  switch (gCurrentState) {
+    case kStateLevelPlay:
+      if (KeyDown(kyrcore::DIK_ESCAPE, kyrcore::INPUT_PRESSED)) gRequestedState = kStateLevelPause;
+      return true;
+    case kStateQuit:
+      if (kyrsound::CSound* track = Track(gMusicIndex)) track->Stop(kMusicFadeSeconds);
+      return false;
+    case kStateReInit:
+      if (!ReInit()) {
+        LogError("ReInit game.", __LINE__);
+        return false;
+      }
+      gRequestedState = gReInitToOptions ? kStateOptions : kStateOptionsWarning;
+      gReInitToOptions = 0;
+      return true;
+    case kStateReInitWide:
+      ReInitWide();
+      return true;
+    default:
+      UpdateWindow(WindowState(gCurrentState), dt);
+      return true;
+  }
+}
+
+void CGame::UpdateWindow(int state, float dt) {
+  if (CFormModel* window = Window(state)) {
+    window->Update(dt, gMouseCursor);
+    return;
+  }
+  kyrcore::InitError("State %d", state);
+  kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+  kyrcore::AddDebugWarning();
+  gRequestedState = kStateMainMenu;
+}
+
+void CGame::ReInitWide() {
+  LogInfo("-------------ReInitWide---------------", __LINE__);
+  SetUpCamera();
+  gRequestedState = gOptionsReturnState;
+  gVideoRequest = 0;
+  CIniFile().WriteInt("Video", "Wide", gVideo.Wide);
+}
+
+bool CGame::IsCoveredChange(int current, int requested) {
+  if (requested == current) return false;
+  if (IsOneOf(current, {kStateReInit, kStateReInitWide}) || IsOneOf(requested, {kStateReInit, kStateReInitWide}))
+    return false;
+  if (current == kStateLevelPlay || requested == kStateResultMinigame) return false;
+  std::initializer_list<int> overlays = {kStateTrophyNew, kStateBuyShop2, kStateBuyShop3};
+  if (IsOneOf(current, overlays) || IsOneOf(requested, overlays)) return false;
+  // The pause menus open and close at once, except towards and from the options.
+  std::initializer_list<int> pauses = {kStateLevelPause, kStateMinigamePause};
+  if (IsOneOf(current, pauses) && requested != kStateOptions) return false;
+  if (IsOneOf(requested, pauses) && current != kStateOptions) return false;
+  return true;
+}
+
+void CGame::ReadDeveloperKey() {
+  if (!gDeveloperMode || !gTrophyNew) return;
+  if (!KeyDown(kyrcore::DIK_T, kyrcore::INPUT_PRESSED) || !KeyDown(kyrcore::DIK_F1, kyrcore::INPUT_HELD)) return;
+  gRequestedState = kStateTrophyNew;
+  gTrophyNew->nTrophy = kyrcore::Rand() % kTrophyCount;
+}
+
+void CGame::RefuseBadRequest() {
+  if (IsGameState(gRequestedState) && !IsOverlaySlot(gRequestedState)) return;
+  kyrcore::InitError("Refused game state %d", gRequestedState);
+  kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+  kyrcore::AddDebugWarning();
+  gRequestedState = gCurrentState;
+}
+
+bool CGame::ChangeState() {
+  RefuseBadRequest();
+  if (gRequestedState == gCurrentState) return true;
+  if (gRequestedState == kStateLoadLevel && !LoadLevelForRequest()) return false;
+  if (gRequestedState == kStateTrophyNew) {
+    // The new trophy opens over the screen, which stays open beneath it.
+    CFormModel* trophy = Window(kStateTrophyNew);
+    if (!trophy) {
+      gRequestedState = gCurrentState;
+      return true;
+    }
+    trophy->Show();
+  } else if (gCurrentState == kStateTrophyNew) {
+    HideWindow(kStateTrophyNew);
+  } else {
+    int changed = ChangeWindows();
+    if (changed < 0) return false;
+    if (changed == 0) return true;
+  }
+  AcceptChange();
+  return true;
+}
+
+bool CGame::LoadLevelForRequest() {
+  if (LoadLevel()) return true;
+  gRequestedState = kStateMainMenu;
+  LogError("Can't load level", __LINE__);
+  return false;
+}
+
+int CGame::ChangeWindows() {
+  for (;;) {
+    int opening = gRequestedState;
+    CloseWindow(gCurrentState, opening);
+    int opened = OpenWindow(opening);
+    if (opened != 0) return opened;
+    RefuseBadRequest();
+    if (gRequestedState == opening || gRequestedState == gCurrentState) {
+      // Refused: back to the old screen, whose window was closed above and is opened again.
+      LogWarning("Change GameState", __LINE__);
+      gRequestedState = gCurrentState;
+      OpenWindow(gCurrentState);
+      return 0;
+    }
+    // The refusing window asked for another screen: that one is tried next.
+  }
+}
+
+void CGame::CloseWindow(int state, int request) {
+  switch (state) {
+    case kStateLevelPlay:
+      return;
+    case kStateLevelPause:
+    case kStateMinigamePause:
+      HideWindow(kStateLevelPause);
+      // Leaving for the map closes the paused game as well.
+      if (request == kStateMap && gEscMenu) HideWindow(gEscMenu->nReturnState);
+      return;
+    case kStateWorkshop:
+      // The goods shop opens over the workshop, which stays open.
+      if (request != kStateTovar) HideWindow(state);
+      return;
+    case kStateResultMinigame:
+      HideWindow(state);
+      HideWindow(gPreviousState);
+      return;
+    default:
+      // The map minigames stay open under the pause menu and under their results.
+      if (IsMapMinigameState(state) && IsOneOf(request, {kStateMinigamePause, kStateResultMinigame})) return;
+      HideWindow(WindowState(state));
+      return;
+  }
+}
+
+int CGame::OpenWindow(int state) {
+  if (state == kStateLoadLevel) return LoadLevelForRequest() ? 1 : -1;
+  if (IsMapMinigameState(state)) {
+    // Resuming from the pause menu: the game goes on where it stopped.
+    if (gCurrentState == kStateMinigamePause && gEscMenu && gEscMenu->bResume) return 1;
+    if (IsOneOf(state, {kStateQuizFood, kStateQuizSilhouette}) && gMinigameShow01) {
+      gMinigameShow01->nMode = -1;
+      gMinigameShow01->nMode = state == kStateQuizFood ? CMinigameShow01::MODE_FOOD : CMinigameShow01::MODE_SILHOUETTE;
+    }
+  }
+  if (state == kStateLevelPlay) return 1;
+  CFormModel* window = Window(WindowState(state));
+  if (!window) return 1;
+  return window->Show() > 0 ? 1 : 0;
+}
+
+void CGame::AcceptChange() {
+  gPreviousState = gCurrentState;
+  int request = gRequestedState;
+  if (request == kStateMap || IsComicsState(request)) {
+    gRequestedMusic = kTrackInterface;
+  } else if (IsMapMinigameState(request)) {
+    gRequestedMusic = kTrackBonus;
+  } else if (request == kStateLevelPlay && gMusicIndex != kTrackGame) {
+    gRequestedMusic = kTrackLevelStart;
+  }
+}
+
+void CGame::SwitchMusic() {
+  if (gRequestedMusic == gMusicIndex) return;
+  if (kyrsound::CSound* old = Track(gMusicIndex)) {
+    old->Stop(gRequestedMusic == kTrackLevelStart ? 0.0f : kMusicFadeSeconds);
+    old->Update();
+  }
+  gMusicIndex = gRequestedMusic;
+  // The jingle's clock runs whether or not its file loaded, so that the game music follows it.
+  if (gMusicIndex == kTrackLevelStart) gLevelStartTime = 0.0f;
+  if (kyrsound::CSound* track = Track(gMusicIndex)) {
+    if (gMusicIndex == kTrackLevelStart) {
+      track->Play(0, 0.0f);
+    } else {
+      track->PlayLoop(0, kMusicFadeSeconds);
+    }
+    track->Update();
+  }
+  gRequestedMusic = gMusicIndex;
+}
+
+bool CGame::LoadLevel() {
+  int level = gCurrentPlayer.mCurLevel;
+  if (level < kFirstLevel || level > kLastLevel) {
+    LogError("Wrong level number in player info", __LINE__);
+    level = kFirstLevel;
+  }
+  MString path;
+  path.Format("Data\\Levels\\%02d.xml", level);
+  if (!kyrcore::FileExists(path.c_str())) {
+    LogInfo("Starting from level 1", __LINE__);
+    level = kFirstLevel;
+    path.Format("Data\\Levels\\%02d.xml", level);
+  }
+  gCurrentPlayer.mCurLevel = level;
+  // The level object that reads the file is not part of the game yet.
+  kyrcore::InitError("Load Level %d", level);
+  kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+  kyrcore::AddDebugError();
+  return false;
+}
+
+bool CGame::HintGateOpen(bool forUpdate) {
+  if (IsOneOf(gCurrentState, {kStateOptionsWarning, kStateTrophyNew, kStateLevelPause, kStateMinigamePause,
+                              kStateOptions}))
+    return false;
+  if (forUpdate && IsOneOf(gCurrentState, {kStateReInit, kStateReInitWide})) return false;
+  if (gCurrentState == kStateLevelStart && gLoadLevelMenu && gLoadLevelMenu->bAnimating) return false;
+  if (gCurrentState == kStateMap && IsWindowVisible(kStateMapWarning)) return false;
+  return !IsWindowVisible(kStateMiniWindow) && !IsWindowVisible(kStateConfirmBuyHeart) &&
+         !IsWindowVisible(kStateConfirmBuy1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Drawing
+
+bool CGame::Render() {
+  if (gRenderSys) {
+    gRenderSys->SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    gRenderSys->SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+  }
+  if (gLight) gLight->Enable(true);
+  if (gRequestedState == kStateLoadLevel || gCurrentState == kStateLoadLevel) {
+    gScreenFade.Render();
+    gFrame.Render();
+  } else {
+    RenderCurrentState();
+    if (gRequestedState != gCurrentState) SaveOptionsOnLeave();
+    gScreenFade.Render();
+    if (gMouseCursor) gMouseCursor->Render();
+    gFrame.Render();
+  }
+  RefuseBadRequest();
+  gCurrentState = gRequestedState;
+  return true;
+}
+
+void CGame::RenderCurrentState() {
+  switch (gCurrentState) {
+    case kStateOptions:
+    case kStateReInit:
+    case kStateReInitWide:
+      RenderWindow(kStateOptions);
+      return;
+    case kStateLevelPlay:
+      return;
+    case kStateTrophyNew:
+      if (gPreviousState != kStateLevelPlay) RenderWindow(gPreviousState);
+      RenderWindow(kStateTrophyNew);
+      return;
+    case kStateResultMinigame:
+      RenderWindow(gPreviousState);
+      RenderWindow(kStateResultMinigame);
+      return;
+    case kStateBuyShop2:
+    case kStateBuyShop3:
+      RenderWindow(kStateMap);
+      RenderWindow(gCurrentState);
+      return;
+    case kStateMinigamePause:
+      if (gEscMenu) RenderWindow(gEscMenu->nReturnState);
+      RenderWindow(kStateLevelPause);
+      return;
+    default:
+      RenderWindow(WindowState(gCurrentState));
+      return;
+  }
+}
+
+void CGame::SaveOptionsOnLeave() {
+  if (gRequestedState == kStateOptions) ShowWindow(kStateOptions);
+  if (gCurrentState != kStateOptions) return;
+  CIniFile ini;
+  ini.WriteFloat("Game", "SoundVolume", gSoundVolume);
+  ini.WriteFloat("Game", "MusikVolume", gMusicVolume);
+  if (gRequestedState != gOptionsReturnState && gRequestedState != kStateMainMenu) return;
+  ini.WriteInt("Video", "FullScreen", gVideo.FullScreen);
+  bool wide = gOptionsMenu && gOptionsMenu->bWide;
+  ini.WriteInt("Video", "Wide", wide ? 1 : 0);
+  if (!wide) gVideo.Wide = 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Display change, saving and release
+
+bool CGame::ReInit() {
+  LogInfo("CGame::ReInit() enter", __LINE__);
+  SetUpCamera();
+  for (int state = 0; state < kWindowTableSize; ++state) {
+    CFormModel* window = Window(state);
+    if (!window || SUCCEEDED(window->ReInit(nullptr))) continue;
+    kyrcore::InitError("ReInit %d.", state);
+    kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+    kyrcore::AddDebugError();
+    return false;
+  }
+  return true;
+}
+
+bool CGame::WriteSave(FILE* file) {
+  if (!file) return false;
+  gSaveFile = nullptr;
+  bool leftInOptions = gRequestedState == kStateOptions && gOptionsReturnState == kStateLevelPause;
+  if (leftInOptions || gCurrentState == kStateLevelPlay) gRequestedState = kStateLevelPause;
+  int32_t state = gRequestedState;
+  bool ok = std::fwrite(&state, sizeof state, 1, file) == 1 && std::fseek(file, 0, SEEK_END) == 0;
+  long size = ok ? std::ftell(file) : -1;
+  int32_t total = static_cast<int32_t>(size);
+  ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(&total, sizeof total, 1, file) == 1;
+  ok = std::fclose(file) == 0 && ok;
+  return ok;
+}
+
+void CGame::SaveGameOnQuit() {
+  if (!gPlayers) return;
+  bool inLevel = IsOneOf(gCurrentState, {kStateLevelPause, kStateLevelPlay}) ||
+                 (gCurrentState == kStateOptions && gOptionsReturnState == kStateLevelPause);
+  if (inLevel) {
+    gRequestedState = gCurrentState;
+    gSaveFile = gPlayers->OpenSaveFile(gCurrentPlayer);
+    if (!WriteSave(gSaveFile)) LogError("Save game for player", __LINE__);
+  }
+  if (!gCurrentPlayer.mName.IsEmpty()) gPlayers->SavePlayer(gCurrentPlayer);
+  gPlayers->SaveTables();
+}
+
+bool CGame::Release() {
+  SaveGameOnQuit();
+  ReleaseSounds();
+  for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
+  delete gMouseCursor;
+  gMouseCursor = nullptr;
+  delete gLight;
+  gLight = nullptr;
+  delete gPlayers;
+  gPlayers = nullptr;
+  gDarkFade.Release();
+  gScreenFade.Release();
+  gFrame.Release();
+  ReleaseMusic();
+  CIniFile ini;
+  ini.WriteFloat("Game", "SoundVolume", gSoundVolume);
+  ini.WriteFloat("Game", "MusikVolume", gMusicVolume);
+  ini.WriteString("Game", "PlayerName", gCurrentPlayer.mName.c_str());
+  return true;
+}

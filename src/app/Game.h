@@ -1,0 +1,75 @@
+#pragma once
+// CGame: the game the application shell drives, and its screen state machine. The shell calls Init
+// once during start-up (after the logo; each long loading step advances the loading screen), Start
+// before the main loop (it creates every window once), Update and Render once per frame and Release
+// at the end. The game state is the number of the screen shown (core/GameStates.h); any part of the
+// game asks for a screen by writing gRequestedState, and Update performs the change: it may cover it
+// with the screen fade, closes the old window, opens the new one (going back when the new one
+// refuses), and picks the music. Render draws the current screen and then makes the request current.
+// Its state lives in the globals of core/GameGlobals.h.
+#include "base/GameGlobals.h"
+
+class CFormModel;
+
+class CGame {
+public:
+  CGame();
+  ~CGame();
+  CGame(const CGame&) = delete;
+  CGame& operator=(const CGame&) = delete;
+
+  bool Init(kyrcore::CCore* core);
+  // Creates every window of the window table once, in a fixed order, from its layout file.
+  bool InitInterface();
+  // Creates the interface, picks the player and opens the first screen.
+  bool Start();
+  // One frame; false ends the main loop (the quit state, a failed level load or refit).
+  bool Update(float dt);
+  // Draws the current screen; at its end the requested state becomes current. Always true.
+  bool Render();
+  // Refits the game's objects after the display device was re-initialised.
+  bool ReInit();
+  // Saves the game and releases everything. Always true.
+  bool Release();
+  // Completes the save file that the player list opened: the state the game was left in, then the
+  // file's size over its first word. False for a null file or a failed write.
+  bool WriteSave(FILE* file);
+  // Loads the current player's level and asks for the level start.
+  bool LoadLevel();
+
+  // Whether the tutorial hints may run (update) or be drawn this frame.
+  static bool HintGateOpen(bool forUpdate);
+  // Whether a change from current to requested is covered by the screen fade.
+  static bool IsCoveredChange(int current, int requested);
+
+private:
+  void SetUpCamera();
+  void InitLight();
+  void LoadScreenModels();
+  bool InitCursor();
+  void ApplyVolumes();
+  bool InitComics();
+  void ChoosePlayer();
+
+  void UpdateMusicTimers(float dt);
+  void UpdateMouse();
+  void UpdateOverlays(float dt);
+  bool UpdateCurrentState(float dt);
+  void UpdateWindow(int state, float dt);
+  void ReInitWide();
+  void ReadDeveloperKey();
+  bool ChangeState();
+  bool LoadLevelForRequest();
+  // 1 the change is accepted, 0 refused (the old screen is open again), -1 the loop must end.
+  int ChangeWindows();
+  void CloseWindow(int state, int request);
+  // 1 opened (or nothing to open), 0 refused, -1 the level failed to load.
+  int OpenWindow(int state);
+  void AcceptChange();
+  void SwitchMusic();
+  void RefuseBadRequest();
+
+  void RenderCurrentState();
+  void SaveOptionsOnLeave();
+  void SaveGameOnQuit();
+};

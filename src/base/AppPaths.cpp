@@ -1,0 +1,4 @@
+#include "base/AppPaths.h"
+
+char gAppDataPath[260] = "";
+char gStartDir[260] = "";

@@ -1,0 +1,74 @@
+#pragma once
+// The profiles on disk: every player's ".dat" file and the two small tables in the folder "Users" of the
+// application-data folder, and the ".sav" files in its folder "Save". The list is loaded at start-up and
+// written back at shutdown; gCurrentPlayer, the profile being played, is stored into it by SavePlayer.
+#include "core/MString.h"
+#include "base/PlayerInfo.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// One line of "Records.rec".
+struct SRecordEntry {
+  char mName[20];
+  int32_t mValue;
+};
+
+// One entry of "Time.rec", kept and written back as it is.
+struct STimeRecord {
+  int32_t mWords[7];
+};
+
+static_assert(sizeof(SRecordEntry) == 24 && sizeof(STimeRecord) == 28, "table record layout");
+
+// The list of all profiles, with their files.
+class CBasePlayers {
+public:
+  static constexpr int kRecordCount = 5;
+
+  CBasePlayers();
+  // Writes every profile and both tables back.
+  ~CBasePlayers();
+  CBasePlayers(const CBasePlayers&) = delete;
+  CBasePlayers& operator=(const CBasePlayers&) = delete;
+
+  bool Init();
+  int GetCount() const { return static_cast<int>(mPlayers.size()); }
+
+  void LoadPlayers();
+  void LoadTimes();
+  void LoadRecords();
+
+  // Stores the profile into the list (replacing the one of the same name) and writes its file.
+  void SavePlayer(const SPlayerInfo& player);
+  // Writes the profile's file only.
+  void SavePlayerFile(const SPlayerInfo& player);
+  void SaveAll();
+  void SaveTables();
+  void SaveTimes();
+  void SaveRecords();
+
+  // Index of the first profile of exactly that name, copied into out; -1 when there is none.
+  int FindByName(const char* name, SPlayerInfo* out) const;
+  // Whether a profile has that name, ignoring letter case.
+  bool Exists(const char* name) const;
+  bool GetByIndex(int index, SPlayerInfo* out) const;
+  // Removes the profile of that name with its ".dat" and ".sav" files.
+  void DeletePlayer(const char* name);
+  void GetNames(std::vector<MString>& out) const;
+
+  void DeleteSaveFile(const SPlayerInfo& player);
+  // Creates the profile's ".sav" file and writes its first two words (0 and mSaveTag); the caller
+  // completes and closes it. Null when the file cannot be written.
+  FILE* OpenSaveFile(const SPlayerInfo& player);
+
+private:
+  std::vector<SPlayerInfo> mPlayers;
+  std::vector<STimeRecord> mTimes;
+  SRecordEntry mRecords[kRecordCount];
+  int mRecordCount = 0;
+};
+
+extern CBasePlayers* gPlayers;
+extern SPlayerInfo gCurrentPlayer;

@@ -1,0 +1,47 @@
+#include "base/Music.h"
+
+#include "base/GameGlobals.h"
+#include "base/LoadProgress.h"
+#include "core/Log.h"
+#include "sound/Sound.h"
+#include "sound/SoundSystem.h"
+
+#include <memory>
+
+kyrsound::CSound* gMusic[kMusicCount];
+
+namespace {
+const char* const kMusicFiles[kMusicCount] = {"Music_Interface.ogg", "Music_Game.ogg",
+                                              "Music_Bonus_Level.ogg", "Level_Start.ogg",
+                                              "Main_menu_zveri.ogg"};
+// The main-menu jingle is made as an effect; the other tracks as music.
+constexpr int kJingleTrack = 4;
+}  // namespace
+
+const char* GetMusicFile(int track) {
+  return track >= 0 && track < kMusicCount ? kMusicFiles[track] : "";
+}
+
+bool LoadMusic() {
+  for (int track = 0; track < kMusicCount; ++track) {
+    auto sound = std::make_unique<kyrsound::CSound>(track == kJingleTrack ? 0 : 1, 0);
+    if (gSoundSys && gSoundSys->LoadSound(kMusicFiles[track], *sound, 1) != 0) {
+      gMusic[track] = sound.release();
+    } else {
+      kyrcore::InitError("Load Music %d.", track);
+      kyrcore::ErrorAddFileAndLine("Source\\Game", __LINE__);
+      kyrcore::AddDebugError();
+    }
+    if (gLoadProgress) gLoadProgress->Step(0, 0);
+  }
+  return true;
+}
+
+void ReleaseMusic() {
+  for (kyrsound::CSound*& track : gMusic) {
+    if (!track) continue;
+    track->Stop(0.0f);
+    delete track;
+    track = nullptr;
+  }
+}

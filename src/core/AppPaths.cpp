@@ -1,4 +1,0 @@
-#include "core/AppPaths.h"
-
-char gAppDataPath[260] = "";
-char gStartDir[260] = "";

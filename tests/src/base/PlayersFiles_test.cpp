@@ -1,0 +1,423 @@
+#include "base/BasePlayers.h"
+
+#include "base/AppPaths.h"
+#include "core/FileSystem.h"
+#include "core/Log.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+int32_t Int32At(const std::string& bytes, std::size_t offset) {
+  int32_t value;
+  std::memcpy(&value, bytes.data() + offset, sizeof(value));
+  return value;
+}
+
+void PutInt32(std::string& bytes, std::size_t offset, int32_t value) {
+  std::memcpy(&bytes[offset], &value, sizeof(value));
+}
+
+std::string RecordBytes(const SPlayerInfo& p) {
+  return std::string(reinterpret_cast<const char*>(&p), sizeof(SPlayerInfo));
+}
+
+SPlayerInfo Named(const char* name) {
+  SPlayerInfo p;
+  p.mName = name;
+  return p;
+}
+
+// Every test works in a fresh application-data folder inside the temporary per-user folder.
+class PlayersFiles : public testing::Test {
+protected:
+  void SetUp() override {
+    mRoot = kyrcore::GetUserDataDir();
+    ASSERT_TRUE(kyrcore::MakeDirs(mRoot.string()));
+    fs::remove_all(mRoot / "Users");
+    fs::remove_all(mRoot / "Save");
+    std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mRoot.c_str());
+    kyrcore::SetLogCapture([this](const kyrcore::LogEntry& e) { mLog.push_back(e); });
+  }
+  void TearDown() override {
+    kyrcore::SetLogCapture({});
+    std::error_code ec;
+    fs::permissions(mRoot / "Users", fs::perms::owner_all, ec);
+    fs::remove_all(mRoot / "Users", ec);
+    fs::remove_all(mRoot / "Save", ec);
+  }
+
+  fs::path Users() const { return mRoot / "Users"; }
+  fs::path Save() const { return mRoot / "Save"; }
+  int Errors() const {
+    int n = 0;
+    for (const kyrcore::LogEntry& e : mLog) n += e.level == kyrcore::LogLevel::Error;
+    return n;
+  }
+  int Warnings() const {
+    int n = 0;
+    for (const kyrcore::LogEntry& e : mLog) n += e.level == kyrcore::LogLevel::Warning;
+    return n;
+  }
+  // Profiles as a fresh start-up finds them.
+  std::vector<MString> LoadedNames() const {
+    CBasePlayers players;
+    players.Init();
+    std::vector<MString> names;
+    players.GetNames(names);
+    return names;
+  }
+
+  fs::path mRoot;
+  std::vector<kyrcore::LogEntry> mLog;
+};
+
+TEST_F(PlayersFiles, InitWithoutFoldersCreatesUsersAndFindsNothing) {
+  CBasePlayers players;
+  EXPECT_TRUE(players.Init());
+  EXPECT_TRUE(fs::is_directory(Users()));
+  EXPECT_EQ(players.GetCount(), 0);
+  SPlayerInfo out = Named("kept");
+  EXPECT_FALSE(players.GetByIndex(0, &out));
+  EXPECT_FALSE(players.GetByIndex(-1, &out));
+  EXPECT_EQ(out.mName, "kept");
+}
+
+TEST_F(PlayersFiles, ProfileFileIsTheRecordWithFieldsAtTheirOffsets) {
+  SPlayerInfo p = Named("Clara");
+  p.mMaxLevel = 12;
+  p.mCurLevel = 11;
+  p.mMoney = 4321;
+  p.mHearts = 17;
+  p.mLevelResults[4].bCompleted = 1;
+  p.mLevelResults[4].mMedal = 2;
+  p.mLevelResults[4].mCoinFlightShown = 1;
+  p.mSaveTag = 99;
+  p.bShowTips = 0;
+  p.bEndGameSalutPending = 0;
+  p.mRoomStates[1].mSeatCount = 4;
+  p.mSellerLook.nLegsPaletteIndex = 3;
+  p.mTrophyCount[14] = 8;
+  p.mComboChoice = 5;
+  p.mUpgradeOwned[2][66] = 1;
+  p.bStationBreakSeen = 1;
+  {
+    CBasePlayers players;
+    players.Init();
+    players.SavePlayer(p);
+  }
+  std::string bytes = ReadBytes(Users() / "Clara.dat");
+  ASSERT_EQ(bytes.size(), 1792u);
+  EXPECT_STREQ(bytes.c_str(), "Clara");
+  const struct {
+    std::size_t offset;
+    int32_t value;
+  } ints[] = {{400, 12}, {404, 11}, {408, 4321}, {412, 17}, {400 + 16 * 5 + 8, 2}, {400 + 16 * 5 + 12, 1},
+              {1184, 99}, {1188, 0}, {1192, 18}, {1200 + 36 + 28, 4}, {1308 + 24, 3}, {1352 + 4 * 14, 8},
+              {1440, 5}};
+  for (const auto& c : ints) EXPECT_EQ(Int32At(bytes, c.offset), c.value) << "offset " << c.offset;
+  EXPECT_EQ(bytes[400 + 16 * 5], 1);
+  EXPECT_EQ(bytes[1196], 0);
+  EXPECT_EQ(bytes[1197], 1);
+  EXPECT_EQ(bytes[1309], 1);  // random outfit
+  EXPECT_EQ(bytes[1444 + 2 * 67 + 66], 1);
+  EXPECT_EQ(bytes[1789], 1);
+
+  CBasePlayers again;
+  again.Init();
+  SPlayerInfo loaded;
+  ASSERT_EQ(again.FindByName("Clara", &loaded), 0);
+  EXPECT_EQ(RecordBytes(loaded).substr(0, 1645), bytes.substr(0, 1645));
+  EXPECT_EQ(RecordBytes(loaded).substr(1712), bytes.substr(1712));
+  EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PlayersFiles, LoaderKeepsOnlyWholeFilesOfTheCurrentVersionAndDeletesNone) {
+  fs::create_directories(Users());
+  std::string good = RecordBytes(Named("Whole"));
+  std::string wrongVersion = RecordBytes(Named("Old"));
+  PutInt32(wrongVersion, 1192, 17);
+  WriteBytes(Users() / "Whole.dat", good);
+  WriteBytes(Users() / "Longer.dat", RecordBytes(Named("Longer")) + std::string(8, 'z'));
+  WriteBytes(Users() / "Short.dat", RecordBytes(Named("Short")).substr(0, 1791));
+  WriteBytes(Users() / "Old.dat", wrongVersion);
+  WriteBytes(Users() / "Other.txt", good);
+  fs::create_directory(Users() / "Folder.dat");
+
+  std::vector<MString> names = LoadedNames();
+  std::set<std::string> found;
+  for (const MString& n : names) found.insert(n.c_str());
+  EXPECT_EQ(found, (std::set<std::string>{"Whole", "Longer"}));
+  EXPECT_EQ(Warnings(), 2);
+  EXPECT_TRUE(fs::exists(Users() / "Short.dat"));
+  EXPECT_TRUE(fs::exists(Users() / "Old.dat"));
+}
+
+TEST_F(PlayersFiles, DamagedValuesAreBroughtIntoTheirRanges) {
+  fs::create_directories(Users());
+  std::string bytes = RecordBytes(SPlayerInfo());
+  std::memset(&bytes[0], 'x', 400);  // no terminator anywhere in the name
+  const struct {
+    std::size_t offset;
+    int32_t value;
+  } damage[] = {{400, 0}, {404, 1000}, {400 + 16 + 8, 9}, {1200 + 4, -3}, {1200 + 36 + 32, 7},
+                {1200 + 72 + 28, 100}, {1308 + 4, 5}, {1308 + 8, -2}, {1308 + 20, -7}, {1308 + 24, 1 << 30},
+                {1440, 50}};
+  for (const auto& d : damage) PutInt32(bytes, d.offset, d.value);
+  WriteBytes(Users() / "x.dat", bytes);
+
+  CBasePlayers players;
+  players.Init();
+  SPlayerInfo p;
+  ASSERT_TRUE(players.GetByIndex(0, &p));
+  EXPECT_EQ(p.mName.Lenght(), 399);
+  EXPECT_EQ(p.mMaxLevel, 1);
+  EXPECT_EQ(p.mCurLevel, 48);
+  EXPECT_EQ(p.mLevelResults[0].mMedal, 2);
+  EXPECT_EQ(p.mRoomStates[0].mFloor, 0);
+  EXPECT_EQ(p.mRoomStates[1].mPlant, 2);
+  EXPECT_EQ(p.mRoomStates[2].mSeatCount, 6);
+  EXPECT_EQ(p.mSellerLook.nBodyCostume, 2);
+  EXPECT_EQ(p.mSellerLook.nLegsCostume, 0);
+  EXPECT_EQ(p.mSellerLook.nBodyPaletteIndex, -1);
+  EXPECT_EQ(p.mSellerLook.nLegsPaletteIndex, -1);
+  EXPECT_EQ(p.mComboChoice, -1);
+}
+
+TEST_F(PlayersFiles, RecordsTableKeepsTheFirstFiveWholeEntries) {
+  fs::create_directories(Users());
+  std::string records;
+  for (int i = 0; i < 7; ++i) {
+    SRecordEntry e = {{0}, 100 + i};
+    std::snprintf(e.mName, sizeof e.mName, "Rec%d", i);
+    records.append(reinterpret_cast<const char*>(&e), sizeof e);
+  }
+  WriteBytes(Users() / "Records.rec", records + "abc");
+  {
+    CBasePlayers players;
+    players.Init();
+    players.SaveRecords();
+    EXPECT_EQ(ReadBytes(Users() / "Records.rec"), records.substr(0, 5 * 24));
+  }
+  WriteBytes(Users() / "Records.rec", records.substr(0, 24 + 10));
+  CBasePlayers one;
+  one.Init();
+  one.SaveRecords();
+  EXPECT_EQ(ReadBytes(Users() / "Records.rec"), records.substr(0, 24));
+}
+
+TEST_F(PlayersFiles, TimeTableIsWrittenBackUnchanged) {
+  fs::create_directories(Users());
+  std::string times;
+  for (int i = 0; i < 3 * 28; ++i) times += static_cast<char>(i * 7);
+  WriteBytes(Users() / "Time.rec", times + std::string(27, 'q'));
+  {
+    CBasePlayers players;
+    players.Init();
+    players.SaveTables();
+    EXPECT_EQ(ReadBytes(Users() / "Time.rec"), times);
+  }
+  EXPECT_EQ(ReadBytes(Users() / "Time.rec"), times);
+}
+
+TEST_F(PlayersFiles, SavePlayerReplacesAKnownNameAndClearsTheSaveOfANewOne) {
+  fs::create_directories(Save());
+  WriteBytes(Save() / "Known.sav", "old game");
+  WriteBytes(Save() / "Fresh.sav", "stale game");
+  CBasePlayers players;
+  players.Init();
+  SPlayerInfo known = Named("Known");
+  players.SavePlayer(known);  // new: its stale save goes
+  EXPECT_FALSE(fs::exists(Save() / "Known.sav"));
+  WriteBytes(Save() / "Known.sav", "current game");
+  known.mMoney = 250;
+  players.SavePlayer(known);
+  EXPECT_EQ(players.GetCount(), 1);
+  EXPECT_EQ(ReadBytes(Save() / "Known.sav"), "current game");
+  SPlayerInfo out;
+  ASSERT_EQ(players.FindByName("Known", &out), 0);
+  EXPECT_EQ(out.mMoney, 250);
+  EXPECT_EQ(Int32At(ReadBytes(Users() / "Known.dat"), 408), 250);
+
+  players.SavePlayer(Named("Fresh"));
+  EXPECT_EQ(players.GetCount(), 2);
+  EXPECT_FALSE(fs::exists(Save() / "Fresh.sav"));
+}
+
+TEST_F(PlayersFiles, NamesAreFoundExactlyAndExistIgnoringCase) {
+  CBasePlayers players;
+  players.Init();
+  players.SavePlayer(Named("Mia"));
+  players.SavePlayer(Named("Tom"));
+  SPlayerInfo out = Named("untouched");
+  EXPECT_EQ(players.FindByName("Tom", &out), 1);
+  EXPECT_EQ(out.mName, "Tom");
+  out = Named("untouched");
+  EXPECT_EQ(players.FindByName("tom", &out), -1);
+  EXPECT_EQ(out.mName, "untouched");
+  EXPECT_TRUE(players.Exists("MIA"));
+  EXPECT_TRUE(players.Exists("tOm"));
+  EXPECT_FALSE(players.Exists("Mi"));
+  std::vector<MString> names = {"stale"};
+  players.GetNames(names);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0], "Mia");
+  EXPECT_EQ(names[1], "Tom");
+}
+
+TEST_F(PlayersFiles, DeletePlayerRemovesItsFilesAndEntry) {
+  CBasePlayers players;
+  players.Init();
+  players.SavePlayer(Named("Ben"));
+  players.SavePlayer(Named("Eva"));
+  std::fclose(players.OpenSaveFile(Named("Ben")));
+  ASSERT_TRUE(fs::exists(Save() / "Ben.sav"));
+  players.DeletePlayer("nobody");
+  EXPECT_EQ(players.GetCount(), 2);
+  players.DeletePlayer("Ben");
+  EXPECT_EQ(players.GetCount(), 1);
+  EXPECT_FALSE(fs::exists(Save() / "Ben.sav"));
+  EXPECT_FALSE(fs::exists(Users() / "Ben.dat"));
+  EXPECT_TRUE(fs::exists(Users() / "Eva.dat"));
+  SPlayerInfo out;
+  EXPECT_TRUE(players.GetByIndex(0, &out));
+  EXPECT_EQ(out.mName, "Eva");
+}
+
+TEST_F(PlayersFiles, SaveFileStartsWithZeroAndTheSaveTag) {
+  CBasePlayers players;
+  SPlayerInfo p = Named("Lou");
+  p.mSaveTag = 31;
+  FILE* file = players.OpenSaveFile(p);
+  ASSERT_NE(file, nullptr);
+  // The game completes it: the state, then the size over the first word.
+  int32_t state = 9;
+  std::fwrite(&state, sizeof state, 1, file);
+  std::fseek(file, 0, SEEK_END);
+  int32_t size = static_cast<int32_t>(std::ftell(file));
+  std::fseek(file, 0, SEEK_SET);
+  std::fwrite(&size, sizeof size, 1, file);
+  std::fclose(file);
+  std::string bytes = ReadBytes(Save() / "Lou.sav");
+  ASSERT_EQ(bytes.size(), 12u);
+  EXPECT_EQ(Int32At(bytes, 0), 12);
+  EXPECT_EQ(Int32At(bytes, 4), 31);
+  EXPECT_EQ(Int32At(bytes, 8), 9);
+}
+
+TEST_F(PlayersFiles, DestructorWritesEveryProfileBack) {
+  {
+    CBasePlayers players;
+    players.Init();
+    players.SavePlayer(Named("Ida"));
+    fs::remove(Users() / "Ida.dat");
+  }
+  EXPECT_EQ(fs::file_size(Users() / "Ida.dat"), 1792u);
+}
+
+TEST_F(PlayersFiles, HostileNamesStayInsideTheirFolders) {
+  const std::vector<std::string> hostile = {
+      "../escape", "..", ".", "../../../../tmp/x", "a/b", "a\\b", "..\\..\\win", "/absolute", ".hidden",
+      "line\nbreak\x01\x7f", "100%", "a%2Fb", "J\xC3\xBCrgen \xD0\x9C\xD0\xB8\xD1\x80", "tab\there",
+      std::string(399, '/'), std::string(300, 'k') + "1", std::string(300, 'k') + "2",
+      std::string(150, 'k') + std::string(100, '.') + "\xC3\xA4\xC3\xA4"};
+  {
+    CBasePlayers players;
+    players.Init();
+    for (const std::string& name : hostile) {
+      players.SavePlayer(Named(name.c_str()));
+      std::fclose(players.OpenSaveFile(Named(name.c_str())));
+    }
+  }
+  EXPECT_EQ(Errors(), 0);
+  // Nothing but the two folders and their direct files.
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(mRoot)) {
+    fs::path parent = entry.path().parent_path();
+    if (entry.is_directory()) {
+      EXPECT_TRUE(entry.path() == Users() || entry.path() == Save()) << entry.path();
+    } else {
+      EXPECT_TRUE(parent == Users() || parent == Save() || parent == mRoot) << entry.path();
+      EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+      EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    }
+  }
+  int datFiles = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Users()))
+    datFiles += entry.path().extension() == ".dat";
+  EXPECT_EQ(datFiles, static_cast<int>(hostile.size()));
+  EXPECT_TRUE(fs::exists(Users() / "a%2Fb.dat"));
+  EXPECT_TRUE(fs::exists(Users() / "a%252Fb.dat"));
+  EXPECT_TRUE(fs::exists(Users() / "%2E..dat"));
+  EXPECT_TRUE(fs::exists(Users() / "J\xC3\xBCrgen \xD0\x9C\xD0\xB8\xD1\x80.dat"));
+
+  std::set<std::string> loaded;
+  for (const MString& n : LoadedNames()) loaded.insert(n.c_str());
+  EXPECT_EQ(loaded, std::set<std::string>(hostile.begin(), hostile.end()));
+
+  CBasePlayers players;
+  players.Init();
+  for (const std::string& name : hostile) players.DeletePlayer(name.c_str());
+  EXPECT_EQ(players.GetCount(), 0);
+  EXPECT_TRUE(fs::is_empty(Save()));
+}
+
+TEST_F(PlayersFiles, FailedWriteKeepsThePreviousProfile) {
+  CBasePlayers players;
+  players.Init();
+  SPlayerInfo p = Named("Noa");
+  p.mMoney = 100;
+  players.SavePlayer(p);
+  // A folder squatting on the temporary file's name makes the write fail, for root as well.
+  fs::create_directory(Users() / "Noa.dat.tmp");
+  p.mMoney = 200;
+  players.SavePlayerFile(p);
+  EXPECT_EQ(Errors(), 1);
+  ASSERT_EQ(fs::file_size(Users() / "Noa.dat"), 1792u);
+  EXPECT_EQ(Int32At(ReadBytes(Users() / "Noa.dat"), 408), 100);
+  {
+    CBasePlayers restarted;
+    restarted.Init();
+    SPlayerInfo loaded;
+    ASSERT_EQ(restarted.FindByName("Noa", &loaded), 0);
+    EXPECT_EQ(loaded.mMoney, 100);
+    fs::remove(Users() / "Noa.dat.tmp");
+  }
+  players.SavePlayerFile(p);
+  EXPECT_EQ(Int32At(ReadBytes(Users() / "Noa.dat"), 408), 200);
+}
+
+TEST_F(PlayersFiles, TablesAreReplacedWholeOrNotAtAll) {
+  fs::create_directories(Users());
+  std::string times(2 * 28, 'T');
+  WriteBytes(Users() / "Time.rec", times);
+  CBasePlayers players;
+  players.Init();
+  fs::create_directory(Users() / "Time.rec.tmp");
+  players.SaveTimes();
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_EQ(ReadBytes(Users() / "Time.rec"), times);
+  fs::remove(Users() / "Time.rec.tmp");
+}
+
+}  // namespace
