@@ -1,0 +1,15 @@
+#include "base/Services.h"
+
+namespace {
+IHudService* gHudService = nullptr;
+IHintService* gHintService = nullptr;
+ILevelService* gLevelService = nullptr;
+}  // namespace
+
+IHudService* HudService() { return gHudService; }
+IHintService* HintService() { return gHintService; }
+ILevelService* LevelService() { return gLevelService; }
+
+void SetHudService(IHudService* service) { gHudService = service; }
+void SetHintService(IHintService* service) { gHintService = service; }
+void SetLevelService(ILevelService* service) { gLevelService = service; }

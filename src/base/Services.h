@@ -1,0 +1,49 @@
+#pragma once
+// The calls that the lower floors (the salon scene, the characters) make upward into the in-level HUD, the
+// hint system and the level. Each is a small interface that the higher floor implements and installs when it
+// creates its object; while nothing is installed the accessor gives null, and every caller tests it, as the
+// callers of the HUD and the hint manager always have (both may be absent).
+
+// The in-level HUD as the stations and the customers use it.
+class IHudService {
+public:
+  virtual ~IHudService() = default;
+  // A money text ("+%d$" filled in) at the world point (x, z) for `duration` seconds; false when it could
+  // not be created.
+  virtual bool AddMoneyText(const char* text, float x, float z, float duration, int style) = 0;
+  // A coin flies from the world point to the money counter; the amount is added to the level's money when
+  // it lands.
+  virtual void AddFlyingCoins(int amount, float x, float z, bool visible, float flightTime) = 0;
+  // Carries `value` to the counter of the level goal of this kind and sub-kind, if it is one of the level's
+  // two goals and not yet reached.
+  virtual bool AddGoalProgress(float x, float z, int value, int goalKind, int subKind) = 0;
+};
+
+// The tutorial and level hints as the scene and the characters ask for them (by their fixed ids).
+class IHintService {
+public:
+  virtual ~IHintService() = default;
+  virtual void ShowHint(int id) = 0;
+  virtual void ShowHintAt(int id, float x, float y, float z) = 0;
+  virtual void ShowLevelHint(int id) = 0;
+  virtual void ShowLevelHintAt(int id, float x, float y, float z) = 0;
+  virtual bool IsActive() const = 0;
+  virtual bool IsHint(int id) const = 0;
+  virtual void Close() = 0;
+};
+
+// What the scene and the characters read of, or report to, the level object.
+class ILevelService {
+public:
+  virtual ~ILevelService() = default;
+  // Refreshes goal 0 or 1 and marks it reached when its target is met.
+  virtual void CheckGoal(int goal) = 0;
+};
+
+IHudService* HudService();
+IHintService* HintService();
+ILevelService* LevelService();
+// Installed by the HUD, the hint manager and the level when they are created; null when they go.
+void SetHudService(IHudService* service);
+void SetHintService(IHintService* service);
+void SetLevelService(ILevelService* service);
