@@ -52,6 +52,7 @@
 #include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/ParticleManager.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -243,6 +244,8 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadScreenModels();
   StepLoading();
   ApplyVolumes();
+  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
+  StepLoading();
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -432,6 +435,7 @@ bool CGame::Update(float dt) {
   ReadDeveloperKey();
   if (!ChangeState()) return false;
   SwitchMusic();
+  gParticleManager.UpdateAll(dt);
   return true;
 }
 
@@ -804,6 +808,7 @@ void CGame::SaveGameOnQuit() {
 bool CGame::Release() {
   SaveGameOnQuit();
   ReleaseSounds();
+  gParticleManager.ReleaseAll();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;
