@@ -52,6 +52,7 @@
 #include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/LevelGlobals.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -182,6 +183,7 @@ CGame::CGame() {
   gMouseCursor = nullptr;
   gPlayers = nullptr;
   gWindowTable.Clear();
+  ClearLevelGlobals();
   ClearSounds();
 }
 
@@ -209,6 +211,11 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadScreenModels();
   StepLoading();
   ApplyVolumes();
+  // The shared sprites come before the level, which draws them from its first frame on.
+  if (!LoadLevelGlobals()) {
+    LogError("Load globals", __LINE__);
+    return false;
+  }
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -835,6 +842,7 @@ void CGame::SaveGameOnQuit() {
 
 bool CGame::Release() {
   SaveGameOnQuit();
+  ReleaseLevelGlobals();
   ReleaseSounds();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
