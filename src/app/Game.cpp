@@ -53,6 +53,7 @@
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/LevelGlobals.h"
+#include "scene/ParticleManager.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -216,6 +217,8 @@ bool CGame::Init(kyrcore::CCore* core) {
     LogError("Load globals", __LINE__);
     return false;
   }
+  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
+  StepLoading();
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -471,6 +474,7 @@ bool CGame::Update(float dt) {
   ReadDeveloperKey();
   if (!ChangeState()) return false;
   SwitchMusic();
+  gParticleManager.UpdateAll(dt);
   return true;
 }
 
@@ -844,6 +848,7 @@ bool CGame::Release() {
   SaveGameOnQuit();
   ReleaseLevelGlobals();
   ReleaseSounds();
+  gParticleManager.ReleaseAll();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;
