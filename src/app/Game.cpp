@@ -52,6 +52,7 @@
 #include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/LevelGlobals.h"
 #include "scene/ParticleManager.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
@@ -183,6 +184,7 @@ CGame::CGame() {
   gMouseCursor = nullptr;
   gPlayers = nullptr;
   gWindowTable.Clear();
+  ClearLevelGlobals();
   ClearSounds();
 }
 
@@ -212,6 +214,11 @@ bool CGame::Init(kyrcore::CCore* core) {
   ApplyVolumes();
   if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
   StepLoading();
+  // The shared sprites come before the level, which draws them from its first frame on.
+  if (!LoadLevelGlobals()) {
+    LogError("Load globals", __LINE__);
+    return false;
+  }
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -839,6 +846,7 @@ void CGame::SaveGameOnQuit() {
 
 bool CGame::Release() {
   SaveGameOnQuit();
+  ReleaseLevelGlobals();
   ReleaseSounds();
   gParticleManager.ReleaseAll();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
