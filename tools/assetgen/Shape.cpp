@@ -247,9 +247,10 @@ bool CShape::Init(const std::string& name) {
 }
 
 const char* CShape::KnownNames() {
-  static const std::string names = std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, "
-                                                "arrow, cross, cursor, hand, bow, paw, puff, bubble, wisp, spark, ") +
-                                    IconShapeNames();
+  static const std::string names =
+      std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
+                  "paw, puff, bubble, wisp, spark, ") +
+      IconShapeNames();
   return names.c_str();
 }
 
