@@ -183,4 +183,21 @@ TEST_F(ParticlesSmoke, EffectsFrozenMidFlight) {
   EXPECT_EQ(Drawn(frame, SArea{17.5f, 12, 20, 15}), 0);
 }
 
+// The vertices of a moving particle are refilled in place frame after frame: each picture shows the
+// particle where it is now and nowhere else.
+TEST_F(ParticlesSmoke, EachFrameDrawsTheParticlesWhereTheyAreNow) {
+  CParticleEffect& stars = Place(PE_COMBO_STARS, 0.0f, 0.0f);
+  stars.pSystem->Emit(Vec3(-10.0f, 20.0f, 0.0f), Vec3(80.0f, 0.0f, 0.0f), 0.1f, 0.0f);
+  const SArea left{-11, -1, -9, 1}, right{9, -1, 11, 1};
+  stars.Update(0.0f, nullptr);
+  const SFrame before = DrawFrame();
+  EXPECT_GT(Drawn(before, left), 10);
+  EXPECT_EQ(Drawn(before, right), 0);
+  stars.Update(0.25f, nullptr);
+  ASSERT_EQ(stars.pSystem->GetLiveCount(), 1);
+  const SFrame after = DrawFrame();
+  EXPECT_EQ(Drawn(after, left), 0);
+  EXPECT_GT(Drawn(after, right), 10);
+}
+
 }  // namespace

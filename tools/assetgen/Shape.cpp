@@ -248,8 +248,8 @@ bool CShape::Init(const std::string& name) {
 
 const char* CShape::KnownNames() {
   static const std::string names =
-      std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, puff, "
-                  "bubble, wisp, spark, ") +
+      std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
+                  "paw, puff, bubble, wisp, spark, ") +
       IconShapeNames();
   return names.c_str();
 }
@@ -311,6 +311,17 @@ std::vector<double> CShape::OutlineField(const std::vector<Point2>& outline, int
   return field;
 }
 
+// Solids join as the nearer of two edges, holes cut as the farther of the edge and the hole's inside.
+std::vector<double> CShape::PiecesField(int width, int height, const PixelBox& box, double reach) const {
+  std::vector<double> field(static_cast<size_t>(width) * height, reach + 1.0);
+  for (const IconPiece& piece : mPieces) {
+    std::vector<double> own = OutlineField(piece.outline, width, height, box, reach);
+    for (size_t i = 0; i < field.size(); ++i)
+      field[i] = piece.hole ? std::max(field[i], -own[i]) : std::min(field[i], own[i]);
+  }
+  return field;
+}
+
 void CShape::SoftSample(double x, double y, double& alpha, double& light) const {
   const double r = std::hypot(x, y) / 0.5;  // 1 at the edge of the unit square's circle
   const double inside = std::clamp((1.0 - r) / 0.08, 0.0, 1.0);
@@ -339,17 +350,6 @@ void CShape::SoftSample(double x, double y, double& alpha, double& light) const 
     alpha = std::clamp(core + 0.5 * glow + 0.8 * rays, 0.0, 1.0) * inside;
     light = std::clamp(core * 1.2 + 0.3 * rays, 0.0, 1.0);
   }
-}
-
-// Solids join as the nearer of two edges, holes cut as the farther of the edge and the hole's inside.
-std::vector<double> CShape::PiecesField(int width, int height, const PixelBox& box, double reach) const {
-  std::vector<double> field(static_cast<size_t>(width) * height, reach + 1.0);
-  for (const IconPiece& piece : mPieces) {
-    std::vector<double> own = OutlineField(piece.outline, width, height, box, reach);
-    for (size_t i = 0; i < field.size(); ++i)
-      field[i] = piece.hole ? std::max(field[i], -own[i]) : std::min(field[i], own[i]);
-  }
-  return field;
 }
 
 }  // namespace assetgen
