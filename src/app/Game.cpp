@@ -52,6 +52,8 @@
 #include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/LevelGlobals.h"
+#include "scene/ParticleManager.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -216,6 +218,7 @@ CGame::CGame() {
   gMouseCursor = nullptr;
   gPlayers = nullptr;
   gWindowTable.Clear();
+  ClearLevelGlobals();
   ClearSounds();
 }
 
@@ -243,6 +246,13 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadScreenModels();
   StepLoading();
   ApplyVolumes();
+  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
+  StepLoading();
+  // The shared sprites come before the level, which draws them from its first frame on.
+  if (!LoadLevelGlobals()) {
+    LogError("Load globals", __LINE__);
+    return false;
+  }
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -434,6 +444,7 @@ bool CGame::Update(float dt) {
   ReadDeveloperKey();
   if (!ChangeState()) return false;
   SwitchMusic();
+  gParticleManager.UpdateAll(dt);
   return true;
 }
 
@@ -806,7 +817,9 @@ void CGame::SaveGameOnQuit() {
 
 bool CGame::Release() {
   SaveGameOnQuit();
+  ReleaseLevelGlobals();
   ReleaseSounds();
+  gParticleManager.ReleaseAll();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;
