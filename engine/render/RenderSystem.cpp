@@ -70,10 +70,9 @@ Vec4 ColourFromArgb(uint32_t argb) {
               (argb >> 24) / 255.0f);
 }
 
-long Report(const char* text, int line) {
-  InitError("%s", text);
-  ErrorAddFileAndLine("Source\\RenderSystem", line);
-  AddDebugError();
+// Reports the failure and gives the status that says so.
+long Fail(int line, const char* text) {
+  Report("Source\\RenderSystem", line, text);
   return E_FAIL;
 }
 
@@ -97,13 +96,13 @@ CRenderSystem::~CRenderSystem() { Release(); }
 
 long CRenderSystem::FindMode(const SFindModeParams& query, std::vector<SDisplayModeI>& modes) {
   mDevice->FindModes(query, modes);
-  return modes.empty() ? Report("No display modes.", __LINE__) : S_OK;
+  return modes.empty() ? Fail(__LINE__, "No display modes.") : S_OK;
 }
 
 long CRenderSystem::Init(void* window, SDevInitParams& params) {
   mParams = &params;
   if (FAILED(mDevice->Init(window, params, mScreenWidth, mScreenHeight)))
-    return Report("Init render device.", __LINE__);
+    return Fail(__LINE__, "Init render device.");
   mReady = true;
   *mState = SPipelineState();
   mBoundTexture.reset();
@@ -115,7 +114,7 @@ long CRenderSystem::Init(void* window, SDevInitParams& params) {
 long CRenderSystem::ReInit(void* window, SDevInitParams& params) {
   mParams = &params;
   if (FAILED(mDevice->ReInit(window, params, mScreenWidth, mScreenHeight)))
-    return Report("ReInit render device.", __LINE__);
+    return Fail(__LINE__, "ReInit render device.");
   mReady = true;
   ComputeWideKoef();
   return S_OK;

@@ -76,10 +76,9 @@ GLenum PrimitiveMode(int type) {
   }
 }
 
-long Report(const char* text, int line) {
-  InitError("%s", text);
-  ErrorAddFileAndLine("Source\\GLRenderDevice", line);
-  AddDebugError();
+// Reports the failure and gives the status that says so.
+long Fail(int line, const char* text) {
+  Report("Source\\GLRenderDevice", line, text);
   return E_FAIL;
 }
 
@@ -102,7 +101,7 @@ bool CGLRenderDevice::HoldVideo() const {
 long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& width, int& height) {
   Release();
   mWindow = static_cast<SDL_Window*>(window);
-  if (!mWindow) return Report("No window for the GL device.", __LINE__);
+  if (!mWindow) return Fail(__LINE__, "No window for the GL device.");
   mContext = SDL_GL_CreateContext(mWindow);
   if (!mContext) {
     InitError("Can't create the GL context: %s", SDL_GetError());
@@ -112,7 +111,7 @@ long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& widt
   }
   if (epoxy_gl_version() < 33) {
     Release();
-    return Report("OpenGL 3.3 is needed.", __LINE__);
+    return Fail(__LINE__, "OpenGL 3.3 is needed.");
   }
   mLife = std::make_shared<int>(0);
   if (FAILED(CreateObjects(params))) {
@@ -125,7 +124,7 @@ long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& widt
 
 long CGLRenderDevice::CreateObjects(const SDevInitParams& params) {
   mProgram = std::make_unique<CGLProgram>();
-  if (!mProgram->Build()) return Report("Can't build the shaders.", __LINE__);
+  if (!mProgram->Build()) return Fail(__LINE__, "Can't build the shaders.");
   glGenVertexArrays(1, &mVertexArray);
   glBindVertexArray(mVertexArray);
   glGenBuffers(1, &mStream);

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetingsCase{"bad_part", "<BaseSetings><Declaration Name=\"D\" Parts=\"XYZ TEX9\"/></BaseSetings>"},
                       SetingsCase{"no_xyz", "<BaseSetings><Declaration Name=\"D\" Parts=\"TEX1\"/></BaseSetings>"},
                       SetingsCase{"unknown", "<BaseSetings><Shader Name=\"S\"/></BaseSetings>"}),
-    [](const ::testing::TestParamInfo<SetingsCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<SetingsCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(RenderTest, MissingSetingsFileFails) {
   EXPECT_LT(Render->LoadSetingsFromXml("no/such/BaseSetings.xml", 1), 0);
