@@ -38,6 +38,10 @@ public:
   virtual ~ILevelService() = default;
   // Refreshes goal 0 or 1 and marks it reached when its target is met.
   virtual void CheckGoal(int goal) = 0;
+  // Seconds of play in this level (the level clock).
+  virtual float GetTimeGame() const = 0;
+  // The target value of goal 0 or 1.
+  virtual int GetGoalTarget(int goal) const = 0;
 };
 
 IHudService* HudService();

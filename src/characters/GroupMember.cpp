@@ -1,0 +1,48 @@
+#include "characters/GroupMember.h"
+
+#include "core/Log.h"
+
+namespace {
+void Report(int line, const char* text) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine("Source\\GroupMember", line);
+  kyrcore::AddDebugError();
+}
+}  // namespace
+
+void SGroupMemberInfo::Clear() {
+  SInitInfoPosition::Clear();
+  ptrType = nullptr;
+}
+
+bool CGroupMember::Init(const SInitInfoPosition* info) {
+  if (!info) {
+    Report(__LINE__, "NULL parameter pointer");
+    return false;
+  }
+  const auto* member = dynamic_cast<const SGroupMemberInfo*>(info);
+  if (!member || !member->ptrType) {
+    Report(__LINE__, "NULL pointer ptrType");
+    return false;
+  }
+  ptrType = member->ptrType;
+  if (!CPositionObject::Init(info)) {
+    Report(__LINE__, "Init base class");
+    return false;
+  }
+  bAlive = 1;
+  return true;
+}
+
+void CGroupMember::SetPosition(const kyrmath::Vec3* p) {
+  CPositionObject::SetPosition(p);
+  vMarker = kyrmath::Vec3(p->x, p->y + 0.016f, p->z + fMarkerOffset);
+}
+
+void CGroupMember::Reset() {
+  ptrType = nullptr;
+  nState = nPlaceKind = nPlaceId = -1;
+  mAnimState = SAnimState();
+  fMarkerOffset = 0.0f;
+  bAlive = 0;
+}
