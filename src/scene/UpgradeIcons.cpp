@@ -42,11 +42,7 @@ const char* const kIconModels[UPGRADE_COUNT] = {
 // A failed load keeps the object without a model: it draws nothing.
 kyrgame::CStaticObject3D* LoadIcon(const char* model, const char* error) {
   auto* icon = new kyrgame::CStaticObject3D(gCore);
-  if (icon->LoadModel(kIconFile, model, 0, 2, 1, 0) < 0) {
-    kyrcore::InitError("%s", error);
-    kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
-    kyrcore::AddDebugError();
-  }
+  if (icon->LoadModel(kIconFile, model, 0, 2, 1, 0) < 0) kyrcore::Report(kSource, __LINE__, error);
   return icon;
 }
 

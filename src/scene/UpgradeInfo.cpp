@@ -35,12 +35,6 @@ constexpr const char* kSource = "Source\\UpgradeInfo";
 constexpr int kMiskaStation = 20;
 constexpr int kShkaf = 29;
 
-void Report(int line, const char* text, bool warning) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  warning ? kyrcore::AddDebugWarning() : kyrcore::AddDebugError();
-}
-
 bool IsNone(int id) { return id < 0 || id >= UPGRADE_COUNT; }
 
 // What must be owned before an id can be bought, -1 for an empty place.
@@ -112,13 +106,13 @@ CUpgradeInfo::CUpgradeInfo() { Clear(); }
 bool CUpgradeInfo::Load(const TiXmlElement* root) {
   Clear();
   if (!root) {
-    Report(__LINE__, "Null pointer RootTeg", false);
+    kyrcore::Report(kSource, __LINE__, "Null pointer RootTeg");
     return false;
   }
   auto* parent = const_cast<TiXmlElement*>(root);
   for (int id = 0; id < UPGRADE_COUNT; ++id)
     if (!records[id].Load(kyrcore::FirstChildElementNoCase(parent, gUpgradeTags[id])))
-      Report(__LINE__, gUpgradeTags[id], true);
+      kyrcore::Report(kSource, __LINE__, gUpgradeTags[id], kyrcore::LogLevel::Warning);
   for (int n = 1;; ++n) {
     MString path;
     path.Format("Data\\Levels\\%02d.xml", n);

@@ -3,6 +3,12 @@
 // required upgrade on offer and affordable from the money the earlier levels pay.
 #include "scene/UpgradeInfo.h"
 
+#include "base/BasePlayers.h"
+#include "characters/BuyerType.h"
+#include "characters/GroupType.h"
+#include "level/Level.h"
+#include "scene/Shop.h"
+
 #include "base/PlayerInfo.h"
 #include "base/Useful.h"
 #include "core/Xml.h"
@@ -173,4 +179,30 @@ TEST_F(LevelData, EveryLevelIsAStepOfTheProgression) {
     }
     EXPECT_LE(newThings, 1);
   }
+}
+
+TEST_F(LevelData, TheLevelReadsEveryFileCleanlyWithTheSalonThePlayerHasThen) {
+  CLevel level;
+  for (int i = 0; i < kGroupTypeCount; ++i) {
+    gGroupTypes[i] = new CGroupType();
+    gGroupTypes[i]->nWorkersNeeded = kWorkersNeeded[i];
+  }
+  gCurrentPlayer = SPlayerInfo();
+  for (int n = 1; n <= kLevels; ++n) {
+    const int need = mCatalogue.GetUpgradeNeed(n);
+    if (need >= 0) gCurrentPlayer.mUpgradeOwned[Tier(n)][need] = 1;
+    gCurrentPlayer.mCurLevel = gCurrentPlayer.mMaxLevel = n;
+    MString path;
+    path.Format("Data\\Levels\\%02d.xml", n);
+    mLog.entries.clear();
+    ASSERT_TRUE(level.Load(path.c_str())) << n;
+    for (const auto& e : mLog.entries) ADD_FAILURE() << path.c_str() << ": " << e.text;
+    EXPECT_GE(gBuyerTypeCount, 1) << n;
+    EXPECT_GE(level.vEpisodes.size(), 3u) << n;  // two episodes at least, and the empty one
+    EXPECT_EQ(level.mGoal[0].nKind, 0) << n;
+    EXPECT_EQ(level.mGoal[1].nKind, 1) << n;
+  }
+  gCurrentPlayer = SPlayerInfo();
+  gRoomTier = 0;
+  level.ReleaseObjects();
 }
