@@ -52,6 +52,8 @@
 #include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/LevelGlobals.h"
+#include "scene/ParticleManager.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -182,6 +184,7 @@ CGame::CGame() {
   gMouseCursor = nullptr;
   gPlayers = nullptr;
   gWindowTable.Clear();
+  ClearLevelGlobals();
   ClearSounds();
 }
 
@@ -209,6 +212,13 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadScreenModels();
   StepLoading();
   ApplyVolumes();
+  // The shared sprites come before the level, which draws them from its first frame on.
+  if (!LoadLevelGlobals()) {
+    LogError("Load globals", __LINE__);
+    return false;
+  }
+  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
+  StepLoading();
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -464,6 +474,7 @@ bool CGame::Update(float dt) {
   ReadDeveloperKey();
   if (!ChangeState()) return false;
   SwitchMusic();
+  gParticleManager.UpdateAll(dt);
   return true;
 }
 
@@ -835,7 +846,9 @@ void CGame::SaveGameOnQuit() {
 
 bool CGame::Release() {
   SaveGameOnQuit();
+  ReleaseLevelGlobals();
   ReleaseSounds();
+  gParticleManager.ReleaseAll();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;

@@ -11,7 +11,6 @@ bool Paket4 = false;
 float gFenRascheskaProb = 0.3f;
 
 uint8_t gSellerFree = 1;
-uint8_t gShowThinkBubbles = 1;
 uint8_t gLevelEnded = 0;
 uint8_t gMeltFrozen = 0;
 uint8_t gComboBonusOn = 0;

@@ -18,7 +18,6 @@ extern float gFenRascheskaProb;
 
 // Play flags.
 extern uint8_t gSellerFree;        // the heroine takes new tasks (cleared while a minigame runs)
-extern uint8_t gShowThinkBubbles;  // bubbles are drawn and run (cleared while a minigame runs)
 extern uint8_t gLevelEnded;        // the level is finished: every customer leaves paying, uncounted
 extern uint8_t gMeltFrozen;        // hearts no longer melt
 extern uint8_t gComboBonusOn;      // a talisman runs

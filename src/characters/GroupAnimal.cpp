@@ -10,11 +10,8 @@
 #include "scene/ObjAnim_Scenary.h"
 
 namespace {
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\GroupAnimal", line);
-  kyrcore::AddDebugError();
-}
+
+constexpr const char* kSource = "Source\\GroupAnimal";
 }  // namespace
 
 void SGroupAnimalInfo::Clear() {
@@ -69,17 +66,17 @@ bool CGroupAnimal::HitTestPoint(const kyrmath::Vec3& point) const {
 
 bool CGroupAnimal::Init(const SInitInfoPosition* info) {
   if (!info) {
-    Report(__LINE__, "NULL parameter pointer");
+    kyrcore::Report(kSource, __LINE__, "NULL parameter pointer");
     return false;
   }
   if (!CGroupMember::Init(info)) {
-    Report(__LINE__, "Init base class");
+    kyrcore::Report(kSource, __LINE__, "Init base class");
     return false;
   }
   mJump.Reset();
   const auto* pet = dynamic_cast<const SGroupAnimalInfo*>(info);
   if (!pet || !pet->pGroup) {
-    Report(__LINE__, "NULL pointer pGroup");
+    kyrcore::Report(kSource, __LINE__, "NULL pointer pGroup");
     return false;
   }
   pGroup = pet->pGroup;

@@ -12,7 +12,10 @@
 #include "core/Rand.h"
 #include "game/TriangleObject3D.h"
 #include "render/Mesh.h"
+#include "scene/AnimItem.h"
+#include "scene/LevelGlobals.h"
 #include "scene/ObjAnim_Scenary.h"
+#include "scene/ParticleManager.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -21,17 +24,19 @@ std::vector<CGroupBuyer*> gRichSeated;
 
 namespace {
 
+constexpr const char* kSource = "Source\\GroupBuyer";
+
 constexpr int kSoundThinkCreate = 53;
 constexpr int kSoundThinkDelete = 54;
 constexpr int kRichType = 9;
 constexpr int kTrophyCustomers = 6;
 constexpr int kTrophyHearts = 10;
+// Tutorial hints "buyer_tovar" and "bantik"; level hints "buyer_procedure" and "buyer_money".
+constexpr int kHintGoods = 10;
+constexpr int kHintBow = 44;
+constexpr int kLevelHintProcedure = 5;
+constexpr int kLevelHintMoney = 9;
 
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\GroupBuyer", line);
-  kyrcore::AddDebugError();
-}
 
 void Replay(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
@@ -46,11 +51,17 @@ float LevelTime() {
 }
 
 // Hearts lost and gained burst from the heart row.
-constexpr int kEffectHeartGained = 34;
-constexpr int kEffectHeartLost = 35;
+constexpr int kEffectHeartGained = PE_HEARTS_GAINED;
+constexpr int kEffectHeartLost = PE_HEARTS_LOST;
 
-// Until the particle system is in, the bursts are not shown.
-void EmitHeart(int /*effect*/, float /*x*/, float /*z*/) {}
+void EmitHeart(int effect, float x, float z) {
+  CParticleEffect& burst = gParticleManager[effect];
+  if (!burst.pSystem) return;
+  burst.vEmitPos.x = x;
+  burst.vEmitPos.z = z;
+  burst.bActive = 1;
+  burst.Spawn();
+}
 
 bool IsOneOf(int value, std::initializer_list<int> list) {
   return std::find(list.begin(), list.end(), value) != list.end();
@@ -110,15 +121,15 @@ void CGroupBuyer::Reset() {
 bool CGroupBuyer::Init(const SInitInfoPosition* info) {
   const auto* buyer = dynamic_cast<const SGroupBuyerInfo*>(info);
   if (!buyer) {
-    Report(__LINE__, "Null parameter pointer");
+    kyrcore::Report(kSource, __LINE__, "Null parameter pointer");
     return false;
   }
   if (buyer->ID_type < 0 || buyer->ID_type >= kBuyerTypeCount) {
-    Report(__LINE__, "Wrong ID_type");
+    kyrcore::Report(kSource, __LINE__, "Wrong ID_type");
     return false;
   }
   if (buyer->ID < 0) {
-    Report(__LINE__, "Wrong ID");
+    kyrcore::Report(kSource, __LINE__, "Wrong ID");
     return false;
   }
   ID = buyer->ID;
@@ -127,13 +138,14 @@ bool CGroupBuyer::Init(const SInitInfoPosition* info) {
   const SBuyerType& type = gBuyerTypes[ID_type];
   nWishCount = pEntry && pEntry->SpecialWish ? pEntry->WishCount : type.WishCount;
   nWishCount = std::max(nWishCount, 1);
+  if (static_cast<int>(vWishes.size()) < nWishCount) vWishes.resize(nWishCount, -1);
   nHeartMax = type.HeartMax;
   nHearts = type.HeartStart;
   nGoodsThreshold = std::min(buyer->nGoodsTier, nHeartMax);
   nGoodsKind = 1;
   nGoodsItem = type.ChooseGoods();
   if (!CGroupMember::Init(info)) {
-    Report(__LINE__, "Init base class");
+    kyrcore::Report(kSource, __LINE__, "Init base class");
     return false;
   }
   SGroupAnimalInfo pet = buyer->animalInfo;
@@ -142,7 +154,7 @@ bool CGroupBuyer::Init(const SInitInfoPosition* info) {
   pet.nFoodServings = type.foodServings;
   for (int i = 0; i < 3; ++i) pet.bFoodWish[i] = type.foodWish[i];
   if (!mAnimal.Init(&pet)) {
-    Report(__LINE__, "Init animal");
+    kyrcore::Report(kSource, __LINE__, "Init animal");
     return false;
   }
   nMoodDir = 0;
@@ -348,53 +360,121 @@ void CGroupBuyer::ClearNeighbourMood() {
   bMoodPreview = 0;
   nMoodHearts = 0;
   nMoodDir = 0;
-}
-
-void CGroupBuyer::NextWish(float /*timeout*/) {
-  if (nWishDone >= nWishCount) return;
-  ChooseWish(nWishDone);
-  Replay(kSoundThinkCreate);
+  mBubble.EndSwap();
 }
 
 bool CGroupBuyer::ChooseWish(int i) {
   if (vWishes[i] < 0) {
     vWishes[i] = pEntry ? pEntry->ChooseProcedure(vWishes.data(), i)
                         : gBuyerTypes[ID_type].ChooseProcedure(vWishes.data(), i);
-    if (vWishes[i] < 0) Report(__LINE__, "Cant get buyer order");
+    if (vWishes[i] < 0) kyrcore::Report(kSource, __LINE__, "Cant get buyer order");
   }
   return vWishes[i] >= 0;
 }
 
-void CGroupBuyer::ChangeWish(int procedure) {
-  if (nWishDone < nWishCount) vWishes[nWishDone] = procedure;
+void CGroupBuyer::NextWish(float timeout) {
+  // A wish no procedure can be found for would be an empty bubble nobody can serve: it is skipped.
+  while (nWishDone < nWishCount && !ChooseWish(nWishDone)) ++nWishDone;
+  if (nWishDone >= nWishCount) return;
+  const int kindIcon[2] = {kThinkProcedure, vWishes[nWishDone]};
+  mBubble.Set(kindIcon, timeout, 0.0f);
+  if (bResumeWish) {
+    mBubble.fTimer = fSavedWishTime;
+    ExtendThinkBubble(&mBubble, 45.0f);
+    bResumeWish = 0;
+  }
+  Replay(kSoundThinkCreate);
 }
 
-void CGroupBuyer::AddWish(int procedure) {
-  if (procedure < 0) return;
+void CGroupBuyer::ChangeWish(int procedure) {
+  if (nWishDone >= nWishCount || mBubble.nKind != kThinkProcedure || procedure == mBubble.nIcon) return;
+  const kyrmath::Vec3 from(mPos.x, mPos.y, 16.0f);
+  mBubble.StartSwap(procedure, &from, false);
+  vWishes[nWishDone] = procedure;
+  ExtendThinkBubble(&mBubble, 45.0f);
+}
+
+void CGroupBuyer::InsertWish(int procedure) {
+  // A goods wish on show gives way and comes again after the new procedure.
+  if (mBubble.nKind == kThinkGoods) {
+    nGoodsItem = mBubble.nIcon;
+    mBubble.Reset();
+    nGoodsKind = 1;
+  }
+  bBillShown = 0;
   vWishes.insert(vWishes.begin() + nWishDone, procedure);
   ++nWishCount;
   NextWish(ptrType->fWishTimeout);
+}
+
+void CGroupBuyer::AddWish(int procedure) {
+  if ((mBubble.bVisible && mBubble.bSelected) || procedure < 0 || !ptrType) return;
+  if (!mBubble.bVisible) {
+    InsertWish(procedure);
+  } else {
+    const int kind = mBubble.nKind;
+    if (kind == kThinkProcedure) ChangeWish(procedure);
+    if (bReadingMenu || kind == kThinkOrder) {
+      // Still choosing: the leaflet's procedure becomes the first wish.
+      bReadingMenu = 0;
+      vWishes[0] = procedure;
+      NextWish(ptrType->fWishTimeout);
+    } else if (kind != kThinkProcedure) {
+      InsertWish(procedure);
+    }
+  }
   fMeltTimer = 0.0f;
   SetState(nNextPose == kTalk || nNextPose == kPlay ? nNextPose : kSit);
 }
 
 void CGroupBuyer::Update(float dt, const kyrmath::Vec3* held) {
-  if (!bVisible || !bAlive) return;
+  if (!bVisible || !bAlive || !ptrType) return;
+  bool jumping = false;
   if (mJump.IsRunning()) {
-    mJump.Update(dt);
+    const bool running = mJump.Update(dt);
     SetPosition(&mJump.vCurrent);
-    if (mJump.IsRunning() && mJump.nKind != CTrajectory::kVanish) {
-      mAnimal.Update(dt, held);
-      return;
-    }
+    // Popping in, the customer does nothing else; walking out, the visit winds down.
+    jumping = running && mJump.nKind != CTrajectory::kVanish;
   }
-  fStateTime += dt;
-  UpdateMelting(dt);
-  // Out of hearts: walk out, asked for once so that the exit plays through.
-  if (nHearts < 1 && nState != kLeaveAngry && nState != kPay) SetState(kLeaveAngry);
-  if (nState == kHeld && held) SetPositionXYZ(held->x, 43.0f, held->z);
-  if ((nState == kPay && fStateTime >= 1.0f) || (nState == kLeaveAngry && fStateTime >= 2.5f)) bAlive = 0;
+  if (!jumping) {
+    fStateTime += dt;
+    if (nState == kDrink && nPlaceKind == 3 &&
+        (mBubble.fDelay <= 0.0f || mBubble.fDelayElapsed >= mBubble.fDelay))
+      SetState(bReadingMenu ? kRead : kSit);
+    if (!UpdateReading(dt)) {
+      UpdateMelting(dt);
+      // Out of hearts: walk out, asked for once so that the exit plays through.
+      if (nHearts < 1 && nState != kLeaveAngry && nState != kPay) SetState(kLeaveAngry);
+      mBubble.Update(dt, held);
+      if (nState == kHeld) {
+        if (held) SetPositionXYZ(held->x, 43.0f, held->z);
+      } else {
+        UpdateVisit();
+      }
+    }
+    UpdatePose(dt);
+    if ((nState == kPay && fStateTime >= 1.0f) || (nState == kLeaveAngry && fStateTime >= 2.5f)) bAlive = 0;
+  }
   mAnimal.Update(dt, held);
+  bRichWaiting = ID_type == kRichType && mBubble.bVisible && !mBubble.bSelected &&
+                 IsOneOf(mBubble.nKind, {kThinkOrder, kThinkProcedure, kThinkGoods});
+  IHintService* hints = HintService();
+  if (nHearts >= nGoodsThreshold && hints) hints->ShowHintAt(kHintBow, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
+}
+
+bool CGroupBuyer::UpdateReading(float dt) {
+  if (!IsOneOf(nState, {kRead, kSit, kPlay, kTalk, kDrink}) || !bReadingMenu || mBubble.nKind != kThinkNone)
+    return false;
+  fReadTimer += dt;
+  if (fReadTimer >= fReadTime) {
+    bReadingMenu = 0;
+    fMeltTimer = 0.0f;
+    SetState(nNextPose == kTalk || nNextPose == kPlay ? nNextPose : kSit);
+    NextWish(ptrType->fWishTimeout);
+    if (IHintService* hints = HintService())
+      hints->ShowLevelHintAt(kLevelHintProcedure, vMarker.x + 0.65f, vMarker.y, vMarker.z - 2.6f);
+  }
+  return true;
 }
 
 void CGroupBuyer::UpdateMelting(float dt) {
@@ -406,11 +486,118 @@ void CGroupBuyer::UpdateMelting(float dt) {
   if (fMeltTimer >= fMeltPeriod) SetHearts(nHearts - 1);
 }
 
+void CGroupBuyer::ShowGoodsWish() {
+  if (bBillShown && ID_type == kRichType &&
+      std::find(gRichSeated.begin(), gRichSeated.end(), this) == gRichSeated.end())
+    gRichSeated.push_back(this);
+  nGoodsItem = gBuyerTypes[ID_type].ChooseGoods();
+  const int kindIcon[2] = {nGoodsKind, nGoodsItem};
+  nGoodsKind = nGoodsItem = -1;
+  // Nothing this customer would buy is on sale: no goods wish, the visit goes on to the bill.
+  if (kindIcon[1] < 0) return;
+  mBubble.Set(kindIcon, ptrType->fGoodsTimeout, 0.0f);
+  bBillShown = 0;
+  if (IHintService* hints = HintService())
+    hints->ShowHintAt(kHintGoods, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
+  Replay(kSoundThinkCreate);
+}
+
+void CGroupBuyer::UpdateVisit() {
+  // Too unhappy to buy: the goods wish goes back and comes again with other goods.
+  if (nHearts < nGoodsThreshold && !bResumeWish && !mBubble.bSelected && mBubble.nKind == kThinkGoods) {
+    mBubble.Reset();
+    nGoodsKind = 1;
+    nGoodsItem = gBuyerTypes[ID_type].ChooseGoods();
+  }
+  const bool petHome = mAnimal.bWithOwner != 0;
+  const bool idleBubble = mBubble.nKind == kThinkNone;
+  if (IsSeated() && (idleBubble || (mBubble.nKind == kThinkPayment && !mBubble.bSelected)) &&
+      nHearts >= nGoodsThreshold && nGoodsKind != -1 && nWishDone >= nWishCount && petHome) {
+    ShowGoodsWish();
+    return;
+  }
+  if (nState == kDrink || !IsSeated() || mBubble.nKind != kThinkNone || !petHome) return;
+  if (nWishDone < nWishCount || bBillShown) {
+    if (!bReadingMenu) NextWish(ptrType->fWishTimeout);
+  } else if (nBill > 0) {
+    bBillShown = 1;
+    const int kindIcon[2] = {kThinkPayment, ID};
+    mBubble.Set(kindIcon, 0.0f, 0.0f);
+    LeaveSeatedList();
+    if (IHintService* hints = HintService())
+      hints->ShowLevelHintAt(kLevelHintMoney, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
+  } else {
+    SetState(gLevelEnded ? kPay : kLeaveAngry);
+  }
+}
+
+void CGroupBuyer::UpdatePose(float dt) {
+  const int state = nState <= 9 ? nState : -1;
+  const CObjAnim_Scenary* anim = ptrType->BuyerAnim(state);
+  const CAnimationScenary* scenario = anim ? anim->pScenario : nullptr;
+  const bool ended = ptrType->UpdateBuyerAnim(dt, state, &mAnimState);
+  if (ended && nState == kSit && (nNextPose == kSit || nNextPose == -1))
+    nNextPose = kyrcore::Rand() % 2 == 1 ? kSit : kPlay;
+  // Poses change only at the ends of a loop, never in the middle of a movement.
+  if (!ended) {
+    if (!scenario || scenario->items.empty()) return;
+    const int first = scenario->items.front()->first;
+    const int last = scenario->items.back()->last;
+    if (mAnimState.frame != first && mAnimState.frame != last) return;
+  }
+  if (!IsOneOf(nState, {kSit, kTalk, kPlay})) return;
+  if (nNextPose == kTalk) {
+    SetState(kTalk);
+    return;
+  }
+  if (!ended) return;
+  const int petState = mAnimal.nState;
+  const bool petStill = petState >= 0 && petState < kAnimalStateCount && ptrType->vAnimalStatic[petState];
+  if (!petStill) {
+    SetState(nNextPose);
+    return;
+  }
+  // A pet shown in a pose of its own: the customer waits for it to finish too.
+  const CObjAnim_Scenary* petAnim = ptrType->AnimalAnim(petState);
+  const CAnimationScenary* petScenario = petAnim ? petAnim->pScenario : nullptr;
+  if (petScenario && !petScenario->items.empty() && mAnimal.mAnimState.frame == petScenario->items.back()->last)
+    SetState(nNextPose);
+}
+
 void CGroupBuyer::Render() {
-  if (!ptrType || (!gShowThinkBubbles && mJump.IsRunning())) return;
+  if (!gShowThinkBubbles && mJump.IsRunning()) return;
+  if (!ptrType) return;
   const int state = nState >= 0 && nState <= 9 ? nState : -1;
   ptrType->RenderBuyer(&mPos, state, &mAnimState, bMirrored != 0, mJump.fAlpha);
   if (mAnimal.bWithOwner) mAnimal.RenderModel();
+  if (IsOneOf(nState, {kQueue, kLeaveAngry, kPay})) return;
+  if (nState != kHeld) {
+    const float melted = fMeltPeriod > 0.0f ? fMeltTimer / fMeltPeriod : 0.0f;
+    if (IsSeated() && bReadingMenu && mBubble.nKind == kThinkNone) {
+      mBubble.RenderQuestion(fReadTimer);
+    } else if (!(bGoodsOrdered && mBubble.nKind == kThinkGoods)) {
+      if (IsSeated() && ID_type == kRichType && mBubble.nKind != kThinkPayment && !mBubble.bSelected)
+        mBubble.RenderFirstCloud(bLastHeart != 0, melted);
+      else
+        mBubble.RenderBuyerCloud(bLastHeart != 0, melted);
+    }
+  }
+  RenderHearts();
+}
+
+void CGroupBuyer::RenderHearts() {
+  const bool goodsToCome = nGoodsKind != -1 || mBubble.nKind == kThinkGoods;
+  const int bow = goodsToCome ? nGoodsThreshold : nHeartMax + 2;
+  if (bMoodPreview) {
+    DrawHeartsPair(&vHeartsPos, nHearts, nMoodHearts, nHeartMax, bow);
+    return;
+  }
+  // The half heart about to melt blinks through its last seven seconds, every 0.35 s.
+  const int steps = static_cast<int>((fMeltPeriod - fMeltTimer) * 2.857143f);
+  if (bMelting && steps >= 0 && steps < 20 && steps % 2 == 1)
+    DrawHeartsPair(&vHeartsPos, nHearts, nHearts - 1, nHeartMax, bow);
+  else
+    DrawHearts(&vHeartsPos, nHearts, nHeartMax, bow);
 }
 
 bool CGroupBuyer::HitTest(const kyrmath::Vec3& point, float& depth) const {

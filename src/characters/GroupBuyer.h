@@ -7,6 +7,7 @@
 #include "characters/GroupAnimal.h"
 #include "characters/GroupMember.h"
 #include "characters/Trajectory.h"
+#include "scene/ThinkBubble.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -98,6 +99,7 @@ public:
   uint8_t bReadingMenu = 1;
   float fReadTimer = 0.0f;
   float fReadTime = 2.0f;
+  CThinkBubble mBubble;  // kinds: 17 the order, 6 a procedure, 1 goods, 12 the bill
   int nWishCount = 0;
   int nWishDone = 0;  // wishes fulfilled, also the index of the current one
   std::vector<int> vWishes;  // the procedure of each wish; -1 not yet chosen
@@ -132,6 +134,13 @@ private:
   // Chooses wish i when it has no procedure yet; false when none could be chosen.
   bool ChooseWish(int i);
   void UpdateMelting(float dt);
+  // Steps of a frame: reading the menu, the next step of the visit, the pose changes.
+  bool UpdateReading(float dt);
+  void UpdateVisit();
+  void ShowGoodsWish();
+  void UpdatePose(float dt);
+  void InsertWish(int procedure);
+  void RenderHearts();
 };
 
 // Rich customers (type 9) seated and waiting to be served first; emptied by the level.

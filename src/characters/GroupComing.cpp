@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\GroupComing", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\GroupComing";
+
 
 // 0 before min, 1 with no rise, else growing linearly from min to max (and on past max).
 float PauseWeight(float since, float min, float max) {
@@ -35,14 +33,17 @@ int NthEnabledType(int r) {
 
 bool SGroupComingEntry::Load(TiXmlElement* e) {
   if (!e) {
-    Report(__LINE__, "Null memory");
+    kyrcore::Report(kSource, __LINE__, "Null memory");
     return false;
   }
   ReadAttrInt(e, &Type, "Type");
   if (Type >= kBuyerTypeCount || Type < -1) {
-    kyrcore::InitError("Group type index %d out of range in level file element Episode/Group", Type);
-    kyrcore::ErrorAddFileAndLine("Source\\GroupComing", __LINE__);
-    kyrcore::AddDebugError();
+    // Only the ten buyer types exist (and -1 for any of them).
+    const TiXmlDocument* doc = e->GetDocument();
+    const char* file = doc && doc->Value() && *doc->Value() ? doc->Value() : "the level file";
+    kyrcore::Report(kSource, __LINE__,
+                    "Type " + std::to_string(Type) + " of element Group (line " + std::to_string(e->Row()) +
+                        ") in " + file + " is not a buyer type 0..9");
     return false;
   }
   if (Type >= 0) {
@@ -107,7 +108,7 @@ CGroupComing::~CGroupComing() { Clear(); }
 
 bool CGroupComing::Load(TiXmlElement* e) {
   if (!e) {
-    Report(__LINE__, "Null pointer RootTeg");
+    kyrcore::Report(kSource, __LINE__, "Null pointer RootTeg");
     return false;
   }
   ReadAttrInt(e, &StartID, "StartID");
@@ -118,7 +119,7 @@ bool CGroupComing::Load(TiXmlElement* e) {
     if (entry->Load(g))
       vEntries.push_back(entry.release());
     else
-      Report(__LINE__, "Cant init group coming");
+      kyrcore::Report(kSource, __LINE__, "Cant init group coming");
   }
   return true;
 }

@@ -3,11 +3,8 @@
 #include "core/Log.h"
 
 namespace {
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\GroupMember", line);
-  kyrcore::AddDebugError();
-}
+
+constexpr const char* kSource = "Source\\GroupMember";
 }  // namespace
 
 void SGroupMemberInfo::Clear() {
@@ -17,17 +14,17 @@ void SGroupMemberInfo::Clear() {
 
 bool CGroupMember::Init(const SInitInfoPosition* info) {
   if (!info) {
-    Report(__LINE__, "NULL parameter pointer");
+    kyrcore::Report(kSource, __LINE__, "NULL parameter pointer");
     return false;
   }
   const auto* member = dynamic_cast<const SGroupMemberInfo*>(info);
   if (!member || !member->ptrType) {
-    Report(__LINE__, "NULL pointer ptrType");
+    kyrcore::Report(kSource, __LINE__, "NULL pointer ptrType");
     return false;
   }
   ptrType = member->ptrType;
   if (!CPositionObject::Init(info)) {
-    Report(__LINE__, "Init base class");
+    kyrcore::Report(kSource, __LINE__, "Init base class");
     return false;
   }
   bAlive = 1;

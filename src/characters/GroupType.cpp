@@ -12,6 +12,8 @@
 #include "render/RenderSystem.h"
 #include "scene/ObjAnim_Scenary.h"
 
+#include <cstdio>
+
 CGroupType* gGroupTypes[kGroupTypeCount] = {};
 
 namespace {
@@ -71,16 +73,13 @@ constexpr STypeNumbers kTypeNumbers[kGroupTypeCount] = {
     {7.25f, 5.05f, 6.5f, 4.5f, 5.1f, 20.0f, 1, 0.6f, 0.3f, {-1, -1}, true},
     {7.25f, 5.05f, 6.5f, 4.5f, 5.1f, 20.0f, 2, 0.9f, 0.9f, {-1, -1}, false}};
 
-void Report(int line, const char* format, int index) {
-  kyrcore::InitError(format, index);
-  kyrcore::ErrorAddFileAndLine("Source\\GroupType", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\GroupType";
 
-void ReportText(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\GroupType", line);
-  kyrcore::AddDebugError();
+// A report naming the state or shadow index that failed.
+void Report(int line, const char* format, int index) {
+  char text[64];
+  std::snprintf(text, sizeof(text), format, index);
+  kyrcore::Report(kSource, line, text);
 }
 
 void Step() {
@@ -172,7 +171,7 @@ std::unique_ptr<kyrcore::CMeshTri> LoadPick(const MString& file, const MString& 
   kyrcore::CRenderSystem* render = gCore ? gCore->GetRender() : nullptr;
   auto mesh = std::make_unique<kyrcore::CMeshTri>();
   if (!render || FAILED(render->LoadMesh(file, *mesh, name))) {
-    ReportText(__LINE__, "Init grouptype click");
+    kyrcore::Report(kSource, __LINE__, "Init grouptype click");
     return nullptr;
   }
   return mesh;

@@ -1,6 +1,8 @@
 #include "characters/Trajectory.h"
 
 #include "core/Rand.h"
+#include "scene/ParticleCatalogue.h"
+#include "scene/ParticleManager.h"
 
 #include <cmath>
 
@@ -16,14 +18,19 @@ float FloorDistance(const kyrmath::Vec3& a, const kyrmath::Vec3& b) {
   return CTrajectory::Distance2D(pa, pb);
 }
 
-// The particle effects of the walk and the vanish: paw prints and a splash of dust.
-constexpr int kEffectPawPrint = 36;
-constexpr int kEffectSplash = 32;
+// The particle effects of the walk and the vanish: paw prints and a splash.
+constexpr int kEffectPawPrint = PE_PAW_PRINTS;
+constexpr int kEffectSplash = PE_RING_HEARTS_MINUS;
 
-// Until the particle system is in, no effect exists and nothing is emitted.
-bool HasEffect(int /*effect*/) { return false; }
-void EmitPawPrint(const kyrmath::Vec3& /*at*/, const kyrmath::Vec3& /*direction*/) {}
-void EmitSplash(const kyrmath::Vec3& /*at*/, const kyrmath::Vec3& /*velocity*/) {}
+bool HasEffect(int effect) { return gParticleManager.GetSystem(effect) != nullptr; }
+
+void EmitPawPrint(const kyrmath::Vec3& at, const kyrmath::Vec3& direction) {
+  EmitOriented(gParticleManager.GetSystem(kEffectPawPrint), &at, &direction);
+}
+
+void EmitSplash(const kyrmath::Vec3& at, const kyrmath::Vec3& velocity) {
+  gParticleManager.GetSystem(kEffectSplash)->Emit(at, velocity, 0.0f, 0.0f);
+}
 
 float Random01() { return static_cast<float>(kyrcore::Rand()) / static_cast<float>(kyrcore::kRandMax); }
 

@@ -27,11 +27,13 @@ TEST_F(RenderTest, ShippedSetingsAndDeclarationsAreFound) {
   EXPECT_EQ(plain->Diffuse, -1);
 }
 
-TEST_F(RenderTest, ParticleSetingTakesItsColourFromTheTexture) {
+TEST_F(RenderTest, ParticleSetingAddsTheVertexColourToTheTexture) {
   const kyrcore::SRenderSeting* particle =
       Render->GetRenderSetingsManager().GetRenderSeting(Render->GetRenderSetingID("MT_PARTICLE"));
   ASSERT_NE(particle, nullptr);
-  EXPECT_EQ(particle->ColorOp, kyrcore::TOP_SELECTARG1);
+  EXPECT_EQ(particle->ColorOp, kyrcore::TOP_ADD);
+  EXPECT_EQ(particle->AlphaOp, kyrcore::TOP_MODULATE);
+  EXPECT_EQ(particle->DestBlend, kyrcore::BLEND_INVSRCALPHA);
   EXPECT_TRUE(particle->Blend);
   EXPECT_FALSE(particle->DepthWrite);
   const kyrcore::SRenderSeting* opaque =
