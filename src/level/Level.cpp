@@ -8,8 +8,12 @@
 #include "characters/GroupBuyer.h"
 #include "characters/GroupComing.h"
 #include "characters/GroupType.h"
+#include "base/GameGlobals.h"
+#include "core/Core.h"
 #include "core/Log.h"
 #include "core/Xml.h"
+#include "game/StaticObject3D.h"
+#include "render/RenderSystem.h"
 #include "scene/Shop.h"
 
 #include <algorithm>
@@ -39,6 +43,16 @@ constexpr int kUpgradeWorker2 = 0, kUpgradeWorker3 = 1;
 
 // The first and second station upgrade of each kind (haircut, massage, wash, vet, style, bowl); -1 none.
 constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{2, 5}, {14, 17}, {8, 11}, {24, -1}, {26, -1}, {20, 22}};
+
+constexpr const char* kShelfFile = "Polochka_01.KYRM";
+constexpr int kUpgradeTV = 52, kUpgradeTV2 = 53, kUpgradeTV3 = 54;
+constexpr int kHintBuyerComeCombo = 39, kHintBuyerSitCombo = 40;
+
+// The talisman of a combo talent: 0-2 speed walk (sneakers), 3-5 hearts (perfume), 6-8 skipped minigames.
+const char* const kTalismanMeshes[CLevel::kTalismanCount] = {
+    "polochka_ked_01",  "polochka_ked_02",  "polochka_ked_03",  "polochka_duxi_01", "polochka_duxi_02",
+    "polochka_duxi_03", "polochka_okna_01", "polochka_okna_02", "polochka_okna_03"};
+const char* const kTalismanRunning[3] = {"polochka_ked_work", "polochka_duxi_work", "polochka_okna_work"};
 
 int RoomTierOf(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
 
@@ -76,6 +90,10 @@ CLevel::CLevel() {
 CLevel::~CLevel() { ReleaseObjects(); }
 
 bool CLevel::Init() {
+  const int alphaSetting = gCore->GetRender()->GetRenderSetingID("MT_ALPHA");
+  if (alphaSetting < 0) kyrcore::Report(kSource, __LINE__, "No find render seting MT_ALPHA.");
+  InitTalismanShelf(alphaSetting);
+  if (!InitTV()) return false;
   // The stations, props, effects, heroine, staff and station minigames join here as they are built.
   if (!InitBuyerTypes()) {
     kyrcore::Report(kSource, __LINE__, "InitBuyerTypes");
@@ -83,6 +101,60 @@ bool CLevel::Init() {
   }
   Reset();
   ClearDynamic();
+  return true;
+}
+
+void CLevel::InitTalismanShelf(int alphaSetting) {
+  struct SPart {
+    CSimpleObject* object;
+    const char* model;
+    float y;
+  } parts[] = {{&objTalismanClock, "Miniclock_01", 16.1f},
+               {&objMeterAlpha, "Alfa", 15.6f},
+               {&objMeterScale, "Shkala", 15.4f},
+               {&objMeterScaleSel, "Shkala_sel", 15.5f}};
+  for (const SPart& part : parts) {
+    part.object->LoadModel(gCore, kShelfFile, part.model, 1, 2, 1, 0, 1);
+    const kyrmath::Vec3 p = part.object->GetPosition();
+    part.object->SetPosition(p.x, part.y, p.z);
+  }
+  objTalismanClock.bTexMatrix = 1;
+  objTalismanClock.mTexMatrix = kyrmath::Mat4::Identity();
+  // The meter's fill is drawn see-through; without the setting it keeps the one it has.
+  kyrcore::CSubMesh fill;
+  if (alphaSetting >= 0 && objMeterAlpha.pModel && objMeterAlpha.pModel->GetMesh().GetSubMesh(0, fill) >= 0) {
+    fill.RenderSetingID = alphaSetting;
+    objMeterAlpha.pModel->GetMesh().SetSubMesh(0, fill);
+  }
+  for (CSimpleObject* talisman : {&objTalisman, &objTalismanOn}) {
+    talisman->Release();
+    talisman->pModel = new kyrgame::CStaticObject3D(gCore);
+    talisman->pModel->SetRender2D(1);
+  }
+  objTalisman.SetPosition(-13.551f, 16.0f, 10.6f);
+  objTalismanOn.SetPosition(-13.551f, 16.016f, 10.6f);
+  for (int i = 0; i < kTalismanCount; ++i) {
+    gCore->GetRender()->LoadMesh(kShelfFile, mTalismanMesh[i], kTalismanMeshes[i], 0, 2, 0);
+    gCore->GetRender()->LoadMesh(kShelfFile, mTalismanMeshOn[i], kTalismanRunning[i / 3], 0, 2, 0);
+  }
+}
+
+bool CLevel::InitTV() {
+  SInitInfoClick info;
+  info.dRect = kyrmath::Rect2(-2.0f, -1.0f, 2.0f, 3.0f);
+  info.roSelection = SInitInfoSelection::AFTER;
+  info.modelModel = "tv";
+  info.fnameModel = "tv.KYRM";
+  info.modelSelection = "tv_S";
+  info.fnameSelection = "tv.KYRM";
+  info.modelClick = "t_tv";
+  info.fnameClick = "t_tv.KYRT";
+  info.ItemType = 8;
+  if (!objTV.Init(&info)) {
+    kyrcore::Report(kSource, __LINE__, "Init TVset");
+    return false;
+  }
+  objTV.SetPositionXYZ(0.0f, 9.0f, 0.0f);
   return true;
 }
 
@@ -133,6 +205,7 @@ void CLevel::Reset() {
   nTopGoods = nLastProcedure = -1;
   nComboCount = 0;
   bListDirty = 0;
+  objTV.nCount = 3;
 
   LevelSpeed = SpeedMelt = FenSpeed = PaketSpeed = 1.0f;
   FenRascheskaProb1 = 0.3f;
@@ -161,8 +234,20 @@ void CLevel::ClearDynamic() {
 
 bool CLevel::ReInit() { return true; }
 
+void CLevel::ReleaseTalismanShelf() {
+  for (CSimpleObject* o : {&objTalismanClock, &objTalisman, &objTalismanOn, &objMeterAlpha, &objMeterScale,
+                           &objMeterScaleSel})
+    o->Release();
+  for (int i = 0; i < kTalismanCount; ++i) {
+    mTalismanMesh[i].Release();
+    mTalismanMeshOn[i].Release();
+  }
+}
+
 bool CLevel::ReleaseObjects() {
   ClearDynamic();
+  ReleaseTalismanShelf();
+  objTV.Release();
   vGroups.shrink_to_fit();
   for (CGroupType*& type : gGroupTypes) {
     if (type) type->Release();
@@ -180,11 +265,47 @@ void CLevel::SetUpSalon() {
     const int second = kStationUpgrades[kind][1];
     nStationCount[kind] = second >= 0 && Has(second) ? 2 : 1;
   }
+  SetUpTV();
   int goods[kGoodsCount];
   MakeGoodsTable(goods);
   // The first of equally dear goods stays the dearest.
   for (int g : goods)
     if (g >= 0 && g < kCabinetGoods && (nTopGoods < 0 || kGoodsPrice[g] > kGoodsPrice[nTopGoods])) nTopGoods = g;
+}
+
+// One disk per TV upgrade bought; without the first the salon has no TV.
+void CLevel::SetUpTV() {
+  int disks = 0;
+  if (Has(kUpgradeTV)) disks = Has(kUpgradeTV2) ? (Has(kUpgradeTV3) ? 3 : 2) : 1;
+  objTV.bShow = disks > 0;
+  objTV.nCount = objTV.nMaxCount = disks;
+  objTV.Reset();
+}
+
+bool CLevel::OnEnterPlay() {
+  // The combo meter's size and the talisman's run grow with the talent's step and the salon.
+  const int choice = gCurrentPlayer.mComboChoice;
+  const bool chosen = choice >= 0 && choice < kTalismanCount;
+  if (chosen) {
+    const int step = choice % 3;
+    const float bySalon = nLevel <= 16 ? 20.0f : nLevel <= 32 ? 30.0f : 40.0f;
+    fComboMeterMax = step == 0 ? bySalon : step == 1 ? (nLevel <= 32 ? 20.0f : 30.0f) : 20.0f;
+    const float durations[3] = {35.0f, 45.0f, 40.0f};
+    fTalismanDuration = durations[choice / 3];
+  }
+  objTalismanOn.bVisible = 0;
+  objMeterScaleSel.bVisible = 0;
+  // Only a choice of talent 0 to 8 has a talisman; anything else on a damaged profile means none.
+  objTalisman.bVisible = chosen ? 1 : 0;
+  if (chosen) {
+    if (objTalisman.pModel) objTalisman.pModel->GetMesh() = mTalismanMesh[choice];
+    if (objTalismanOn.pModel) objTalismanOn.pModel->GetMesh() = mTalismanMeshOn[choice];
+  }
+  if (gCurrentShop) gCurrentShop->objPolochka.bVisible = objTalisman.bVisible;
+  objMeterScale.bVisible = objMeterAlpha.bVisible = objMeterScaleSel.bVisible = objTalisman.bVisible;
+  if (!gCurrentPlayer.bHintShown[kHintBuyerComeCombo] || !gCurrentPlayer.bHintShown[kHintBuyerSitCombo])
+    gCurrentPlayer.bHintShown[kHintBuyerComeCombo] = gCurrentPlayer.bHintShown[kHintBuyerSitCombo] = 0;
+  return true;
 }
 
 bool CLevel::Load(const char* path) {

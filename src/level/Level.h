@@ -5,6 +5,9 @@
 // salon from the upgrades the player bought for that salon; the objects of the salon are made once by
 // Init and reused from level to level.
 #include "math/KyrMath.h"
+#include "render/Mesh.h"
+#include "scene/SimpleObject.h"
+#include "scene/TVset.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,13 +35,15 @@ public:
   static constexpr int kLevelCount = 48;
   static constexpr int kKindCount = 6;  // haircut, massage, wash, vet, style, bowl
   static constexpr int kGoodsCount = 15;
+  static constexpr int kTalismanCount = 9;
 
   CLevel();
   ~CLevel();
   CLevel(const CLevel&) = delete;
   CLevel& operator=(const CLevel&) = delete;
 
-  // Creates the level's long-lived objects once at start-up: for now the ten customer types.
+  // Creates the level's long-lived objects once at start-up: the talisman shelf, the TV set and the ten
+  // customer types so far.
   bool Init();
   // Prepares the salon for the current player's level and reads the level file at path. A level number
   // outside 1..48, or a file that does not open, plays level 1 instead (logged with the file's name).
@@ -52,6 +57,9 @@ public:
   bool InitBuyerTypes();
   // Deletes what a level creates: the customer groups and the arrival episodes.
   void ClearDynamic();
+  // Entering level play: the combo meter and the talisman of the player's combo talent, and the
+  // tutorial flags of the combo hints.
+  bool OnEnterPlay();
 
   // Play counters and markers.
   int nSeatedByDrag = 0;
@@ -110,6 +118,20 @@ public:
   int nComboCount = 0;
   uint8_t bListDirty = 0;
 
+  CTVset objTV;
+  // The talisman shelf: the talisman's clock, the combo meter (scale, fill and glow), the talisman of
+  // the chosen combo talent and its running form, and the nine talismans' meshes.
+  CSimpleObject objTalismanClock;
+  CSimpleObject objMeterScale;
+  CSimpleObject objMeterAlpha;
+  CSimpleObject objMeterScaleSel;
+  float fAlphaTime = 0.0f;
+  float fAlphaPulse = 0.0f;
+  CSimpleObject objTalisman;
+  CSimpleObject objTalismanOn;
+  kyrcore::CMesh mTalismanMesh[kTalismanCount];
+  kyrcore::CMesh mTalismanMeshOn[kTalismanCount];
+
 private:
   // The set-up that depends only on the bought upgrades: workers, stations per kind, goods.
   void SetUpSalon();
@@ -120,6 +142,10 @@ private:
   void EnableBuyerTypes();
   void DeriveGoodsAndFood();
   void ApplyHelpAndHints();
+  void InitTalismanShelf(int alphaSetting);
+  bool InitTV();
+  void SetUpTV();
+  void ReleaseTalismanShelf();
 };
 
 extern CLevel* gLevel;
