@@ -73,7 +73,7 @@ TEST_F(RoomsSmoke, EachSalonIsDrawnWithItsWaitingAreaGoodsAndOutside) {
   std::unique_ptr<CShop> rooms[3] = {std::make_unique<CShop1>(), std::make_unique<CShop2>(),
                                      std::make_unique<CShop3>()};
   SRoomState states[3];
-  const int designs[3][3] = {{0, 0, 1}, {1, 2, 0}, {2, 1, 2}};  // floor and walls, curtains, furniture
+  const int designs[3][3] = {{0, 0, 1}, {1, 2, 0}, {0, 1, 2}};  // floor and walls, curtains, furniture
   for (int t = 0; t < 3; ++t) {
     CShop& room = *rooms[t];
     ASSERT_TRUE(room.Init()) << t;
