@@ -5,12 +5,15 @@
 #include "base/GameGlobals.h"
 #include "base/PlayerInfo.h"
 #include "core/Core.h"
+#include "core/InputSystem.h"
 #include "core/Rand.h"
 #include "game/StaticObject3D.h"
+#include "game/TriangleObject3D.h"
 #include "render/RenderSystem.h"
 #include "scene/TVset.h"
 #include "src/scene/LogRecorder.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -205,4 +208,45 @@ TEST_F(TVset, ATVNotBoughtIsNeverHit) {
   EXPECT_FALSE(mTV.HitTest(screen, depth));
   EXPECT_FALSE(mTV.HitTestPoint(screen));
   EXPECT_FALSE(mTV.Use());
+}
+
+TEST_F(Rooms, ClickingAPartOfTheDesignMovesItToTheNextVariant) {
+  kyrcore::CInputSystem* input = mCore.GetInput();
+  ASSERT_TRUE(input);
+  // A hidden window on the dummy video driver for the input to belong to; the presses are injected.
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("rooms", 0, 0, 1024, 768, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(window) << SDL_GetError();
+  ASSERT_GE(input->Init(window), 0);
+  ASSERT_GE(input->Acquire(), 0);
+  gInputSys = input;
+  CShop& room = *mRooms[0];
+  auto click = [&](float x, float z) {
+    const kyrmath::Vec3 at(x, 50.0f, z);
+    input->InjectButton(0, true);
+    input->Update();
+    room.OnClick(0.02f, &at);
+    input->InjectButton(0, false);
+    input->Update();
+  };
+  for (int expected : {1, 2, 0}) {
+    click(11.0f, 8.0f);
+    EXPECT_EQ(mState[0].mDoor, expected);
+  }
+  // The mouse over a part without a press changes nothing.
+  const kyrmath::Vec3 door(11.0f, 50.0f, 8.0f);
+  room.OnClick(0.02f, &door);
+  EXPECT_EQ(mState[0].mDoor, 0);
+  // A sofa place shown over the floor takes the click; the floor keeps its design.
+  room.bPlaceShown[1] = 1;
+  room.objDivan_Click[1]->SetPosition(kyrmath::Vec3(0.0f, 20.0f, -10.0f));
+  click(0.5f, -10.0f);
+  EXPECT_EQ(mState[0].mFurniture, 1);
+  EXPECT_EQ(mState[0].mFloor, 0);
+  click(-15.0f, -12.0f);
+  EXPECT_EQ(mState[0].mFloor, 1);
+  gInputSys = nullptr;
+  input->Release();
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
