@@ -24,7 +24,6 @@ class CCamera;
 class CGameLight;
 class CMouseCursor;
 }  // namespace kyrgame
-class CSimpleObject;
 
 // The engine core and its systems; they belong to the core.
 extern kyrcore::CCore* gCore;
@@ -37,14 +36,12 @@ extern kyrsound::CSoundSystem* gSoundSys;
 extern kyrgame::CCamera gCamera;
 // The directional light of the scene.
 extern kyrgame::CGameLight* gLight;
-// The screen frame, drawn over everything at the end of each frame.
-extern CSimpleObject gFrame;
 extern kyrgame::CMouseCursor* gMouseCursor;
 // The mouse position in the 40 x 30 interface world (x and z; y is not used). The game works it out
 // once per frame; forms hand its address to their 3D buttons and pick their click meshes with it.
 extern kyrmath::Vec3 gMouseWorld;
 
-// The screen state machine (core/GameStates.h names the states).
+// The screen state machine (base/GameStates.h names the states).
 // The state shown; it changes only at the end of CGame::Render.
 extern int gCurrentState;
 // The state wanted; any part of the game writes it to ask for a screen.
