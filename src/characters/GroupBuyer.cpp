@@ -172,6 +172,7 @@ void CGroupBuyer::SetPosition(const kyrmath::Vec3* p) {
     const kyrmath::Vec3 pet(p->x, p->y + 0.016f, p->z);
     mAnimal.SetPosition(&pet);
   }
+  mBubble.SetPosition(&vMarker);
   // The heart row is centred over the customer whatever its length.
   static constexpr float kRowShift[6] = {0.4f, 0.4f, 0.4f, 0.2f, 0.1f, -0.15f};
   const int hearts = std::max(0, std::min(nHeartMax / 2, 5));
