@@ -19,6 +19,7 @@
 #include "sound/Sound.h"
 
 #include <algorithm>
+#include <cstddef>
 
 std::vector<CGroupBuyer*> gRichSeated;
 
@@ -36,7 +37,6 @@ constexpr int kHintGoods = 10;
 constexpr int kHintBow = 44;
 constexpr int kLevelHintProcedure = 5;
 constexpr int kLevelHintMoney = 9;
-
 
 void Replay(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
@@ -304,10 +304,12 @@ void CGroupBuyer::SetHearts(int halves) {
   halves = std::max(0, std::min(halves, nHeartMax));
   if (halves < nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts - 2) * 0.2925f;
-    for (int i = 0; i < (nHearts - halves - 1) / 2 + 1; ++i, x -= 0.585f) EmitHeart(kEffectHeartLost, x, vHeartsPos.z);
+    for (int i = 0; i < (nHearts - halves - 1) / 2 + 1; ++i, x -= 0.585f)
+      EmitHeart(kEffectHeartLost, x, vHeartsPos.z);
   } else if (halves > nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts) * 0.2925f;
-    for (int i = 0; i < (halves - nHearts - 1) / 2 + 1; ++i, x += 0.585f) EmitHeart(kEffectHeartGained, x, vHeartsPos.z);
+    for (int i = 0; i < (halves - nHearts - 1) / 2 + 1; ++i, x += 0.585f)
+      EmitHeart(kEffectHeartGained, x, vHeartsPos.z);
   }
   nHearts = halves;
 }
@@ -403,7 +405,9 @@ void CGroupBuyer::InsertWish(int procedure) {
     nGoodsKind = 1;
   }
   bBillShown = 0;
-  vWishes.insert(vWishes.begin() + nWishDone, procedure);
+  // The current wish's place; past the list (more wishes counted done than held) at its end.
+  const std::size_t at = std::min(static_cast<std::size_t>(std::max(nWishDone, 0)), vWishes.size());
+  vWishes.insert(vWishes.begin() + static_cast<std::ptrdiff_t>(at), procedure);
   ++nWishCount;
   NextWish(ptrType->fWishTimeout);
 }
@@ -460,7 +464,8 @@ void CGroupBuyer::Update(float dt, const kyrmath::Vec3* held) {
   bRichWaiting = ID_type == kRichType && mBubble.bVisible && !mBubble.bSelected &&
                  IsOneOf(mBubble.nKind, {kThinkOrder, kThinkProcedure, kThinkGoods});
   IHintService* hints = HintService();
-  if (nHearts >= nGoodsThreshold && hints) hints->ShowHintAt(kHintBow, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
+  if (nHearts >= nGoodsThreshold && hints)
+    hints->ShowHintAt(kHintBow, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
 }
 
 bool CGroupBuyer::UpdateReading(float dt) {
@@ -561,7 +566,8 @@ void CGroupBuyer::UpdatePose(float dt) {
   // A pet shown in a pose of its own: the customer waits for it to finish too.
   const CObjAnim_Scenary* petAnim = ptrType->AnimalAnim(petState);
   const CAnimationScenary* petScenario = petAnim ? petAnim->pScenario : nullptr;
-  if (petScenario && !petScenario->items.empty() && mAnimal.mAnimState.frame == petScenario->items.back()->last)
+  if (petScenario && !petScenario->items.empty() &&
+      mAnimal.mAnimState.frame == petScenario->items.back()->last)
     SetState(nNextPose);
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\GroupComing";
 
-
 // 0 before min, 1 with no rise, else growing linearly from min to max (and on past max).
 float PauseWeight(float since, float min, float max) {
   if (since < min) return 0.0f;

@@ -31,7 +31,7 @@ struct SStateLook {
 };
 
 constexpr SStateLook kBuyerLooks[kBuyerStateCount] = {
-    {"BuyerQueue", false, true}, {nullptr, false, false},    {"BuyerSit", true, false},
+    {"BuyerQueue", false, true},  {nullptr, false, false},    {"BuyerSit", true, false},
     {"BuyerAngry", false, false}, {"BuyerPay", false, false}, {"BuyerPlay", true, false},
     {"BuyerDrink", true, true},   {"BuyerTalk", true, false}, {"BuyerRead", true, false}};
 
@@ -45,10 +45,10 @@ constexpr SStateLook kAnimalLooks[kAnimalStateCount] = {
 // Shadow index per state (-1 none), plain and mirrored, and the height the shadow lies at.
 constexpr int kBuyerShadowIndex[2][kBuyerStateCount] = {{0, -1, 1, 0, 0, 1, 1, 1, 1},
                                                         {0, -1, 3, 0, 0, 3, 3, 3, 3}};
-constexpr float kBuyerShadowHeight[kBuyerStateCount] = {11.0f,  0.0f,  17.25f, 11.0f, 11.0f,
+constexpr float kBuyerShadowHeight[kBuyerStateCount] = {11.0f,  0.0f,   17.25f, 11.0f, 11.0f,
                                                         17.25f, 17.25f, 17.25f, 17.25f};
-constexpr int kAnimalShadowIndex[2][kAnimalStateCount] = {
-    {0, -1, 1, 0, 0, 1, 4, 3, 5, -1, -1, -1, 3, 3}, {0, -1, 2, 0, 0, 2, 4, 3, 5, -1, -1, -1, -1, -1}};
+constexpr int kAnimalShadowIndex[2][kAnimalStateCount] = {{0, -1, 1, 0, 0, 1, 4, 3, 5, -1, -1, -1, 3, 3},
+                                                          {0, -1, 2, 0, 0, 2, 4, 3, 5, -1, -1, -1, -1, -1}};
 constexpr float kAnimalShadowHeight[kAnimalStateCount] = {11.0f, 0.0f, 17.25f, 11.0f, 11.0f, 17.25f, 11.0f,
                                                           0.0f,  0.0f, 0.0f,   0.0f,  0.0f,  0.0f,   0.0f};
 
@@ -123,7 +123,8 @@ struct SPartReports {
 template <int N>
 void LoadStates(const SStateLook (&looks)[N], const MString& file, const MString (&stills)[N],
                 const MString (&anims)[N], TiXmlElement* root, const SPartReports& reports,
-                std::unique_ptr<CAnimationScenary> (&scenarios)[N], std::unique_ptr<CObjAnim_Scenary> (&plain)[N],
+                std::unique_ptr<CAnimationScenary> (&scenarios)[N],
+                std::unique_ptr<CObjAnim_Scenary> (&plain)[N],
                 std::unique_ptr<CObjAnim_Scenary> (&mirrored)[N],
                 std::unique_ptr<kyrgame::CStaticObject3D> (&statics)[N]) {
   for (int i = 0; i < N; ++i) {
@@ -240,8 +241,8 @@ bool SGroupTypeInfo::Load(TiXmlElement* /*e*/) {
 void SGroupTypeInfo::MakeNames(TiXmlElement* /*e*/, int typeIndex) {
   const char* code = GroupTypeCode(typeIndex);
   buyerFile = Name("%s.kyrm", code);
-  const char* const buyerAnims[kBuyerStateCount] = {"%s_01",      "",           "%s_02_sit",
-                                                    "%s_03_no",   "%s_03_yes",  "%s_02_play",
+  const char* const buyerAnims[kBuyerStateCount] = {"%s_01",       "",          "%s_02_sit",
+                                                    "%s_03_no",    "%s_03_yes", "%s_02_play",
                                                     "%s_02_drink", "%s_02_say", "%s_02_read"};
   for (int i = 0; i < kBuyerStateCount; ++i)
     if (*buyerAnims[i]) buyerAnim[i] = Name(buyerAnims[i], code);
@@ -252,15 +253,26 @@ void SGroupTypeInfo::MakeNames(TiXmlElement* /*e*/, int typeIndex) {
 
   animalFile = Name("%sZ.kyrm", code);
   const char* const animalAnims[kAnimalStateCount] = {
-      "%sZ_01", "", "%sZ_02_sit", "", "", "%sZ_02_play", "%sZ_03", "%sZ_02_servis", "", "", "", "",
-      "%sZ_02_servis", "%sZ_02_astil"};
+      "%sZ_01",        "", "%sZ_02_sit", "", "", "%sZ_02_play",   "%sZ_03",
+      "%sZ_02_servis", "", "",           "", "", "%sZ_02_servis", "%sZ_02_astil"};
   for (int i = 0; i < kAnimalStateCount; ++i)
     if (*animalAnims[i]) animalAnim[i] = Name(animalAnims[i], code);
   // Only some pets play with their owners.
   if (typeIndex == 0 || typeIndex == 1 || typeIndex == 4) animalAnim[5] = "";
-  const char* const animalStills[kAnimalStateCount] = {
-      "", "%sZ_01_01", "", "%sZ_01_01", "%sZ_01_01", "", "", "", "%sZ_02_stil_01", "%sZ_04_f_01",
-      "L_%sZ_04_p_01", "R_%sZ_04_p_01", "", ""};
+  const char* const animalStills[kAnimalStateCount] = {"",
+                                                       "%sZ_01_01",
+                                                       "",
+                                                       "%sZ_01_01",
+                                                       "%sZ_01_01",
+                                                       "",
+                                                       "",
+                                                       "",
+                                                       "%sZ_02_stil_01",
+                                                       "%sZ_04_f_01",
+                                                       "L_%sZ_04_p_01",
+                                                       "R_%sZ_04_p_01",
+                                                       "",
+                                                       ""};
   for (int i = 0; i < kAnimalStateCount; ++i)
     if (*animalStills[i]) animalStatic[i] = Name(animalStills[i], code);
   for (int i = 0; i < 2; ++i) {
@@ -268,9 +280,9 @@ void SGroupTypeInfo::MakeNames(TiXmlElement* /*e*/, int typeIndex) {
     extra.Format("%sZ_O_%02d", code, i + 1);
     animalExtra[i] = extra;
   }
-  const char* const animalShadows[kAnimalShadowCount] = {"%sZ_shadow_stay",   "R_%sZ_shadow_sit",
-                                                         "L_%sZ_shadow_sit",  "%sZ_shadow_servis",
-                                                         "%sZ_shadow_est",    "%sZ_shadow_stil"};
+  const char* const animalShadows[kAnimalShadowCount] = {"%sZ_shadow_stay",  "R_%sZ_shadow_sit",
+                                                         "L_%sZ_shadow_sit", "%sZ_shadow_servis",
+                                                         "%sZ_shadow_est",   "%sZ_shadow_stil"};
   for (int i = 0; i < kAnimalShadowCount; ++i) animalShadow[i] = Name(animalShadows[i], code);
 
   pickFile = Name("%s.kyrt", code);

@@ -37,15 +37,20 @@ constexpr float kStandZ = 3.0f;
 constexpr float kSitZ = -12.0f;
 
 // What each of the ten wishes: a procedure 0..5, any procedure, the bill, the order, the bag.
-constexpr int kWishes[kGroupTypeCount][2] = {{kThinkProcedure, 0}, {kThinkProcedure, 1}, {kThinkProcedure, 2},
-                                             {kThinkProcedure, 3}, {kThinkProcedure, 4}, {kThinkProcedure, 5},
-                                             {kThinkProcedure, kThinkAnyProcedure}, {kThinkPayment, 0}, {kThinkOrder, 0},
+constexpr int kWishes[kGroupTypeCount][2] = {{kThinkProcedure, 0},
+                                             {kThinkProcedure, 1},
+                                             {kThinkProcedure, 2},
+                                             {kThinkProcedure, 3},
+                                             {kThinkProcedure, 4},
+                                             {kThinkProcedure, 5},
+                                             {kThinkProcedure, kThinkAnyProcedure},
+                                             {kThinkPayment, 0},
+                                             {kThinkOrder, 0},
                                              {kThinkGoods, kThinkGoodsBag}};
 // The torso colour of each person, as the art script paints it.
-constexpr int kTops[kGroupTypeCount][3] = {{0xff, 0x5f, 0xa2}, {0x4f, 0x9a, 0x4a}, {0x3a, 0x78, 0xd8},
-                                           {0xff, 0xd0, 0x4a}, {0xff, 0x8a, 0x2a}, {0x2e, 0x34, 0x48},
-                                           {0x8a, 0x3a, 0xd0}, {0x4a, 0xd0, 0xa8}, {0xa8, 0x8a, 0xd8},
-                                           {0x7a, 0x2a, 0x8a}};
+constexpr int kTops[kGroupTypeCount][3] = {
+    {0xff, 0x5f, 0xa2}, {0x4f, 0x9a, 0x4a}, {0x3a, 0x78, 0xd8}, {0xff, 0xd0, 0x4a}, {0xff, 0x8a, 0x2a},
+    {0x2e, 0x34, 0x48}, {0x8a, 0x3a, 0xd0}, {0x4a, 0xd0, 0xa8}, {0xa8, 0x8a, 0xd8}, {0x7a, 0x2a, 0x8a}};
 
 float ColumnX(int i) { return -25.5f + 5.5f * static_cast<float>(i); }
 
@@ -60,7 +65,8 @@ protected:
     ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
       Render().AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface"}) Render().AddTexturePath(folder);
+    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface"})
+      Render().AddTexturePath(folder);
     gCore = &Core;
     gRenderSys = &Render();
     SetUpCameraAndLight();
@@ -164,8 +170,8 @@ protected:
     const float scale = static_cast<float>(kWidth) / kWorldWidth;
     const int cx = static_cast<int>((x + kWorldWidth / 2) * scale);
     const int cy = static_cast<int>((kWorldHeight / 2 - z) * scale);
-    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, rgb[0], rgb[1],
-                            rgb[2], 24);
+    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, rgb[0],
+                            rgb[1], rgb[2], 24);
   }
 
   kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }

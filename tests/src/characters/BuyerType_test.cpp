@@ -49,8 +49,9 @@ TEST_P(HeartNormalize, Table) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeartNormalize,
-                         testing::Values(SHeartCase{1, 8, 2, 8}, SHeartCase{4, 7, 4, 8}, SHeartCase{4, 12, 4, 10},
-                                         SHeartCase{9, 6, 6, 6}, SHeartCase{3, 1, 2, 2}));
+                         testing::Values(SHeartCase{1, 8, 2, 8}, SHeartCase{4, 7, 4, 8},
+                                         SHeartCase{4, 12, 4, 10}, SHeartCase{9, 6, 6, 6},
+                                         SHeartCase{3, 1, 2, 2}));
 
 TEST_F(BuyerTypes, NullElementIsRefused) {
   SBuyerType type;
@@ -103,11 +104,14 @@ class ProcedureChoice : public BuyerTypes, public testing::WithParamInterface<SC
 TEST_P(ProcedureChoice, Table) {
   const SChoiceCase& c = GetParam();
   for (int p = 0; p < kProcedureCount; ++p) gProcedureGiven[p] = c.given[p];
-  for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(ChooseProcedure(c.weights, c.wished, c.wishedCount, c.noBowl), c.want);
+  for (int draw = 0; draw < 50; ++draw)
+    EXPECT_EQ(ChooseProcedure(c.weights, c.wished, c.wishedCount, c.noBowl), c.want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProcedureChoice, testing::ValuesIn(kChoices),
-                         [](const testing::TestParamInfo<SChoiceCase>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<SChoiceCase>& p) {
+                           return std::string(p.param.name);
+                         });
 
 // Half the cap in demand halves a procedure's weight: 1 against 0.5 draws the second a third of the time.
 TEST_F(BuyerTypes, DampingByDemand) {
