@@ -246,13 +246,13 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadScreenModels();
   StepLoading();
   ApplyVolumes();
+  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
+  StepLoading();
   // The shared sprites come before the level, which draws them from its first frame on.
   if (!LoadLevelGlobals()) {
     LogError("Load globals", __LINE__);
     return false;
   }
-  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
-  StepLoading();
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;

@@ -4,6 +4,8 @@
 #include "base/Sounds.h"
 #include "game/StaticObject3D.h"
 #include "scene/LevelGlobals.h"
+#include "scene/ParticleManager.h"
+#include "scene/ParticleSystem.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -28,6 +30,9 @@ constexpr float kPulseShrink = 2.857143f;  // 1.8 down to 1.0 in 0.28 s
 constexpr float kStarSpinSpeed = 9.0f;
 constexpr float kTrailInterval = 0.02f;
 constexpr float kLift = 0.016f;
+
+// A random value in -half..half.
+float Spread(float half) { return (kyrmath::RandomFloat() * 2.0f - 1.0f) * half; }
 
 float DistanceXZ(float x0, float z0, float x1, float z1) { return std::hypot(x1 - x0, z1 - z0); }
 
@@ -113,7 +118,16 @@ bool CComboPopup::UpdateStar(int k, float dt) {
 
 void CComboPopup::EmitTrail(int k, float dt) {
   fTrailTimer[k] += dt;
-  while (fTrailTimer[k] >= kTrailInterval) fTrailTimer[k] -= kTrailInterval;
+  CParticleSystem* system = gParticleManager.GetSystem(PE_COMBO_STARS);
+  // The sparkles drift on, away from the customer the star left.
+  Vec3 away(vStar[k].x - vStart.x, 0.0f, vStar[k].z - vStart.z);
+  away.Normalize();
+  while (fTrailTimer[k] >= kTrailInterval) {
+    fTrailTimer[k] -= kTrailInterval;
+    if (!system) continue;
+    const Vec3 at(vStar[k].x + Spread(0.5f), vStar[k].y, vStar[k].z + Spread(0.5f));
+    system->Emit(at, away * 0.3f, 0.0f, Spread(2.0f));
+  }
 }
 
 bool CComboPopup::UpdateTitle(float dt) {

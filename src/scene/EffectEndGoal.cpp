@@ -22,11 +22,7 @@ const float kFlightStartX[CEffectEndGoal::kGoalCount] = {-6.185f, 6.405f};
 const char* const kPartNames[CEffectEndGoal::kPartCount] = {"End_lvl_luchi_02", "End_lvl_luchi_01", "End_lvl_light",
                                                             "End_goal",         "End_goal_heart",   "End_goal_money"};
 
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\EndEffect", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\EndEffect";
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void CEffectEndGoal::Release() {
 
 void CEffectEndGoal::Start(int id) {
   if (id != kGoalMoney && id != kGoalHearts) {
-    Report(__LINE__, "Wrong goal id");
+    kyrcore::Report(kSource, __LINE__, "Wrong goal id");
     return;
   }
   nGoal = id;

@@ -73,11 +73,7 @@ const char* const kProcedureGreyNames[kProcedureIconCount] = {"H_str_S", "H_mas_
 // The massage icons load first; the rest follow in kind order.
 const int kProcedureLoadOrder[kProcedureIconCount] = {1, 0, 2, 3, 4, 5};
 
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\LevelGlobals", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\LevelGlobals";
 
 void LoadSprite(CSimpleObject& holder, const char* file, const char* model) {
   holder.LoadModel(gCore, file, model, 1, 2, 1, 0, 1);
@@ -96,7 +92,7 @@ CStaticObject3D* LoadBare(const char* file, const char* model, const char* error
   auto* object = new CStaticObject3D(gCore);
   if (FAILED(object->LoadModel(file, model, 0, 0, 1, 0))) {
     delete object;
-    Report(__LINE__, error);
+    kyrcore::Report(kSource, __LINE__, error);
     return nullptr;
   }
   if (flatNow) object->SetRender2D(1);

@@ -7,6 +7,7 @@
 #include "render/RenderSystem.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -22,12 +23,6 @@ struct SCornerUV {
 };
 constexpr SCornerUV kCorners[CParticleSystem::kVerticesPerParticle] = {
     {true, 0.0f}, {true, 1.0f}, {false, 1.0f}, {false, 1.0f}, {false, 0.0f}, {true, 0.0f}};
-
-void Report(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
-}
 
 uint32_t BufferBytes(int particles) {
   return static_cast<uint32_t>(particles) * CParticleSystem::kVerticesPerParticle *
@@ -57,23 +52,21 @@ bool CParticleSystem::Init(const SInitInfoParticle* info) {
 
   kyrcore::CRenderSystem* render = gRenderSys;
   if (!render || FAILED(render->LoadTexture(info->TextureName.c_str(), mTexture))) {
-    kyrcore::InitError("Load texture %s", info->TextureName.c_str());
-    kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
-    kyrcore::AddDebugError();
+    kyrcore::Report(kSource, __LINE__, std::string("Load texture ") + info->TextureName.c_str());
     return false;
   }
   nDeclaration = render->GetDeclarationID(kDeclaration);
   if (nDeclaration == -1) {
-    Report("No find declaration XYZDiffuseTex1", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "No find declaration XYZDiffuseTex1");
     return false;
   }
   nRenderSeting = render->GetRenderSetingID(kRenderSeting);
   if (nRenderSeting == -1) {
-    Report("No find render seting MT_PARTICLE", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "No find render seting MT_PARTICLE");
     return false;
   }
   if (FAILED(render->CreateVertexBuffer(mVertexBuffer, BufferBytes(nMaxCount), true))) {
-    Report("reate vertex buffer for particle.", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "reate vertex buffer for particle.");
     return false;
   }
   // A buffer without its texture coordinates would draw garbage: the system is not usable then.
@@ -83,7 +76,7 @@ bool CParticleSystem::Init(const SInitInfoParticle* info) {
 bool CParticleSystem::WriteTexCoords() {
   void* data = nullptr;
   if (FAILED(mVertexBuffer.Lock(0, 0, &data))) {
-    Report("Lock vertex buffer particle.", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "Lock vertex buffer particle.");
     return false;
   }
   pLocked = static_cast<SParticleVertex*>(data);
@@ -95,7 +88,7 @@ bool CParticleSystem::WriteTexCoords() {
   }
   pLocked = nullptr;
   if (FAILED(mVertexBuffer.Unlock())) {
-    Report("Unlock vertex buffer particle.", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "Unlock vertex buffer particle.");
     return false;
   }
   return true;
@@ -150,13 +143,13 @@ void CParticleSystem::FillVertexBuffer() {
   if (nLiveCount == 0) return;
   void* data = nullptr;
   if (FAILED(mVertexBuffer.Lock(0, BufferBytes(nLiveCount), &data))) {
-    Report("Lock vertex buffer particle.", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "Lock vertex buffer particle.");
     return;
   }
   pLocked = static_cast<SParticleVertex*>(data);
   for (int i = 0; i < nLiveCount; ++i) WriteQuad(*mParticles[static_cast<size_t>(i)], pLocked + i * kVerticesPerParticle);
   pLocked = nullptr;
-  if (FAILED(mVertexBuffer.Unlock())) Report("Unlock vertex buffer particle.", __LINE__);
+  if (FAILED(mVertexBuffer.Unlock())) kyrcore::Report(kSource, __LINE__, "Unlock vertex buffer particle.");
 }
 
 void CParticleSystem::WriteQuad(const SParticle& particle, SParticleVertex* v) const {
@@ -193,7 +186,7 @@ void CParticleSystem::Render() {
   render->BindTexture(0, mTexture);
   render->SetRenderState(kyrcore::RS_LIGHTING, 0);
   if (FAILED(render->DrawPrimitive(kyrcore::PT_TRIANGLELIST, 0, static_cast<uint32_t>(nLiveCount) * 2)))
-    Report("Render particle.", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "Render particle.");
   // The render system must not keep a buffer that may go with this system.
   render->SetVertexBuffer(0, nullptr, 0);
 }

@@ -1,6 +1,8 @@
 #include "scene/PolochkaEffect.h"
 
 #include "base/GameGlobals.h"
+#include "scene/ParticleManager.h"
+#include "scene/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +64,11 @@ void CPolochkaEffect::Update(float dt, const Vec3*) {
   objSprite.SetPosition(vCur.x, vCur.y, vCur.z);
   objSprite.SetAlpha((1.0f - std::cos(t * kPi)) * 0.25f + 0.5f);
   fEmitTimer += dt;
-  while (fEmitTimer >= kTrailInterval) fEmitTimer -= kTrailInterval;
+  CParticleSystem* hearts = gParticleManager.GetSystem(PE_RING_HEARTS_PLUS);
+  while (fEmitTimer >= kTrailInterval) {
+    fEmitTimer -= kTrailInterval;
+    if (hearts) hearts->Emit(vCur, Vec3(0, 0, 0), 0.0f, 0.0f);
+  }
 }
 
 void CPolochkaEffect::Render() {

@@ -51,12 +51,6 @@ std::vector<IconPiece> Scissors() {
           Solid(Ellipse(0.0, 0.05, 0.05, 0.05))};
 }
 
-std::vector<IconPiece> Paw() {
-  return {Solid(Ellipse(0.0, -0.2, 0.27, 0.22)), Solid(Ellipse(-0.36, 0.08, 0.11, 0.13)),
-          Solid(Ellipse(-0.14, 0.3, 0.11, 0.14)), Solid(Ellipse(0.14, 0.3, 0.11, 0.14)),
-          Solid(Ellipse(0.36, 0.08, 0.11, 0.13))};
-}
-
 // A round bottom drawn up into a point: the tip and the circle's two tangent points.
 std::vector<IconPiece> Drop() {
   std::vector<Point2> outline = {{0.0, 0.5}};
@@ -77,12 +71,6 @@ std::vector<IconPiece> Comb() {
 std::vector<IconPiece> Bowl() {
   return {Solid(Arc(0.0, 0.2, 0.32, 0.18, 0.0, 180.0)), Solid(Arc(0.0, 0.06, 0.47, 0.4, 180.0, 360.0)),
           Solid(Box(-0.5, 0.02, 0.5, 0.12)), Solid(Box(-0.2, -0.42, 0.2, -0.3))};
-}
-
-std::vector<IconPiece> Bow() {
-  return {Solid({{-0.48, 0.3}, {-0.48, -0.3}, {0.0, 0.0}}), Solid({{0.48, -0.3}, {0.48, 0.3}, {0.0, 0.0}}),
-          Solid({{-0.06, 0.0}, {-0.26, -0.48}, {-0.12, -0.44}}), Solid({{0.06, 0.0}, {0.12, -0.44}, {0.26, -0.48}}),
-          Solid(Ellipse(0.0, 0.0, 0.12, 0.12))};
 }
 
 std::vector<IconPiece> Cup() {
@@ -132,6 +120,24 @@ std::vector<IconPiece> Cloud() {
           Solid(Ellipse(-0.45, -0.45, 0.045, 0.04))};
 }
 
+// Twelve thin rays from the centre, as around a medal.
+std::vector<IconPiece> Rays() {
+  std::vector<IconPiece> pieces;
+  for (int i = 0; i < 12; ++i) {
+    double a = 2.0 * kPi * i / 12.0, half = kPi / 22.0;
+    pieces.push_back(Solid({{0.0, 0.0}, {0.5 * std::cos(a - half), 0.5 * std::sin(a - half)},
+                            {0.5 * std::cos(a + half), 0.5 * std::sin(a + half)}}));
+  }
+  return pieces;
+}
+
+// A standing girl: head, ponytail, a wide skirt and raised arms.
+std::vector<IconPiece> Person() {
+  return {Solid(Ellipse(0.0, 0.33, 0.14, 0.15)),  Solid(Ellipse(0.16, 0.36, 0.09, 0.06)),
+          Solid({{-0.09, 0.18}, {0.09, 0.18}, {0.3, -0.5}, {-0.3, -0.5}}),
+          Solid(Blade({-0.05, 0.12}, {-0.36, 0.34}, 0.08)), Solid(Blade({0.05, 0.12}, {0.36, 0.34}, 0.08))};
+}
+
 // The left half of the usual heart, cut down its middle.
 std::vector<IconPiece> HalfHeart() {
   std::vector<Point2> outline;
@@ -148,11 +154,9 @@ std::vector<IconPiece> HalfHeart() {
 
 std::vector<IconPiece> IconPieces(const std::string& name) {
   if (name == "scissors") return Scissors();
-  if (name == "paw") return Paw();
   if (name == "drop") return Drop();
   if (name == "comb") return Comb();
   if (name == "bowl") return Bowl();
-  if (name == "bow") return Bow();
   if (name == "cup") return Cup();
   if (name == "bag") return Bag();
   if (name == "dryer") return Dryer();
@@ -162,11 +166,20 @@ std::vector<IconPiece> IconPieces(const std::string& name) {
   if (name == "medal") return Medal();
   if (name == "halfheart") return HalfHeart();
   if (name == "cloud") return Cloud();
+  if (name == "rays") return Rays();
+  if (name == "person") return Person();
   return {};
 }
 
+LabelBox IconLabel(const std::string& name) {
+  if (name == "medal") return {0.0, -0.16, 0.36, 0.3};
+  if (name == "person") return {0.0, -0.3, 0.5, 0.2};
+  if (name == "cloud") return {0.0, 0.04, 0.6, 0.3};
+  return {0.0, 0.0, 0.6, 0.4};
+}
+
 const char* IconShapeNames() {
-  return "scissors, paw, drop, comb, bowl, bow, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud";
+  return "scissors, drop, comb, bowl, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, person";
 }
 
 }  // namespace assetgen
