@@ -51,8 +51,7 @@ void CGroupAnimal::Update(float dt, const kyrmath::Vec3* /*held*/) {
 bool CGroupAnimal::HitTest(const kyrmath::Vec3& point, float& depth) const {
   if (!bVisible) return false;
   if (nPlaceKind == 4) {
-    if (nState == kEat && !pClickEat->GetMesh().IsEmpty())
-      return pClickEat->PickOrthoPointY(point, depth) == 1;
+    if (nState == kEat && !pClickEat->GetMesh().IsEmpty()) return pClickEat->PickOrthoPointY(point, depth) == 1;
     if (!pClickService->GetMesh().IsEmpty()) return pClickService->PickOrthoPointY(point, depth) == 1;
     return false;
   }

@@ -109,6 +109,7 @@ void CGroupBuyer::Reset() {
   ID = ID_type = -1;
   nHearts = nHeartMax = 0;
   nWishCount = nWishDone = 0;
+  mBubble.Reset();
   nGoodsKind = nGoodsItem = -1;
   mAnimal.Reset();
   bBillShown = 0;
@@ -253,21 +254,15 @@ int CGroupBuyer::EnterState(int s) {
       TakePose(false);
       mAnimal.SetState(0);
       break;
-    case kHeld:
-      mAnimal.SetState(1);
-      break;
-    case kSit:
-      SitDown(previous, {kPlay, kDrink, kTalk});
-      break;
+    case kHeld: mAnimal.SetState(1); break;
+    case kSit: SitDown(previous, {kPlay, kDrink, kTalk}); break;
     case kLeaveAngry:
     case kLeaveNow:
       // A customer sent away at once keeps its place in the rich customers' list.
       if (s == kLeaveAngry) LeaveSeatedList();
       LeaveAngry();
       return kLeaveAngry;
-    case kPay:
-      LeavePaying();
-      break;
+    case kPay: LeavePaying(); break;
     case kPlay:
       if (!mAnimal.bWithOwner) return kSit;
       mAnimal.SetState(kPlay);
@@ -276,14 +271,9 @@ int CGroupBuyer::EnterState(int s) {
     case kDrink:
       if (mAnimal.bWithOwner && mAnimal.nState != kSit) mAnimal.SetState(kSit);
       break;
-    case kTalk:
-      SitDown(previous, {kSit, kDrink, kPlay});
-      break;
-    case kRead:
-      SitDown(previous, {kDrink, kPlay, kTalk});
-      break;
-    default:
-      break;
+    case kTalk: SitDown(previous, {kSit, kDrink, kPlay}); break;
+    case kRead: SitDown(previous, {kDrink, kPlay, kTalk}); break;
+    default: break;
   }
   return s;
 }
@@ -566,8 +556,7 @@ void CGroupBuyer::UpdatePose(float dt) {
   // A pet shown in a pose of its own: the customer waits for it to finish too.
   const CObjAnim_Scenary* petAnim = ptrType->AnimalAnim(petState);
   const CAnimationScenary* petScenario = petAnim ? petAnim->pScenario : nullptr;
-  if (petScenario && !petScenario->items.empty() &&
-      mAnimal.mAnimState.frame == petScenario->items.back()->last)
+  if (petScenario && !petScenario->items.empty() && mAnimal.mAnimState.frame == petScenario->items.back()->last)
     SetState(nNextPose);
 }
 

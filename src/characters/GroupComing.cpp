@@ -115,8 +115,7 @@ bool CGroupComing::Load(TiXmlElement* e) {
   for (TiXmlElement* g = kyrcore::FirstChildElementNoCase(e, "Group"); g;
        g = kyrcore::NextSiblingElementNoCase(g, "Group")) {
     auto entry = std::make_unique<SGroupComingEntry>();
-    if (entry->Load(g))
-      vEntries.push_back(entry.release());
+    if (entry->Load(g)) vEntries.push_back(entry.release());
     else
       kyrcore::Report(kSource, __LINE__, "Cant init group coming");
   }

@@ -123,8 +123,7 @@ struct SPartReports {
 template <int N>
 void LoadStates(const SStateLook (&looks)[N], const MString& file, const MString (&stills)[N],
                 const MString (&anims)[N], TiXmlElement* root, const SPartReports& reports,
-                std::unique_ptr<CAnimationScenary> (&scenarios)[N],
-                std::unique_ptr<CObjAnim_Scenary> (&plain)[N],
+                std::unique_ptr<CAnimationScenary> (&scenarios)[N], std::unique_ptr<CObjAnim_Scenary> (&plain)[N],
                 std::unique_ptr<CObjAnim_Scenary> (&mirrored)[N],
                 std::unique_ptr<kyrgame::CStaticObject3D> (&statics)[N]) {
   for (int i = 0; i < N; ++i) {
@@ -132,8 +131,7 @@ void LoadStates(const SStateLook (&looks)[N], const MString& file, const MString
     if (!look.element) {
       if (!stills[i].IsEmpty()) {
         statics[i] = LoadStill(file, stills[i]);
-        if (statics[i])
-          statics[i]->SetRender2D(1);
+        if (statics[i]) statics[i]->SetRender2D(1);
         else
           Report(__LINE__, reports.still, i);
       }
@@ -184,14 +182,12 @@ void ForEachModel(std::unique_ptr<CObjAnim_Scenary> (&a)[N], std::unique_ptr<COb
   for (int i = 0; i < N; ++i) {
     for (CObjAnim_Scenary* anim : {a[i].get(), b[i].get()}) {
       if (!anim) continue;
-      if (load)
-        anim->LoadTextures();
+      if (load) anim->LoadTextures();
       else
         anim->UnloadTextures();
     }
     if (!s[i]) continue;
-    if (load)
-      s[i]->LoadTextureMesh();
+    if (load) s[i]->LoadTextureMesh();
     else
       s[i]->UnLoadTextureMesh();
   }
@@ -209,9 +205,7 @@ const char* GroupTypeCode(int typeIndex) {
   return typeIndex >= 0 && typeIndex < kGroupTypeCount ? kCodes[typeIndex] : "";
 }
 
-int GroupTypeSex(int typeIndex) {
-  return typeIndex >= 0 && typeIndex < kGroupTypeCount ? kSex[typeIndex] : 0;
-}
+int GroupTypeSex(int typeIndex) { return typeIndex >= 0 && typeIndex < kGroupTypeCount ? kSex[typeIndex] : 0; }
 
 void SGroupTypeInfo::Clear() {
   for (MString* list : {&buyerFile, &animalFile, &pickFile}) *list = "";
@@ -241,9 +235,8 @@ bool SGroupTypeInfo::Load(TiXmlElement* /*e*/) {
 void SGroupTypeInfo::MakeNames(TiXmlElement* /*e*/, int typeIndex) {
   const char* code = GroupTypeCode(typeIndex);
   buyerFile = Name("%s.kyrm", code);
-  const char* const buyerAnims[kBuyerStateCount] = {"%s_01",       "",          "%s_02_sit",
-                                                    "%s_03_no",    "%s_03_yes", "%s_02_play",
-                                                    "%s_02_drink", "%s_02_say", "%s_02_read"};
+  const char* const buyerAnims[kBuyerStateCount] = {
+      "%s_01", "", "%s_02_sit", "%s_03_no", "%s_03_yes", "%s_02_play", "%s_02_drink", "%s_02_say", "%s_02_read"};
   for (int i = 0; i < kBuyerStateCount; ++i)
     if (*buyerAnims[i]) buyerAnim[i] = Name(buyerAnims[i], code);
   buyerStatic[1] = Name("%s_01_01", code);
@@ -319,8 +312,8 @@ bool CGroupType::Init(const SGroupTypeInfo* info, TiXmlElement* root) {
   if (!info) return false;
   if (!info->buyerFile.IsEmpty()) {
     LoadStates(kBuyerLooks, info->buyerFile, info->buyerStatic, info->buyerAnim, root,
-               {"Init vBuyerStatic %d", "Init vBuyerAnim %d", "Init vBuyerAnim_Z %d"}, vBuyerScenario,
-               vBuyerAnim, vBuyerAnim_Z, vBuyerStatic);
+               {"Init vBuyerStatic %d", "Init vBuyerAnim %d", "Init vBuyerAnim_Z %d"}, vBuyerScenario, vBuyerAnim,
+               vBuyerAnim_Z, vBuyerStatic);
     LoadShadows(info->buyerFile, info->buyerShadow, vBuyerShadow, "Init vBuyerShadow %d");
   }
   if (!info->animalFile.IsEmpty()) {

@@ -119,8 +119,7 @@ void Visit(CGroupType* type, int typeIndex, SGroupComingEntry* entry) {
     Require(g.nWishDone <= g.nWishCount);
     Require(g.nHearts >= 0 && g.nHearts <= g.nHeartMax);
     Require(g.nWishCount <= static_cast<int>(g.vWishes.size()));
-    Require(g.mBubble.nKind != kThinkProcedure ||
-            (g.mBubble.nIcon >= 0 && g.mBubble.nIcon < kProcedureCount));
+    Require(g.mBubble.nKind != kThinkProcedure || (g.mBubble.nIcon >= 0 && g.mBubble.nIcon < kProcedureCount));
     g.Render();
   }
 }
@@ -159,8 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The wishes so far: as many as the wish index.
     const int wished[5] = {-1, -1, -1, -1, -1};
     for (int i = 0; i < 5; ++i) {
-      const int p =
-          entry ? entry->ChooseProcedure(wished, i) : gBuyerTypes[chosen].ChooseProcedure(wished, i);
+      const int p = entry ? entry->ChooseProcedure(wished, i) : gBuyerTypes[chosen].ChooseProcedure(wished, i);
       Require(p >= -1 && p < kProcedureCount);
     }
     if (n < 2) Visit(type.get(), chosen, entry);

@@ -170,8 +170,8 @@ protected:
     const float scale = static_cast<float>(kWidth) / kWorldWidth;
     const int cx = static_cast<int>((x + kWorldWidth / 2) * scale);
     const int cy = static_cast<int>((kWorldHeight / 2 - z) * scale);
-    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, rgb[0],
-                            rgb[1], rgb[2], 24);
+    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, rgb[0], rgb[1],
+                            rgb[2], 24);
   }
 
   kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }

@@ -49,9 +49,8 @@ TEST_P(HeartNormalize, Table) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HeartNormalize,
-                         testing::Values(SHeartCase{1, 8, 2, 8}, SHeartCase{4, 7, 4, 8},
-                                         SHeartCase{4, 12, 4, 10}, SHeartCase{9, 6, 6, 6},
-                                         SHeartCase{3, 1, 2, 2}));
+                         testing::Values(SHeartCase{1, 8, 2, 8}, SHeartCase{4, 7, 4, 8}, SHeartCase{4, 12, 4, 10},
+                                         SHeartCase{9, 6, 6, 6}, SHeartCase{3, 1, 2, 2}));
 
 TEST_F(BuyerTypes, NullElementIsRefused) {
   SBuyerType type;
@@ -109,9 +108,7 @@ TEST_P(ProcedureChoice, Table) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProcedureChoice, testing::ValuesIn(kChoices),
-                         [](const testing::TestParamInfo<SChoiceCase>& p) {
-                           return std::string(p.param.name);
-                         });
+                         [](const testing::TestParamInfo<SChoiceCase>& p) { return std::string(p.param.name); });
 
 // Half the cap in demand halves a procedure's weight: 1 against 0.5 draws the second a third of the time.
 TEST_F(BuyerTypes, DampingByDemand) {

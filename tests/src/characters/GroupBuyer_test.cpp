@@ -314,9 +314,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Melting,
                                          SMeltCase{"HintOnScreen", 2, true, false, false, false, false},
                                          SMeltCase{"LevelEnded", 2, false, true, false, false, false},
                                          SMeltCase{"StationStopsIt", 2, false, false, true, false, false}),
-                         [](const testing::TestParamInfo<SMeltCase>& p) {
-                           return std::string(p.param.name);
-                         });
+                         [](const testing::TestParamInfo<SMeltCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Customers, HeartsAreClampedAndBurst) {
   if (!gParticleManager.GetSystem(PE_HEARTS_LOST)) {
@@ -374,13 +372,13 @@ TEST_P(NeighbourMood, Table) {
   EXPECT_FALSE(a->bMoodPreview);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NeighbourMood,
-    testing::Values(SMoodCase{2, 4, 2, 2, 2, -1, 1, -1},  // two of a kind, at least a half
-                    SMoodCase{4, 2, 7, 2, 4, 1, 4, 1},    // the two children
-                    SMoodCase{8, 2, 1, 2, 4, 1, 4, 1}, SMoodCase{0, 2, 5, 2, 4, 1, 6, 1},
-                    SMoodCase{6, 2, 3, 2, 4, 1, 6, 1}, SMoodCase{1, 2, 9, 2, 2, 0, 2, 0},  // nothing to say
-                    SMoodCase{0, 2, 1, 9, 2, 0, 10, 1}));  // at most the limit
+INSTANTIATE_TEST_SUITE_P(Cases, NeighbourMood,
+                         testing::Values(SMoodCase{2, 4, 2, 2, 2, -1, 1, -1},  // two of a kind, at least a half
+                                         SMoodCase{4, 2, 7, 2, 4, 1, 4, 1},    // the two children
+                                         SMoodCase{8, 2, 1, 2, 4, 1, 4, 1}, SMoodCase{0, 2, 5, 2, 4, 1, 6, 1},
+                                         SMoodCase{6, 2, 3, 2, 4, 1, 6, 1},
+                                         SMoodCase{1, 2, 9, 2, 2, 0, 2, 0},     // nothing to say
+                                         SMoodCase{0, 2, 1, 9, 2, 0, 10, 1}));  // at most the limit
 
 TEST_F(Customers, NoMoodWithSomeoneLeaving) {
   auto a = Make(0);

@@ -70,9 +70,7 @@ TEST_P(EntryWeight, Table) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EntryWeight, testing::ValuesIn(kWeights),
-                         [](const testing::TestParamInfo<SWeightCase>& p) {
-                           return std::string(p.param.name);
-                         });
+                         [](const testing::TestParamInfo<SWeightCase>& p) { return std::string(p.param.name); });
 
 TEST_F(Arrivals, DisabledTypeWeighsNothing) {
   const SGroupComingEntry entry = Entry("Type='4' ComeStart='0'");

@@ -48,9 +48,8 @@ TEST_P(Moves, PointAndAlpha) {
   CTrajectory move;
   const bool appear = c.kind == CTrajectory::kAppear;
   const bool walk = c.kind == CTrajectory::kWalk;
-  ASSERT_TRUE(move.Start(c.kind, 2.0f, appear ? nullptr : &kFrom,
-                         appear || c.kind == 1 || walk ? &kTo : nullptr, walk ? &kControl : nullptr,
-                         nullptr));
+  ASSERT_TRUE(move.Start(c.kind, 2.0f, appear ? nullptr : &kFrom, appear || c.kind == 1 || walk ? &kTo : nullptr,
+                         walk ? &kControl : nullptr, nullptr));
   if (c.time > 0.0f) {
     EXPECT_TRUE(move.Update(c.time));
   }
@@ -61,9 +60,7 @@ TEST_P(Moves, PointAndAlpha) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Moves, testing::ValuesIn(kMoves),
-                         [](const testing::TestParamInfo<SMoveCase>& p) {
-                           return std::string(p.param.name);
-                         });
+                         [](const testing::TestParamInfo<SMoveCase>& p) { return std::string(p.param.name); });
 
 TEST(Trajectory, RefusedStartsLeaveARunningMoveAlone) {
   CTrajectory move;
