@@ -32,7 +32,9 @@ struct SFakeHints : IHintService {
   bool IsHint(int) const override { return false; }
   void Close() override {}
   bool Shown(int id) const { return std::find(shown.begin(), shown.end(), id) != shown.end(); }
-  bool LevelShown(int id) const { return std::find(levelShown.begin(), levelShown.end(), id) != levelShown.end(); }
+  bool LevelShown(int id) const {
+    return std::find(levelShown.begin(), levelShown.end(), id) != levelShown.end();
+  }
   std::vector<int> shown, levelShown;
   bool active = false;
 };
@@ -274,6 +276,25 @@ TEST_F(Customers, AngryExitAtNoHearts) {
   EXPECT_FALSE(g->bAlive);
 }
 
+// The last half heart blinks through the last 7 s before it melts, changing every 0.35 s; a melt period
+// under 7 s blinks from the start.
+TEST_F(Customers, LastHeartBlinksBeforeItMelts) {
+  auto g = Make();
+  const struct {
+    float period, timer;
+    bool on;
+  } cases[] = {{20, 0, false},     {20, 12.9f, false}, {20, 13.1f, true}, {20, 13.3f, true}, {20, 13.5f, false},
+               {20, 19.8f, false}, {20, 19.5f, true},  {5, 0.3f, true},   {5, 0.0f, false}};
+  for (const auto& c : cases) {
+    g->fMeltPeriod = c.period;
+    g->fMeltTimer = c.timer;
+    EXPECT_EQ(g->IsMeltBlinkOn(), c.on) << c.period << " " << c.timer;
+  }
+  g->bMelting = 0;
+  g->fMeltTimer = 13.1f;
+  EXPECT_FALSE(g->IsMeltBlinkOn());
+}
+
 struct SMeltCase {
   const char* name;
   int state;
@@ -373,10 +394,9 @@ TEST_P(NeighbourMood, Table) {
 INSTANTIATE_TEST_SUITE_P(Cases, NeighbourMood,
                          testing::Values(SMoodCase{2, 4, 2, 2, 2, -1, 1, -1},  // two of a kind, at least a half
                                          SMoodCase{4, 2, 7, 2, 4, 1, 4, 1},    // the two children
-                                         SMoodCase{8, 2, 1, 2, 4, 1, 4, 1},
-                                         SMoodCase{0, 2, 5, 2, 4, 1, 6, 1},
+                                         SMoodCase{8, 2, 1, 2, 4, 1, 4, 1}, SMoodCase{0, 2, 5, 2, 4, 1, 6, 1},
                                          SMoodCase{6, 2, 3, 2, 4, 1, 6, 1},
-                                         SMoodCase{1, 2, 9, 2, 2, 0, 2, 0},    // nothing to say
+                                         SMoodCase{1, 2, 9, 2, 2, 0, 2, 0},     // nothing to say
                                          SMoodCase{0, 2, 1, 9, 2, 0, 10, 1}));  // at most the limit
 
 TEST_F(Customers, NoMoodWithSomeoneLeaving) {
