@@ -133,11 +133,11 @@ void CGameApp::ReadVideoSettings() {
   LogInfo("Read info for ini. Beg", __LINE__);
   CIniFile ini;
   gVideo.Antialias = ini.GetInt("Video", "Antialising", 0);
-  gVideo.FullScreen = ini.GetInt("Video", "FullScreen", 1);
+  gVideo.FullScreen = ini.GetFlag("Video", "FullScreen", 1);
   gVideo.Height = ini.GetInt("Video", "Height", 768);
   gVideo.Width = ini.GetInt("Video", "Width", 1024);
   gVideo.RefreshRate = ini.GetInt("Video", "RefreshRate", 85);
-  gVideo.Wide = ini.GetInt("Video", "Wide", 0);
+  gVideo.Wide = ini.GetFlag("Video", "Wide", 0);
   gVideo.Version = 1;
   gVideo.Format = 22;
   LogInfo("Read info for ini. OK.", __LINE__);

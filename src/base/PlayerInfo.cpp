@@ -23,11 +23,6 @@ constexpr int kFirstLevelOfTier2 = 33;
 
 bool IsUpgradeId(int id) { return id >= 0 && id < SPlayerInfo::kUpgradeCount; }
 
-// A damaged file can hold any amount; adding a reward must not overflow it.
-int32_t AddSaturated(int32_t value, int add) {
-  int64_t sum = static_cast<int64_t>(value) + add;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
 
 int RandomDesign() { return kyrcore::Rand() % 3; }
 
@@ -48,6 +43,15 @@ void CopyArray(T (&to)[N], const T (&from)[N]) {
 }
 
 }  // namespace
+
+int32_t AddSaturated(int32_t value, int add, const char* what) {
+  const int64_t sum = static_cast<int64_t>(value) + add;
+  if (sum >= INT32_MIN && sum <= INT32_MAX) return static_cast<int32_t>(sum);
+  kyrcore::InitError("%s of the player's file would overflow; it stays at %s", what, sum > 0 ? "its largest" : "its smallest");
+  kyrcore::ErrorAddFileAndLine("Source\\BasePlayers", __LINE__);
+  kyrcore::AddDebugWarning();
+  return sum > 0 ? INT32_MAX : INT32_MIN;
+}
 
 SPlayerInfo::SPlayerInfo() { Reset(); }
 
@@ -144,8 +148,8 @@ bool SPlayerInfo::SetLevelResult(int level, int money, int hearts, const SLevelR
   int next = level + 1;
   mCurLevel = next > kLevelCount ? 1 : next;
   if (mMaxLevel < next && next <= kLevelCount) mMaxLevel = next;
-  mMoney = AddSaturated(mMoney, money);
-  mHearts = AddSaturated(mHearts, hearts);
+  mMoney = AddSaturated(mMoney, money, "mMoney");
+  mHearts = AddSaturated(mHearts, hearts, "mHearts");
   SLevelResult& entry = mLevelResults[level - 1];
   entry.bCompleted = result.bCompleted;
   entry.mValue = result.mValue;

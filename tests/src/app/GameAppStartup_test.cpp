@@ -168,13 +168,27 @@ TEST_F(GameAppStartupTest, ADisplayRequestIsServedBetweenFrames) {
   EXPECT_TRUE(mErrors.empty()) << testing::PrintToString(mErrors);
 }
 
-TEST_F(GameAppStartupTest, VolumesOutsideTheRangeAreClamped) {
-  WriteIni("[Game]\nSoundVolume=1.5\nMusikVolume=-2\n");
-  MakeApp();
-  ASSERT_TRUE(mApp->Init("game.ini"));
-  ASSERT_TRUE(mApp->InitGame());
-  EXPECT_FLOAT_EQ(gSoundVolume, 1.0f);
-  EXPECT_FLOAT_EQ(gMusicVolume, 0.0f);
+// A volume that is not a number or outside 0..1 gets its default (and is written back as such); any
+// non-zero switch is on, once, for the window, the renderer and the options alike.
+TEST_F(GameAppStartupTest, DamagedVolumesGetTheirDefaultsAndSwitchesReadAsZeroOrOne) {
+  const struct {
+    const char* sound;
+    const char* music;
+  } cases[] = {{"1.5", "-2"}, {"nan", "inf"}, {"-nan", "1e40"}};
+  for (const auto& c : cases) {
+    WriteIni(std::string("[Game]\nSoundVolume=") + c.sound + "\nMusikVolume=" + c.music +
+             "\n[Video]\nFullScreen=7\nWide=-5\n");
+    MakeApp();
+    ASSERT_TRUE(mApp->Init("game.ini"));
+    ASSERT_TRUE(mApp->InitGame());
+    EXPECT_FLOAT_EQ(gSoundVolume, 0.75f) << c.sound;
+    EXPECT_FLOAT_EQ(gMusicVolume, 0.5f) << c.music;
+    EXPECT_EQ(gVideo.FullScreen, 1);
+    EXPECT_EQ(gVideo.Wide, 1);
+    mApp->ReleaseGame();
+    mApp.reset();
+    EXPECT_FLOAT_EQ(CIniFile().GetFloat("Game", "SoundVolume", -1.0f), 0.75f);
+  }
 }
 
 }  // namespace
