@@ -126,6 +126,17 @@ int CWindowSystem::PeekMessageWindow() {
   return (mFocusLost || mMinimised) ? kWindowInactive : kWindowRunFrame;
 }
 
+bool CWindowSystem::IsQuitPending() const {
+  if (mDeleted || !mWindow) return true;
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) return true;
+  SDL_Event events[kEventBatch];
+  const int count = SDL_PeepEvents(events, kEventBatch, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < count; ++i)
+    if (IsDestroyEvent(events[i])) return true;
+  return false;
+}
+
 bool CWindowSystem::WaitMessage(int timeoutMs) {
   // A null event pointer leaves the event in the queue for the next poll.
   return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;

@@ -46,6 +46,9 @@ public:
   // Handles every pending event; returns kWindowRunFrame, kWindowInactive or kWindowQuit. The call
   // that handles the destruction already returns kWindowQuit, and so does every later call.
   int PeekMessageWindow();
+  // Whether a quit (SDL_QUIT, SIGTERM, a close of this window) waits in the queue; nothing is taken
+  // from it, so the next PeekMessageWindow still handles it.
+  bool IsQuitPending() const;
   // Waits up to timeoutMs for an event without taking it; true when one is waiting.
   static bool WaitMessage(int timeoutMs);
 

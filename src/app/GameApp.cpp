@@ -268,11 +268,12 @@ void CGameApp::ShowLogo() {
     mLogo.reset();
     return;
   }
-  // The slideshow runs on its own: window messages wait for the main loop.
+  // The slideshow runs on its own: window messages wait for the main loop, which acts on a quit at
+  // once; a quit asked for meanwhile only ends the slideshow, as a click skips it.
   mTimer.ZeroTimer();
   mInputSys->Update();
   bool showing = mLogo->Update(0.0f);
-  while (showing) {
+  while (showing && !mWindowSys->IsQuitPending()) {
     mLogo->Render();
     mInputSys->Update();
     showing = mLogo->Update(static_cast<float>(mTimer.GetElapsedTime()));
@@ -292,23 +293,23 @@ bool CGameApp::InitGame() {
   return true;
 }
 
-void CGameApp::Run() {
+bool CGameApp::Run() {
   if (mGame && !mGame->Start()) {
     LogError("Start game.", __LINE__);
-    return;
+    return false;
   }
   LogInfo("Start game [OK].", __LINE__);
   for (;;) {
     int message = mWindowSys->PeekMessageWindow();
     if (message == kyrcore::kWindowQuit) {
       mTimer.ZeroTimer();
-      return;
+      return true;
     }
     if (message == kyrcore::kWindowInactive) {
       if (mSoundSys) mSoundSys->Frozen();
       kyrcore::CWindowSystem::WaitMessage(kInactiveWaitMs);
     } else if (message == kyrcore::kWindowRunFrame && !RunPass()) {
-      return;
+      return false;
     }
   }
 }

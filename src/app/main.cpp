@@ -20,6 +20,7 @@ void CopyPath(char (&out)[260], const std::string& path) { std::snprintf(out, si
 
 }  // namespace
 
+// Scripts and desktop launchers tell a failed start (or a loop that broke off) by the exit status.
 int main() {
   // The game runs from the folder that holds Data/ and BaseSetings.xml: the executable's.
   std::string startDir = kyrcore::GetExecutableDir();
@@ -39,9 +40,11 @@ int main() {
 
   gApp = new CGameApp;
   Report("New App. OK.", __LINE__, kyrcore::AddDebugInfo);
-  if (gApp->Init("game.ini")) {
-    if (gApp->InitGame()) {
-      gApp->Run();
+  bool ok = gApp->Init("game.ini");
+  if (ok) {
+    ok = gApp->InitGame();
+    if (ok) {
+      ok = gApp->Run();
     } else {
       Report("Init game!!!", __LINE__, kyrcore::AddDebugError);
     }
@@ -53,5 +56,5 @@ int main() {
   gApp = nullptr;
   Report("WinApp. OK.", __LINE__, kyrcore::AddDebugInfo);
   kyrcore::ReleaseDebugSystem();
-  return 0;
+  return ok ? 0 : 1;
 }

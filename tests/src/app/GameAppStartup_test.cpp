@@ -191,4 +191,32 @@ TEST_F(GameAppStartupTest, DamagedVolumesGetTheirDefaultsAndSwitchesReadAsZeroOr
   }
 }
 
+// A quit (SIGTERM or a window close arrive as SDL_QUIT) half a second into the logos ends them at
+// once; the main loop then acts on it before its first frame: the game saves and ends as usual.
+TEST_F(GameAppStartupTest, AQuitDuringTheLogosEndsThemAtOnce) {
+  MakeApp();
+  mClockStep = 0.01;
+  bool pushed = false;
+  double pushedAt = 0.0;
+  mApp->GetTimer().SetClock([&] {
+    mNow += mClockStep;
+    if (!pushed && mNow > 1000.5) {
+      // Only once SDL's events run (the window is open) can the quit be queued.
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      pushed = SDL_PushEvent(&quit) == 1;
+      pushedAt = mNow;
+    }
+    return mNow;
+  });
+  ASSERT_TRUE(mApp->Init("game.ini"));
+  EXPECT_TRUE(pushed);
+  EXPECT_LT(mNow - pushedAt, 0.5);  // the slideshow alone lasts seconds
+  ASSERT_TRUE(mApp->InitGame());
+  EXPECT_TRUE(mApp->Run());
+  EXPECT_EQ(mSleeps, 0);
+  EXPECT_EQ(mApp->GetGame(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(mFolder + "/game.ini"));
+}
+
 }  // namespace
