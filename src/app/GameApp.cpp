@@ -113,7 +113,7 @@ bool CGameApp::Init(const char* iniName) {
   ReadVideoSettings();
   if (!ChooseDisplayMode()) return false;
   if (!InitWindow() || !InitRender() || !InitInput()) return false;
-  if (!InitSound()) LogError("Init sound", __LINE__);
+  InitSound();
   LogInfo("Init all global. OK.", __LINE__);
 
   gLoadProgress = new CLoadProgress;
@@ -253,7 +253,7 @@ bool CGameApp::InitInput() {
 bool CGameApp::InitSound() {
   LogInfo("if(!mSoundSys->Init())", __LINE__);
   if (!mSoundSys->Init(3)) {
-    LogError("Init sound.", __LINE__);
+    // The sound system has logged, once, why the game runs silent; it goes on without sound.
     return false;
   }
   LogInfo("mSoundSys->AddPath(Data\\Sound);", __LINE__);

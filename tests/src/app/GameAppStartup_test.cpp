@@ -219,4 +219,24 @@ TEST_F(GameAppStartupTest, AQuitDuringTheLogosEndsThemAtOnce) {
   EXPECT_TRUE(std::filesystem::exists(mFolder + "/game.ini"));
 }
 
+// Without an audio device the game starts and runs silent: one line says so, and none of the sound
+// and music loads is reported.
+TEST_F(GameAppStartupTest, WithoutAnAudioDeviceOneLineSaysTheGameRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<std::string> silent;
+  kyrcore::SetLogCapture([&](const kyrcore::LogEntry& entry) {
+    if (entry.level == kyrcore::LogLevel::Error && entry.channel == kyrcore::LogChannel::Core)
+      mErrors.push_back(entry.text);
+    if (entry.text.find("silent") != std::string::npos) silent.push_back(entry.text);
+  });
+  MakeApp();
+  const bool started = mApp->Init("game.ini") && mApp->InitGame();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(started);
+  for (int i = 0; i < kSoundCount; ++i) EXPECT_EQ(gSounds[i], nullptr) << i;
+  EXPECT_EQ(gMusic[0], nullptr);
+  EXPECT_EQ(silent.size(), 1u) << testing::PrintToString(silent);
+  EXPECT_TRUE(mErrors.empty()) << testing::PrintToString(mErrors);
+}
+
 }  // namespace
