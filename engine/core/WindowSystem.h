@@ -1,11 +1,13 @@
 #pragma once
 // CWindowSystem: the game's one window on SDL2 and its message poll. The poll reports whether to run
 // a frame, wait (window minimised or without focus) or quit, and it tells the game's window procedure
-// about the window's destruction (a close request, SDL_QUIT or SIGTERM) with the destroy message.
+// about the window's destruction (a close request, SDL_QUIT, SIGTERM, or the window destroyed by
+// another X client) with the destroy message.
 // Keyboard and mouse events met by the poll go to an event sink (the input system, wired by CCore).
 // The game's screen keeps the size it asks for; a full-screen window has the desktop's size, and the
 // screen is shown in it as its letterbox says.
 #include "core/Letterbox.h"
+#include "core/WindowLoss.h"
 
 #include <functional>
 
@@ -86,6 +88,7 @@ private:
   // window manager ever focuses (as under Xvfb) still runs.
   bool mFocusLost = false;
   bool mMinimised = false;
+  CWindowLoss mLoss;
 };
 
 }  // namespace kyrcore
