@@ -62,10 +62,10 @@ std::string LayoutWhere(const TiXmlElement* element) {
 namespace {
 
 bool OutOfRange(const TiXmlElement* element, const char* name, const char* range, int line) {
-  kyrcore::InitError("%s=\"%s\" of %s is outside %s, not used", name, Attribute(element, name),
-                     LayoutWhere(element).c_str(), range);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\LayoutRead", line);
-  kyrcore::AddDebugWarning();
+  kyrcore::Report("Source\\GUI\\LayoutRead", line,
+                  std::string(name) + "=\"" + Attribute(element, name) + "\" of " + LayoutWhere(element) +
+                      " is outside " + range + ", not used",
+                  kyrcore::LogLevel::Warning);
   return false;
 }
 

@@ -31,9 +31,8 @@ bool IsDataFileName(const char* file, const char* what) {
   }
   const bool inData = strncasecmp(file, "Data", 4) == 0 && separator(file[4]);
   if (safe && (ResourceBaseName(file) == file || inData)) return true;
-  InitError("%s names \"%s\", outside the game's Data folder; it is not loaded.", what, file);
-  ErrorAddFileAndLine("Source\\ResourcePath", __LINE__);
-  AddDebugError();
+  Report("Source\\ResourcePath", __LINE__,
+         std::string(what) + " names \"" + file + "\", outside the game's Data folder; it is not loaded.");
   return false;
 }
 

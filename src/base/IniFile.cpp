@@ -48,9 +48,7 @@ bool EntryOf(const std::string& line, std::string& key, std::string& value) {
 }
 
 void Report(const char* what, const std::string& path, const std::string& why, int line) {
-  kyrcore::InitError("%s \"%s\": %s", what, path.c_str(), why.c_str());
-  kyrcore::ErrorAddFileAndLine("Source\\IniFile", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\IniFile", line, std::string(what) + " \"" + path + "\": " + why);
 }
 
 // A settings file that exists but cannot be read (a folder of that name, no read permission) is

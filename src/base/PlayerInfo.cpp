@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -47,9 +48,10 @@ void CopyArray(T (&to)[N], const T (&from)[N]) {
 int32_t AddSaturated(int32_t value, int add, const char* what) {
   const int64_t sum = static_cast<int64_t>(value) + add;
   if (sum >= INT32_MIN && sum <= INT32_MAX) return static_cast<int32_t>(sum);
-  kyrcore::InitError("%s of the player's file would overflow; it stays at %s", what, sum > 0 ? "its largest" : "its smallest");
-  kyrcore::ErrorAddFileAndLine("Source\\BasePlayers", __LINE__);
-  kyrcore::AddDebugWarning();
+  kyrcore::Report("Source\\BasePlayers", __LINE__,
+                  std::string(what) + " of the player's file would overflow; it stays at its " +
+                      (sum > 0 ? "largest" : "smallest") + " value",
+                  kyrcore::LogLevel::Warning);
   return sum > 0 ? INT32_MAX : INT32_MIN;
 }
 

@@ -45,6 +45,28 @@ double BorderWidth(const TexturePlan& texture) {
   return std::clamp(std::min(texture.area.width, texture.area.height) / 20, 2, 8);
 }
 
+constexpr float kUnfilledShade = 0.3f;  // opacity of the part of a gauge frame not yet filled
+
+// Whether pixel (x, y) of frame `frame` lies in the filled share of a "bar" or "pie" gauge strip.
+bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
+  if (texture.fill == "sway") return true;
+  const double share = static_cast<double>(frame + 1) / texture.frames;
+  const PixelBox& area = texture.area;
+  const double u = (x + 0.5 - area.x) / area.width, v = (y + 0.5 - area.y) / area.height;
+  if (texture.fill == "bar") return u <= share;
+  // Clockwise from twelve o'clock: the angle from the top, 0..1 of a turn.
+  double turn = std::atan2(u - 0.5, 0.5 - v) / (2.0 * 3.14159265358979323846);
+  if (turn < 0.0) turn += 1.0;
+  return turn <= share;
+}
+
+// How far a "sway" strip moves its shape in frame `frame`: a to-and-fro over the strip, in pixels.
+int SwayShift(const TexturePlan& texture, int frame) {
+  if (texture.fill != "sway") return 0;
+  const double phase = 2.0 * 3.14159265358979323846 * frame / texture.frames;
+  return static_cast<int>(std::lround(std::sin(phase) * 0.12 * texture.area.width));
+}
+
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -70,29 +92,61 @@ Image CTexturePainter::Paint(const TexturePlan& texture) {
 
 void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame,
                                  Image& image) {
-  const int fw = texture.frameWidth, fh = texture.frameHeight;
+  const int fw = texture.frameWidth;
   const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;
   const Rgba border = Darker(fill, 0.45f);
   const double borderWidth = BorderWidth(texture);
-  for (int y = 0; y < fh; ++y) {
-    // A soft light from the top keeps flat colours from looking like holes.
-    float light = 1.08f - 0.16f * static_cast<float>(y) / fh;
-    for (int x = 0; x < fw; ++x) {
-      double d = field[static_cast<size_t>(y) * fw + x];
-      float alpha = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
-      float edge = static_cast<float>(std::clamp(d + borderWidth + 0.5, 0.0, 1.0));
-      uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
-      pixel[0] = ToByte((fill.r + (border.r - fill.r) * edge) * light);
-      pixel[1] = ToByte((fill.g + (border.g - fill.g) * edge) * light);
-      pixel[2] = ToByte((fill.b + (border.b - fill.b) * edge) * light);
-      pixel[3] = ToByte(alpha * fill.a);
-    }
+  if (texture.shape.IsSoft()) {
+    PaintSoft(texture, fill, frame, image);
+  } else {
+    PaintSolid(texture, field, fill, border, borderWidth, frame, image);
   }
   std::string text = texture.label;
   if (texture.numberFrames) {
     text = text.empty() ? std::to_string(frame + 1) : text + " " + std::to_string(frame + 1);
   }
   PaintLabel(text, texture.shape.Label(), frame * fw, texture, image);
+}
+
+void CTexturePainter::PaintSoft(const TexturePlan& texture, const Rgba& fill, int frame, Image& image) {
+  const int fw = texture.frameWidth, fh = texture.frameHeight;
+  const PixelBox& area = texture.area;
+  for (int y = 0; y < fh; ++y) {
+    for (int x = 0; x < fw; ++x) {
+      double alpha = 0.0, light = 0.0;
+      texture.shape.SoftSample((x - area.x + 0.5) / area.width - 0.5, 0.5 - (y - area.y + 0.5) / area.height, alpha,
+                               light);
+      const float l = static_cast<float>(light);
+      uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
+      pixel[0] = ToByte(fill.r + (1.0f - fill.r) * l);
+      pixel[1] = ToByte(fill.g + (1.0f - fill.g) * l);
+      pixel[2] = ToByte(fill.b + (1.0f - fill.b) * l);
+      pixel[3] = ToByte(static_cast<float>(alpha) * fill.a);
+    }
+  }
+}
+
+void CTexturePainter::PaintSolid(const TexturePlan& texture, const std::vector<double>& field, const Rgba& fill,
+                                 const Rgba& border, double borderWidth, int frame, Image& image) {
+  const int fw = texture.frameWidth, fh = texture.frameHeight;
+  const int shift = SwayShift(texture, frame);
+  for (int y = 0; y < fh; ++y) {
+    // A soft light from the top keeps flat colours from looking like holes.
+    float light = 1.08f - 0.16f * static_cast<float>(y) / fh;
+    for (int x = 0; x < fw; ++x) {
+      const int from = x - shift;
+      double d = from >= 0 && from < fw ? field[static_cast<size_t>(y) * fw + from] : 1e9;
+      float alpha = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
+      float edge = static_cast<float>(std::clamp(d + borderWidth + 0.5, 0.0, 1.0));
+      uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
+      const bool faint = !texture.fill.empty() && !IsFilled(texture, frame, x, y);
+      const float shade = faint ? kUnfilledShade : 1.0f;
+      pixel[0] = ToByte((fill.r + (border.r - fill.r) * edge) * light);
+      pixel[1] = ToByte((fill.g + (border.g - fill.g) * edge) * light);
+      pixel[2] = ToByte((fill.b + (border.b - fill.b) * edge) * light);
+      pixel[3] = ToByte(alpha * fill.a * shade);
+    }
+  }
 }
 
 void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, int frameX,

@@ -3,6 +3,7 @@
 #include "engine/render/RenderFixtures.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,9 @@ struct BrokenCase {
   const char* Extension;  // file written; "kyrm", "png", "xml" (font description), "ttf"
   std::function<std::string()> Bytes;
 };
+
+// Readable ctest names: the case's name, not the struct's bytes (which hold pointers).
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.Name; }
 
 const BrokenCase kCases[] = {
     {"empty_model", "kyrm", [] { return std::string(); }},
@@ -80,7 +84,7 @@ TEST_P(BrokenFiles, FailWithALogEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenFiles, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(RenderTest, GoodModelOfTheBrokenTableLoads) {
   std::string folder = render_test::ScratchFolder("broken-reference");
