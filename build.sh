@@ -2,11 +2,12 @@
 # Sets up a Debian machine for Quorvale, builds it, and runs the game or the tests.
 #   ./build.sh run    install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run the tests
-# Environment: BUILD_DIR (default build), QUORVALE_SANITIZE=ON for an ASan/UBSan tree.
+# Environment: BUILD_DIR (default build); QUORVALE_WERROR=ON makes every warning an error;
+# QUORVALE_SANITIZE=ON builds an ASan/UBSan tree (with clang, which also checks float-to-int overflow).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(build-essential cmake ninja-build pkg-config ccache
+PACKAGES=(build-essential cmake ninja-build pkg-config ccache clang libclang-rt-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libfreetype-dev libtinyxml-dev libtinygltf-dev
   nlohmann-json3-dev libstb-dev libvorbis-dev libogg-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth mesa-utils libgl1-mesa-dri)
@@ -30,6 +31,15 @@ build() {
   cmake --build "$dir" --parallel "$(nproc)"
 }
 
+# The options of a test tree; a sanitizer tree is built with clang when it is there.
+test_options() {
+  local sanitize="${QUORVALE_SANITIZE:-OFF}"
+  echo "-DQUORVALE_SANITIZE=$sanitize -DQUORVALE_WERROR=${QUORVALE_WERROR:-OFF}"
+  if [ "$sanitize" = ON ] && command -v clang++ >/dev/null; then
+    echo "-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++"
+  fi
+}
+
 mode="${1:-run}"
 install_missing
 dir="${BUILD_DIR:-build}"
@@ -39,7 +49,8 @@ case "$mode" in
     exec "$dir/quorvale"
     ;;
   test)
-    build "$dir" -DQUORVALE_SANITIZE="${QUORVALE_SANITIZE:-OFF}"
+    # shellcheck disable=SC2046  # the options are words without spaces
+    build "$dir" $(test_options)
     cd "$dir"
     ctest --output-on-failure --parallel "$(nproc)" --timeout 600
     ;;

@@ -12,11 +12,7 @@ namespace {
 
 constexpr const char* kSource = "Source\\InputSystem";
 
-void ReportError(const char* what, int line) {
-  InitError("%s", what);
-  ErrorAddFileAndLine(kSource, line);
-  AddDebugError();
-}
+void ReportError(const char* what, int line) { Report(kSource, line, what); }
 
 int ButtonIndex(Uint8 sdlButton) {
   switch (sdlButton) {

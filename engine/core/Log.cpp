@@ -116,6 +116,10 @@ void ReleaseDebugSystem() {
   CloseLog(s.sound);
 }
 
+void Report(const char* file, int line, const std::string& text, LogLevel level) {
+  WriteLog(LogChannel::Core, level, text, file, line);
+}
+
 void InitError(const char* format, ...) {
   char buffer[2048];
   va_list args;

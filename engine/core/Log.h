@@ -1,7 +1,8 @@
 #pragma once
 // The engine's debug log: "log.html" for the core and "soundlog.html" for sound, HTML-escaped and
-// flushed after every entry. One report is three calls: InitError (the message), ErrorAddFileAndLine
-// (where it came from), then AddDebugError / AddDebugWarning / AddDebugInfo (which writes it).
+// flushed after every entry. A report is one call to Report (where it came from, and the text). The
+// older form of three calls remains for messages formatted in place: InitError (the message),
+// ErrorAddFileAndLine (where it came from), then AddDebugError / AddDebugWarning / AddDebugInfo.
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct LogEntry {
 void InitDebugSystem(const char* folder, const char* fileName);
 void InitDebugSystemSoundLog(const char* folder, const char* fileName);
 void ReleaseDebugSystem();
+
+// Writes one report of the core log: the source it came from, its line, and the text.
+void Report(const char* file, int line, const std::string& text, LogLevel level = LogLevel::Error);
 
 void InitError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ErrorAddFileAndLine(const char* file, int line);

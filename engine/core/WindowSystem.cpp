@@ -15,17 +15,13 @@ constexpr int kEventBatch = 64;
 // The window's data entry that leads from the SDL window back to its window system.
 constexpr const char* kOwnerKey = "kyrcore.WindowSystem";
 
-void ReportError(const char* what, int line) {
-  InitError("%s: %s", what, SDL_GetError());
-  ErrorAddFileAndLine(kSource, line);
-  AddDebugError();
+// The report of a failed SDL call carries SDL's own reason.
+void ReportSdl(const char* what, int line, LogLevel level) {
+  Report(kSource, line, std::string(what) + ": " + SDL_GetError(), level);
 }
 
-void ReportWarning(const char* what, int line) {
-  InitError("%s: %s", what, SDL_GetError());
-  ErrorAddFileAndLine(kSource, line);
-  AddDebugWarning();
-}
+void ReportError(const char* what, int line) { ReportSdl(what, line, LogLevel::Error); }
+void ReportWarning(const char* what, int line) { ReportSdl(what, line, LogLevel::Warning); }
 
 bool IsInputEvent(const SDL_Event& event) {
   return event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL;

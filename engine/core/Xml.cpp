@@ -1,11 +1,23 @@
 #include "core/Xml.h"
 
 #include "core/FileSystem.h"
+#include "core/Log.h"
 
 #include <string>
 #include <strings.h>
 
 namespace kyrcore {
+namespace {
+
+constexpr const char* kSource = "Source\\Xml";
+
+// The place of the fault as TinyXML counts it, from 1; an empty document has none.
+std::string ErrorPlace(const TiXmlDocument& doc) {
+  if (doc.ErrorRow() <= 0) return "";
+  return " at line " + std::to_string(doc.ErrorRow()) + ", column " + std::to_string(doc.ErrorCol());
+}
+
+}  // namespace
 
 bool LoadXmlFile(TiXmlDocument& doc, const char* gamePath) {
   std::string text;
@@ -14,8 +26,19 @@ bool LoadXmlFile(TiXmlDocument& doc, const char* gamePath) {
   // a few more zero bytes stop it there.
   text.append(4, '\0');
   doc.Clear();
+  // A tab is one column, as editors count the characters of a line.
+  doc.SetTabSize(1);
   doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-  return !doc.Error() && doc.RootElement() != nullptr;
+  const std::string file = std::string("XML file \"") + gamePath + "\"";
+  if (doc.Error()) {
+    Report(kSource, __LINE__, file + ErrorPlace(doc) + ": " + doc.ErrorDesc());
+    return false;
+  }
+  if (!doc.RootElement()) {
+    Report(kSource, __LINE__, file + ": no root element");
+    return false;
+  }
+  return true;
 }
 
 TiXmlElement* FirstChildElementNoCase(TiXmlNode* parent, const char* name) {

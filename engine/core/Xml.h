@@ -4,7 +4,9 @@
 
 namespace kyrcore {
 
-// Loads a game path (backslashes, any case) into doc; false on a missing or malformed file.
+// Loads a game path (backslashes, any case) into doc; false on a missing or malformed file. A malformed
+// file is logged with its path, TinyXML's line and column and its reason, so that its author can find
+// the fault; a missing one is left to the caller, who knows what the file was for.
 bool LoadXmlFile(TiXmlDocument& doc, const char* gamePath);
 
 TiXmlElement* FirstChildElementNoCase(TiXmlNode* parent, const char* name);

@@ -75,6 +75,12 @@ public:
   virtual std::unique_ptr<CDeviceTexture> CreateTexture(int width, int height, int channels,
                                                         const uint8_t* pixels) = 0;
   virtual std::unique_ptr<CDeviceBuffer> CreateBuffer(const void* data, std::size_t bytes) = 0;
+  // A buffer of bytes meant to be refilled every frame, and its refill from the start; devices
+  // without them give null and false, and the render system then makes a new buffer each time.
+  virtual std::unique_ptr<CDeviceBuffer> CreateStreamBuffer(std::size_t /*bytes*/) { return nullptr; }
+  virtual bool UpdateBuffer(CDeviceBuffer& /*buffer*/, const void* /*data*/, std::size_t /*bytes*/) {
+    return false;
+  }
   // type: PT_* (render/RenderStates.h).
   virtual long Draw(const SPipelineState& state, int type, const SDrawSource& source) = 0;
 };

@@ -70,10 +70,9 @@ Vec4 ColourFromArgb(uint32_t argb) {
               (argb >> 24) / 255.0f);
 }
 
-long Report(const char* text, int line) {
-  InitError("%s", text);
-  ErrorAddFileAndLine("Source\\RenderSystem", line);
-  AddDebugError();
+// Reports the failure and gives the status that says so.
+long Fail(int line, const char* text) {
+  Report("Source\\RenderSystem", line, text);
   return E_FAIL;
 }
 
@@ -97,13 +96,13 @@ CRenderSystem::~CRenderSystem() { Release(); }
 
 long CRenderSystem::FindMode(const SFindModeParams& query, std::vector<SDisplayModeI>& modes) {
   mDevice->FindModes(query, modes);
-  return modes.empty() ? Report("No display modes.", __LINE__) : S_OK;
+  return modes.empty() ? Fail(__LINE__, "No display modes.") : S_OK;
 }
 
 long CRenderSystem::Init(void* window, SDevInitParams& params) {
   mParams = &params;
   if (FAILED(mDevice->Init(window, params, mScreenWidth, mScreenHeight)))
-    return Report("Init render device.", __LINE__);
+    return Fail(__LINE__, "Init render device.");
   mReady = true;
   *mState = SPipelineState();
   mBoundTexture.reset();
@@ -115,7 +114,7 @@ long CRenderSystem::Init(void* window, SDevInitParams& params) {
 long CRenderSystem::ReInit(void* window, SDevInitParams& params) {
   mParams = &params;
   if (FAILED(mDevice->ReInit(window, params, mScreenWidth, mScreenHeight)))
-    return Report("ReInit render device.", __LINE__);
+    return Fail(__LINE__, "ReInit render device.");
   mReady = true;
   ComputeWideKoef();
   return S_OK;
@@ -383,7 +382,9 @@ long CRenderSystem::BindTexture(int stage, const CTexture* texture) {
   return S_OK;
 }
 
-long CRenderSystem::CreateVertexBuffer(CVertexBuffer& buffer, uint32_t bytes) { return buffer.Create(bytes); }
+long CRenderSystem::CreateVertexBuffer(CVertexBuffer& buffer, uint32_t bytes, bool dynamic) {
+  return buffer.Create(bytes, dynamic);
+}
 
 long CRenderSystem::SetVertexBuffer(int stream, CVertexBuffer* buffer, uint32_t stride) {
   if (stream != 0) return E_FAIL;
@@ -416,13 +417,33 @@ long CRenderSystem::DrawPrimitive(int type, uint32_t startVertex, uint32_t primC
       source.Offset + static_cast<std::size_t>(source.VertexCount) * mStreamStride > mStream->GetSize())
     return E_FAIL;
   if (mReady && !mDevice->IsNull()) {
-    CDeviceBuffer* device = mStream->GetDeviceBuffer();
-    if (mStream->IsDirty() || !device || !device->IsAlive())
-      mStream->SetDeviceBuffer(mDevice->CreateBuffer(mStream->GetBytes(), mStream->GetSize()));
+    if (!UploadStream(static_cast<uint32_t>(source.Offset) + source.VertexCount * mStreamStride)) return E_FAIL;
     source.Buffer = mStream->GetDeviceBuffer();
-    if (!source.Buffer) return E_FAIL;
   }
   return DrawVertices(type, source);
+}
+
+bool CRenderSystem::UploadStream(uint32_t bytes) {
+  CDeviceBuffer* device = mStream->GetDeviceBuffer();
+  const bool alive = device && device->IsAlive();
+  if (!mStream->IsDynamic()) {
+    if (mStream->IsDirty() || !alive)
+      mStream->SetDeviceBuffer(mDevice->CreateBuffer(mStream->GetBytes(), mStream->GetSize()));
+    return mStream->GetDeviceBuffer() != nullptr;
+  }
+  // A dynamic buffer keeps its device copy and refills only the part that is drawn.
+  if (!alive) {
+    mStream->SetDeviceBuffer(mDevice->CreateStreamBuffer(mStream->GetSize()));
+    mStream->MarkUploaded(0);
+    device = mStream->GetDeviceBuffer();
+  }
+  if (mStream->GetUploadedBytes() >= bytes) return true;
+  if (device && mDevice->UpdateBuffer(*device, mStream->GetBytes(), bytes)) {
+    mStream->MarkUploaded(bytes);
+    return true;
+  }
+  mStream->SetDeviceBuffer(mDevice->CreateBuffer(mStream->GetBytes(), mStream->GetSize()));
+  return mStream->GetDeviceBuffer() != nullptr;
 }
 
 long CRenderSystem::DrawPrimitiveUP(int type, uint32_t primCount, const void* vertices, uint32_t stride) {

@@ -167,7 +167,8 @@ public:
   // --- Drawing ---------------------------------------------------------------------------------------
   long BindTexture(int stage, const CTexture* texture);
   long BindTexture(int stage, const CTexture& texture) { return BindTexture(stage, &texture); }
-  long CreateVertexBuffer(CVertexBuffer& buffer, uint32_t bytes);
+  // dynamic: the buffer is rewritten every frame (particles) and refilled in place on the device.
+  long CreateVertexBuffer(CVertexBuffer& buffer, uint32_t bytes, bool dynamic = false);
   long SetVertexBuffer(int stream, CVertexBuffer* buffer, uint32_t stride);
   // Draws primCount primitives of the bound vertex buffer from startVertex, with the bound declaration.
   long DrawPrimitive(int type, uint32_t startVertex, uint32_t primCount);
@@ -188,6 +189,8 @@ public:
 
 private:
   long DrawVertices(int type, const SDrawSource& source);
+  // Brings the device copy of the stream up to date for bytes [0, bytes); false when it cannot.
+  bool UploadStream(uint32_t bytes);
   long DrawTextPass(const SPipelineState& base, const std::vector<SGlyphQuad>& quads, uint32_t colour,
                     float dx, float dy, int renderSeting);
   const CDeviceTexture* Upload(const std::shared_ptr<STextureData>& texture);

@@ -8,10 +8,11 @@ namespace kyrcore {
 CVertexBuffer::CVertexBuffer() = default;
 CVertexBuffer::~CVertexBuffer() = default;
 
-long CVertexBuffer::Create(uint32_t size) {
+long CVertexBuffer::Create(uint32_t size, bool dynamic) {
   Release();
   if (size == 0) return E_FAIL;
   mBytes.assign(size, 0);
+  mDynamic = dynamic;
   return S_OK;
 }
 
@@ -35,10 +36,16 @@ void CVertexBuffer::Release() {
   mDevice.reset();
   mLocked = false;
   mDirty = true;
+  mDynamic = false;
 }
 
 void CVertexBuffer::SetDeviceBuffer(std::unique_ptr<CDeviceBuffer> buffer) {
   mDevice = std::move(buffer);
+  MarkUploaded(GetSize());
+}
+
+void CVertexBuffer::MarkUploaded(uint32_t bytes) {
+  mUploaded = bytes;
   mDirty = false;
 }
 

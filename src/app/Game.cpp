@@ -52,6 +52,8 @@
 #include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/LevelGlobals.h"
+#include "scene/ParticleManager.h"
 #include "scene/SimpleObject.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -87,23 +89,9 @@ constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 48;
 constexpr int kTrophyCount = 15;
 
-void LogError(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
-}
-
-void LogInfo(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugInfo();
-}
-
-void LogWarning(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugWarning();
-}
+void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
+void LogInfo(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info); }
+void LogWarning(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Warning); }
 
 void StepLoading() {
   if (gLoadProgress) gLoadProgress->Step(0, 0);
@@ -163,17 +151,65 @@ int WindowState(int state) {
   return state;
 }
 
-// Creates a window with the core, loads its layout file and enters it in the window table.
+// Creates a window with the core, loads its layout file and enters it in the window table; false when
+// the layout does not load.
 template <class T>
-bool CreateWindow(T*& global, const char* file, const char* error, int state, int line) {
+bool CreateWindow(T*& global, const char* file, int state) {
   global = new T(gCore);
-  if (FAILED(global->Load(file, nullptr))) {
-    LogError(error, line);
-    return false;
-  }
+  if (FAILED(global->Load(file, nullptr))) return false;
   gWindowTable.Set(state, global);
   return true;
 }
+
+// CreateWindow for the window that the global names.
+template <auto& kGlobal>
+bool MakeWindow(const char* file, int state) {
+  return CreateWindow(kGlobal, file, state);
+}
+
+// A screen window of the start-up: the state it serves, the global that holds it, its layout file, and
+// the log text when the layout does not load.
+struct SWindowEntry {
+  int state;
+  bool (*make)(const char* file, int state);
+  const char* file;
+  const char* error;
+};
+
+// In the order they are made; the comics are made after them.
+const SWindowEntry kWindows[] = {
+    {kStateOptionsWarning, MakeWindow<gOptionsWarning>, "Data\\Interface\\OptionsWarning.xml", "Load OptionsWarning."},
+    {kStateTrophyNew, MakeWindow<gTrophyNew>, "Data\\Interface\\Trophy.xml", "Load TrophyNew."},
+    {kStateTrophyMenu, MakeWindow<gTrophyMenu>, "Data\\Interface\\Trophy.xml", "Load TrophyMenu."},
+    {kStateBuyShop2, MakeWindow<gBuyShop2>, "Data\\Interface\\BuyShop2.xml", "Load BuyShop2."},
+    {kStateBuyShop3, MakeWindow<gBuyShop3>, "Data\\Interface\\BuyShop3.xml", "Load BuyShop3."},
+    {kStateMainMenu, MakeWindow<gMainMenu>, "Data\\Interface\\MainMenu.xml", "Load main menu."},
+    {kStateMapWarning, MakeWindow<gMapWarning>, "Data\\Interface\\MapWarning.xml", "Load MapWarning."},
+    {kStateResultMinigame, MakeWindow<gResultMinigame>, "Data\\Interface\\ResultMinigame.xml",
+     "Load ResultMinigame."},
+    {kStateConfirmBuy1, MakeWindow<gConfirmBuy1>, "Data\\Interface\\ConfirmBuy1.xml", "Load ConfirmBuy1."},
+    {kStateConfirmBuyHeart, MakeWindow<gConfirmBuyHeart>, "Data\\Interface\\ConfirmBuyHeart.xml",
+     "Load ConfirmBuyHeart."},
+    {kStateQuizFood, MakeWindow<gMinigameShow01>, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow."},
+    {kStateQuizFootprint, MakeWindow<gMinigameShow02>, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow02."},
+    {kStateQuizItem, MakeWindow<gMinigameShow03>, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow03."},
+    {kStateMinigameCat, MakeWindow<gMinigameCat>, "Data\\Interface\\MinigameCat.xml", "Load MinigameCat."},
+    {kStateMinigamePig, MakeWindow<gMinigamePig>, "Data\\Interface\\MinigamePig.xml", "Load MinigamePig."},
+    {kStateMinigameDog, MakeWindow<gMinigameDog>, "Data\\Interface\\MinigameDog.xml", "Load MinigameDog."},
+    {kStateOptions, MakeWindow<gOptionsMenu>, "Data\\Interface\\OptionsMenu.xml", "Load options menu."},
+    {kStateLevelPause, MakeWindow<gEscMenu>, "Data\\Interface\\EscMenu.xml", "Load esc menu."},
+    {kStateStatistics, MakeWindow<gStatisticsMenu>, "Data\\Interface\\StatisticsMenu.xml", "Load statistics menu."},
+    {kStateLevelStart, MakeWindow<gLoadLevelMenu>, "Data\\Interface\\StartLevelMenu.xml", "Load StartLevelMenu."},
+    {kStateWorkshop, MakeWindow<gWorkshopMenu>, "Data\\Interface\\WorkshopMenu.xml", "Load WorkshopMenu."},
+    {kStateDesign, MakeWindow<gDesignMenu>, "Data\\Interface\\Design.xml", "Load DesignMenu."},
+    {kStateVaruvHouse, MakeWindow<gVaruvHouse>, "Data\\Interface\\VaruvHouse.xml", "Load VaruvHouse."},
+    {kStateCredits, MakeWindow<gCreditsMenu>, "Data\\Interface\\CreditsMenu.xml", "Load CreditsMenu."},
+    {kStateMap, MakeWindow<gMapMenu>, "Data\\Interface\\MapMenu.xml", "Load MapMenu."},
+    {kStateTovar, MakeWindow<gTovarMenu>, "Data\\Interface\\TovarMenu.xml", "Load TovarMenu."},
+    {kStateUserName, MakeWindow<gUserNameMenu>, "Data\\Interface\\UserNameMenu.xml", "Load user name menu."},
+    {kStateUserMenu, MakeWindow<gUserMenu>, "Data\\Interface\\UserMenu.xml", "Load user menu."},
+    {kStateMiniWindow, MakeWindow<gMiniWindow>, "Data\\Interface\\MiniWindow.xml", "Load message box interface."},
+};
 
 }  // namespace
 
@@ -182,6 +218,7 @@ CGame::CGame() {
   gMouseCursor = nullptr;
   gPlayers = nullptr;
   gWindowTable.Clear();
+  ClearLevelGlobals();
   ClearSounds();
 }
 
@@ -209,6 +246,15 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadScreenModels();
   StepLoading();
   ApplyVolumes();
+  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
+  StepLoading();
+  // The shared sprites come before the level, which draws them from its first frame on.
+  if (!LoadLevelGlobals()) {
+    LogError("Load globals", __LINE__);
+    return false;
+  }
+  if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
+  StepLoading();
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -296,85 +342,17 @@ void CGame::ApplyVolumes() {
 
 bool CGame::InitInterface() {
   StepLoading();
-  if (!CreateWindow(gOptionsWarning, "Data\\Interface\\OptionsWarning.xml", "Load OptionsWarning.",
-                    kStateOptionsWarning, __LINE__))
-    return false;
-  if (!CreateWindow(gTrophyNew, "Data\\Interface\\Trophy.xml", "Load TrophyNew.", kStateTrophyNew, __LINE__))
-    return false;
-  if (!CreateWindow(gTrophyMenu, "Data\\Interface\\Trophy.xml", "Load TrophyMenu.", kStateTrophyMenu, __LINE__))
-    return false;
-  if (!CreateWindow(gBuyShop2, "Data\\Interface\\BuyShop2.xml", "Load BuyShop2.", kStateBuyShop2, __LINE__))
-    return false;
+  for (const SWindowEntry& entry : kWindows) {
+    if (!entry.make(entry.file, entry.state)) {
+      LogError(entry.error, __LINE__);
+      return false;
+    }
+  }
+  // The shop class serves both rooms; the food quiz's window also serves the silhouette quiz.
   gBuyShop2->bRoom2 = 1;
-  if (!CreateWindow(gBuyShop3, "Data\\Interface\\BuyShop3.xml", "Load BuyShop3.", kStateBuyShop3, __LINE__))
-    return false;
   gBuyShop3->bRoom2 = 0;
-  if (!CreateWindow(gMainMenu, "Data\\Interface\\MainMenu.xml", "Load main menu.", kStateMainMenu, __LINE__))
-    return false;
-  if (!InitComics()) return false;
-  if (!CreateWindow(gMapWarning, "Data\\Interface\\MapWarning.xml", "Load MapWarning.", kStateMapWarning,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gResultMinigame, "Data\\Interface\\ResultMinigame.xml", "Load ResultMinigame.",
-                    kStateResultMinigame, __LINE__))
-    return false;
-  if (!CreateWindow(gConfirmBuy1, "Data\\Interface\\ConfirmBuy1.xml", "Load ConfirmBuy1.", kStateConfirmBuy1,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gConfirmBuyHeart, "Data\\Interface\\ConfirmBuyHeart.xml", "Load ConfirmBuyHeart.",
-                    kStateConfirmBuyHeart, __LINE__))
-    return false;
-  if (!CreateWindow(gMinigameShow01, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow.", kStateQuizFood,
-                    __LINE__))
-    return false;
   gWindowTable.Set(kStateQuizSilhouette, gMinigameShow01);
-  if (!CreateWindow(gMinigameShow02, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow02.",
-                    kStateQuizFootprint, __LINE__))
-    return false;
-  if (!CreateWindow(gMinigameShow03, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow03.", kStateQuizItem,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gMinigameCat, "Data\\Interface\\MinigameCat.xml", "Load MinigameCat.", kStateMinigameCat,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gMinigamePig, "Data\\Interface\\MinigamePig.xml", "Load MinigamePig.", kStateMinigamePig,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gMinigameDog, "Data\\Interface\\MinigameDog.xml", "Load MinigameDog.", kStateMinigameDog,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gOptionsMenu, "Data\\Interface\\OptionsMenu.xml", "Load options menu.", kStateOptions,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gEscMenu, "Data\\Interface\\EscMenu.xml", "Load esc menu.", kStateLevelPause, __LINE__))
-    return false;
-  if (!CreateWindow(gStatisticsMenu, "Data\\Interface\\StatisticsMenu.xml", "Load statistics menu.",
-                    kStateStatistics, __LINE__))
-    return false;
-  if (!CreateWindow(gLoadLevelMenu, "Data\\Interface\\StartLevelMenu.xml", "Load StartLevelMenu.",
-                    kStateLevelStart, __LINE__))
-    return false;
-  if (!CreateWindow(gWorkshopMenu, "Data\\Interface\\WorkshopMenu.xml", "Load WorkshopMenu.", kStateWorkshop,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gDesignMenu, "Data\\Interface\\Design.xml", "Load DesignMenu.", kStateDesign, __LINE__))
-    return false;
-  if (!CreateWindow(gVaruvHouse, "Data\\Interface\\VaruvHouse.xml", "Load VaruvHouse.", kStateVaruvHouse,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gCreditsMenu, "Data\\Interface\\CreditsMenu.xml", "Load CreditsMenu.", kStateCredits,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gMapMenu, "Data\\Interface\\MapMenu.xml", "Load MapMenu.", kStateMap, __LINE__)) return false;
-  if (!CreateWindow(gTovarMenu, "Data\\Interface\\TovarMenu.xml", "Load TovarMenu.", kStateTovar, __LINE__))
-    return false;
-  if (!CreateWindow(gUserNameMenu, "Data\\Interface\\UserNameMenu.xml", "Load user name menu.", kStateUserName,
-                    __LINE__))
-    return false;
-  if (!CreateWindow(gUserMenu, "Data\\Interface\\UserMenu.xml", "Load user menu.", kStateUserMenu, __LINE__))
-    return false;
-  return CreateWindow(gMiniWindow, "Data\\Interface\\MiniWindow.xml", "Load message box interface.",
-                      kStateMiniWindow, __LINE__);
+  return InitComics();
 }
 
 bool CGame::InitComics() {
@@ -383,8 +361,10 @@ bool CGame::InitComics() {
   static constexpr int kNextState[kComicsCount] = {30, 8, 8, 21, 11, 19, 20, 24, 11};
   for (int i = 0; i < kComicsCount; ++i) {
     CComicsScreen*& comic = gComicsScreens[i];
-    if (!CreateWindow(comic, "Data\\Interface\\Comics.xml", "Load Comics.", kStateComicsFirst + i, __LINE__))
+    if (!CreateWindow(comic, "Data\\Interface\\Comics.xml", kStateComicsFirst + i)) {
+      LogError("Load Comics.", __LINE__);
       return false;
+    }
     comic->mIndex = i;
     comic->mNextState = kNextState[i];
     MString file;
@@ -464,6 +444,7 @@ bool CGame::Update(float dt) {
   ReadDeveloperKey();
   if (!ChangeState()) return false;
   SwitchMusic();
+  gParticleManager.UpdateAll(dt);
   return true;
 }
 
@@ -835,7 +816,9 @@ void CGame::SaveGameOnQuit() {
 
 bool CGame::Release() {
   SaveGameOnQuit();
+  ReleaseLevelGlobals();
   ReleaseSounds();
+  gParticleManager.ReleaseAll();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;

@@ -10,11 +10,7 @@
 
 namespace {
 
-void Report(const char* text, int line, void (*add)()) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\WinMain", line);
-  add();
-}
+constexpr const char* kSource = "Source\\WinMain";
 
 void CopyPath(char (&out)[260], const std::string& path) { std::snprintf(out, sizeof out, "%s", path.c_str()); }
 
@@ -32,26 +28,26 @@ int main() {
 
   kyrcore::InitDebugSystem(gAppDataPath, "log.html");
   kyrsound::InitDebugSystemSound(gAppDataPath, "soundlog.html");
-  Report("WinMain. Beg.", __LINE__, kyrcore::AddDebugInfo);
+  kyrcore::Report(kSource, __LINE__, "WinMain. Beg.", kyrcore::LogLevel::Info);
 
   gFrameCount = 0;
   gFrameTimeAcc = 0.0f;
 
   gApp = new CGameApp;
-  Report("New App. OK.", __LINE__, kyrcore::AddDebugInfo);
+  kyrcore::Report(kSource, __LINE__, "New App. OK.", kyrcore::LogLevel::Info);
   if (gApp->Init("game.ini")) {
     if (gApp->InitGame()) {
       gApp->Run();
     } else {
-      Report("Init game!!!", __LINE__, kyrcore::AddDebugError);
+      kyrcore::Report(kSource, __LINE__, "Init game!!!");
     }
     gApp->ReleaseGame();
   } else {
-    Report("Init game app!!!", __LINE__, kyrcore::AddDebugError);
+    kyrcore::Report(kSource, __LINE__, "Init game app!!!");
   }
   delete gApp;
   gApp = nullptr;
-  Report("WinApp. OK.", __LINE__, kyrcore::AddDebugInfo);
+  kyrcore::Report(kSource, __LINE__, "WinApp. OK.", kyrcore::LogLevel::Info);
   kyrcore::ReleaseDebugSystem();
   return 0;
 }

@@ -31,15 +31,11 @@ constexpr std::size_t kMaxStemLength = 200;
 constexpr int kMaxPaletteIndex = 255;
 
 void ReportError(const char* what, const std::string& path, int line) {
-  kyrcore::InitError("%s %s", what, path.c_str());
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
+  kyrcore::Report(kSource, line, std::string(what) + " " + path);
 }
 
 void ReportWarning(const char* what, const std::string& path, int line) {
-  kyrcore::InitError("%s %s", what, path.c_str());
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugWarning();
+  kyrcore::Report(kSource, line, std::string(what) + " " + path, kyrcore::LogLevel::Warning);
 }
 
 // The folder "Users" or "Save" of the application-data folder, created when missing. False when the

@@ -4,6 +4,10 @@
 // creates its object; while nothing is installed the accessor gives null, and every caller tests it, as the
 // callers of the HUD and the hint manager always have (both may be absent).
 
+namespace kyrgame {
+class CStaticObject3D;
+}
+
 // The in-level HUD as the stations and the customers use it.
 class IHudService {
 public:
@@ -38,6 +42,12 @@ public:
   virtual ~ILevelService() = default;
   // Refreshes goal 0 or 1 and marks it reached when its target is met.
   virtual void CheckGoal(int goal) = 0;
+  // Seconds of play in this level (the level clock).
+  virtual float GetTimeGame() const { return 0.0f; }
+  // The target value of goal 0 or 1.
+  virtual int GetGoalTarget(int /*goal*/) const { return 0; }
+  // The think-bubble icon of goods id 0..14 (the level loads them with its goods); null when missing.
+  virtual kyrgame::CStaticObject3D* GoodsIcon(int /*goods*/) const { return nullptr; }
 };
 
 IHudService* HudService();

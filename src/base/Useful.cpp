@@ -88,16 +88,12 @@ int ReadTextOrientation(const TiXmlElement* element) {
 }
 
 namespace {
-void ReportUseful(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Include\\Useful", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Include\\Useful";
 }  // namespace
 
 bool SetColor(kyrgame::CStaticObject3D* object, float r, float g, float b, float a) {
   if (!object) {
-    ReportUseful("Null object in SetColor", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "Null object in SetColor");
     return false;
   }
   kyrcore::CMesh& mesh = object->GetMesh();
@@ -105,13 +101,13 @@ bool SetColor(kyrgame::CStaticObject3D* object, float r, float g, float b, float
   for (int i = 0; i < mesh.GetSubMeshCount(); ++i) {
     kyrcore::CSubMesh sub;
     if (FAILED(mesh.GetSubMesh(i, sub))) {
-      ReportUseful("Error in SetColor", __LINE__);
+      kyrcore::Report(kSource, __LINE__, "Error in SetColor");
       return false;
     }
     sub.Diffuse = colour;
     sub.Ambient = colour;
     if (FAILED(mesh.SetSubMesh(i, sub))) {
-      ReportUseful("Error in SetColor", __LINE__);
+      kyrcore::Report(kSource, __LINE__, "Error in SetColor");
       return false;
     }
   }
@@ -120,7 +116,7 @@ bool SetColor(kyrgame::CStaticObject3D* object, float r, float g, float b, float
 
 bool SetAlpha(kyrgame::CStaticObject3D* object, float alpha) {
   if (!object) {
-    ReportUseful("Null object in SetAlpha", __LINE__);
+    kyrcore::Report(kSource, __LINE__, "Null object in SetAlpha");
     return false;
   }
   if (alpha <= 0.0f) alpha = 0.0f;

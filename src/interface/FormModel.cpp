@@ -26,20 +26,10 @@ constexpr int kSoundWindowFrom = 57;
 // Screen pixels per world unit at 768 lines.
 constexpr float kPixelsPerUnit = 25.6f;
 
-// The last two calls of a report whose message InitError has set.
-void Report(int line) {
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
-}
-
-void LogError(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  Report(line);
-}
+void LogError(int line, const char* text) { kyrcore::Report(kSource, line, text); }
 
 void ReportReInit(int line, const MString& name) {
-  kyrcore::InitError("ReInit failed for %s", name.c_str());
-  Report(line);
+  kyrcore::Report(kSource, line, std::string("ReInit failed for ") + name.c_str());
 }
 
 void Tick() {
@@ -64,8 +54,7 @@ CFormModel::~CFormModel() { CFormModel::Release(0); }
 long CFormModel::Load(const char* file, const kyrmath::Rect2*) {
   TiXmlDocument doc;
   if (!file || !kyrcore::LoadXmlFile(doc, file)) {
-    kyrcore::InitError("No load xml file %s", file ? file : "");
-    Report(__LINE__);
+    kyrcore::Report(kSource, __LINE__, std::string("No load xml file ") + (file ? file : ""));
     return E_FAIL;
   }
   return Load(kyrcore::FirstChildElementNoCase(&doc, "Form"));
@@ -122,8 +111,7 @@ void CFormModel::LoadWidgets(TiXmlElement* form, const char* element, const MStr
     slots[slot] = std::make_unique<T>(mCore);
     if (slots[slot]->Load(e) < 0) {
       slots[slot].reset();
-      kyrcore::InitError("%s %s.", what, names[slot].c_str());
-      Report(__LINE__);
+      kyrcore::Report(kSource, __LINE__, std::string(what) + " " + names[slot].c_str() + ".");
       continue;
     }
     if constexpr (std::is_same_v<T, CFormButton>)

@@ -3,6 +3,7 @@
 #include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
@@ -81,7 +82,7 @@ long CBuyShop::HandleKeyboard() {
 
 long CBuyShop::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   return S_OK;

@@ -2,6 +2,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
@@ -121,7 +122,7 @@ bool CComicsScreen::AnyInput() const {
 long CComicsScreen::Update(float dt, kyrgame::CMouseCursor* cursor) {
   gComicsExit = -1;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   mPageTime += dt;

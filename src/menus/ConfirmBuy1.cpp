@@ -1,6 +1,7 @@
 #include "menus/ConfirmBuy1.h"
 
 #include "base/PlayerInfo.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
@@ -40,7 +41,7 @@ void CConfirmBuy1::InitLayout() {
 int CConfirmBuy1::Show() {
   CFormModel::Show();
   if (nUpgrade < 0 || nUpgrade >= SPlayerInfo::kUpgradeCount) {
-    ReportMenuError(kSource, __LINE__, "Wrong upgrade");
+    kyrcore::Report(kSource, __LINE__, "Wrong upgrade");
     return 0;
   }
   fOpenTime = 0.0f;
@@ -68,7 +69,7 @@ long CConfirmBuy1::Update(float dt, kyrgame::CMouseCursor* cursor) {
   fOpenTime += dt;
   if (fOpenTime <= kInputDelay) return S_OK;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (gConfirmResult == kAnswerCancel) Hide();

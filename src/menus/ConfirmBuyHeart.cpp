@@ -1,6 +1,7 @@
 #include "menus/ConfirmBuyHeart.h"
 
 #include "base/BasePlayers.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"
@@ -59,7 +60,7 @@ long CConfirmBuyHeart::AfterLoad(TiXmlElement* form) {
   if (form)
     LoadTexts(form);
   else
-    ReportMenuError(kSource, __LINE__, "Null pointer Element");
+    kyrcore::Report(kSource, __LINE__, "Null pointer Element");
   LoadPictures();
   return S_OK;
 }
@@ -90,7 +91,7 @@ int CConfirmBuyHeart::Show() {
   const bool single = nSingle >= 0 && nSingle < kSingleCount;
   const bool combo = nCombo >= 0 && nCombo < kComboCount;
   if (!single && !combo) {
-    ReportMenuError(kSource, __LINE__, "Wrong upgrade");
+    kyrcore::Report(kSource, __LINE__, "Wrong upgrade");
     return 0;
   }
   fElapsed = 0.0f;
@@ -129,7 +130,7 @@ long CConfirmBuyHeart::Update(float dt, kyrgame::CMouseCursor* cursor) {
   fElapsed += dt;
   if (fElapsed <= kInputDelay) return S_OK;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (gConfirmBuyHeartAnswer == kAnswerOk) Buy();

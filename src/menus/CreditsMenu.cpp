@@ -3,6 +3,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"
@@ -125,7 +126,7 @@ long CCreditsMenu::HandleKeyboard() {
 long CCreditsMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   gCreditsButton = -1;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Updatre failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Updatre failed");
     return E_FAIL;
   }
   if (gCreditsButton == BUTTON_NEXT) ShowPage(mPage + 1);

@@ -2,6 +2,7 @@
 
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "game/MouseCursor.h"
 #include "menus/MenuCommon.h"
@@ -53,7 +54,7 @@ void CDesignMenu::InitLayout() {
 long CDesignMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (cursor) cursor->SetTexture(0);
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   return S_OK;

@@ -6,6 +6,7 @@
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "base/Sounds.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "game/MouseCursor.h"
 #include "interface/MiniWindow.h"
@@ -116,7 +117,7 @@ long CEscMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   gEscMenuButton = -1;
   nPendingAction = -1;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   Ask(gEscMenuButton);

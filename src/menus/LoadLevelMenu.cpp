@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
@@ -79,7 +80,7 @@ std::vector<int> CLoadLevelMenu::BuildComboList(const uint8_t* owned) {
 
 long CLoadLevelMenu::AfterLoad(TiXmlElement* form) {
   if (!form) {
-    ReportMenuError(kSource, __LINE__, "Null pointer Element");
+    kyrcore::Report(kSource, __LINE__, "Null pointer Element");
     return E_FAIL;
   }
   LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 45.0f);
@@ -151,7 +152,7 @@ long CLoadLevelMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (!UpdateShowAnimation(dt)) return S_OK;
   gStartLevelButton = -1;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (gStartLevelButton >= 0) Cycle(gStartLevelButton);

@@ -13,6 +13,7 @@
 #include "interface/MiniWindow.h"
 #include "menus/UserMenu.h"
 #include "render/RenderSystem.h"
+#include "scene/ParticleManager.h"
 #include "sound/Sound.h"
 
 CMainMenu* gMainMenu = nullptr;
@@ -358,13 +359,24 @@ void CMainMenu::UpdateDevKeyTimer(float dt) {
   }
 }
 
-// Each spot is due a sparkle every kLightPeriod seconds. The sparkle itself is the scene's particle
-// effect, which the game does not have yet; until it does, the spots only keep their rhythm.
+// Each spot sheds a sparkle every kLightPeriod seconds at one of its points, picked at random.
 void CMainMenu::UpdateLights(float dt) {
   for (int k = 0; k < kLightCount; ++k) {
     fLightTimer[k] += dt;
-    while (fLightTimer[k] >= kLightPeriod) fLightTimer[k] -= kLightPeriod;
+    while (fLightTimer[k] >= kLightPeriod) {
+      fLightTimer[k] -= kLightPeriod;
+      EmitSparkle(mLightPoints[k]);
+    }
   }
+}
+
+void CMainMenu::EmitSparkle(const kyrcore::CMeshPoint& spot) {
+  CParticleSystem* system = gParticleManager.GetSystem(PE_MENU_SPARKLES);
+  const int count = spot.GetCountPoint();
+  if (!system || count <= 0) return;
+  const int index = kyrcore::Rand() % count;
+  const float spin = (static_cast<float>(kyrcore::Rand()) * (1.0f / 32767.0f) - 0.5f) * 4.0f;
+  system->Emit(spot.GetPoint(index, 1), kyrmath::Vec3(0, 0, 0), 0.0f, spin);
 }
 
 long CMainMenu::Render() {
@@ -413,18 +425,23 @@ int CMainMenu::Show() {
     bIntroDone = 0;
   }
   bNoProfile = HasProfile() ? 0 : 1;
+  CParticleEffect& sparkles = gParticleManager[PE_MENU_SPARKLES];
+  sparkles.Stop();
+  sparkles.bActive = 1;
   for (float& timer : fLightTimer) timer = static_cast<float>(kyrcore::Rand()) * kLightPeriod / 32767.0f;
   return 1;
 }
 
 int CMainMenu::Hide() {
   CFormModel::Hide();
+  gParticleManager[PE_MENU_SPARKLES].bActive = 0;
   return 1;
 }
 
 long CMainMenu::AfterLoad(TiXmlElement*) {
   kyrcore::CRenderSystem* render = mCore ? mCore->GetRender() : nullptr;
   for (int k = 0; k < kLightCount && render; ++k) render->LoadMesh(kLightFile, mLightPoints[k], kLightNames[k], 0);
+  mRenderList.Add(&gParticleManager[PE_MENU_SPARKLES]);
   return S_OK;
 }
 

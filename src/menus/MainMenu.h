@@ -110,6 +110,7 @@ private:
   bool StepUser(float dt);
   void UpdateDevKeyTimer(float dt);
   void UpdateLights(float dt);
+  void EmitSparkle(const kyrcore::CMeshPoint& spot);
 };
 
 extern CMainMenu* gMainMenu;

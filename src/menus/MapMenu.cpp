@@ -4,6 +4,7 @@
 #include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "menus/MapWarning.h"
 #include "menus/MenuCommon.h"
@@ -66,13 +67,13 @@ int CMapMenu::RoomTier(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2
 
 long CMapMenu::AfterLoad(TiXmlElement* form) {
   if (!form) {
-    ReportMenuError(kSource, __LINE__, "Null root teg");
+    kyrcore::Report(kSource, __LINE__, "Null root teg");
     return E_FAIL;
   }
   mPanel = std::make_unique<CNeedToBuyWindow>(GetCore());
   if (FAILED(mPanel->Load(form))) {
     mPanel.reset();
-    ReportMenuError(kSource, __LINE__, "NeedUpgrade form failed");
+    kyrcore::Report(kSource, __LINE__, "NeedUpgrade form failed");
   }
   for (int i = 0; i < MODEL_COUNT; ++i) {
     CSimpleObject* model = GetModel(i);
@@ -130,7 +131,7 @@ long CMapMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (OfferSalon()) return S_OK;
   if (gMapWarning && gMapWarning->GetVisible()) return S_OK;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Main form Update failed");
+    kyrcore::Report(kSource, __LINE__, "Main form Update failed");
     return E_FAIL;
   }
   if (mPanel) mPanel->Update(dt, cursor);
@@ -147,10 +148,10 @@ long CMapMenu::Render() {
 
 long CMapMenu::ReInit(const kyrmath::Rect2* rect) {
   if (FAILED(CFormModel::ReInit(rect))) {
-    ReportMenuError(kSource, __LINE__, "ReInit main form failed");
+    kyrcore::Report(kSource, __LINE__, "ReInit main form failed");
     return E_FAIL;
   }
-  if (mPanel && FAILED(mPanel->ReInit(rect))) ReportMenuError(kSource, __LINE__, "ReInit NeedUpgrade failed");
+  if (mPanel && FAILED(mPanel->ReInit(rect))) kyrcore::Report(kSource, __LINE__, "ReInit NeedUpgrade failed");
   return S_OK;
 }
 

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayerInfo.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
@@ -54,7 +55,7 @@ void CMapWarning::InitLayout() {
 
 int CMapWarning::Show() {
   if (mUpgradeId < 0 || mUpgradeId >= SPlayerInfo::kUpgradeCount) {
-    ReportMenuError(kSource, __LINE__, "Wrong upgrade");
+    kyrcore::Report(kSource, __LINE__, "Wrong upgrade");
     return 0;
   }
   CFormModel::Show();
@@ -82,7 +83,7 @@ long CMapWarning::Update(float dt, kyrgame::CMouseCursor* cursor) {
   mInputDelay += dt;
   if (mInputDelay <= kInputDelay) return S_OK;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (gMapWarningResult == kAnswerOk) gRequestedState = kStateWorkshop;

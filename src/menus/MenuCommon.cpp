@@ -27,12 +27,6 @@ void OnButtonMap(CButtonModel*, float, float) { gRequestedState = kStateMap; }
 
 void OnButtonMainMenu(CButtonModel*, float, float) { gRequestedState = kStateMainMenu; }
 
-void ReportMenuError(const char* source, int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(source, line);
-  kyrcore::AddDebugError();
-}
-
 void PlaySoundOnce(int index) {
   if (index < 0 || index >= kSoundCount || !gSounds[index]) return;
   gSounds[index]->Stop(0.0f);

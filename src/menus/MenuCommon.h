@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces that many menu and minigame windows share: the buttons that lead to the world map and
-// to the main menu, the error report of a window, playing an effect sound of the sound table once,
+// to the main menu, playing an effect sound of the sound table once,
 // a key pressed this frame, and the full-screen backdrop that windows put behind themselves.
 #include "core/MString.h"
 #include "interface/ButtonModelParam.h"
@@ -27,8 +27,6 @@ MString FormatText(const char* format, ...) __attribute__((format(printf, 1, 2))
 void OnButtonMap(CButtonModel* button, float x, float z);
 void OnButtonMainMenu(CButtonModel* button, float x, float z);
 
-// The three calls of an error report: text, then the source file and line.
-void ReportMenuError(const char* source, int line, const char* text);
 // Stops and plays entry index of the sound table from its start; a missing entry is skipped.
 void PlaySoundOnce(int index);
 // A key (scan code) or a mouse button that the core's input reports in the given mode this frame.

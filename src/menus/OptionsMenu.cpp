@@ -5,6 +5,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "game/InterfaceKoef.h"
@@ -82,7 +83,7 @@ long COptionsMenu::LoadSlider(TiXmlElement* element, std::unique_ptr<COptionsSli
   if (slider) return S_OK;
   slider = std::make_unique<COptionsSlider>(GetCore());
   if (FAILED(slider->Load(element))) {
-    ReportMenuError(kSource, line, error);
+    kyrcore::Report(kSource, line, error);
     return E_FAIL;
   }
   slider->SetButtonStep(kSliderStep);
@@ -91,7 +92,7 @@ long COptionsMenu::LoadSlider(TiXmlElement* element, std::unique_ptr<COptionsSli
 
 long COptionsMenu::AfterLoad(TiXmlElement* form) {
   if (!form) {
-    ReportMenuError(kSource, __LINE__, "Null pointer Element");
+    kyrcore::Report(kSource, __LINE__, "Null pointer Element");
     return E_FAIL;
   }
   LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 6.0f);
@@ -148,7 +149,7 @@ int COptionsMenu::Show() {
 long COptionsMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   gOptionsButton = -1;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   UpdateVolumes(dt, cursor);
@@ -299,11 +300,11 @@ void COptionsMenu::RenderGUI() {
 long COptionsMenu::ReInit(const kyrmath::Rect2* rect) {
   CFormModel::ReInit(rect);
   if (mMusicSlider && FAILED(mMusicSlider->ReInit(rect))) {
-    ReportMenuError(kSource, __LINE__, "ReInit SMusik");
+    kyrcore::Report(kSource, __LINE__, "ReInit SMusik");
     return E_FAIL;
   }
   if (mSoundSlider && FAILED(mSoundSlider->ReInit(rect))) {
-    ReportMenuError(kSource, __LINE__, "ReInit SSound");
+    kyrcore::Report(kSource, __LINE__, "ReInit SSound");
     return E_FAIL;
   }
   return S_OK;

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/IniFile.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"
@@ -81,7 +82,7 @@ long COptionsWarning::HandleKeyboard() {
 long COptionsWarning::Update(float dt, kyrgame::CMouseCursor* cursor) {
   gWarningAnswer = -1;
   // A failed update only loses this frame's answer: the countdown still brings the old mode back.
-  if (FAILED(CFormModel::Update(dt, cursor))) ReportMenuError(kSource, __LINE__, "Base class Update failed");
+  if (FAILED(CFormModel::Update(dt, cursor))) kyrcore::Report(kSource, __LINE__, "Base class Update failed");
   fTimeLeft -= dt;
   if (gWarningAnswer == kKeep)
     Keep();

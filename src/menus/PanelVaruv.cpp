@@ -1,6 +1,7 @@
 #include "menus/PanelVaruv.h"
 
 #include "base/BasePlayers.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
 
@@ -53,7 +54,7 @@ void CPanelVaruv::InitLayout() {
 
 long CPanelVaruv::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   SetLabelText(LABEL_HEART_COUNT, FormatText("%d @", gCurrentPlayer.mHearts));

@@ -50,7 +50,7 @@ protected:
   long LoadBox(TiXmlElement* form, const char* element, const char* name, const char* source, int line,
                const char* error) {
     if (!form) {
-      ReportMenuError(source, line, "Null root element");
+      kyrcore::Report(source, line, "Null root element");
       return E_FAIL;
     }
     for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(form, element); e && !pBox;
@@ -59,7 +59,7 @@ protected:
       if (!boxName || MString(boxName) != name) continue;
       pBox = std::make_unique<TBox>(GetCore(), true);
       if (FAILED(pBox->Load(e))) {
-        ReportMenuError(source, line, error);
+        kyrcore::Report(source, line, error);
         return E_FAIL;
       }
     }

@@ -4,6 +4,7 @@
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "base/Sounds.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
@@ -84,11 +85,11 @@ long CStatisticsMenu::HandleKeyboard() {
 long CStatisticsMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (!UpdateShowAnimation(dt)) return S_OK;
   if (!mModels || mLabels.empty()) {
-    ReportMenuError(kSource, __LINE__, "No model in statistics, update failed");
+    kyrcore::Report(kSource, __LINE__, "No model in statistics, update failed");
     return E_FAIL;
   }
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class update failed");
     return E_FAIL;
   }
   return S_OK;

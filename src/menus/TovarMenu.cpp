@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/ConfirmBuy1.h"
@@ -75,7 +76,7 @@ long CTovarMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (ConfirmOpen()) return S_OK;
   gTovarButton = -1;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class update failed");
     return E_FAIL;
   }
   if (gTovarButton == BUTTON_OK) Hide();

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
@@ -100,7 +101,7 @@ void CTrophyMenu::UpdateHighlights(float dt, int picked) {
 long CTrophyMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (GrantAllTrophies()) return S_OK;
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   UpdateHighlights(dt, PickClick(gMouseWorld));

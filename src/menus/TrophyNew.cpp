@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "core/ScanCodes.h"
 #include "base/Sounds.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
@@ -97,7 +98,7 @@ int CTrophyNew::Show() {
 
 long CTrophyNew::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (nTrophy >= 0 && nTrophy < kTrophyCount) {

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/IniFile.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 
 #include <vector>
@@ -145,7 +146,7 @@ long CUserMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return S_OK;
   }
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (pBox) pBox->Update(dt, cursor);
@@ -155,7 +156,7 @@ long CUserMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
 long CUserMenu::ReInit(const kyrmath::Rect2* rect) {
   CFormModel::ReInit(rect);
   if (pBox && FAILED(pBox->ReInit(rect))) {
-    ReportMenuError(kSource, __LINE__, "ReInit list box users");
+    kyrcore::Report(kSource, __LINE__, "ReInit list box users");
     return E_FAIL;
   }
   return S_OK;

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/IniFile.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "menus/UserMenu.h"
 
@@ -104,7 +105,7 @@ long CUserNameMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return S_OK;
   }
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (pBox) pBox->Update(dt, cursor);
@@ -114,7 +115,7 @@ long CUserNameMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
 long CUserNameMenu::ReInit(const kyrmath::Rect2* rect) {
   CFormModel::ReInit(rect);
   if (pBox && FAILED(pBox->ReInit(rect))) {
-    ReportMenuError(kSource, __LINE__, "ReInit edit box");
+    kyrcore::Report(kSource, __LINE__, "ReInit edit box");
     return E_FAIL;
   }
   return S_OK;

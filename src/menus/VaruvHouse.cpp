@@ -2,6 +2,7 @@
 
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/ConfirmBuyHeart.h"
@@ -87,7 +88,7 @@ void CVaruvHouse::InitLayout() {
 
 int CVaruvHouse::Show() {
   if (!mModels) {
-    ReportMenuError(kSource, __LINE__, "Show failed");
+    kyrcore::Report(kSource, __LINE__, "Show failed");
     return 0;
   }
   CFormModel::Show();
@@ -109,11 +110,11 @@ long CVaruvHouse::HandleKeyboard() {
 long CVaruvHouse::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (TalentWindowOpen()) return S_OK;
   if (mPanel && FAILED(mPanel->Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Panel Update failed");
+    kyrcore::Report(kSource, __LINE__, "Panel Update failed");
     return E_FAIL;
   }
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   return S_OK;

@@ -7,6 +7,7 @@
 #include "base/Music.h"
 #include "core/ScanCodes.h"
 #include "base/Sounds.h"
+#include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
@@ -236,7 +237,7 @@ void CResultMinigame::StepReveal(float dt) {
 long CResultMinigame::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (!UpdateShowAnimation(dt)) return S_OK;
   if (!mModels || mLabels.empty()) {
-    ReportMenuError(kSource, __LINE__, "No model in statistics, update failed");
+    kyrcore::Report(kSource, __LINE__, "No model in statistics, update failed");
     return E_FAIL;
   }
   if (mStage < STAGE_DONE) {
@@ -249,7 +250,7 @@ long CResultMinigame::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return S_OK;
   }
   if (FAILED(CFormModel::Update(dt, cursor))) {
-    ReportMenuError(kSource, __LINE__, "Base class Update failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   return S_OK;

@@ -6,11 +6,7 @@
 #include "game/TriangleObject3D.h"
 
 namespace {
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\ClickGameObj", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\ClickGameObj";
 }  // namespace
 
 CClickGameObj::~CClickGameObj() { delete pClick; }
@@ -39,7 +35,7 @@ bool CClickGameObj::HitTestPoint(const kyrmath::Vec3& point) const {
 bool CClickGameObj::Init(const SInitInfoPosition* info) {
   const auto* click = dynamic_cast<const SInitInfoClick*>(info);
   if (!CSelectionObject::Init(info) || !click) {
-    Report(__LINE__, "Base class Init failed");
+    kyrcore::Report(kSource, __LINE__, "Base class Init failed");
     return false;
   }
   // A second Init replaces the mesh rather than losing the first one.
@@ -48,7 +44,7 @@ bool CClickGameObj::Init(const SInitInfoPosition* info) {
   if (!click->fnameClick.IsEmpty() && !click->modelClick.IsEmpty()) {
     pClick = new kyrgame::CTriangleObject3D(gCore);
     if (FAILED(pClick->LoadModel(click->fnameClick, click->modelClick, 1, 0))) {
-      Report(__LINE__, "Init Click");
+      kyrcore::Report(kSource, __LINE__, "Init Click");
       delete pClick;
       pClick = nullptr;  // the rectangle test serves instead
     }

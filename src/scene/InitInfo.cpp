@@ -10,12 +10,6 @@ const MString gRenderOrderNames[3] = {"BEFORE", "OVER", "AFTER"};
 
 namespace {
 
-void Report(const char* source, int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(source, line);
-  kyrcore::AddDebugError();
-}
-
 constexpr const char* kPositionSource = "Source\\PositionObject";
 constexpr const char* kSelectionSource = "Source\\SelectionObject";
 constexpr const char* kClickSource = "Source\\ClickGameObj";
@@ -47,7 +41,7 @@ void SInitInfoPosition::Clear() {
 
 bool SInitInfoPosition::Load(TiXmlElement* e) {
   if (!e) {
-    Report(kPositionSource, __LINE__, "Null pointer RootTeg");
+    kyrcore::Report(kPositionSource, __LINE__, "Null pointer RootTeg");
     return false;
   }
   Clear();  // virtual: a derived record clears all of itself
@@ -71,12 +65,12 @@ void SInitInfoSelection::Clear() {
 
 bool SInitInfoSelection::Load(TiXmlElement* e) {
   if (!e) {
-    Report(kSelectionSource, __LINE__, "Null pointer RootTeg");
+    kyrcore::Report(kSelectionSource, __LINE__, "Null pointer RootTeg");
     return false;
   }
   Clear();
   if (!SInitInfoPosition::Load(e)) {
-    Report(kSelectionSource, __LINE__, "Init base class");
+    kyrcore::Report(kSelectionSource, __LINE__, "Init base class");
     return false;
   }
   ReadAttrString(e, &modelModel, "modelModel");
@@ -100,13 +94,13 @@ void SInitInfoClick::Clear() {
 
 bool SInitInfoClick::Load(TiXmlElement* e) {
   if (!e) {
-    Report(kClickSource, __LINE__, "Null pointer RootTeg");
+    kyrcore::Report(kClickSource, __LINE__, "Null pointer RootTeg");
     return false;
   }
   Clear();
   // Only the position part: a click object's models and render order are set by its owner in code.
   if (!SInitInfoPosition::Load(e)) {
-    Report(kClickSource, __LINE__, "Init base class");
+    kyrcore::Report(kClickSource, __LINE__, "Init base class");
     return false;
   }
   ReadAttrString(e, &modelClick, "modelClick");

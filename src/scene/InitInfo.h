@@ -19,6 +19,7 @@ bool ReadVec2(const TiXmlElement* e, kyrmath::Vec2* out);
 // the rectangle that blocks walking, where the heroine stands to serve it, and the flag point.
 struct SInitInfoPosition {
   SInitInfoPosition() { SInitInfoPosition::Clear(); }
+  virtual ~SInitInfoPosition() = default;
   virtual void Clear();
   virtual bool Load(TiXmlElement* e);
 

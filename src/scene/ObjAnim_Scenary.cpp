@@ -10,11 +10,7 @@
 #include <memory>
 
 namespace {
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\ObjAnimationScenary", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\ObjAnimationScenary";
 }  // namespace
 
 CObjAnim_Scenary::~CObjAnim_Scenary() { CObjAnim_Scenary::Clear(); }
@@ -25,16 +21,16 @@ int CObjAnim_Scenary::ClampFrame(int frame) const {
 
 bool CObjAnim_Scenary::Load(const SInitInfoObjAnimScenary* info) {
   if (!vFrames.empty()) {
-    Report(__LINE__, "Object vector is not empty");
+    kyrcore::Report(kSource, __LINE__, "Object vector is not empty");
     return false;
   }
   if (!info || !info->pScenario) {
-    Report(__LINE__, "Null pointer scenario");
+    kyrcore::Report(kSource, __LINE__, "Null pointer scenario");
     return false;
   }
   pScenario = info->pScenario;
   if (info->fileName.IsEmpty()) {
-    Report(__LINE__, "Empty file name");
+    kyrcore::Report(kSource, __LINE__, "Empty file name");
     return false;
   }
   for (int i = 0; i < info->nFrames; ++i) {
@@ -53,7 +49,7 @@ bool CObjAnim_Scenary::Load(const SInitInfoObjAnimScenary* info) {
   }
   nFrameCount = static_cast<int>(vFrames.size());
   if (nFrameCount < 1) {
-    Report(__LINE__, "Wrong frame count");
+    kyrcore::Report(kSource, __LINE__, "Wrong frame count");
     return false;
   }
   return true;

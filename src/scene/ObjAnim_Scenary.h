@@ -29,7 +29,7 @@ struct SInitInfoObjAnimScenary {
 class CObjAnim_Scenary {
 public:
   CObjAnim_Scenary() = default;
-  ~CObjAnim_Scenary();
+  virtual ~CObjAnim_Scenary();
   CObjAnim_Scenary(const CObjAnim_Scenary&) = delete;
   CObjAnim_Scenary& operator=(const CObjAnim_Scenary&) = delete;
 

@@ -4,11 +4,7 @@
 
 namespace {
 
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\PositionObject", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\PositionObject";
 
 // Only the edges follow the layout; the target keeps its own scales.
 void PlaceEdges(kyrmath::Rect2& target, const kyrmath::Rect2& layout, float dx, float dz) {
@@ -35,12 +31,12 @@ bool SegmentPercent(float a0, float a1, float b0, float b1, float* length) {
   } else if (d1 > 0) {
     overlap = -d3;
   } else {
-    Report(__LINE__, "Something strange in SegmentPercent");
+    kyrcore::Report(kSource, __LINE__, "Something strange in SegmentPercent");
     return false;
   }
   *length = overlap;
   if (overlap < 0) {
-    Report(__LINE__, "D<0 in SegmentPercent");
+    kyrcore::Report(kSource, __LINE__, "D<0 in SegmentPercent");
     return false;
   }
   return true;
@@ -57,7 +53,7 @@ bool CPositionObject::HitTestPoint(const kyrmath::Vec3& point) const {
 
 bool CPositionObject::Init(const SInitInfoPosition* info) {
   if (!info) {
-    Report(__LINE__, "Null parameter pointer");
+    kyrcore::Report(kSource, __LINE__, "Null parameter pointer");
     return false;
   }
   dRect = info->dRect;  // the assignment derives width and height from the edges

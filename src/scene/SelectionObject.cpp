@@ -9,11 +9,7 @@ namespace {
 
 constexpr float kLayerStep = 0.016f;
 
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\SelectionObject", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\SelectionObject";
 
 // A model of the record on the game's core, or null when the names are empty or it does not load.
 kyrgame::CStaticObject3D* LoadPart(const MString& file, const MString& mesh, const char* failure,
@@ -21,7 +17,7 @@ kyrgame::CStaticObject3D* LoadPart(const MString& file, const MString& mesh, con
   if (file.IsEmpty() || mesh.IsEmpty()) return nullptr;
   auto* model = new kyrgame::CStaticObject3D(gCore);
   if (FAILED(model->LoadModel(file, mesh, 1, 0, 1, 0))) {
-    Report(line, failure);
+    kyrcore::Report(kSource, line, failure);
     delete model;
     return nullptr;
   }
@@ -53,7 +49,7 @@ void CSelectionObject::Render() {
 bool CSelectionObject::Init(const SInitInfoPosition* info) {
   const auto* selection = dynamic_cast<const SInitInfoSelection*>(info);
   if (!CPositionObject::Init(info) || !selection) {
-    Report(__LINE__, "Base class init failed");
+    kyrcore::Report(kSource, __LINE__, "Base class init failed");
     return false;
   }
   nRenderOrder = selection->roSelection;

@@ -11,11 +11,7 @@
 #include <cmath>
 
 namespace {
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\SimpleObject", line);
-  kyrcore::AddDebugError();
-}
+constexpr const char* kSource = "Source\\SimpleObject";
 }  // namespace
 
 CSimpleObject::~CSimpleObject() { delete pModel; }
@@ -45,14 +41,14 @@ void CSimpleObject::Render() {
 bool CSimpleObject::LoadModel(kyrcore::CCore* core, const char* file, const char* mesh, int a, int b,
                               int c, int d, int render2D) {
   if (pModel) {
-    Report(__LINE__, "Trying to overload model");
+    kyrcore::Report(kSource, __LINE__, "Trying to overload model");
     return false;
   }
   if (!file || !*file || !mesh || !*mesh) return true;
   pModel = new kyrgame::CStaticObject3D(core);
   if (FAILED(pModel->LoadModel(file, mesh, a, b, c, d))) {
     Release();
-    Report(__LINE__, "LoadModel failed");
+    kyrcore::Report(kSource, __LINE__, "LoadModel failed");
     return false;
   }
   pModel->SetRender2D(render2D);

@@ -293,19 +293,19 @@ bool ReadPart(const KeyReader& keys, const std::string& textureBase, const std::
   }
   if (!part.texture.empty() && !IsImageName(part.texture, error)) return false;
   folder = keys.Text("folder", "Game");
-  if (!CheckDataPath(folder, error)) return false;
+  if (!CheckDataPath(folder, error) || !keys.Integer("strip", 1, kMaxFrames, part.strip, error)) return false;
   part.renderSetting = keys.Text("rs", "MT_ALPHA");
   label = keys.Text("label", defaultLabel);
   return ReadPixels(keys, part.size[0] / part.size[2], width, height, error);
 }
 
 const std::set<std::string> kModelKeys = {"shape", "size", "at", "off", "rot", "color", "label",
-                                          "tex", "folder", "rs", "px", "frames"};
+                                          "tex", "folder", "rs", "px", "frames", "strip"};
 const std::set<std::string> kPartKeys = {"shape", "size", "off", "color", "label",
-                                         "tex", "folder", "rs", "px"};
+                                         "tex", "folder", "rs", "px", "strip"};
 const std::set<std::string> kPickKeys = {"shape", "size", "at", "off", "rot"};
 const std::set<std::string> kPointKeys = {"at", "rot"};
-const std::set<std::string> kTextureKeys = {"shape", "px", "area", "anchor", "color", "label", "frames"};
+const std::set<std::string> kTextureKeys = {"shape", "px", "area", "anchor", "color", "label", "frames", "fill"};
 const std::set<std::string> kSoundKeys = {"kind", "len", "pitch", "vol"};
 const std::set<std::string> kSoundKinds = {"tone", "chime", "noise", "sweep", "music"};
 
@@ -490,7 +490,12 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
     return false;
   }
   texture.label = keys.Text("label", Stem(texture.path));
-  texture.numberFrames = texture.frames > 1;
+  texture.fill = keys.Text("fill", "");
+  if (!texture.fill.empty() && texture.fill != "bar" && texture.fill != "pie") {
+    error = "fill is bar or pie";
+    return false;
+  }
+  texture.numberFrames = texture.frames > 1 && texture.fill.empty();
   auto inserted = mExplicitTextures.emplace(texture.path, texture);
   if (!inserted.second) {
     error = "texture " + texture.path + " is already made by " + inserted.first->second.where;

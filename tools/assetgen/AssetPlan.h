@@ -23,6 +23,7 @@ struct PartPlan {
   Rgba color;
   std::string texture;  // file name of the image; empty when untextured
   std::string renderSetting;
+  int strip = 1;  // the image is a strip of this many frames; the mesh shows the first
 };
 
 struct ObjectPlan {
@@ -52,6 +53,9 @@ struct TexturePlan {
   Rgba color;
   std::string label;
   bool numberFrames = false;  // frame strips add the frame number to the label
+  // "bar": frame k of a strip shows the shape filled to (k + 1) / frames from the left; "pie": filled
+  // clockwise from the top like a clock. The rest of the shape is drawn faint. Empty: plain frames.
+  std::string fill;
 };
 
 struct SoundPlan {

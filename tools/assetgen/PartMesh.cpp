@@ -63,7 +63,7 @@ MeshData BuildFlat(const PartPlan& part) {
         found = shared.emplace(std::make_pair(p.x, p.y), static_cast<uint32_t>(mesh.VertexCount())).first;
         Vec3d position{part.offset[0] + p.x * part.size[0], part.offset[1],
                        part.offset[2] + p.y * part.size[2]};
-        AddVertex(mesh, position, {0, 1, 0}, p.x + 0.5, 0.5 - p.y);
+        AddVertex(mesh, position, {0, 1, 0}, (p.x + 0.5) / part.strip, 0.5 - p.y);
       }
       mesh.indices.push_back(found->second);
     }

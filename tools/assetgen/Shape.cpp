@@ -1,5 +1,7 @@
 #include "assetgen/Shape.h"
 
+#include "assetgen/IconShapes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -215,20 +217,36 @@ void SignByScanlines(const std::vector<Point2>& poly, int width, int height, std
 
 bool CShape::Init(const std::string& name) {
   std::vector<Point2> outline = Outline(name);
-  if (outline.empty() && name != "ring") return false;
+  std::vector<IconPiece> pieces = outline.empty() ? IconPieces(name) : std::vector<IconPiece>();
+  if (outline.empty() && pieces.empty() && name != "ring") return false;
   if (!outline.empty() && SignedArea(outline) < 0.0) std::reverse(outline.begin(), outline.end());
+  for (IconPiece& piece : pieces)
+    if (SignedArea(piece.outline) < 0.0) std::reverse(piece.outline.begin(), piece.outline.end());
   mName = name;
   mOutline = outline;
+  mPieces = pieces;
   mLabel = LabelFor(name);
   return true;
 }
 
 const char* CShape::KnownNames() {
-  return "quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand";
+  static const std::string names =
+      std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, ") +
+      IconShapeNames();
+  return names.c_str();
 }
 
 std::vector<Point2> CShape::Triangles() const {
-  return IsRing() ? RingTriangles() : Triangulate(mOutline);
+  if (IsRing()) return RingTriangles();
+  if (mPieces.empty()) return Triangulate(mOutline);
+  // A mesh cut to an icon covers its solid pieces; its holes show through the texture's alpha.
+  std::vector<Point2> triangles;
+  for (const IconPiece& piece : mPieces) {
+    if (piece.hole) continue;
+    std::vector<Point2> more = Triangulate(piece.outline);
+    triangles.insert(triangles.end(), more.begin(), more.end());
+  }
+  return triangles;
 }
 
 std::vector<double> CShape::DistanceField(int width, int height, const PixelBox& box, double reach) const {
@@ -246,12 +264,30 @@ std::vector<double> CShape::DistanceField(int width, int height, const PixelBox&
     }
     return field;
   }
+  if (!mPieces.empty()) return PiecesField(width, height, box, reach);
+  return OutlineField(mOutline, width, height, box, reach);
+}
+
+std::vector<double> CShape::OutlineField(const std::vector<Point2>& outline, int width, int height,
+                                         const PixelBox& box, double reach) {
+  std::vector<double> field(static_cast<size_t>(width) * height, reach + 1.0);
   std::vector<Point2> scaled;
-  for (const Point2& p : mOutline) {
+  for (const Point2& p : outline) {
     scaled.push_back({box.x + (p.x + 0.5) * box.width, box.y + (0.5 - p.y) * box.height});
   }
   NearEdgeDistances(scaled, width, height, reach, field);
   SignByScanlines(scaled, width, height, field);
+  return field;
+}
+
+// Solids join as the nearer of two edges, holes cut as the farther of the edge and the hole's inside.
+std::vector<double> CShape::PiecesField(int width, int height, const PixelBox& box, double reach) const {
+  std::vector<double> field(static_cast<size_t>(width) * height, reach + 1.0);
+  for (const IconPiece& piece : mPieces) {
+    std::vector<double> own = OutlineField(piece.outline, width, height, box, reach);
+    for (size_t i = 0; i < field.size(); ++i)
+      field[i] = piece.hole ? std::max(field[i], -own[i]) : std::min(field[i], own[i]);
+  }
   return field;
 }
 

@@ -12,6 +12,12 @@ struct Point2 {
   double x = 0.0, y = 0.0;
 };
 
+// One piece of a shape made of pieces: a solid adds to what the pieces before it made, a hole cuts.
+struct IconPiece {
+  std::vector<Point2> outline;
+  bool hole = false;
+};
+
 // A rectangle of an image in pixels, from its top-left corner.
 struct PixelBox {
   int x = 0, y = 0, width = 0, height = 0;
@@ -41,8 +47,13 @@ class CShape {
   std::vector<double> DistanceField(int width, int height, const PixelBox& box, double reach) const;
 
  private:
+  static std::vector<double> OutlineField(const std::vector<Point2>& outline, int width, int height,
+                                          const PixelBox& box, double reach);
+  std::vector<double> PiecesField(int width, int height, const PixelBox& box, double reach) const;
+
   std::string mName;
-  std::vector<Point2> mOutline;  // counter-clockwise; empty for the ring
+  std::vector<Point2> mOutline;  // counter-clockwise; empty for the ring and the icons
+  std::vector<IconPiece> mPieces;  // the icons' pieces, in the order they are laid
   LabelBox mLabel;
 };
 

@@ -45,6 +45,20 @@ double BorderWidth(const TexturePlan& texture) {
   return std::clamp(std::min(texture.area.width, texture.area.height) / 20, 2, 8);
 }
 
+constexpr float kUnfilledShade = 0.3f;  // opacity of the part of a gauge frame not yet filled
+
+// Whether pixel (x, y) of frame `frame` lies in the filled share of a "bar" or "pie" gauge strip.
+bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
+  const double share = static_cast<double>(frame + 1) / texture.frames;
+  const PixelBox& area = texture.area;
+  const double u = (x + 0.5 - area.x) / area.width, v = (y + 0.5 - area.y) / area.height;
+  if (texture.fill == "bar") return u <= share;
+  // Clockwise from twelve o'clock: the angle from the top, 0..1 of a turn.
+  double turn = std::atan2(u - 0.5, 0.5 - v) / (2.0 * 3.14159265358979323846);
+  if (turn < 0.0) turn += 1.0;
+  return turn <= share;
+}
+
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
@@ -82,10 +96,12 @@ void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<d
       float alpha = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
       float edge = static_cast<float>(std::clamp(d + borderWidth + 0.5, 0.0, 1.0));
       uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
+      const bool faint = !texture.fill.empty() && !IsFilled(texture, frame, x, y);
+      const float shade = faint ? kUnfilledShade : 1.0f;
       pixel[0] = ToByte((fill.r + (border.r - fill.r) * edge) * light);
       pixel[1] = ToByte((fill.g + (border.g - fill.g) * edge) * light);
       pixel[2] = ToByte((fill.b + (border.b - fill.b) * edge) * light);
-      pixel[3] = ToByte(alpha * fill.a);
+      pixel[3] = ToByte(alpha * fill.a * shade);
     }
   }
   std::string text = texture.label;

@@ -32,16 +32,20 @@ private:
 
 class CGLBuffer : public CDeviceBuffer {
 public:
-  CGLBuffer(GLuint id, std::weak_ptr<int> life) : mId(id), mLife(std::move(life)) {}
+  CGLBuffer(GLuint id, std::weak_ptr<int> life, std::size_t size = 0)
+      : mId(id), mLife(std::move(life)), mSize(size) {}
   ~CGLBuffer() override {
     if (IsAlive()) glDeleteBuffers(1, &mId);
   }
   bool IsAlive() const override { return !mLife.expired(); }
   GLuint Id() const { return mId; }
+  // The size of a stream buffer's storage (0 for a buffer made with its data).
+  std::size_t Size() const { return mSize; }
 
 private:
   GLuint mId;
   std::weak_ptr<int> mLife;
+  std::size_t mSize;
 };
 
 GLenum BlendFactor(uint32_t blend) {
@@ -76,10 +80,9 @@ GLenum PrimitiveMode(int type) {
   }
 }
 
-long Report(const char* text, int line) {
-  InitError("%s", text);
-  ErrorAddFileAndLine("Source\\GLRenderDevice", line);
-  AddDebugError();
+// Reports the failure and gives the status that says so.
+long Fail(int line, const char* text) {
+  Report("Source\\GLRenderDevice", line, text);
   return E_FAIL;
 }
 
@@ -102,7 +105,7 @@ bool CGLRenderDevice::HoldVideo() const {
 long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& width, int& height) {
   Release();
   mWindow = static_cast<SDL_Window*>(window);
-  if (!mWindow) return Report("No window for the GL device.", __LINE__);
+  if (!mWindow) return Fail(__LINE__, "No window for the GL device.");
   mContext = SDL_GL_CreateContext(mWindow);
   if (!mContext) {
     InitError("Can't create the GL context: %s", SDL_GetError());
@@ -112,7 +115,7 @@ long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& widt
   }
   if (epoxy_gl_version() < 33) {
     Release();
-    return Report("OpenGL 3.3 is needed.", __LINE__);
+    return Fail(__LINE__, "OpenGL 3.3 is needed.");
   }
   mLife = std::make_shared<int>(0);
   if (FAILED(CreateObjects(params))) {
@@ -125,7 +128,7 @@ long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& widt
 
 long CGLRenderDevice::CreateObjects(const SDevInitParams& params) {
   mProgram = std::make_unique<CGLProgram>();
-  if (!mProgram->Build()) return Report("Can't build the shaders.", __LINE__);
+  if (!mProgram->Build()) return Fail(__LINE__, "Can't build the shaders.");
   glGenVertexArrays(1, &mVertexArray);
   glBindVertexArray(mVertexArray);
   glGenBuffers(1, &mStream);
@@ -332,6 +335,25 @@ std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateBuffer(const void* data, s
   glBindBuffer(GL_ARRAY_BUFFER, id);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
   return std::make_unique<CGLBuffer>(id, mLife);
+}
+
+std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateStreamBuffer(std::size_t bytes) {
+  if (!mContext || bytes == 0) return nullptr;
+  GLuint id = 0;
+  glGenBuffers(1, &id);
+  glBindBuffer(GL_ARRAY_BUFFER, id);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
+  return std::make_unique<CGLBuffer>(id, mLife, bytes);
+}
+
+bool CGLRenderDevice::UpdateBuffer(CDeviceBuffer& buffer, const void* data, std::size_t bytes) {
+  auto& gl = static_cast<CGLBuffer&>(buffer);
+  if (!mContext || !gl.IsAlive() || !data || bytes > gl.Size()) return false;
+  glBindBuffer(GL_ARRAY_BUFFER, gl.Id());
+  // Orphaning the old storage lets the driver keep drawing last frame's vertices without a stall.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.Size()), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+  return true;
 }
 
 void CGLRenderDevice::ApplyRenderState(const SPipelineState& s) const {

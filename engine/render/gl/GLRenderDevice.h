@@ -32,6 +32,8 @@ public:
   std::unique_ptr<CDeviceTexture> CreateTexture(int width, int height, int channels,
                                                 const uint8_t* pixels) override;
   std::unique_ptr<CDeviceBuffer> CreateBuffer(const void* data, std::size_t bytes) override;
+  std::unique_ptr<CDeviceBuffer> CreateStreamBuffer(std::size_t bytes) override;
+  bool UpdateBuffer(CDeviceBuffer& buffer, const void* data, std::size_t bytes) override;
   long Draw(const SPipelineState& state, int type, const SDrawSource& source) override;
 
 private:

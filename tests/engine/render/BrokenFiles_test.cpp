@@ -80,7 +80,7 @@ TEST_P(BrokenFiles, FailWithALogEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenFiles, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(RenderTest, GoodModelOfTheBrokenTableLoads) {
   std::string folder = render_test::ScratchFolder("broken-reference");

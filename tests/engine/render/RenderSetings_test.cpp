@@ -27,11 +27,13 @@ TEST_F(RenderTest, ShippedSetingsAndDeclarationsAreFound) {
   EXPECT_EQ(plain->Diffuse, -1);
 }
 
-TEST_F(RenderTest, ParticleSetingTakesItsColourFromTheTexture) {
+TEST_F(RenderTest, ParticleSetingAddsTheVertexColourToTheTexture) {
   const kyrcore::SRenderSeting* particle =
       Render->GetRenderSetingsManager().GetRenderSeting(Render->GetRenderSetingID("MT_PARTICLE"));
   ASSERT_NE(particle, nullptr);
-  EXPECT_EQ(particle->ColorOp, kyrcore::TOP_SELECTARG1);
+  EXPECT_EQ(particle->ColorOp, kyrcore::TOP_ADD);
+  EXPECT_EQ(particle->AlphaOp, kyrcore::TOP_MODULATE);
+  EXPECT_EQ(particle->DestBlend, kyrcore::BLEND_INVSRCALPHA);
   EXPECT_TRUE(particle->Blend);
   EXPECT_FALSE(particle->DepthWrite);
   const kyrcore::SRenderSeting* opaque =
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetingsCase{"bad_part", "<BaseSetings><Declaration Name=\"D\" Parts=\"XYZ TEX9\"/></BaseSetings>"},
                       SetingsCase{"no_xyz", "<BaseSetings><Declaration Name=\"D\" Parts=\"TEX1\"/></BaseSetings>"},
                       SetingsCase{"unknown", "<BaseSetings><Shader Name=\"S\"/></BaseSetings>"}),
-    [](const ::testing::TestParamInfo<SetingsCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<SetingsCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(RenderTest, MissingSetingsFileFails) {
   EXPECT_LT(Render->LoadSetingsFromXml("no/such/BaseSetings.xml", 1), 0);

@@ -10,11 +10,13 @@
 #include "game/StaticObject3D.h"
 #include "interface/MiniWindow.h"
 #include "menus/UserMenu.h"
+#include "scene/ParticleManager.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
 #include "src/interface/InterfaceTestKit.h"
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -364,6 +366,22 @@ TEST_F(MainMenuInTheGame, NoKeepsTheGameAndYesEndsIt) {
   ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
   EXPECT_FALSE(Game.Frames(60)) << "the quit state ends the main loop";
   EXPECT_EQ(gRequestedState, kStateQuit);
+}
+
+TEST_F(MainMenuInTheGame, TheLightSpotsShedSparklesWhileTheMenuIsShown) {
+  CParticleEffect& sparkles = gParticleManager[PE_MENU_SPARKLES];
+  ASSERT_NE(sparkles.pSystem, nullptr);
+  EXPECT_TRUE(sparkles.bActive);
+  // Each of the three spots sheds one every 1.2 s; a sparkle lives 1.15 s.
+  ASSERT_TRUE(Game.Frames(40));
+  EXPECT_GE(sparkles.pSystem->GetLiveCount(), 2);
+  EXPECT_LE(sparkles.pSystem->GetLiveCount(), 3);
+  for (int i = 0; i < sparkles.pSystem->GetLiveCount(); ++i)
+    EXPECT_FLOAT_EQ(sparkles.pSystem->GetParticle(i)->vPos.y, 20.0f) << "on a light spot's point";
+  const auto& list = gMainMenu->mRenderList.mObjects;
+  EXPECT_NE(std::find(list.begin(), list.end(), &sparkles), list.end());
+  gMainMenu->Hide();
+  EXPECT_FALSE(sparkles.bActive);
 }
 
 TEST_F(MainMenuInTheGame, TypingTheDeveloperSequenceSwitchesTheDeveloperModeOn) {

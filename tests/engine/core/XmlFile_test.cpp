@@ -1,6 +1,8 @@
 // The XML file loader and its case-blind lookups against files damaged the ways files get damaged:
-// each is refused (false), none crashes or hangs, and a good file still loads.
+// each is refused (false) with a log line that names the file, none crashes or hangs, and a good file
+// still loads.
 #include "core/FileSystem.h"
+#include "core/Log.h"
 #include "core/Xml.h"
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -20,8 +23,10 @@ protected:
     mRoot = fs::temp_directory_path() / ("kyrxml-" + std::to_string(::getpid()));
     fs::create_directories(mRoot / "Data" / "Info");
     kyrcore::SetStartDir(mRoot.string());
+    kyrcore::SetLogCapture([this](const kyrcore::LogEntry& e) { mLog.push_back(e.text); });
   }
   void TearDown() override {
+    kyrcore::SetLogCapture(nullptr);
     kyrcore::SetStartDir(mSavedStart);
     std::error_code ec;
     fs::remove_all(mRoot, ec);
@@ -32,6 +37,7 @@ protected:
 
   std::string mSavedStart;
   fs::path mRoot;
+  std::vector<std::string> mLog;
 };
 
 TEST_F(XmlFiles, DamagedFilesAreRefused) {
@@ -55,11 +61,38 @@ TEST_F(XmlFiles, DamagedFilesAreRefused) {
   for (const auto& c : cases) {
     Write(c.name, c.bytes);
     TiXmlDocument doc;
+    mLog.clear();
     EXPECT_FALSE(kyrcore::LoadXmlFile(doc, (std::string("Data\\Info\\") + c.name).c_str())) << c.name;
+    ASSERT_EQ(mLog.size(), 1u) << c.name;
+    EXPECT_NE(mLog[0].find(c.name), std::string::npos) << mLog[0];
   }
   TiXmlDocument doc;
-  EXPECT_FALSE(kyrcore::LoadXmlFile(doc, "Data\\Info\\Missing.xml"));
   EXPECT_FALSE(kyrcore::LoadXmlFile(doc, "Data\\Info"));  // a folder, not a file
+  // A missing file is the caller's to report: it knows what the file was for.
+  mLog.clear();
+  EXPECT_FALSE(kyrcore::LoadXmlFile(doc, "Data\\Info\\Missing.xml"));
+  EXPECT_TRUE(mLog.empty());
+}
+
+// The log line leads a data author to the fault: the file, TinyXML's line and column, and its reason.
+TEST_F(XmlFiles, ParseErrorIsLoggedWithLineColumnAndReason) {
+  const struct {
+    const char* text;
+    const char* where;
+  } cases[] = {
+      {"<Scenary>\n  <AnimItem first=\"0\"/>\n  <AnimItem first=\"1\">\n</Scenary>", "at line 4, column 1"},
+      {"<Scenary>\n\t<AnimItem first=\"0\" first=\"1\"/>\n</Scenary>", "at line 2, column 22"},
+  };
+  for (const auto& c : cases) {
+    Write("Walk.xml", c.text);
+    mLog.clear();
+    TiXmlDocument doc;
+    EXPECT_FALSE(kyrcore::LoadXmlFile(doc, "Data\\Info\\Walk.xml"));
+    ASSERT_EQ(mLog.size(), 1u);
+    EXPECT_NE(mLog[0].find("\"Data\\Info\\Walk.xml\""), std::string::npos) << mLog[0];
+    EXPECT_NE(mLog[0].find(c.where), std::string::npos) << mLog[0];
+    EXPECT_NE(mLog[0].find(doc.ErrorDesc()), std::string::npos) << mLog[0];
+  }
 }
 
 TEST_F(XmlFiles, GoodFileLoadsByAnyCaseAndIsSearchedIgnoringCase) {

@@ -1,0 +1,26 @@
+#pragma once
+// A core on the null drawing device with the game's render settings that finds the build's models and textures, as the game's start-up
+// registers them, installed as the game's core for the scene objects under test.
+#include "core/Core.h"
+#include "base/GameGlobals.h"
+#include "render/RenderSystem.h"
+
+#include <gtest/gtest.h>
+
+class SceneCoreTest : public testing::Test {
+protected:
+  void SetUp() override {
+    kyrcore::SDevInitParams params;
+    params.FullScreen = 0;
+    ASSERT_GE(mCore.GetRender()->Init(nullptr, params), 0);
+    ASSERT_GE(mCore.GetRender()->LoadSetingsFromXml("BaseSetings.xml", 1), 0);
+    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
+      mCore.GetRender()->AddModelPath(folder);
+    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface", "Data\\Textures\\Particle"})
+      mCore.GetRender()->AddTexturePath(folder);
+    gCore = &mCore;
+  }
+  void TearDown() override { gCore = nullptr; }
+
+  kyrcore::CCore mCore;
+};
