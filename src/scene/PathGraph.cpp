@@ -10,13 +10,8 @@ using kyrmath::Vec2;
 
 namespace {
 
+constexpr const char* kSource = "Source\\pathgraph";
 constexpr float kNoRoute = 10000.0f;
-
-void Report(int line, const char* text) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine("Source\\pathgraph", line);
-  kyrcore::AddDebugError();
-}
 
 float Manhattan(const Vec2& a, const Vec2& b) { return std::fabs(a.x - b.x) + std::fabs(a.y - b.y); }
 
@@ -83,7 +78,7 @@ void CPathGraph::SetBounds(const Rect2* bounds) {
 
 bool CPathGraph::AddPoint(const Vec2* p) {
   if (nPointCount >= kMaxPoints) {
-    Report(__LINE__, "Can't add point to path, max count reached");
+    kyrcore::Report(kSource, __LINE__, "Can't add point to path, max count reached");
     return false;
   }
   vPoints.push_back(*p);
@@ -94,7 +89,7 @@ bool CPathGraph::AddPoint(const Vec2* p) {
 bool CPathGraph::AddExclude(const Rect2* r) {
   for (const Vec2& p : vPoints) {
     if (kyrmath::IsPointInRect(*r, p.x, p.y)) {
-      Report(__LINE__, "Can't add exclude, it contains path point");
+      kyrcore::Report(kSource, __LINE__, "Can't add exclude, it contains path point");
       return false;
     }
   }
@@ -155,7 +150,7 @@ void CPathGraph::Build() {
       mEntered.clear();
       const auto a = static_cast<size_t>(from), b = static_cast<size_t>(to);
       if (!FindPath(vPoints[a], vPointCells[a], vPoints[b], vPointCells[b], Route(from, to), length, best))
-        Report(__LINE__, "Can't join some points of path");
+        kyrcore::Report(kSource, __LINE__, "Can't join some points of path");
     }
   }
   mEntered.clear();
