@@ -29,10 +29,11 @@ public:
   float fDuration = 0.0f;
   float fParticleTime = 0.0f;
   float fAlpha = 1.0f;
+  // The direction of the last step of a walk on the floor (the paw prints turn along it); kept when
+  // the walker did not move.
+  kyrmath::Vec3 vWalkDir{0, 0, 1};
 
 private:
   void UpdateWalk(float t, float u);
   void UpdateVanish(float t);
-  // The direction of the last step of a walk on the floor; kept when the walker did not move.
-  kyrmath::Vec3 vWalkDir{0, 0, 1};
 };
