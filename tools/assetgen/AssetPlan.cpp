@@ -491,8 +491,8 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
   }
   texture.label = keys.Text("label", Stem(texture.path));
   texture.fill = keys.Text("fill", "");
-  if (!texture.fill.empty() && texture.fill != "bar" && texture.fill != "pie") {
-    error = "fill is bar or pie";
+  if (!texture.fill.empty() && texture.fill != "bar" && texture.fill != "pie" && texture.fill != "sway") {
+    error = "fill is bar, pie or sway";
     return false;
   }
   texture.numberFrames = texture.frames > 1 && texture.fill.empty();

@@ -54,7 +54,8 @@ struct TexturePlan {
   std::string label;
   bool numberFrames = false;  // frame strips add the frame number to the label
   // "bar": frame k of a strip shows the shape filled to (k + 1) / frames from the left; "pie": filled
-  // clockwise from the top like a clock. The rest of the shape is drawn faint. Empty: plain frames.
+  // clockwise from the top like a clock. The rest of the shape is drawn faint. "sway": the shape moves
+  // to and fro across the strip. Empty: plain frames in shifted colours with their numbers.
   std::string fill;
 };
 

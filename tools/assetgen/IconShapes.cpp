@@ -132,6 +132,24 @@ std::vector<IconPiece> Cloud() {
           Solid(Ellipse(-0.45, -0.45, 0.045, 0.04))};
 }
 
+// Twelve thin rays from the centre, as around a medal.
+std::vector<IconPiece> Rays() {
+  std::vector<IconPiece> pieces;
+  for (int i = 0; i < 12; ++i) {
+    double a = 2.0 * kPi * i / 12.0, half = kPi / 22.0;
+    pieces.push_back(Solid({{0.0, 0.0}, {0.5 * std::cos(a - half), 0.5 * std::sin(a - half)},
+                            {0.5 * std::cos(a + half), 0.5 * std::sin(a + half)}}));
+  }
+  return pieces;
+}
+
+// A standing girl: head, ponytail, a wide skirt and raised arms.
+std::vector<IconPiece> Person() {
+  return {Solid(Ellipse(0.0, 0.33, 0.14, 0.15)),  Solid(Ellipse(0.16, 0.36, 0.09, 0.06)),
+          Solid({{-0.09, 0.18}, {0.09, 0.18}, {0.3, -0.5}, {-0.3, -0.5}}),
+          Solid(Blade({-0.05, 0.12}, {-0.36, 0.34}, 0.08)), Solid(Blade({0.05, 0.12}, {0.36, 0.34}, 0.08))};
+}
+
 // The left half of the usual heart, cut down its middle.
 std::vector<IconPiece> HalfHeart() {
   std::vector<Point2> outline;
@@ -162,11 +180,20 @@ std::vector<IconPiece> IconPieces(const std::string& name) {
   if (name == "medal") return Medal();
   if (name == "halfheart") return HalfHeart();
   if (name == "cloud") return Cloud();
+  if (name == "rays") return Rays();
+  if (name == "person") return Person();
   return {};
 }
 
+LabelBox IconLabel(const std::string& name) {
+  if (name == "medal") return {0.0, -0.16, 0.36, 0.3};
+  if (name == "person") return {0.0, -0.3, 0.5, 0.2};
+  if (name == "cloud") return {0.0, 0.04, 0.6, 0.3};
+  return {0.0, 0.0, 0.6, 0.4};
+}
+
 const char* IconShapeNames() {
-  return "scissors, paw, drop, comb, bowl, bow, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud";
+  return "scissors, paw, drop, comb, bowl, bow, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, person";
 }
 
 }  // namespace assetgen

@@ -225,7 +225,7 @@ bool CShape::Init(const std::string& name) {
   mName = name;
   mOutline = outline;
   mPieces = pieces;
-  mLabel = LabelFor(name);
+  mLabel = pieces.empty() ? LabelFor(name) : IconLabel(name);
   return true;
 }
 

@@ -49,6 +49,7 @@ constexpr float kUnfilledShade = 0.3f;  // opacity of the part of a gauge frame 
 
 // Whether pixel (x, y) of frame `frame` lies in the filled share of a "bar" or "pie" gauge strip.
 bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
+  if (texture.fill == "sway") return true;
   const double share = static_cast<double>(frame + 1) / texture.frames;
   const PixelBox& area = texture.area;
   const double u = (x + 0.5 - area.x) / area.width, v = (y + 0.5 - area.y) / area.height;
@@ -57,6 +58,13 @@ bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
   double turn = std::atan2(u - 0.5, 0.5 - v) / (2.0 * 3.14159265358979323846);
   if (turn < 0.0) turn += 1.0;
   return turn <= share;
+}
+
+// How far a "sway" strip moves its shape in frame `frame`: a to-and-fro over the strip, in pixels.
+int SwayShift(const TexturePlan& texture, int frame) {
+  if (texture.fill != "sway") return 0;
+  const double phase = 2.0 * 3.14159265358979323846 * frame / texture.frames;
+  return static_cast<int>(std::lround(std::sin(phase) * 0.12 * texture.area.width));
 }
 
 std::string Lower(std::string text) {
@@ -88,11 +96,13 @@ void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<d
   const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;
   const Rgba border = Darker(fill, 0.45f);
   const double borderWidth = BorderWidth(texture);
+  const int shift = SwayShift(texture, frame);
   for (int y = 0; y < fh; ++y) {
     // A soft light from the top keeps flat colours from looking like holes.
     float light = 1.08f - 0.16f * static_cast<float>(y) / fh;
     for (int x = 0; x < fw; ++x) {
-      double d = field[static_cast<size_t>(y) * fw + x];
+      const int from = x - shift;
+      double d = from >= 0 && from < fw ? field[static_cast<size_t>(y) * fw + from] : 1e9;
       float alpha = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
       float edge = static_cast<float>(std::clamp(d + borderWidth + 0.5, 0.0, 1.0));
       uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];

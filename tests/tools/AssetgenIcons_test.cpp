@@ -1,0 +1,120 @@
+// The salon's icon art: the shipped procedure icons are silhouettes that differ from one another, gauge
+// strips fill frame by frame, and a strip model shows one frame of its image.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <tiny_gltf.h>
+
+namespace {
+
+const std::string kData = std::string(QUORVALE_BUILD_DIR) + "/Data/";
+
+// The opaque mask (alpha above half) of an image, row by row; empty when it does not load.
+std::vector<bool> Mask(const std::string& path, int& width, int& height) {
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  std::vector<bool> mask;
+  if (!pixels) return mask;
+  for (int i = 0; i < width * height; ++i) mask.push_back(pixels[i * 4 + 3] > 128);
+  stbi_image_free(pixels);
+  return mask;
+}
+
+TEST(AssetgenIcons, TheSixProcedureIconsAreSilhouettesAPlayerTellsApart) {
+  const char* const icons[] = {"Icon_Haircut", "Icon_Massage", "Icon_Wash", "Icon_Vet", "Icon_Style", "Icon_Bowl"};
+  std::vector<std::vector<bool>> masks;
+  for (const char* icon : icons) {
+    int width = 0, height = 0;
+    masks.push_back(Mask(kData + "Textures/Game/" + icon + ".png", width, height));
+    ASSERT_EQ(masks.back().size(), 96u * 96u) << icon;
+    int covered = 0;
+    for (bool opaque : masks.back()) covered += opaque;
+    // A shape, not a filled square nor a speck.
+    EXPECT_GT(covered, 96 * 96 / 8) << icon;
+    EXPECT_LT(covered, 96 * 96 * 3 / 4) << icon;
+  }
+  for (size_t a = 0; a < masks.size(); ++a) {
+    for (size_t b = a + 1; b < masks.size(); ++b) {
+      int differ = 0, either = 0;
+      for (size_t i = 0; i < masks[a].size(); ++i) {
+        differ += masks[a][i] != masks[b][i];
+        either += masks[a][i] || masks[b][i];
+      }
+      EXPECT_GT(differ * 4, either) << icons[a] << " and " << icons[b] << " look alike";
+    }
+  }
+}
+
+// The share of frame `frame` of a strip (square frames of `side` pixels) whose pixels are opaque.
+double OpaqueShare(const std::vector<bool>& mask, int stripWidth, int side, int frame, int x0, int x1, int y0, int y1) {
+  int opaque = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x, ++all) opaque += mask[static_cast<size_t>(y) * stripWidth + frame * side + x];
+  return static_cast<double>(opaque) / all;
+}
+
+TEST(AssetgenIcons, TheCleaningClockFillsRoundFromTwelveOClock) {
+  int width = 0, height = 0;
+  const std::vector<bool> mask = Mask(kData + "Textures/Game/Clean_Clock.png", width, height);
+  ASSERT_EQ(width, 32 * height);
+  const int side = height, half = side / 2;
+  // Frame 8 of 32 is a quarter turn: the top-right quarter is full, the bottom-left one faint.
+  EXPECT_GT(OpaqueShare(mask, width, side, 7, half + 4, side - 8, 8, half - 4), 0.9);
+  EXPECT_EQ(OpaqueShare(mask, width, side, 7, 8, half - 4, half + 4, side - 8), 0.0);
+  EXPECT_GT(OpaqueShare(mask, width, side, 31, 8, half - 4, half + 4, side - 8), 0.9);
+}
+
+TEST(AssetgenIcons, TheThinkGaugeFillsFromTheLeft) {
+  int width = 0, height = 0;
+  const std::vector<bool> mask = Mask(kData + "Textures/Game/Think_Gauge.png", width, height);
+  const int frameWidth = width / 32;
+  ASSERT_EQ(frameWidth, 64);
+  auto filled = [&](int frame, int x0, int x1) {
+    int opaque = 0;
+    for (int x = x0; x < x1; ++x) opaque += mask[static_cast<size_t>(height / 2) * width + frame * frameWidth + x];
+    return opaque;
+  };
+  EXPECT_GT(filled(15, 4, 28), 20);
+  EXPECT_EQ(filled(15, 36, 60), 0);
+  EXPECT_GT(filled(31, 36, 60), 20);
+}
+
+// The largest u of the first primitive of the named node of a model file.
+float LargestU(const std::string& file, const std::string& node) {
+  tinygltf::TinyGLTF loader;
+  loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*,
+                           int, void*) { return true; },
+                        nullptr);
+  tinygltf::Model model;
+  std::string error, warning;
+  EXPECT_TRUE(loader.LoadASCIIFromFile(&model, &error, &warning, file)) << error;
+  for (const tinygltf::Node& n : model.nodes) {
+    if (n.name != node) continue;
+    const tinygltf::Primitive& primitive = model.meshes[static_cast<size_t>(n.mesh)].primitives[0];
+    const tinygltf::Accessor& uvs = model.accessors[static_cast<size_t>(primitive.attributes.at("TEXCOORD_0"))];
+    const tinygltf::BufferView& view = model.bufferViews[static_cast<size_t>(uvs.bufferView)];
+    const unsigned char* data = model.buffers[static_cast<size_t>(view.buffer)].data.data() + view.byteOffset;
+    float largest = 0.0f;
+    for (size_t i = 0; i < uvs.count; ++i) {
+      float u = 0.0f;
+      std::memcpy(&u, data + i * 8, sizeof u);
+      largest = std::max(largest, u);
+    }
+    return largest;
+  }
+  ADD_FAILURE() << node << " not in " << file;
+  return 0.0f;
+}
+
+TEST(AssetgenIcons, AStripModelShowsOneFrameOfItsImage) {
+  EXPECT_FLOAT_EQ(LargestU(kData + "Models/Game/Think.kyrm", "Think_01"), 1.0f / 32.0f);
+  EXPECT_FLOAT_EQ(LargestU(kData + "Models/Game/Schetka.KYRM", "Schetka_01"), 1.0f / 8.0f);
+  EXPECT_FLOAT_EQ(LargestU(kData + "Models/Game/Think_Icons.KYRM", "Preskurant_Think"), 1.0f);
+}
+
+}  // namespace
