@@ -54,7 +54,8 @@ protected:
     ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
     kyrcore::CRenderSystem& render = *Core->GetRender();
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game"}) render.AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"}) render.AddTexturePath(folder);
+    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"})
+      render.AddTexturePath(folder);
     gCore = Core.get();
     gRenderSys = &render;
     smoke::AimInterfaceCamera(render);
@@ -82,7 +83,8 @@ protected:
       const float z = 10.0f - 6.0f * static_cast<float>(row);
       const std::string code = kind.code;
       for (int look = 0; look < kind.looks; ++look)
-        Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look), z);
+        Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look),
+            z);
       // The first look once more, worn and with litter and its clock; the wash with its water.
       const float x = -17.0f + 6.0f * 3.0f;
       Add("stanky.kyrm", "s_" + code + "1", x, z);
@@ -202,8 +204,9 @@ TEST_F(StationsSmoke, EveryStationInItsLooksAndTheProps) {
   };
   for (size_t row = 0; row < sizeof kKinds / sizeof kKinds[0]; ++row)
     for (int look = 0; look < kKinds[row].looks; ++look)
-      EXPECT_GT(drawn(-17.0f + 6.0f * static_cast<float>(look), 12.0f - 6.0f * static_cast<float>(row), 2.0f, 2.0f),
-                1500)
+      EXPECT_GT(
+          drawn(-17.0f + 6.0f * static_cast<float>(look), 12.0f - 6.0f * static_cast<float>(row), 2.0f, 2.0f),
+          1500)
           << kKinds[row].code << " look " << look + 1;
   for (const Vec3& at : rugAt) EXPECT_GT(drawn(at.x, at.z, 1.6f, 0.5f), 1000);
   EXPECT_GT(drawn(12.0f, -3.0f, 0.6f, 0.8f), 400);  // the brewing machine
