@@ -1,5 +1,5 @@
 // Visual smoke test of the salon's small effects: think bubbles with their gauge, heart rows, the six
-// procedure icons in their clouds, foam, steam and hearts frozen mid-flight, a combo popup whose stars
+// procedure icons in their clouds, a paw-ok bubble, foam, steam and hearts frozen mid-flight, a combo popup whose stars
 // are on their way, and the end-of-level gold medal, drawn by the GL device under Xvfb on a plain
 // background and saved as effects.png in the build folder for a person to look at.
 #include "core/Core.h"
@@ -12,6 +12,7 @@
 #include "scene/ComboPopup.h"
 #include "scene/EffectEndLevel.h"
 #include "scene/LevelGlobals.h"
+#include "scene/PawOkBubble.h"
 #include "scene/ParticleManager.h"
 #include "scene/ThinkBubble.h"
 #include "support/SmokeKit.h"
@@ -71,7 +72,7 @@ protected:
     for (int i = 0; i < frames; ++i) effect.Update(0.02f, nullptr);
   }
 
-  SFrame Draw(CEffectEndLevel& medal, CComboPopup& combo) {
+  SFrame Draw(CEffectEndLevel& medal, CComboPopup& combo, CPawOkBubble& paw) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
     EXPECT_EQ(render.Clear(kBackground), S_OK);
     EXPECT_EQ(render.Begin(), S_OK);
@@ -83,6 +84,7 @@ protected:
     for (int index : {PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, PE_WASH_STEAM_1, PE_HEARTS_GAINED, PE_COMBO_STARS})
       gParticleManager[index].Render();
     combo.Render();
+    paw.Render();
     SFrame frame = smoke::ReadFrame(kWidth, kHeight);
     EXPECT_EQ(render.End(), S_OK);
     return frame;
@@ -153,7 +155,14 @@ TEST_F(EffectsSmoke, BubblesHeartsParticlesComboAndTheMedal) {
     gParticleManager[PE_COMBO_STARS].Update(0.02f, nullptr);
   }
 
-  const SFrame frame = Draw(medal, combo);
+  CPawOkBubble paw;
+  ASSERT_TRUE(paw.Init());
+  const Vec3 done(-2.5f, 30.0f, -0.5f);
+  paw.Start(&done);
+  for (int i = 0; i < 30; ++i) paw.Update(0.02f, nullptr);
+  ASSERT_EQ(paw.nFrame, 6);
+
+  const SFrame frame = Draw(medal, combo, paw);
   ASSERT_TRUE(frame.Save(kyrcore::GetStartDir() + "/effects.png"));
 
   // The white customer cloud and its orange gauge; the blue scissors of the haircut in it.

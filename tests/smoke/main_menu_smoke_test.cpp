@@ -16,6 +16,7 @@
 #include "interface/MiniWindow.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/ParticleManager.h"
 #include "sound/SoundSystem.h"
 #include "support/SmokeKit.h"
 #include "support/TestScreen.h"
@@ -57,6 +58,9 @@ protected:
     Core.GetSound()->Init(3);
     Core.GetSound()->AddPath("Data\\Sound");
     gCore = &Core;
+    Render().AddTexturePath("Data\\Textures\\Particle");
+    gRenderSys = &Render();
+    ASSERT_TRUE(gParticleManager.Init());
     SetUpCameraAndLight();
     gPlayers = new CBasePlayers;
     gCurrentPlayer = SPlayerInfo();
@@ -78,6 +82,8 @@ protected:
     delete gPlayers;
     gPlayers = nullptr;
     Light.reset();
+    gParticleManager.ReleaseAll();
+    gRenderSys = nullptr;
     gCore = nullptr;
   }
 
@@ -113,6 +119,7 @@ protected:
   void Step() {
     Core.GetInput()->Update();
     gMainMenu->Update(kFrame, nullptr);
+    gParticleManager.UpdateAll(kFrame);
   }
 
   kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
@@ -126,6 +133,9 @@ TEST_F(MainMenuSmoke, DrawsTheTitleScreenAndTheQuitQuestion) {
   ASSERT_EQ(gMainMenu->Show(), 1);
   for (int i = 0; i < 600 && !gMainMenu->bIntroDone; ++i) Step();
   ASSERT_TRUE(gMainMenu->bIntroDone);
+  // Long enough for every light spot to have shed a sparkle.
+  for (int i = 0; i < 80; ++i) Step();
+  EXPECT_GT(gParticleManager.GetSystem(PE_MENU_SPARKLES)->GetLiveCount(), 0);
   const SPicture menu = Draw();
   ASSERT_TRUE(menu.Save(kyrcore::GetStartDir() + "/main_menu.png"));
 

@@ -51,12 +51,6 @@ std::vector<IconPiece> Scissors() {
           Solid(Ellipse(0.0, 0.05, 0.05, 0.05))};
 }
 
-std::vector<IconPiece> Paw() {
-  return {Solid(Ellipse(0.0, -0.2, 0.27, 0.22)), Solid(Ellipse(-0.36, 0.08, 0.11, 0.13)),
-          Solid(Ellipse(-0.14, 0.3, 0.11, 0.14)), Solid(Ellipse(0.14, 0.3, 0.11, 0.14)),
-          Solid(Ellipse(0.36, 0.08, 0.11, 0.13))};
-}
-
 // A round bottom drawn up into a point: the tip and the circle's two tangent points.
 std::vector<IconPiece> Drop() {
   std::vector<Point2> outline = {{0.0, 0.5}};
@@ -77,12 +71,6 @@ std::vector<IconPiece> Comb() {
 std::vector<IconPiece> Bowl() {
   return {Solid(Arc(0.0, 0.2, 0.32, 0.18, 0.0, 180.0)), Solid(Arc(0.0, 0.06, 0.47, 0.4, 180.0, 360.0)),
           Solid(Box(-0.5, 0.02, 0.5, 0.12)), Solid(Box(-0.2, -0.42, 0.2, -0.3))};
-}
-
-std::vector<IconPiece> Bow() {
-  return {Solid({{-0.48, 0.3}, {-0.48, -0.3}, {0.0, 0.0}}), Solid({{0.48, -0.3}, {0.48, 0.3}, {0.0, 0.0}}),
-          Solid({{-0.06, 0.0}, {-0.26, -0.48}, {-0.12, -0.44}}), Solid({{0.06, 0.0}, {0.12, -0.44}, {0.26, -0.48}}),
-          Solid(Ellipse(0.0, 0.0, 0.12, 0.12))};
 }
 
 std::vector<IconPiece> Cup() {
@@ -166,11 +154,9 @@ std::vector<IconPiece> HalfHeart() {
 
 std::vector<IconPiece> IconPieces(const std::string& name) {
   if (name == "scissors") return Scissors();
-  if (name == "paw") return Paw();
   if (name == "drop") return Drop();
   if (name == "comb") return Comb();
   if (name == "bowl") return Bowl();
-  if (name == "bow") return Bow();
   if (name == "cup") return Cup();
   if (name == "bag") return Bag();
   if (name == "dryer") return Dryer();
@@ -193,7 +179,7 @@ LabelBox IconLabel(const std::string& name) {
 }
 
 const char* IconShapeNames() {
-  return "scissors, paw, drop, comb, bowl, bow, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, person";
+  return "scissors, drop, comb, bowl, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, person";
 }
 
 }  // namespace assetgen

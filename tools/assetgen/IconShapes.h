@@ -1,8 +1,8 @@
 #pragma once
-// Silhouettes of the salon's icons (scissors, paw, drop, comb, bowl, bow, cup, bag, dryer, brush,
-// bottle, check mark, half heart, medal, cloud, rays, a person). Each is built from pieces in the unit square (-0.5..0.5,
-// y up), laid one after another: a solid piece adds to what is there, a hole piece cuts it away, so a
-// later solid can fill a hole again.
+// Silhouettes of the salon's icons (scissors, drop, comb, bowl, cup, bag, dryer, brush, bottle, check
+// mark, half heart, medal, cloud, rays, a person; the paw and the bow are shared with the particle
+// sprites). Each is built from pieces in the unit square (-0.5..0.5, y up), laid one after another: a
+// solid piece adds to what is there, a hole piece cuts it away, so a later solid can fill a hole again.
 #include "assetgen/Shape.h"
 
 #include <string>

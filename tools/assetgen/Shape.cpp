@@ -66,9 +66,26 @@ std::vector<Point2> Hand() {
                       {0.30, 0.60}, {0.40, 0.64}, {0.35, 0.52}, {0.0, 0.17}});
 }
 
+// A paw print: the pad and four toes, as circles (centre x, y and radius, in the unit square).
+struct Blob {
+  double x, y, r;
+};
+const Blob kPaw[] = {{0.0, -0.17, 0.24}, {-0.31, 0.1, 0.11}, {-0.11, 0.29, 0.115}, {0.11, 0.29, 0.115},
+                     {0.31, 0.1, 0.11}};
+
+// A ribbon bow: two wings meeting at a knot.
+std::vector<Point2> Bow() {
+  return {{-0.5, 0.38},  {-0.14, 0.12}, {-0.08, 0.16}, {0.08, 0.16},  {0.14, 0.12},  {0.5, 0.38},
+          {0.5, -0.38},  {0.14, -0.12}, {0.08, -0.16}, {-0.08, -0.16}, {-0.14, -0.12}, {-0.5, -0.38}};
+}
+
+double Gauss(double dx, double dy, double sigma) { return std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma)); }
+
 std::vector<Point2> Outline(const std::string& name) {
   if (name == "quad" || name == "box") return {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
-  if (name == "disc") return Regular(kRoundSteps, 0.5, 0.0);
+  if (name == "disc" || name == "paw" || name == "puff" || name == "bubble" || name == "wisp" || name == "spark")
+    return Regular(kRoundSteps, 0.5, 0.0);
+  if (name == "bow") return Bow();
   if (name == "triangle") return {{0.0, 0.5}, {-0.5, -0.5}, {0.5, -0.5}};
   if (name == "diamond") return {{0.0, 0.5}, {-0.5, 0.0}, {0.0, -0.5}, {0.5, 0.0}};
   if (name == "hexagon") return Regular(6, 0.5, 0.0);
@@ -231,7 +248,8 @@ bool CShape::Init(const std::string& name) {
 
 const char* CShape::KnownNames() {
   static const std::string names =
-      std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, ") +
+      std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
+                  "paw, puff, bubble, wisp, spark, ") +
       IconShapeNames();
   return names.c_str();
 }
@@ -264,6 +282,19 @@ std::vector<double> CShape::DistanceField(int width, int height, const PixelBox&
     }
     return field;
   }
+  if (IsPaw()) {
+    // Measured on the box's shorter axis, like the ring.
+    const double shortSide = std::min(box.width, box.height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        double nx = (x - box.x + 0.5) / box.width - 0.5, ny = 0.5 - (y - box.y + 0.5) / box.height;
+        double d = 1.0;
+        for (const Blob& b : kPaw) d = std::min(d, std::hypot(nx - b.x, ny - b.y) - b.r);
+        field[static_cast<size_t>(y) * width + x] = d * shortSide;
+      }
+    }
+    return field;
+  }
   if (!mPieces.empty()) return PiecesField(width, height, box, reach);
   return OutlineField(mOutline, width, height, box, reach);
 }
@@ -289,6 +320,36 @@ std::vector<double> CShape::PiecesField(int width, int height, const PixelBox& b
       field[i] = piece.hole ? std::max(field[i], -own[i]) : std::min(field[i], own[i]);
   }
   return field;
+}
+
+void CShape::SoftSample(double x, double y, double& alpha, double& light) const {
+  const double r = std::hypot(x, y) / 0.5;  // 1 at the edge of the unit square's circle
+  const double inside = std::clamp((1.0 - r) / 0.08, 0.0, 1.0);
+  alpha = 0.0;
+  light = 0.0;
+  if (mName == "puff") {
+    const double fall = std::max(0.0, 1.0 - r * r);
+    alpha = fall * fall;
+    light = 0.3 * fall;
+  } else if (mName == "bubble") {
+    const double rim = std::exp(-std::pow((r - 0.84) / 0.1, 2.0));
+    const double shine = Gauss(x + 0.17, y - 0.17, 0.05);
+    alpha = inside * std::min(1.0, 0.28 + 0.62 * rim + shine);
+    light = std::min(1.0, 0.5 * rim + shine);
+  } else if (mName == "wisp") {
+    // Three lobes drawn out into a rising curl, fading at the edge.
+    const double lobes = Gauss(x + 0.14, y + 0.12, 0.14) + 0.9 * Gauss(x - 0.1, y - 0.02, 0.13) +
+                         0.7 * Gauss(x + 0.04, y - 0.22, 0.1);
+    alpha = std::clamp(lobes * 0.8, 0.0, 0.85) * inside;
+    light = 0.2 * std::clamp(lobes - 0.6, 0.0, 1.0);
+  } else if (mName == "spark") {
+    const double core = Gauss(x, y, 0.06);
+    const double glow = Gauss(x, y, 0.17);
+    const double rays = std::exp(-std::fabs(x) / 0.025 - std::fabs(y) / 0.3) +
+                        std::exp(-std::fabs(y) / 0.025 - std::fabs(x) / 0.3);
+    alpha = std::clamp(core + 0.5 * glow + 0.8 * rays, 0.0, 1.0) * inside;
+    light = std::clamp(core * 1.2 + 0.3 * rays, 0.0, 1.0);
+  }
 }
 
 }  // namespace assetgen

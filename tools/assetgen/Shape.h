@@ -36,6 +36,12 @@ class CShape {
 
   bool IsBox() const { return mName == "box"; }
   bool IsRing() const { return mName == "ring"; }
+  bool IsPaw() const { return mName == "paw"; }
+  // Soft shapes (particle sprites) have no edge and no border: their pictures fade out from the
+  // middle. "puff" is a round cloud of dust or smoke, "bubble" a foam bubble with its bright rim and
+  // highlight, "wisp" an uneven curl of steam, "spark" a glint with a white core and four rays.
+  // Their meshes are discs.
+  bool IsSoft() const { return mName == "puff" || mName == "bubble" || mName == "wisp" || mName == "spark"; }
   const std::string& Name() const { return mName; }
   const LabelBox& Label() const { return mLabel; }
 
@@ -45,6 +51,9 @@ class CShape {
   // row) to the edge of the shape stretched over `box` of it; negative inside. Exact up to `reach`
   // pixels from the edge; pixels farther away only keep the sign (their magnitude is at least `reach`).
   std::vector<double> DistanceField(int width, int height, const PixelBox& box, double reach) const;
+  // A soft shape at the unit-square point (x, y): its opacity 0..1 and how far its colour is
+  // lightened towards white (0..1).
+  void SoftSample(double x, double y, double& alpha, double& light) const;
 
  private:
   static std::vector<double> OutlineField(const std::vector<Point2>& outline, int width, int height,

@@ -92,10 +92,43 @@ Image CTexturePainter::Paint(const TexturePlan& texture) {
 
 void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame,
                                  Image& image) {
-  const int fw = texture.frameWidth, fh = texture.frameHeight;
+  const int fw = texture.frameWidth;
   const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;
   const Rgba border = Darker(fill, 0.45f);
   const double borderWidth = BorderWidth(texture);
+  if (texture.shape.IsSoft()) {
+    PaintSoft(texture, fill, frame, image);
+  } else {
+    PaintSolid(texture, field, fill, border, borderWidth, frame, image);
+  }
+  std::string text = texture.label;
+  if (texture.numberFrames) {
+    text = text.empty() ? std::to_string(frame + 1) : text + " " + std::to_string(frame + 1);
+  }
+  PaintLabel(text, texture.shape.Label(), frame * fw, texture, image);
+}
+
+void CTexturePainter::PaintSoft(const TexturePlan& texture, const Rgba& fill, int frame, Image& image) {
+  const int fw = texture.frameWidth, fh = texture.frameHeight;
+  const PixelBox& area = texture.area;
+  for (int y = 0; y < fh; ++y) {
+    for (int x = 0; x < fw; ++x) {
+      double alpha = 0.0, light = 0.0;
+      texture.shape.SoftSample((x - area.x + 0.5) / area.width - 0.5, 0.5 - (y - area.y + 0.5) / area.height, alpha,
+                               light);
+      const float l = static_cast<float>(light);
+      uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
+      pixel[0] = ToByte(fill.r + (1.0f - fill.r) * l);
+      pixel[1] = ToByte(fill.g + (1.0f - fill.g) * l);
+      pixel[2] = ToByte(fill.b + (1.0f - fill.b) * l);
+      pixel[3] = ToByte(static_cast<float>(alpha) * fill.a);
+    }
+  }
+}
+
+void CTexturePainter::PaintSolid(const TexturePlan& texture, const std::vector<double>& field, const Rgba& fill,
+                                 const Rgba& border, double borderWidth, int frame, Image& image) {
+  const int fw = texture.frameWidth, fh = texture.frameHeight;
   const int shift = SwayShift(texture, frame);
   for (int y = 0; y < fh; ++y) {
     // A soft light from the top keeps flat colours from looking like holes.
@@ -114,11 +147,6 @@ void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<d
       pixel[3] = ToByte(alpha * fill.a * shade);
     }
   }
-  std::string text = texture.label;
-  if (texture.numberFrames) {
-    text = text.empty() ? std::to_string(frame + 1) : text + " " + std::to_string(frame + 1);
-  }
-  PaintLabel(text, texture.shape.Label(), frame * fw, texture, image);
 }
 
 void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, int frameX,

@@ -1,6 +1,6 @@
 #pragma once
-// Paints the placeholder textures: the shape filled with its colour inside a darker border, transparent
-// around it, the label centred in white with a dark outline. Shape and label fill the frame or the
+// Paints the placeholder textures: the shape filled with its colour inside a darker border (soft shapes:
+// fading out from the middle, without a border), transparent around it, the label centred in white with a dark outline. Shape and label fill the frame or the
 // area of it the plan gives. A frame strip repeats this side by side,
 // each frame in a shifted colour with its number in the label.
 #include "assetgen/AssetPlan.h"
@@ -29,6 +29,10 @@ class CTexturePainter {
 
  private:
   void PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame, Image& image);
+  // Soft shapes: their opacity and lightening, no edge and no border.
+  void PaintSoft(const TexturePlan& texture, const Rgba& fill, int frame, Image& image);
+  void PaintSolid(const TexturePlan& texture, const std::vector<double>& field, const Rgba& fill, const Rgba& border,
+                  double borderWidth, int frame, Image& image);
   void PaintLabel(const std::string& text, const LabelBox& box, int frameX, const TexturePlan& texture,
                   Image& image);
 

@@ -382,6 +382,8 @@ TEST_F(MainMenuInTheGame, TheLightSpotsShedSparklesWhileTheMenuIsShown) {
   EXPECT_NE(std::find(list.begin(), list.end(), &sparkles), list.end());
   gMainMenu->Hide();
   EXPECT_FALSE(sparkles.bActive);
+  Game.Stop();
+  EXPECT_EQ(sparkles.pSystem, nullptr) << "the game releases the effects at its end";
 }
 
 TEST_F(MainMenuInTheGame, TypingTheDeveloperSequenceSwitchesTheDeveloperModeOn) {

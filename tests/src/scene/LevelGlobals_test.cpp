@@ -3,6 +3,7 @@
 #include "scene/LevelGlobals.h"
 
 #include "game/StaticObject3D.h"
+#include "render/RenderStates.h"
 #include "src/scene/LogRecorder.h"
 #include "src/scene/SceneCoreKit.h"
 
@@ -43,6 +44,35 @@ TEST_F(LevelGlobalsTest, TheWholeSetLoadsWithoutAComplaintAndGoesAgain) {
   EXPECT_EQ(objIconProcedure[5], nullptr);
   EXPECT_EQ(gWorkBrush.pModel, nullptr);
   EXPECT_EQ(gHeartSprites[0].pModel, nullptr);
+}
+
+float FirstAlpha(const kyrgame::CStaticObject3D* model) {
+  kyrcore::CSubMesh sub;
+  model->GetMesh().GetSubMesh(0, sub);
+  return sub.Diffuse.w;
+}
+
+TEST_F(LevelGlobalsTest, CoffeeAlphaIsClampedAndTheGaugeLeavesTheTextureUnshifted) {
+  ClearLevelGlobals();
+  ASSERT_TRUE(LoadLevelGlobals());
+  const Vec3 at(2, 30, 4);
+  DrawThinkCoffee(&at, 1.7f, 1.2f);
+  EXPECT_FLOAT_EQ(FirstAlpha(objThinkCoffee_Cloud), 1.0f);
+  EXPECT_FLOAT_EQ(objThinkCoffee_Cloud->GetScale().x, 1.2f);
+  EXPECT_FLOAT_EQ(objThinkCoffee->GetPosition().y, 30.016f);
+  DrawThinkCoffee(&at, -0.5f, 1.0f);
+  EXPECT_FLOAT_EQ(FirstAlpha(objThinkCoffee), 0.0f);
+
+  DrawThinkBuyer(0.6f, &at, 1.05f);
+  EXPECT_FLOAT_EQ(objThinkScale->GetPosition().x, 2.0f);
+  kyrmath::Mat4 texture;
+  mCore.GetRender()->GetTransform(kyrcore::TS_TEXTURE0, texture);
+  EXPECT_FLOAT_EQ(texture[8], 0.0f);
+  // A station's wish cloud popping in at 1.05 shows no gauge yet.
+  objThinkScale->SetPosition(Vec3(0, 0, 0));
+  DrawThinkAnimal(0.6f, &at, 1.05f);
+  EXPECT_FLOAT_EQ(objThinkScale->GetPosition().x, 0.0f);
+  ReleaseLevelGlobals();
 }
 
 TEST_F(LevelGlobalsTest, DrawingWithoutTheSetDrawsNothingAndDoesNotFail) {

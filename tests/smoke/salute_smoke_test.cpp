@@ -1,0 +1,88 @@
+// Visual smoke test of the end-game salute on the GL device under Xvfb: the heroine in her beam of
+// light with rockets rising, trailing sparks and bursting, frozen mid-show over a dark sky. Saved as
+// salute.png in the build folder for a person to look at.
+#include "scene/EndGameSalut.h"
+
+#include "scene/ParticleManager.h"
+#include "base/GameGlobals.h"
+#include "core/Core.h"
+#include "core/FileSystem.h"
+#include "core/Rand.h"
+#include "core/Status.h"
+#include "game/Camera.h"
+#include "game/GameLight.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "support/SmokeKit.h"
+#include "support/TestScreen.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr float kFrame = 1.0f / 32.0f;
+
+class SaluteSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    int fullScreen = 0;
+    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {}));
+    Render().AddTexturePath("Data\\Textures\\Particle");
+    gCore = &Core;
+    gRenderSys = &Render();
+    gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
+    gCamera.SetFovX(40.0f);
+    gCamera.SetFovY(30.0f);
+    gCamera.SetFarDist(100.0f);
+    gCamera.SetNearDist(0.1f);
+    smoke::AimInterfaceCamera(Render());
+    kyrcore::SRand(21);
+    ASSERT_TRUE(gParticleManager.Init());
+    ASSERT_TRUE(Salute.Load());
+  }
+  void TearDown() override {
+    Salute.Release();
+    gParticleManager.ReleaseAll();
+    gRenderSys = nullptr;
+    gCore = nullptr;
+  }
+  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
+
+  kyrcore::CCore Core;
+  kyrcore::SDevInitParams Params;
+  CEndGameSalut Salute;
+};
+
+TEST_F(SaluteSmoke, TheHeroineUnderTheFireworks) {
+  Salute.Start();
+  for (int frame = 0; frame < 70; ++frame) {
+    Salute.Update(kFrame);
+    gParticleManager.UpdateAll(kFrame);
+  }
+  ASSERT_TRUE(Salute.bActive);
+  EXPECT_EQ(Render().Clear(0xFF141A30u), S_OK);
+  EXPECT_EQ(Render().Begin(), S_OK);
+  Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+  Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+  Salute.Render();
+  const smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
+  EXPECT_EQ(Render().End(), S_OK);
+  ASSERT_TRUE(picture.Save(kyrcore::GetStartDir() + "/salute.png"));
+
+  // The heroine's pink at the foot of the beam, and sparks in the sky above her.
+  EXPECT_GT(smoke::CountNear(picture, 452, 440, 572, 640, 0xE0, 0x60, 0x8A, 40), 1000);
+  const int sparks = smoke::CountIn(picture, 0, 0, kWidth, 420, [](const uint8_t* p) {
+    return std::max({p[0], p[1], p[2]}) > 150;
+  });
+  EXPECT_GT(sparks, 200);
+}
+
+}  // namespace
