@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const size_t id = b * 8 + static_cast<size_t>(bit);
       if (id < SPlayerInfo::kUpgradeCount) gCurrentPlayer.mUpgradeOwned[0][id] = (data[b] >> bit) & 1;
     }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data + rowBytes),
-                                              static_cast<std::streamsize>(size - rowBytes));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data + rowBytes), static_cast<std::streamsize>(size - rowBytes));
   if (level->Load(path.c_str())) Check(*level);
   std::remove(path.c_str());
   return 0;
