@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWorkersNeeded[10] = {1, 1, 1, 2, 1, 2, 2, 1, 1, 2};
-constexpr bool kSpecialFood[10] = {true, false, true, true, false, true, false, false, true, false};
 
 class LevelLoad : public testing::Test {
 protected:
@@ -35,8 +33,10 @@ protected:
     // Stand-ins for the customer types: only the numbers the level reads.
     for (int i = 0; i < kGroupTypeCount; ++i) {
       gGroupTypes[i] = new CGroupType();
-      gGroupTypes[i]->nWorkersNeeded = kWorkersNeeded[i];
-      gGroupTypes[i]->bSpecialFood = kSpecialFood[i];
+      SGroupTypeInfo numbers;
+      numbers.SetTypeNumbers(i);
+      gGroupTypes[i]->nWorkersNeeded = numbers.workersNeeded;
+      gGroupTypes[i]->bSpecialFood = numbers.specialFood;
     }
     gGroupTypes[1]->nGoodsWeights[2] = 20;
   }
