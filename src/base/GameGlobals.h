@@ -46,13 +46,14 @@ extern kyrmath::Vec3 gMouseWorld;
 extern int gCurrentState;
 // The state wanted; any part of the game writes it to ask for a screen.
 extern int gRequestedState;
-// The state before the last accepted change: the screen drawn under the overlays 18 and 26.
+// The state before the last accepted change: the screen drawn under the overlays
+// kStateTrophyNew and kStateResultMinigame.
 extern int gPreviousState;
 // The state to switch to once the screen fade has covered the screen.
 extern int gPendingState;
 // The state the options screen returns to (set by the main menu and the pause menu).
 extern int gOptionsReturnState;
-// After the re-initialisation state 46 go to the options (1) instead of the countdown (2).
+// After kStateReInit go to the options (kStateOptions) instead of the countdown (kStateOptionsWarning).
 extern uint8_t gReInitToOptions;
 // Developer mode: typed in the main menu; enables the debugging keys.
 extern uint8_t gDeveloperMode;
