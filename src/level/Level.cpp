@@ -235,8 +235,8 @@ void CLevel::ClearDynamic() {
 bool CLevel::ReInit() { return true; }
 
 void CLevel::ReleaseTalismanShelf() {
-  for (CSimpleObject* o : {&objTalismanClock, &objTalisman, &objTalismanOn, &objMeterAlpha, &objMeterScale,
-                           &objMeterScaleSel})
+  for (CSimpleObject* o :
+       {&objTalismanClock, &objTalisman, &objTalismanOn, &objMeterAlpha, &objMeterScale, &objMeterScaleSel})
     o->Release();
   for (int i = 0; i < kTalismanCount; ++i) {
     mTalismanMesh[i].Release();
@@ -312,8 +312,9 @@ bool CLevel::Load(const char* path) {
   std::string file = path ? path : "";
   int level = gCurrentPlayer.mCurLevel;
   if (level < 1 || level > kLevelCount) {
-    kyrcore::Report(kSource, __LINE__, "Wrong level number " + std::to_string(level) + ": playing " +
-                                           kFirstLevelFile + " instead of " + file);
+    kyrcore::Report(
+        kSource, __LINE__,
+        "Wrong level number " + std::to_string(level) + ": playing " + kFirstLevelFile + " instead of " + file);
     gCurrentPlayer.mCurLevel = level = 1;
     file = kFirstLevelFile;
   }
@@ -384,8 +385,8 @@ void CLevel::ReadSettings(TiXmlElement* root) {
   readFloat("ComboKoef_Money", &ComboKoef_Money);
   // With both finishing tools the better chance of a finishing touch, else the smaller one.
   const bool bothTools = Has(kUpgradeComb) && Has(kUpgradeDryer);
-  gFenRascheskaProb = bothTools ? std::max(FenRascheskaProb1, FenRascheskaProb2)
-                                : std::min(FenRascheskaProb1, FenRascheskaProb2);
+  gFenRascheskaProb =
+      bothTools ? std::max(FenRascheskaProb1, FenRascheskaProb2) : std::min(FenRascheskaProb1, FenRascheskaProb2);
   ReadProcedureWeights(kyrcore::FirstChildElementNoCase(root, "ProcMax"), gProcMax, 10, false);
 }
 

@@ -34,8 +34,8 @@ constexpr float kCurtainsY = 5.5f, kShelfY = 5.7f, kPlantY = 5.9f, kCabinetY = 6
 
 // The goods item of each slot's model in "Tovary.KYRM".
 const char* const kGoodsModels[CShop::kGoodsCount] = {
-    "Bantik",      "Myshka",      "Tor",         "Kostochka", "Myachik_1", "Myachik_2",  "Osheinik_B1", "Osheinik_B2",
-    "Osheinik_A1", "Osheinik_A2", "Svinka",      "Utochka",   "Meal_myaso", "Meal_zerno", "Meal_trava"};
+    "Bantik",      "Myshka",      "Tor",    "Kostochka", "Myachik_1",  "Myachik_2",  "Osheinik_B1", "Osheinik_B2",
+    "Osheinik_A1", "Osheinik_A2", "Svinka", "Utochka",   "Meal_myaso", "Meal_zerno", "Meal_trava"};
 
 std::string Variant(const char* pattern, int counter) {
   MString name;
@@ -217,7 +217,8 @@ bool CShop::InitClicks() {
   // The overlays of the design screen, by the click meshes' names; the room never draws them.
   CSimpleObject* overlays[4] = {&objDveriSel, &objPolSel, &objStenaSel, &objPaneliSel};
   for (int i = 0; i < 4; ++i)
-    if (mFiles.clickNames[i]) overlays[i]->LoadModel(gCore, mFiles.overlayFile, mFiles.clickNames[i], 1, 2, 1, 0, 1);
+    if (mFiles.clickNames[i])
+      overlays[i]->LoadModel(gCore, mFiles.overlayFile, mFiles.clickNames[i], 1, 2, 1, 0, 1);
   return true;
 }
 
@@ -404,10 +405,17 @@ std::vector<kyrgame::CStaticObject3D*> CShop::AllParts() const {
 
 std::vector<kyrgame::CStaticObject3D*> CShop::ShownParts() const {
   const SDesign d = Design();
-  std::vector<kyrgame::CStaticObject3D*> shown = {
-      objWindow.get(),        objPol[d.floor].get(),  objStena[d.walls].get(),     objDveri[d.door].get(),
-      objShtora[d.curtains].get(), objPlant[d.plant].get(), objDivan[d.furniture].get(),
-      objKreslo[d.furniture].get(), objStol.pModel,   objShkafSmall.pModel,        objShkafBig.pModel};
+  std::vector<kyrgame::CStaticObject3D*> shown = {objWindow.get(),
+                                                  objPol[d.floor].get(),
+                                                  objStena[d.walls].get(),
+                                                  objDveri[d.door].get(),
+                                                  objShtora[d.curtains].get(),
+                                                  objPlant[d.plant].get(),
+                                                  objDivan[d.furniture].get(),
+                                                  objKreslo[d.furniture].get(),
+                                                  objStol.pModel,
+                                                  objShkafSmall.pModel,
+                                                  objShkafBig.pModel};
   if (d.panels != d.walls) shown.push_back(objPaneli[d.panels].get());
   return shown;
 }
@@ -419,10 +427,9 @@ void CShop::LoadDesignTextures() { Textures(ShownParts(), true); }
 void CShop::UnloadUnusedDesigns() {
   const SDesign d = Design();
   std::vector<kyrgame::CStaticObject3D*> unused;
-  const std::pair<const ShopModel*, int> parts[] = {{objPol, d.floor},       {objStena, d.walls},
-                                                    {objDveri, d.door},      {objPaneli, d.panels},
-                                                    {objShtora, d.curtains}, {objPlant, d.plant},
-                                                    {objDivan, d.furniture}, {objKreslo, d.furniture}};
+  const std::pair<const ShopModel*, int> parts[] = {
+      {objPol, d.floor},       {objStena, d.walls}, {objDveri, d.door},      {objPaneli, d.panels},
+      {objShtora, d.curtains}, {objPlant, d.plant}, {objDivan, d.furniture}, {objKreslo, d.furniture}};
   for (const auto& [models, shown] : parts)
     for (int i = 0; i < kVariants; ++i)
       if (i != shown) unused.push_back(models[i].get());
@@ -433,21 +440,72 @@ void CShop::UnloadUnusedDesigns() {
 
 namespace {
 
-const SShopFiles kRoom1 = {"Back_01.KYRM", "Okna_01", "Pol_01_%d", "Steny_01_%d", "Dveri_01_%d", "Plitki_01_%d",
-                           "Shtory_01_%d", nullptr, "Kresla_divany_01.KYRM", "Divan_01_%d", "Kreslo_01_%d",
-                           "stol01", "shkaf01.KYRM", "shkaf01A", "shkaf01B", "shkaf01.KYRP", "Back_01_T.kyrt",
-                           "Back_01_T.kyrm", {"Dveri_01", "Pol_01", "Steny_01", "Plitki_01", "Shtory_01"},
-                           nullptr, "Divan_01", "Kreslo_01"};
-const SShopFiles kRoom2 = {"Back_02.KYRM", "Dveri_Okna_02", "Pol_02_%d", "Steny_02_%d", nullptr, "Plitki_02_%d",
-                           "Shtory_02_%d", nullptr, "Kresla_divany_02.KYRM", "Divan_02_%d", "Kreslo_02_%d",
-                           "stol02", "shkaf02.KYRM", "shkaf02A", "shkaf02B", "shkaf02.KYRP", "Back_02_T.kyrt",
-                           "Back_02_T.kyrm", {nullptr, "Pol_02", "Steny_02", "Plitki_02", "Shtory_02"},
-                           nullptr, "Divan_02", "Kreslo_02"};
-const SShopFiles kRoom3 = {"Back_03.KYRM", "Okna_03", "Pol_03_%d", "Steny_03_%d", nullptr, "Plitki_03_%d",
-                           "Shtory_03_%d", "Rastenie_03_%d", "Kresla_divany_03.KYRM", "Divan_03_%d", "Kreslo_03_%d",
-                           "stol03", "shkaf03.KYRM", nullptr, "shkaf03B", "shkaf03.KYRP", "Back_03_T.kyrt",
-                           "Back_03_T.kyrm", {nullptr, "Pol_03", "Steny_03", "Plitki_03", "Shtory_03"},
-                           "Rastenie_03_%d", "Divan_03", "Kreslo_03"};
+const SShopFiles kRoom1 = {"Back_01.KYRM",
+                           "Okna_01",
+                           "Pol_01_%d",
+                           "Steny_01_%d",
+                           "Dveri_01_%d",
+                           "Plitki_01_%d",
+                           "Shtory_01_%d",
+                           nullptr,
+                           "Kresla_divany_01.KYRM",
+                           "Divan_01_%d",
+                           "Kreslo_01_%d",
+                           "stol01",
+                           "shkaf01.KYRM",
+                           "shkaf01A",
+                           "shkaf01B",
+                           "shkaf01.KYRP",
+                           "Back_01_T.kyrt",
+                           "Back_01_T.kyrm",
+                           {"Dveri_01", "Pol_01", "Steny_01", "Plitki_01", "Shtory_01"},
+                           nullptr,
+                           "Divan_01",
+                           "Kreslo_01"};
+const SShopFiles kRoom2 = {"Back_02.KYRM",
+                           "Dveri_Okna_02",
+                           "Pol_02_%d",
+                           "Steny_02_%d",
+                           nullptr,
+                           "Plitki_02_%d",
+                           "Shtory_02_%d",
+                           nullptr,
+                           "Kresla_divany_02.KYRM",
+                           "Divan_02_%d",
+                           "Kreslo_02_%d",
+                           "stol02",
+                           "shkaf02.KYRM",
+                           "shkaf02A",
+                           "shkaf02B",
+                           "shkaf02.KYRP",
+                           "Back_02_T.kyrt",
+                           "Back_02_T.kyrm",
+                           {nullptr, "Pol_02", "Steny_02", "Plitki_02", "Shtory_02"},
+                           nullptr,
+                           "Divan_02",
+                           "Kreslo_02"};
+const SShopFiles kRoom3 = {"Back_03.KYRM",
+                           "Okna_03",
+                           "Pol_03_%d",
+                           "Steny_03_%d",
+                           nullptr,
+                           "Plitki_03_%d",
+                           "Shtory_03_%d",
+                           "Rastenie_03_%d",
+                           "Kresla_divany_03.KYRM",
+                           "Divan_03_%d",
+                           "Kreslo_03_%d",
+                           "stol03",
+                           "shkaf03.KYRM",
+                           nullptr,
+                           "shkaf03B",
+                           "shkaf03.KYRP",
+                           "Back_03_T.kyrt",
+                           "Back_03_T.kyrm",
+                           {nullptr, "Pol_03", "Steny_03", "Plitki_03", "Shtory_03"},
+                           "Rastenie_03_%d",
+                           "Divan_03",
+                           "Kreslo_03"};
 
 // The speed of each car, in fifteenths of a unit a second.
 constexpr float kCarSpeed[CShop2::kCars] = {100, 100, 100, 80, 80, 80, 70, 80, 90};
@@ -460,7 +518,8 @@ float BoatPause() { return 23.0f + 3.0f * Random01(); }
 
 // The game's shuffle: driven by the game's own generator so that a seeded run repeats.
 void Shuffle(std::vector<int>& order) {
-  for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[static_cast<size_t>(kyrcore::Rand()) % i]);
+  for (size_t i = order.size(); i > 1; --i)
+    std::swap(order[i - 1], order[static_cast<size_t>(kyrcore::Rand()) % i]);
 }
 
 }  // namespace
@@ -626,7 +685,8 @@ void CShop3::Release() {
 
 void CShop3::DrawWaits() {
   Shuffle(vBoatOrder);
-  for (int k = 0; k < kBoats; ++k) fBoatWait[k] = BoatPause() * static_cast<float>(vBoatOrder[static_cast<size_t>(k)]);
+  for (int k = 0; k < kBoats; ++k)
+    fBoatWait[k] = BoatPause() * static_cast<float>(vBoatOrder[static_cast<size_t>(k)]);
 }
 
 void CShop3::Update(float dt, const kyrmath::Vec3*) {

@@ -27,15 +27,15 @@ using ShopClick = std::unique_ptr<kyrgame::CTriangleObject3D>;
 
 // The names a room loads its parts by; "%d" is the variant counter 1..3, null for a part it lacks.
 struct SShopFiles {
-  const char* room;        // "Back_0N.KYRM"
+  const char* room;  // "Back_0N.KYRM"
   const char* window;
   const char* floor;
   const char* walls;
-  const char* door;        // variants 1 and 2 only; variant 0 has no door
+  const char* door;  // variants 1 and 2 only; variant 0 has no door
   const char* panels;
   const char* curtains;
   const char* plant;
-  const char* furniture;   // "Kresla_divany_0N.KYRM"
+  const char* furniture;  // "Kresla_divany_0N.KYRM"
   const char* sofa;
   const char* armchair;
   const char* table;
@@ -43,10 +43,10 @@ struct SShopFiles {
   const char* cabinetSmall;
   const char* cabinetBig;
   const char* pointFile;
-  const char* clickFile;     // "Back_0N_T.kyrt"
-  const char* overlayFile;   // "Back_0N_T.kyrm"
+  const char* clickFile;      // "Back_0N_T.kyrt"
+  const char* overlayFile;    // "Back_0N_T.kyrm"
   const char* clickNames[5];  // door, floor, walls, panels, curtains (null: none)
-  const char* plantClick;    // "%d" pattern, null without a plant
+  const char* plantClick;     // "%d" pattern, null without a plant
   const char* sofaClick;
   const char* armchairClick;
 };

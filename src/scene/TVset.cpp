@@ -128,7 +128,8 @@ void CTVset::Update(float dt, const kyrmath::Vec3*) {
     if (t <= kTurnSeconds) {
       const float a = t * 2.5f * kThirdTurn;
       if (objVertelka)
-        objVertelka->SetOrientation(kyrmath::Vec3(-std::sin(a), 0.0f, std::cos(a)), kyrmath::Vec3(0.0f, 1.0f, 0.0f));
+        objVertelka->SetOrientation(kyrmath::Vec3(-std::sin(a), 0.0f, std::cos(a)),
+                                    kyrmath::Vec3(0.0f, 1.0f, 0.0f));
       for (int k = 0; k < nCount; ++k)
         if (objDisk[k]) objDisk[k]->SetPosition(Add(vVertelkaPos, TurnY(vDiskSlot[2 + k - nCount], a)));
     } else {

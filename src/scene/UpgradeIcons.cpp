@@ -18,6 +18,7 @@ constexpr const char* kIconFile = "MagazinWindow_objects.KYRM";
 
 // The icon model of each id; null where the id has none (the salon's second and third room, the first
 // rug every salon owns, and the seats, drawn with the salon's own furniture).
+// clang-format off
 const char* const kIconModels[UPGRADE_COUNT] = {
     "Girl_2", "Girl_3",
     "S_strijka_1", "S_strijka_2", "S_strijka_3", "S_strijka_D", "S_strijka_2", "S_strijka_3",
@@ -38,6 +39,7 @@ const char* const kIconModels[UPGRADE_COUNT] = {
     nullptr,
     "Kovrik_02", "Kovrik_01", "Kovrik_02", "Kovrik_01", "Kovrik_02",
 };
+// clang-format on
 
 // A failed load keeps the object without a model: it draws nothing.
 kyrgame::CStaticObject3D* LoadIcon(const char* model, const char* error) {

@@ -9,6 +9,7 @@
 
 CUpgradeInfo gUpgradeInfo;
 
+// clang-format off
 const char* const gUpgradeTags[UPGRADE_COUNT] = {
     "upgrade_worker_2",       "upgrade_worker_3",       "upgrade_strijka_1",     "upgrade_strijka_1_remont",
     "upgrade_strijka_1_speed", "upgrade_strijka_2",     "upgrade_strijka_2_remont", "upgrade_strijka_2_speed",
@@ -28,6 +29,7 @@ const char* const gUpgradeTags[UPGRADE_COUNT] = {
     "upgrade_chair_6",        "upgrade_kovrik_1",       "upgrade_kovrik_1_speed", "upgrade_kovrik_2",
     "upgrade_kovrik_2_speed", "upgrade_kovrik_3",       "upgrade_kovrik_3_speed",
 };
+// clang-format on
 
 namespace {
 
@@ -38,6 +40,7 @@ constexpr int kShkaf = 29;
 bool IsNone(int id) { return id < 0 || id >= UPGRADE_COUNT; }
 
 // What must be owned before an id can be bought, -1 for an empty place.
+// clang-format off
 const std::array<int, 3> kPrerequisites[UPGRADE_COUNT] = {
     {-1, -1, -1}, {0, -1, -1}, {-1, -1, -1}, {2, -1, -1}, {2, 3, -1}, {2, -1, -1},
     {5, -1, -1}, {5, 6, -1}, {-1, -1, -1}, {8, -1, -1}, {8, 9, -1}, {8, -1, -1},
@@ -52,6 +55,7 @@ const std::array<int, 3> kPrerequisites[UPGRADE_COUNT] = {
     {57, 58, 59}, {-1, -1, -1}, {-1, -1, -1}, {-1, -1, -1}, {63, -1, -1}, {63, -1, -1},
     {65, -1, -1},
 };
+// clang-format on
 
 // Repair and speed steps: once owned they no longer show as bought, there is nothing more to them.
 bool IsStep(int id) {

@@ -24,14 +24,19 @@ void Require(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-constexpr int kWorkersNeeded[10] = {1, 1, 1, 2, 1, 2, 2, 1, 1, 2};
+// Workers each customer type's pet needs, from the game's own table of the types (big dogs need two).
+int WorkersNeeded(int type) {
+  SGroupTypeInfo info;
+  info.SetTypeNumbers(type);
+  return info.workersNeeded;
+}
 
 CLevel* MakeLevel() {
   kyrcore::SetLogCapture([](const kyrcore::LogEntry&) {});
   auto* level = new CLevel();
   for (int i = 0; i < kGroupTypeCount; ++i) {
     gGroupTypes[i] = new CGroupType();
-    gGroupTypes[i]->nWorkersNeeded = kWorkersNeeded[i];
+    gGroupTypes[i]->nWorkersNeeded = WorkersNeeded(i);
     gGroupTypes[i]->bSpecialFood = i % 2;
     gGroupTypes[i]->nGoodsWeights[i] = 20;
   }
@@ -50,7 +55,7 @@ void Check(const CLevel& level) {
     Require(type.HeartStart == 2 && type.HeartMax == 10);
     if (!type.enabled) continue;
     ++enabled;
-    Require(kWorkersNeeded[i] <= level.nWorkerCount);
+    Require(WorkersNeeded(i) <= level.nWorkerCount);
     Require(type.WishCount >= 1 && type.WishCount <= 3);
     Require(type.goodsTotal >= 0);
   }
@@ -73,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const size_t id = b * 8 + static_cast<size_t>(bit);
       if (id < SPlayerInfo::kUpgradeCount) gCurrentPlayer.mUpgradeOwned[0][id] = (data[b] >> bit) & 1;
     }
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data + rowBytes),
-                                              static_cast<std::streamsize>(size - rowBytes));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data + rowBytes), static_cast<std::streamsize>(size - rowBytes));
   if (level->Load(path.c_str())) Check(*level);
   std::remove(path.c_str());
   return 0;

@@ -78,7 +78,8 @@ TEST_F(RoomsSmoke, EachSalonIsDrawnWithItsWaitingAreaGoodsAndOutside) {
     CShop& room = *rooms[t];
     ASSERT_TRUE(room.Init()) << t;
     SRoomState& s = states[t];
-    s.mFloor = s.mWalls = s.mDoor = designs[t][0];
+    s.mFloor = s.mWalls = designs[t][0];
+    s.mDoor = 1;
     s.mPanels = (designs[t][0] + 1) % 3;
     s.mCurtains = s.mPlant = designs[t][1];
     s.mFurniture = designs[t][2];

@@ -23,8 +23,12 @@
 namespace {
 
 constexpr int kLevels = 48;
-// Worker girls each customer type's pet needs (the big dogs need two).
-constexpr int kWorkersNeeded[10] = {1, 1, 1, 2, 1, 2, 2, 1, 1, 2};
+// Workers each customer type's pet needs, from the game's own table of the types (big dogs need two).
+int WorkersNeeded(int type) {
+  SGroupTypeInfo info;
+  info.SetTypeNumbers(type);
+  return info.workersNeeded;
+}
 // The stations of each procedure ("str", "mas", "moi", "vet", "sty", "mis"): either upgrade gives one.
 constexpr const char* kProcedures[6] = {"str", "mas", "moi", "vet", "sty", "mis"};
 constexpr int kStations[6][2] = {{2, 5}, {14, 17}, {8, 11}, {24, 24}, {26, 26}, {20, 22}};
@@ -170,7 +174,7 @@ TEST_F(LevelData, EveryLevelIsAStepOfTheProgression) {
     ASSERT_FALSE(types.empty());
     for (int t : types) {
       ASSERT_LT(t, 10);
-      EXPECT_LE(kWorkersNeeded[t], salon.Workers()) << "type " << t;
+      EXPECT_LE(WorkersNeeded(t), salon.Workers()) << "type " << t;
       if (!typesSeen.count(t)) ++newThings;
       typesSeen.insert(t);
     }
@@ -185,7 +189,7 @@ TEST_F(LevelData, TheLevelReadsEveryFileCleanlyWithTheSalonThePlayerHasThen) {
   CLevel level;
   for (int i = 0; i < kGroupTypeCount; ++i) {
     gGroupTypes[i] = new CGroupType();
-    gGroupTypes[i]->nWorkersNeeded = kWorkersNeeded[i];
+    gGroupTypes[i]->nWorkersNeeded = WorkersNeeded(i);
   }
   gCurrentPlayer = SPlayerInfo();
   for (int n = 1; n <= kLevels; ++n) {

@@ -79,10 +79,14 @@ TEST_F(LevelInit, OnlyAComboTalentZeroToEightHasATalisman) {
     float meter, duration;
     const char* mesh;
   } cases[] = {
-      {4, 40, true, 30, 45, "polochka_duxi_02"}, {0, 10, true, 20, 35, "polochka_ked_01"},
-      {0, 40, true, 40, 35, "polochka_ked_01"},  {8, 40, true, 20, 40, "polochka_okna_03"},
-      {-1, 10, false, 1, 0, ""},                 {9, 10, false, 1, 0, ""},
-      {12, 10, false, 1, 0, ""},                 {-7, 10, false, 1, 0, ""},
+      {4, 40, true, 30, 45, "polochka_duxi_02"},
+      {0, 10, true, 20, 35, "polochka_ked_01"},
+      {0, 40, true, 40, 35, "polochka_ked_01"},
+      {8, 40, true, 20, 40, "polochka_okna_03"},
+      {-1, 10, false, 1, 0, ""},
+      {9, 10, false, 1, 0, ""},
+      {12, 10, false, 1, 0, ""},
+      {-7, 10, false, 1, 0, ""},
   };
   for (const Case& c : cases) {
     mLevel->Reset();

@@ -22,8 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWorkersNeeded[10] = {1, 1, 1, 2, 1, 2, 2, 1, 1, 2};
-constexpr bool kSpecialFood[10] = {true, false, true, true, false, true, false, false, true, false};
 
 class LevelLoad : public testing::Test {
 protected:
@@ -35,8 +33,10 @@ protected:
     // Stand-ins for the customer types: only the numbers the level reads.
     for (int i = 0; i < kGroupTypeCount; ++i) {
       gGroupTypes[i] = new CGroupType();
-      gGroupTypes[i]->nWorkersNeeded = kWorkersNeeded[i];
-      gGroupTypes[i]->bSpecialFood = kSpecialFood[i];
+      SGroupTypeInfo numbers;
+      numbers.SetTypeNumbers(i);
+      gGroupTypes[i]->nWorkersNeeded = numbers.workersNeeded;
+      gGroupTypes[i]->bSpecialFood = numbers.specialFood;
     }
     gGroupTypes[1]->nGoodsWeights[2] = 20;
   }
@@ -95,17 +95,17 @@ TEST_F(LevelLoad, AFileWithOnlyTheGoldTimeKeepsEveryDefault) {
 
 TEST_F(LevelLoad, ASampleLevelGivesItsSettingsGoalsTypesAndEpisodes) {
   Own({2, 8, 30, 32, 61});  // haircut and bath, one worker
-  ASSERT_TRUE(LoadText(
-      "<Level><speedmelt value='1.5'/><TimeGold Value='100'/><TimeSilver Value='140'/>"
-      "<BonusGold_Money Value='30'/><BonusSilver_Heart Value='1'/><PricheskaCount Value='5'/>"
-      "<PaketEnable Value='0'/><Paket4 Value='true'/><ComboKoef_Money Value='1.5'/>"
-      "<ProcMax str='2' moi='3' mas='1'/>"
-      "<Goal1 Goal='0' ValueGoal='300'/><Goal2 Goal='1' ValueGoal='8'/>"
-      "<BuyerType00 HeartStart='6' HeartMax='8' WishCount='2'><Procedure0 str='1'/></BuyerType00>"
-      "<BuyerType03 WishCount='3'/>"
-      "<Episode StartTime='10' StartID='1'><Group Type='1'/></Episode>"
-      "<Episode StartTime='20' StartID='2'><Group Type='0'/></Episode>"
-      "<Episode StartTime='0' StartID='0'><Group Type='3'/></Episode></Level>"));
+  ASSERT_TRUE(
+      LoadText("<Level><speedmelt value='1.5'/><TimeGold Value='100'/><TimeSilver Value='140'/>"
+               "<BonusGold_Money Value='30'/><BonusSilver_Heart Value='1'/><PricheskaCount Value='5'/>"
+               "<PaketEnable Value='0'/><Paket4 Value='true'/><ComboKoef_Money Value='1.5'/>"
+               "<ProcMax str='2' moi='3' mas='1'/>"
+               "<Goal1 Goal='0' ValueGoal='300'/><Goal2 Goal='1' ValueGoal='8'/>"
+               "<BuyerType00 HeartStart='6' HeartMax='8' WishCount='2'><Procedure0 str='1'/></BuyerType00>"
+               "<BuyerType03 WishCount='3'/>"
+               "<Episode StartTime='10' StartID='1'><Group Type='1'/></Episode>"
+               "<Episode StartTime='20' StartID='2'><Group Type='0'/></Episode>"
+               "<Episode StartTime='0' StartID='0'><Group Type='3'/></Episode></Level>"));
   EXPECT_FLOAT_EQ(SpeedMelt, 1.5f);
   EXPECT_FLOAT_EQ(mLevel.TimeSilver, 140);
   EXPECT_EQ(mLevel.BonusGold_Money, 30);
@@ -141,11 +141,12 @@ TEST_F(LevelLoad, ASampleLevelGivesItsSettingsGoalsTypesAndEpisodes) {
 
 TEST_F(LevelLoad, EpisodesSortByTimeThenGroupNumberEvenWhenTheyDisagree) {
   Own({2, 61});
-  ASSERT_TRUE(LoadText("<Level><Episode StartTime='10' StartID='5'/><Episode StartTime='20' StartID='1'/>"
-                       "<Episode StartTime='10' StartID='7'/><Episode StartTime='20' StartID='1'/>"
-                       "<Episode StartID='3'/></Level>"));
-  EXPECT_EQ(EpisodeOrder(), (std::vector<std::pair<float, int>>{
-                                {100000, 3}, {20, 1}, {20, 1}, {10, 7}, {10, 5}, {100000, 0}}));
+  ASSERT_TRUE(
+      LoadText("<Level><Episode StartTime='10' StartID='5'/><Episode StartTime='20' StartID='1'/>"
+               "<Episode StartTime='10' StartID='7'/><Episode StartTime='20' StartID='1'/>"
+               "<Episode StartID='3'/></Level>"));
+  EXPECT_EQ(EpisodeOrder(),
+            (std::vector<std::pair<float, int>>{{100000, 3}, {20, 1}, {20, 1}, {10, 7}, {10, 5}, {100000, 0}}));
 }
 
 TEST_F(LevelLoad, TheFinishingTouchTakesTheBetterChanceOnlyWithCombAndDryer) {

@@ -50,10 +50,23 @@ TEST_F(UpgradeIcons, EveryIconLoadsAndSeatsFollowTheSalon) {
     int id, tier;
     const char* model;
   } cases[] = {
-      {57, 2, "Kreslo_03"}, {59, 0, "Kreslo_01"}, {60, 0, "Divan_01"}, {58, 1, "Divan_02"},
-      {4, 0, "S_strijka_3"}, {7, 0, "S_strijka_3"}, {20, 0, "S_miska_1+Meal_trava"}, {44, 0, "Meal_trava"},
-      {62, 0, "Kovrik_02"}, {63, 0, "Kovrik_01"}, {66, 0, "Kovrik_02"}, {29, 0, "shkaf02B"},
-      {45, 0, ""}, {46, 0, ""}, {61, 0, ""}, {-1, 0, ""}, {67, 0, ""},
+      {57, 2, "Kreslo_03"},
+      {59, 0, "Kreslo_01"},
+      {60, 0, "Divan_01"},
+      {58, 1, "Divan_02"},
+      {4, 0, "S_strijka_3"},
+      {7, 0, "S_strijka_3"},
+      {20, 0, "S_miska_1+Meal_trava"},
+      {44, 0, "Meal_trava"},
+      {62, 0, "Kovrik_02"},
+      {63, 0, "Kovrik_01"},
+      {66, 0, "Kovrik_02"},
+      {29, 0, "shkaf02B"},
+      {45, 0, ""},
+      {46, 0, ""},
+      {61, 0, ""},
+      {-1, 0, ""},
+      {67, 0, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(IconName(c.id, c.tier), c.model) << "id " << c.id;
   for (int id = 0; id < UPGRADE_COUNT; ++id)

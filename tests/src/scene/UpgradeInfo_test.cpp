@@ -48,10 +48,10 @@ TEST(UpgradeInfo, StatesByOwnershipAndLevel) {
   } cases[] = {
       {-1, {}, 10, UPGRADE_NOT_OFFERED},
       {67, {}, 10, UPGRADE_NOT_OFFERED},
-      {8, {}, 10, UPGRADE_OFFERED},         // no prerequisites
-      {8, {}, 0, UPGRADE_NOT_OFFERED},      // below LevelShow
+      {8, {}, 10, UPGRADE_OFFERED},     // no prerequisites
+      {8, {}, 0, UPGRADE_NOT_OFFERED},  // below LevelShow
       {8, {8}, 10, UPGRADE_BOUGHT},
-      {4, {2}, 10, UPGRADE_NOT_OFFERED},    // the speed step needs the repair first
+      {4, {2}, 10, UPGRADE_NOT_OFFERED},  // the speed step needs the repair first
       {4, {2, 3}, 10, UPGRADE_OFFERED},
       {4, {2, 3, 4}, 10, UPGRADE_NOT_OFFERED},  // an owned step shows as done, not bought
       {47, {47}, 10, UPGRADE_BOUGHT},
@@ -100,15 +100,13 @@ TEST(UpgradeInfo, BuyTakesThePriceAndGrantsTheFreeSecondRows) {
     int moneyAfter;
     std::initializer_list<int> ownedAfter;
   } cases[] = {
-      {8, {}, 100, true, 0, {8}},              // money equal to the price buys
-      {8, {}, 99, false, 99, {}},              // one less does not
-      {20, {}, 150, true, 50, {20, 34}},       // the bowl brings its grain food
-      {29, {}, 100, true, 0, {29, 40}},        // the big cabinet brings its first collar
-      {34, {}, 500, false, 500, {}},           // the grain food needs the bowl
-      {9, {}, 500, false, 500, {}},
-      {9, {8}, 500, true, 400, {8, 9}},
-      {-1, {}, 500, false, 500, {}},
-      {67, {}, 500, false, 500, {}},
+      {8, {}, 100, true, 0, {8}},         // money equal to the price buys
+      {8, {}, 99, false, 99, {}},         // one less does not
+      {20, {}, 150, true, 50, {20, 34}},  // the bowl brings its grain food
+      {29, {}, 100, true, 0, {29, 40}},   // the big cabinet brings its first collar
+      {34, {}, 500, false, 500, {}},      // the grain food needs the bowl
+      {9, {}, 500, false, 500, {}},      {9, {8}, 500, true, 400, {8, 9}},
+      {-1, {}, 500, false, 500, {}},     {67, {}, 500, false, 500, {}},
   };
   for (const Case& c : cases) {
     Row row = Owned(c.owned);
