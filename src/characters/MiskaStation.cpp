@@ -58,6 +58,7 @@ bool CMiskaStation::PlaceAnimal(int* outTask, CGroupBuyer* group) {
   const bool placed = CStation::PlaceAnimal(outTask, group);
   nWorkersNeeded = 0;
   if (!placed) return false;
+  group->bMelting = 0;
   group->mAnimal.SetState(CGroupAnimal::kEat);
   nServings = 0;
   StartWork();
@@ -71,6 +72,7 @@ int CMiskaStation::ReleaseAnimal() {
   if (state == kWaitFood || !pGroup) return -1;
   CGroupBuyer* group = pGroup;
   const int id = group->ID;
+  group->bMelting = 1;
   CGroupAnimal& pet = group->mAnimal;
   pet.nPlaceKind = pet.nPlaceId = -1;
   const float side = group->bMirrored ? -3.0f : 3.0f;

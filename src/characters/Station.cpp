@@ -273,6 +273,8 @@ bool CStation::PlaceAnimal(int* outTask, CGroupBuyer* group) {
     return false;
   }
   fShadowPhase = 0.0f;
+  // The customer's hearts melt while the pet waits for its workers, not while it is worked on.
+  group->bMelting = 1;
   if (outTask) *outTask = -1;
   pGroup = group;
   CGroupAnimal& pet = group->mAnimal;
@@ -295,6 +297,7 @@ bool CStation::StartWork() {
     kyrcore::Report(kSource, __LINE__, "Can't start work");
     return false;
   }
+  pGroup->bMelting = 0;
   fElapsed = 0.0f;
   fWorkTime = WorkersOfType() < 2 ? fWorkTimeSmall : fWorkTimeBig;
   state = kWorking;
@@ -313,6 +316,7 @@ int CStation::ReleaseAnimal() {
   if (state == kWorking || !pGroup) return -1;
   CGroupBuyer* group = pGroup;
   const int id = group->ID;
+  group->bMelting = 1;
   CGroupAnimal& pet = group->mAnimal;
   pet.nPlaceKind = pet.nPlaceId = -1;
   // The pet jumps back to its owner, over its owner's shoulder on the side the owner faces.

@@ -96,7 +96,9 @@ TEST_F(StationTest, EveryKindWorksPaysAndHandsThePetBack) {
     ASSERT_TRUE(station.PlaceAnimal(&task, &group));
     EXPECT_EQ(group.mAnimal.nPlaceKind, 4);
     EXPECT_FALSE(station.IsFree());
+    EXPECT_EQ(group.bMelting, 1);  // waiting for the girls
     ASSERT_TRUE(station.StartWork());
+    EXPECT_EQ(group.bMelting, 0);  // in service
     EXPECT_FLOAT_EQ(station.fWorkTime, 15.0f);
     Run(7.5f);
     EXPECT_EQ(station.state, CStation::kWorking);
@@ -105,6 +107,7 @@ TEST_F(StationTest, EveryKindWorksPaysAndHandsThePetBack) {
     EXPECT_EQ(station.state, CStation::kFree);
     EXPECT_EQ(station.pGroup, nullptr);
     EXPECT_EQ(group.mAnimal.nPlaceKind, -1);
+    EXPECT_EQ(group.bMelting, 1);
     EXPECT_EQ(gProcedureCount[c.kind], 1);
     EXPECT_EQ(group.nBill, c.pays ? 10 : 0);
     EXPECT_EQ(hud.coins, c.pays ? 10 : 0);
