@@ -67,6 +67,7 @@ long CWindowSystem::Init(const char*, const char* caption, int, int width, int h
     return E_FAIL;
   }
   SDL_SetWindowData(mWindow, kOwnerKey, this);
+  if (!mNullDevice) mLoss.Watch(mWindow);
   mScreenWidth = width;
   mScreenHeight = height;
   mWindowProc = windowProc;
@@ -103,6 +104,10 @@ long CWindowSystem::ReInit(int width, int height, int& fullScreen) {
 
 int CWindowSystem::PeekMessageWindow() {
   if (mDeleted || !mWindow) return kWindowQuit;
+  if (mLoss.IsLost()) {
+    OnDestroyed();
+    return kWindowQuit;
+  }
   // Pump once and take the queue in batches: unlike SDL_PollEvent this never stops early at the poll
   // marker that WaitMessage leaves behind.
   SDL_PumpEvents();
@@ -120,6 +125,21 @@ int CWindowSystem::PeekMessageWindow() {
     }
   } while (count == kEventBatch);
   return (mFocusLost || mMinimised) ? kWindowInactive : kWindowRunFrame;
+}
+
+bool CWindowSystem::IsQuitPending() const {
+  if (mDeleted || !mWindow || mLoss.IsLost()) return true;
+  SDL_PumpEvents();
+  if (SDL_HasEvent(SDL_QUIT)) return true;
+  SDL_Event notices[kEventBatch];
+  const int noticeCount = SDL_PeepEvents(notices, kEventBatch, SDL_PEEKEVENT, SDL_SYSWMEVENT, SDL_SYSWMEVENT);
+  for (int i = 0; i < noticeCount; ++i)
+    if (mLoss.IsLostEvent(notices[i])) return true;
+  SDL_Event events[kEventBatch];
+  const int count = SDL_PeepEvents(events, kEventBatch, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < count; ++i)
+    if (IsDestroyEvent(events[i])) return true;
+  return false;
 }
 
 bool CWindowSystem::WaitMessage(int timeoutMs) {
@@ -142,6 +162,7 @@ CLetterbox CWindowSystem::GetLetterbox(void* window) {
 
 void CWindowSystem::DestroyWnd() {
   if (mWindow) SDL_DestroyWindow(mWindow);
+  mLoss.Stop();
   mWindow = nullptr;
   mDeleted = true;
 }
@@ -184,7 +205,7 @@ bool CWindowSystem::IsOwnWindowEvent(const SDL_Event& event) const {
 
 bool CWindowSystem::IsDestroyEvent(const SDL_Event& event) const {
   // SIGTERM and SIGINT arrive as SDL_QUIT.
-  if (event.type == SDL_QUIT) return true;
+  if (event.type == SDL_QUIT || mLoss.IsLostEvent(event)) return true;
   return IsOwnWindowEvent(event) && event.window.event == SDL_WINDOWEVENT_CLOSE;
 }
 

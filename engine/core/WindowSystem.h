@@ -1,11 +1,13 @@
 #pragma once
 // CWindowSystem: the game's one window on SDL2 and its message poll. The poll reports whether to run
 // a frame, wait (window minimised or without focus) or quit, and it tells the game's window procedure
-// about the window's destruction (a close request, SDL_QUIT or SIGTERM) with the destroy message.
+// about the window's destruction (a close request, SDL_QUIT, SIGTERM, or the window destroyed by
+// another X client) with the destroy message.
 // Keyboard and mouse events met by the poll go to an event sink (the input system, wired by CCore).
 // The game's screen keeps the size it asks for; a full-screen window has the desktop's size, and the
 // screen is shown in it as its letterbox says.
 #include "core/Letterbox.h"
+#include "core/WindowLoss.h"
 
 #include <functional>
 
@@ -46,6 +48,9 @@ public:
   // Handles every pending event; returns kWindowRunFrame, kWindowInactive or kWindowQuit. The call
   // that handles the destruction already returns kWindowQuit, and so does every later call.
   int PeekMessageWindow();
+  // Whether a quit (SDL_QUIT, SIGTERM, a close of this window) waits in the queue; nothing is taken
+  // from it, so the next PeekMessageWindow still handles it.
+  bool IsQuitPending() const;
   // Waits up to timeoutMs for an event without taking it; true when one is waiting.
   static bool WaitMessage(int timeoutMs);
 
@@ -83,6 +88,7 @@ private:
   // window manager ever focuses (as under Xvfb) still runs.
   bool mFocusLost = false;
   bool mMinimised = false;
+  CWindowLoss mLoss;
 };
 
 }  // namespace kyrcore

@@ -26,6 +26,8 @@ bool LoadXmlFile(TiXmlDocument& doc, const char* gamePath) {
   // a few more zero bytes stop it there.
   text.append(4, '\0');
   doc.Clear();
+  // The document carries its file's name, for log lines about its elements.
+  doc.SetValue(gamePath);
   // A tab is one column, as editors count the characters of a line.
   doc.SetTabSize(1);
   doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);

@@ -7,6 +7,7 @@
 #include "game/InterfaceKoef.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "render/ResourcePath.h"
 
 namespace kyrgame {
 
@@ -39,7 +40,8 @@ long CMouseCursor::Init(const CMouseCursorParam& param) {
   if (mDeclaration < 0) return InitError("No find declaration", kDeclaration, __LINE__);
   for (int i = 0; i < kCursorImageCount; ++i) {
     const kyrcore::MString path = kyrcore::MString(kFolder) + param.Images[i].File;
-    if (FAILED(render->LoadTexture(path.c_str(), mTextures[i], 1, param.Images[i].LoadOption)))
+    if (!kyrcore::IsDataFileName(param.Images[i].File.c_str(), "The cursor layout") ||
+        FAILED(render->LoadTexture(path.c_str(), mTextures[i], 1, param.Images[i].LoadOption)))
       return InitError("Load cursor texture", path.c_str(), __LINE__);
   }
   mParam = param;

@@ -8,6 +8,7 @@
 #include "gui/LayoutRead.h"
 #include "render/RenderSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kyrgame {
@@ -16,6 +17,10 @@ namespace {
 
 // Rows of a list without a font or a row height of its own, in virtual pixels.
 constexpr float kFallbackRowHeight = 24.0f;
+// A row is at least a pixel and at most the virtual screen high; the padding at most half of it.
+constexpr float kMaxRowHeight = 768.0f;
+constexpr float kMinRowHeight = 1.0f;
+constexpr float kMaxPadding = 384.0f;
 
 long Fail(const char* message, int line) {
   kyrcore::Report("Source\\GUI\\GUIListBox", line, message);
@@ -27,8 +32,11 @@ long Fail(const char* message, int line) {
 bool SGUIListBoxParam::Load(const TiXmlElement* element) {
   if (!GUIBaseObjectParam::Load(element)) return false;
   const TiXmlElement* property = LayoutChild(element, "Property");
-  LayoutFloat(property, "RowHeight", RowHeight);
-  LayoutFloat(property, "Padding", Padding);
+  // 0 asks for the font's line height; any other row height is a pixel or more.
+  float rowHeight = 0.0f;
+  if (LayoutFloat(property, "RowHeight", rowHeight) && rowHeight == 0.0f) RowHeight = 0.0f;
+  else LayoutFloatInRange(property, "RowHeight", kMinRowHeight, kMaxRowHeight, RowHeight);
+  LayoutFloatInRange(property, "Padding", 0.0f, kMaxPadding, Padding);
   Back.Load(LayoutChild(property, "Back"));
   Select.Load(LayoutChild(property, "Select"));
   kyrcore::MString unused;
@@ -126,7 +134,9 @@ int CGUIListBox::ItemAt(const kyrmath::Vec3& point) const {
   if (fRowHeight <= 0.0f || point.x < mRect.left + fPadding || point.x > mRect.right - fPadding) return -1;
   const float offset = point.y - (mRect.top + fPadding);
   if (offset < 0.0f) return -1;
-  const int row = static_cast<int>(std::floor(offset / fRowHeight));
+  const float rows = std::floor(offset / fRowHeight);
+  if (!(rows < static_cast<float>(nVisibleRows))) return -1;
+  const int row = static_cast<int>(rows);
   const int item = nTop + row;
   return row < nVisibleRows && item < GetCount() ? item : -1;
 }
@@ -141,8 +151,10 @@ void CGUIListBox::Layout() {
   if (fRowHeightVirtual > 0.0f) fRowHeight = fRowHeightVirtual * GetKH();
   else if (mFont.IsCreated()) fRowHeight = mFont.GetLineHeight();
   else fRowHeight = kFallbackRowHeight * GetKH();
-  const float inner = mRect.height - 2.0f * fPadding;
-  SetVisibleRows(fRowHeight > 0.0f ? static_cast<int>(std::floor(inner / fRowHeight)) : 1);
+  // A tiny row height from the layout is refused when read; a font's line height is kept up too.
+  fRowHeight = std::max(fRowHeight, kMinRowHeight);
+  const float inner = std::max(0.0f, mRect.height - 2.0f * fPadding);
+  SetVisibleRows(static_cast<int>(std::min(std::floor(inner / fRowHeight), 4096.0f)));
 }
 
 }  // namespace kyrgame

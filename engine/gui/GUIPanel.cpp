@@ -7,6 +7,7 @@
 #include "gui/LayoutRead.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "render/ResourcePath.h"
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ long CGUIPanel::Init(kyrcore::CRenderSystem& render) {
   Release();
   if (!bColourGiven) mColour = mTextureName.IsEmpty() ? 0u : 0xFFFFFFFFu;
   if (mTextureName.IsEmpty() && (mColour >> 24) == 0) return S_OK;
-  if (!mTextureName.IsEmpty() && FAILED(render.LoadTexture(mTextureName.c_str(), mTexture, 1, 0)))
+  if (!mTextureName.IsEmpty() && (!kyrcore::IsDataFileName(mTextureName.c_str(), "A layout's panel") ||
+                                  FAILED(render.LoadTexture(mTextureName.c_str(), mTexture, 1, 0))))
     return PanelError("Load texture %s.", mTextureName.c_str(), __LINE__);
   nRenderSeting = render.GetRenderSetingID(mRenderName.c_str());
   if (nRenderSeting < 0) return PanelError("No find render seting %s.", mRenderName.c_str(), __LINE__);

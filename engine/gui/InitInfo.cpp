@@ -24,7 +24,7 @@ bool LoadInitInfoFont(const TiXmlElement* element, SInitInfoFont& info) {
   LayoutInt(element, "IntervalX", info.IntervalX);
   LayoutInt(element, "IntervalY", info.IntervalY);
   LayoutInt(element, "Width", info.Width);
-  LayoutInt(element, "ScaleRaster", info.ScaleRaster);
+  LayoutIntInRange(element, "ScaleRaster", 1, kyrcore::CFont::kMaxScaleRaster, info.ScaleRaster);
   return true;
 }
 

@@ -1,7 +1,9 @@
 #include "gui/LayoutRead.h"
 
+#include "core/Log.h"
 #include "core/Xml.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <tinyxml.h>
@@ -47,6 +49,49 @@ bool LayoutDword(const TiXmlElement* element, const char* name, uint32_t& out) {
   const unsigned long value = std::strtoul(text, &end, 0);
   if (end == text) return false;
   out = static_cast<uint32_t>(value);
+  return true;
+}
+
+std::string LayoutWhere(const TiXmlElement* element) {
+  if (!element) return "(no element)";
+  const TiXmlDocument* doc = element->GetDocument();
+  const char* file = doc && doc->Value() && *doc->Value() ? doc->Value() : "(layout)";
+  return std::string("\"") + file + "\" <" + element->Value() + "> row " + std::to_string(element->Row());
+}
+
+namespace {
+
+bool OutOfRange(const TiXmlElement* element, const char* name, const char* range, int line) {
+  kyrcore::Report("Source\\GUI\\LayoutRead", line,
+                  std::string(name) + "=\"" + Attribute(element, name) + "\" of " + LayoutWhere(element) +
+                      " is outside " + range + ", not used",
+                  kyrcore::LogLevel::Warning);
+  return false;
+}
+
+}  // namespace
+
+bool LayoutFloatInRange(const TiXmlElement* element, const char* name, float min, float max, float& out) {
+  float value = 0.0f;
+  if (!LayoutFloat(element, name, value)) return false;
+  // Written this way round, a NaN fails the test too.
+  if (!(value >= min && value <= max)) {
+    const std::string range = std::to_string(min) + ".." + std::to_string(max);
+    return OutOfRange(element, name, range.c_str(), __LINE__);
+  }
+  out = value;
+  return true;
+}
+
+bool LayoutIntInRange(const TiXmlElement* element, const char* name, int min, int max, int& out) {
+  const char* text = Attribute(element, name);
+  if (!text) return false;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text) return false;
+  if (value < min || value > max)
+    return OutOfRange(element, name, (std::to_string(min) + ".." + std::to_string(max)).c_str(), __LINE__);
+  out = static_cast<int>(value);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "math/KyrMath.h"
 
 #include <cstdint>
+#include <string>
 
 class TiXmlElement;
 
@@ -17,6 +18,12 @@ bool LayoutInt(const TiXmlElement* element, const char* name, int& out);
 // Decimal or 0x... hexadecimal (colours are written as 0xAARRGGBB).
 bool LayoutDword(const TiXmlElement* element, const char* name, uint32_t& out);
 bool LayoutString(const TiXmlElement* element, const char* name, kyrcore::MString& out);
+// As LayoutFloat and LayoutInt, for values a widget can only use inside min..max: a value outside
+// (or not a number) is logged with the file, the element and its row, and out is left as it was.
+bool LayoutFloatInRange(const TiXmlElement* element, const char* name, float min, float max, float& out);
+bool LayoutIntInRange(const TiXmlElement* element, const char* name, int min, int max, int& out);
+// Where an element is, for log lines: the layout file's name, the element's name and its row.
+std::string LayoutWhere(const TiXmlElement* element);
 // "x", "y", "z"; the attributes present overwrite their component.
 bool LayoutXYZ(const TiXmlElement* element, kyrmath::Vec3& out);
 // "left", "top", "right", "bottom" (missing ones 0), or when "left" is absent "x", "y", "w", "h"

@@ -34,7 +34,7 @@ void CFont::Release(int) { *this = CFont(); }
 
 void CFont::Assign(std::shared_ptr<CFontFace> face) { mFace = std::move(face); }
 
-void CFont::SetScaleRaster(int factor) { mScaleRaster = std::max(1, factor); }
+void CFont::SetScaleRaster(int factor) { mScaleRaster = std::clamp(factor, 1, kMaxScaleRaster); }
 
 float CFont::Advance(uint32_t codePoint) const {
   return mFace->GetGlyph(codePoint, mScaleRaster).Advance / mScaleRaster * mScaleX;

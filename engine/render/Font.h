@@ -45,6 +45,8 @@ public:
   float GetIntervalX() const { return mIntervalX; }
   float GetIntervalY() const { return mIntervalY; }
   // Glyphs are rasterised at this multiple of the size and drawn scaled down (sharper when scaled up).
+  // Glyphs are rasterised this many times larger and drawn scaled down; 1..kMaxScaleRaster.
+  static constexpr int kMaxScaleRaster = 16;
   void SetScaleRaster(int factor);
   int GetScaleRaster() const { return mScaleRaster; }
 

@@ -1,6 +1,7 @@
 #include "render/FontFace.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include <ft2build.h>
@@ -65,7 +66,7 @@ CFontFace::SAtlas* CFontFace::GetAtlasRecord(int raster) {
   if (FT_New_Memory_Face(mFreeType->Library, reinterpret_cast<const FT_Byte*>(mTtf->data()),
                          static_cast<FT_Long>(mTtf->size()), 0, &face) != 0)
     return nullptr;
-  int size = std::min(kMaxRasterSize, mPixelSize * raster);
+  const int size = static_cast<int>(std::min<int64_t>(kMaxRasterSize, static_cast<int64_t>(mPixelSize) * raster));
   if (!FT_IS_SCALABLE(face) || FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) {
     FT_Done_Face(face);
     return nullptr;

@@ -67,6 +67,10 @@ bool CFontManager::ReadDescription(const char* file, SDescription& out, std::str
     return false;
   }
   out.Bold = bold != 0;
+  if (!IsDataFileName(ttf, file)) {
+    error = "its TTF lies outside the game's Data folder";
+    return false;
+  }
   std::string folder(file, ResourceBaseName(file) - file);
   out.Ttf = ResourceBaseName(ttf) == ttf ? folder + ttf : std::string(ttf);
   if (!LoadTtf(out.Ttf)) {
@@ -99,6 +103,8 @@ long CFontManager::AddResourceFont(const char* description) {
 
 long CFontManager::CreateFont(CFont& font, const char* name, int height, bool bold) {
   if (!name || !*name) return ReportFont("Can't create font", name, "no name");
+  // A layout's font name is a file of the fonts' folder.
+  if (ResourceBaseName(name) != name) return ReportFont("Can't create font", name, "not a name of Data\\Font");
   std::string key = LowerName(name);
   if (mResources.find(key) == mResources.end()) {
     std::string file = std::string("Data\\Font\\") + name + ".xml";

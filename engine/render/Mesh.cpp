@@ -3,6 +3,7 @@
 #include "core/Status.h"
 #include "render/MeshGeometry.h"
 #include "render/RenderDevice.h"
+#include "render/ResourcePath.h"
 #include "render/TextureManager.h"
 
 #include <cstddef>
@@ -80,7 +81,8 @@ long CMesh::LoadTexture() {
   long result = S_OK;
   for (STexture& t : mTextures) {
     if (t.Name.IsEmpty() || !t.Texture.IsEmpty()) continue;
-    if (!source || FAILED(source->Load(t.Name.c_str(), t.Texture))) result = E_FAIL;
+    if (!source || !IsDataFileName(t.Name.c_str(), "A model's texture") || FAILED(source->Load(t.Name.c_str(), t.Texture)))
+      result = E_FAIL;
   }
   return result;
 }

@@ -3,6 +3,9 @@
 #include "render/MeshGeometry.h"
 #include "render/RenderDevice.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <strings.h>
 
@@ -20,6 +23,12 @@ constexpr int kModeTriangleStrip = 5;
 constexpr int kModeTriangleFan = 6;
 // Far above any model of the game; guards the size arithmetic against absurd counts.
 constexpr std::size_t kMaxElements = 1u << 24;
+// What the models, triangles and points built from one file may add up to: many primitives sharing
+// one large index list can make a small file expand without end. A file of the game's own art
+// expands to a few times its size; the floor lets tiny files hold a real object.
+constexpr std::size_t kExpandPerFileByte = 64;
+constexpr std::size_t kMinExpandBytes = 4u << 20;
+constexpr std::size_t kMaxExpandBytes = 512u << 20;
 
 // The file system is never asked for anything: buffers are embedded and texture images are looked up
 // by the texture manager, so an image naming a file is kept as a bare name.
@@ -123,6 +132,29 @@ private:
   std::string& mError;
 };
 
+}  // namespace
+
+// The bytes a file's models, triangles and points may still take.
+class CExpandBudget {
+public:
+  explicit CExpandBudget(std::size_t fileSize)
+      : mLeft(std::min(kMaxExpandBytes, std::max(kMinExpandBytes, fileSize * kExpandPerFileByte))) {}
+
+  bool Take(std::size_t bytes, std::string& error) {
+    if (bytes <= mLeft) {
+      mLeft -= bytes;
+      return true;
+    }
+    error = "the file would expand to more than " + std::to_string(mLeft >> 20) + " MB more of vertices";
+    return false;
+  }
+
+private:
+  std::size_t mLeft;
+};
+
+namespace {
+
 int Attribute(const tinygltf::Primitive& p, const char* name) {
   auto it = p.attributes.find(name);
   return it == p.attributes.end() ? -1 : it->second;
@@ -163,9 +195,20 @@ bool IsTriangles(const tinygltf::Primitive& p) {
   return p.mode == kModeTriangles || p.mode == kModeTriangleStrip || p.mode == kModeTriangleFan;
 }
 
+bool AllFinite(const std::vector<float>& values) {
+  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
+// A double of the file as a float: NaN becomes 0 and the infinities and values past the float range
+// its ends, so that no conversion of a hostile file is undefined.
+float FileFloat(double value) {
+  if (std::isnan(value)) return 0.0f;
+  return static_cast<float>(std::clamp(value, -static_cast<double>(FLT_MAX), static_cast<double>(FLT_MAX)));
+}
+
 uint32_t PackColour(const float* c, int components) {
   auto byte = [](float v) {
-    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    v = v > 0 ? (v > 1 ? 1 : v) : 0;  // NaN too ends at 0
     return static_cast<uint32_t>(v * 255.0f + 0.5f);
   };
   uint32_t a = components == 4 ? byte(c[3]) : 255;
@@ -173,7 +216,8 @@ uint32_t PackColour(const float* c, int components) {
 }
 
 // The vertices of one triangle primitive, in our layout.
-bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, SMeshPart& part, std::string& error) {
+bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, CExpandBudget& budget, SMeshPart& part,
+               std::string& error) {
   CAccessorReader reader(model, error);
   std::vector<float> positions, normals, uvs, colours;
   int position = Attribute(p, "POSITION");
@@ -197,8 +241,13 @@ bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, SMesh
     error = "attributes of different lengths";
     return false;
   }
+  if (!AllFinite(colours)) {
+    error = "COLOR_0 holds values that are not numbers";
+    return false;
+  }
   std::vector<uint32_t> corners;
-  if (!TriangleCorners(model, p, count, corners, error)) return false;
+  if (!TriangleCorners(model, p, count, corners, error) || !budget.Take(corners.size() * sizeof(SMeshVertex), error))
+    return false;
   part.Vertices.resize(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
     std::size_t v = corners[i];
@@ -224,7 +273,11 @@ bool ReadMaterial(const tinygltf::Model& model, int index, CSubMesh& sub, MStrin
   const tinygltf::Material& m = model.materials[index];
   const std::vector<double>& c = m.pbrMetallicRoughness.baseColorFactor;
   if (c.size() == 4) {
-    sub.Diffuse = kyrmath::Vec4(float(c[0]), float(c[1]), float(c[2]), float(c[3]));
+    if (!std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); })) {
+      error = "the base colour of material \"" + m.name + "\" holds values that are not numbers";
+      return false;
+    }
+    sub.Diffuse = kyrmath::Vec4(FileFloat(c[0]), FileFloat(c[1]), FileFloat(c[2]), FileFloat(c[3]));
     sub.Ambient = sub.Diffuse;
   }
   int t = m.pbrMetallicRoughness.baseColorTexture.index;
@@ -259,6 +312,7 @@ bool CMeshFile::Parse(const std::string& text, std::string& error) {
   }
   mModel = std::move(model);
   mModels.clear();
+  mBudget = std::make_unique<CExpandBudget>(text.size());
   return true;
 }
 
@@ -279,11 +333,11 @@ SMeshPlacement CMeshFile::GetPlacement(int node) const {
   if (node < 0 || node >= GetNodeCount()) return placement;
   const tinygltf::Node& n = mModel->nodes[node];
   if (n.translation.size() == 3)
-    placement.Position = Vec3(float(n.translation[0]), float(n.translation[1]), float(n.translation[2]));
+    placement.Position = Vec3(FileFloat(n.translation[0]), FileFloat(n.translation[1]), FileFloat(n.translation[2]));
   if (n.rotation.size() == 4)
-    placement.Rotation = kyrmath::Vec4(float(n.rotation[0]), float(n.rotation[1]), float(n.rotation[2]),
-                                       float(n.rotation[3]));
-  if (n.scale.size() == 3) placement.Scale = Vec3(float(n.scale[0]), float(n.scale[1]), float(n.scale[2]));
+    placement.Rotation = kyrmath::Vec4(FileFloat(n.rotation[0]), FileFloat(n.rotation[1]), FileFloat(n.rotation[2]),
+                                       FileFloat(n.rotation[3]));
+  if (n.scale.size() == 3) placement.Scale = Vec3(FileFloat(n.scale[0]), FileFloat(n.scale[1]), FileFloat(n.scale[2]));
   return placement;
 }
 
@@ -303,7 +357,7 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
     SMeshPart part;
     CSubMesh sub;
     MString texture, seting;
-    if (!BuildPart(*mModel, p, part, error) || !ReadMaterial(*mModel, p.material, sub, texture, seting, error))
+    if (!BuildPart(*mModel, p, *mBudget, part, error) || !ReadMaterial(*mModel, p.material, sub, texture, seting, error))
       return nullptr;
     model.Geometry->Parts.push_back(std::move(part));
     model.SubMeshes.push_back(sub);
@@ -331,7 +385,8 @@ bool CMeshFile::GetTriangles(int node, std::vector<Vec3>& out, std::string& erro
     std::vector<uint32_t> corners;
     int position = Attribute(p, "POSITION");
     if (position < 0 || !reader.Floats(position, 3, positions) ||
-        !TriangleCorners(*mModel, p, positions.size() / 3, corners, error)) {
+        !TriangleCorners(*mModel, p, positions.size() / 3, corners, error) ||
+        !mBudget->Take(corners.size() * sizeof(Vec3), error)) {
       if (error.empty()) error = "a primitive without POSITION";
       return false;
     }
@@ -353,7 +408,8 @@ bool CMeshFile::GetPoints(int node, std::vector<Vec3>& out, std::string& error) 
     if (p.mode != kModePoints) continue;
     std::vector<float> positions;
     int position = Attribute(p, "POSITION");
-    if (position < 0 || !reader.Floats(position, 3, positions)) {
+    if (position < 0 || !reader.Floats(position, 3, positions) ||
+        !mBudget->Take(positions.size() * sizeof(float), error)) {
       if (error.empty()) error = "a primitive without POSITION";
       return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // CMeshFile: one parsed model, pick-mesh or point-set file (glTF 2.0 JSON with embedded buffers). Each
 // named node is an object; the models built from it are kept, so that loading many copies of an object,
-// or many objects of one file, reads and parses the file once.
+// or many objects of one file, reads and parses the file once. What one file may expand to is bounded
+// by its own size and a fixed cap; a query past that fails with the reason.
 #include "core/MString.h"
 #include "math/KyrMath.h"
 #include "render/Mesh.h"
@@ -18,6 +19,7 @@ class Model;
 namespace kyrcore {
 
 struct SMeshGeometry;
+class CExpandBudget;
 
 // A model as the file gives it: shared geometry plus the material of each sub-mesh.
 struct SModelTemplate {
@@ -49,6 +51,8 @@ public:
 private:
   std::unique_ptr<tinygltf::Model> mModel;
   std::map<int, SModelTemplate> mModels;
+  // What the file may still expand to (see MeshFile.cpp); taken by const queries too.
+  std::unique_ptr<CExpandBudget> mBudget;
 };
 
 }  // namespace kyrcore

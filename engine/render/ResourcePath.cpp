@@ -1,6 +1,10 @@
 #include "render/ResourcePath.h"
 
 #include "core/FileSystem.h"
+#include "core/Log.h"
+
+#include <cctype>
+#include <strings.h>
 
 namespace kyrcore {
 
@@ -13,6 +17,24 @@ std::string JoinGamePath(const std::string& folder, const std::string& file) {
 }
 
 }  // namespace
+
+bool IsDataFileName(const char* file, const char* what) {
+  if (!file || !*file) return true;
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  const bool drive = std::isalpha(static_cast<unsigned char>(file[0])) && file[1] == ':';
+  bool safe = !separator(file[0]) && !drive;
+  for (const char* part = file; safe && *part;) {
+    const char* end = part;
+    while (*end && !separator(*end)) ++end;
+    safe = !(end - part == 2 && part[0] == '.' && part[1] == '.');
+    part = *end ? end + 1 : end;
+  }
+  const bool inData = strncasecmp(file, "Data", 4) == 0 && separator(file[4]);
+  if (safe && (ResourceBaseName(file) == file || inData)) return true;
+  Report("Source\\ResourcePath", __LINE__,
+         std::string(what) + " names \"" + file + "\", outside the game's Data folder; it is not loaded.");
+  return false;
+}
 
 const char* ResourceBaseName(const char* file) {
   const char* base = file;

@@ -331,8 +331,8 @@ bool CGame::InitCursor() {
 
 void CGame::ApplyVolumes() {
   CIniFile ini;
-  gSoundVolume = std::clamp(ini.GetFloat("Game", "SoundVolume", 0.75f), 0.0f, 1.0f);
-  gMusicVolume = std::clamp(ini.GetFloat("Game", "MusikVolume", 0.5f), 0.0f, 1.0f);
+  gSoundVolume = ini.GetFloat("Game", "SoundVolume", 0.75f, 0.0f, 1.0f);
+  gMusicVolume = ini.GetFloat("Game", "MusikVolume", 0.5f, 0.0f, 1.0f);
   if (!gSoundSys) return;
   gSoundSys->SetVolume(kyrsound::kGroupEffects, gSoundVolume);
   gSoundSys->SetVolume(kyrsound::kGroupMusic, gMusicVolume);

@@ -109,7 +109,7 @@ bool CGameApp::Init(const char* iniName) {
   ReadVideoSettings();
   if (!ChooseDisplayMode()) return false;
   if (!InitWindow() || !InitRender() || !InitInput()) return false;
-  if (!InitSound()) LogError("Init sound", __LINE__);
+  InitSound();
   LogInfo("Init all global. OK.", __LINE__);
 
   gLoadProgress = new CLoadProgress;
@@ -129,11 +129,11 @@ void CGameApp::ReadVideoSettings() {
   LogInfo("Read info for ini. Beg", __LINE__);
   CIniFile ini;
   gVideo.Antialias = ini.GetInt("Video", "Antialising", 0);
-  gVideo.FullScreen = ini.GetInt("Video", "FullScreen", 1);
+  gVideo.FullScreen = ini.GetFlag("Video", "FullScreen", 1);
   gVideo.Height = ini.GetInt("Video", "Height", 768);
   gVideo.Width = ini.GetInt("Video", "Width", 1024);
   gVideo.RefreshRate = ini.GetInt("Video", "RefreshRate", 85);
-  gVideo.Wide = ini.GetInt("Video", "Wide", 0);
+  gVideo.Wide = ini.GetFlag("Video", "Wide", 0);
   gVideo.Version = 1;
   gVideo.Format = 22;
   LogInfo("Read info for ini. OK.", __LINE__);
@@ -249,7 +249,7 @@ bool CGameApp::InitInput() {
 bool CGameApp::InitSound() {
   LogInfo("if(!mSoundSys->Init())", __LINE__);
   if (!mSoundSys->Init(3)) {
-    LogError("Init sound.", __LINE__);
+    // The sound system has logged, once, why the game runs silent; it goes on without sound.
     return false;
   }
   LogInfo("mSoundSys->AddPath(Data\\Sound);", __LINE__);
@@ -264,11 +264,12 @@ void CGameApp::ShowLogo() {
     mLogo.reset();
     return;
   }
-  // The slideshow runs on its own: window messages wait for the main loop.
+  // The slideshow runs on its own: window messages wait for the main loop, which acts on a quit at
+  // once; a quit asked for meanwhile only ends the slideshow, as a click skips it.
   mTimer.ZeroTimer();
   mInputSys->Update();
   bool showing = mLogo->Update(0.0f);
-  while (showing) {
+  while (showing && !mWindowSys->IsQuitPending()) {
     mLogo->Render();
     mInputSys->Update();
     showing = mLogo->Update(static_cast<float>(mTimer.GetElapsedTime()));
@@ -288,23 +289,23 @@ bool CGameApp::InitGame() {
   return true;
 }
 
-void CGameApp::Run() {
+bool CGameApp::Run() {
   if (mGame && !mGame->Start()) {
     LogError("Start game.", __LINE__);
-    return;
+    return false;
   }
   LogInfo("Start game [OK].", __LINE__);
   for (;;) {
     int message = mWindowSys->PeekMessageWindow();
     if (message == kyrcore::kWindowQuit) {
       mTimer.ZeroTimer();
-      return;
+      return true;
     }
     if (message == kyrcore::kWindowInactive) {
       if (mSoundSys) mSoundSys->Frozen();
       kyrcore::CWindowSystem::WaitMessage(kInactiveWaitMs);
     } else if (message == kyrcore::kWindowRunFrame && !RunPass()) {
-      return;
+      return false;
     }
   }
 }

@@ -50,7 +50,7 @@ public:
   bool SelectDisplayMode();
 
   // Starts the game and runs the main loop until it ends.
-  void Run();
+  bool Run();
   // One pass of the main loop, after the window poll said "run a frame": pacing, input, the game's
   // update, then a drawn frame or a served display request. False ends the loop. Tests drive it.
   bool RunPass();

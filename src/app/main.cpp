@@ -16,6 +16,7 @@ void CopyPath(char (&out)[260], const std::string& path) { std::snprintf(out, si
 
 }  // namespace
 
+// Scripts and desktop launchers tell a failed start (or a loop that broke off) by the exit status.
 int main() {
   // The game runs from the folder that holds Data/ and BaseSetings.xml: the executable's.
   std::string startDir = kyrcore::GetExecutableDir();
@@ -35,9 +36,11 @@ int main() {
 
   gApp = new CGameApp;
   kyrcore::Report(kSource, __LINE__, "New App. OK.", kyrcore::LogLevel::Info);
-  if (gApp->Init("game.ini")) {
-    if (gApp->InitGame()) {
-      gApp->Run();
+  bool ok = gApp->Init("game.ini");
+  if (ok) {
+    ok = gApp->InitGame();
+    if (ok) {
+      ok = gApp->Run();
     } else {
       kyrcore::Report(kSource, __LINE__, "Init game!!!");
     }
@@ -49,5 +52,5 @@ int main() {
   gApp = nullptr;
   kyrcore::Report(kSource, __LINE__, "WinApp. OK.", kyrcore::LogLevel::Info);
   kyrcore::ReleaseDebugSystem();
-  return 0;
+  return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "base/AppPaths.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
+#include "base/SafeFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,7 +25,9 @@ constexpr const char* kUsersFolder = "Users";
 constexpr const char* kSaveFolder = "Save";
 constexpr const char* kRecordsFile = "Records.rec";
 constexpr const char* kTimesFile = "Time.rec";
-constexpr const char* kTempSuffix = ".tmp";
+// "Time.rec" has no count of its own; no game writes more than a handful, and a file past this is
+// damaged, so the rest is left unread (and is gone after the next save).
+constexpr std::size_t kMaxTimeRecords = 1024;
 // Long names are cut and given a hash, so that name, extension and temp suffix fit one file-name entry.
 constexpr std::size_t kMaxStemLength = 200;
 // No palette of the heroine's house comes near this; a damaged file cannot push the index further.
@@ -85,28 +88,15 @@ std::string FileStem(const MString& name) {
   return LimitStem(stem, text);
 }
 
-// Replaces path through a temporary file beside it: a failed or interrupted write leaves the old file.
-bool WriteReplacing(const std::string& path, const void* data, std::size_t size) {
-  std::string temp = path + kTempSuffix;
-  FILE* file = std::fopen(temp.c_str(), "wb");
-  if (!file) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-  std::remove(temp.c_str());
-  return false;
-}
-
 void WriteInFolder(const char* folderName, const std::string& fileName, const void* data, std::size_t size) {
   std::string folder;
   if (!OpenFolder(folderName, &folder)) {
     ReportError("Cannot open the folder for", fileName, __LINE__);
     return;
   }
-  std::string path = folder + "/" + fileName;
-  if (!WriteReplacing(path, data, size)) ReportError("Cannot write", path, __LINE__);
+  std::string path = folder + "/" + fileName, why;
+  if (!ReplaceFileSafely(path, data, size, why))
+    ReportError(("Cannot write (" + why + "), the old file is kept:").c_str(), path, __LINE__);
 }
 
 void DeleteInFolder(const char* folderName, const std::string& fileName) {
@@ -171,6 +161,12 @@ bool ReadProfile(const std::string& path, SPlayerInfo* player) {
     return false;
   }
   ClampLoaded(*player);
+  // Each player has one file, the one named after the name inside: a copy beside it, or a file
+  // renamed by hand, would load as a second player that every save then overwrites.
+  if (fs::path(path).filename().string() != ProfileFileName(player->mName)) {
+    ReportWarning("Player file is not named after the player it holds, left alone:", path, __LINE__);
+    return false;
+  }
   return true;
 }
 
@@ -184,11 +180,15 @@ std::vector<T> ReadTable(const char* fileName, std::size_t max) {
   if (!file) return records;
   T record;
   while (records.size() < max && std::fread(&record, sizeof(T), 1, file) == 1) records.push_back(record);
+  const bool more = records.size() == max && std::fgetc(file) != EOF;
   std::fclose(file);
+  if (more) ReportWarning("Table holds more records than it can, the rest is not read:", folder + "/" + fileName, __LINE__);
   return records;
 }
 
 }  // namespace
+
+std::string ProfileFileName(const MString& name) { return name.IsEmpty() ? std::string() : FileStem(name) + ".dat"; }
 
 CBasePlayers::CBasePlayers() {
   mPlayers.reserve(20);
@@ -215,7 +215,7 @@ void CBasePlayers::LoadPlayers() {
   }
 }
 
-void CBasePlayers::LoadTimes() { mTimes = ReadTable<STimeRecord>(kTimesFile, SIZE_MAX); }
+void CBasePlayers::LoadTimes() { mTimes = ReadTable<STimeRecord>(kTimesFile, kMaxTimeRecords); }
 
 void CBasePlayers::LoadRecords() {
   std::vector<SRecordEntry> records = ReadTable<SRecordEntry>(kRecordsFile, kRecordCount);
@@ -227,6 +227,10 @@ void CBasePlayers::LoadRecords() {
 }
 
 void CBasePlayers::SavePlayer(const SPlayerInfo& player) {
+  if (player.mName.IsEmpty()) {
+    ReportError("A player without a name is not saved", "", __LINE__);
+    return;
+  }
   int index = FindByName(player.mName.c_str(), nullptr);
   if (index >= 0) {
     mPlayers[index].Copy(player);
@@ -238,8 +242,10 @@ void CBasePlayers::SavePlayer(const SPlayerInfo& player) {
 }
 
 void CBasePlayers::SavePlayerFile(const SPlayerInfo& player) {
+  const std::string file = ProfileFileName(player.mName);
+  if (file.empty()) return;
   // The record's byte image is the file.
-  WriteInFolder(kUsersFolder, FileStem(player.mName) + ".dat", reinterpret_cast<const unsigned char*>(&player),
+  WriteInFolder(kUsersFolder, file, reinterpret_cast<const unsigned char*>(&player),
                 sizeof(SPlayerInfo));
 }
 

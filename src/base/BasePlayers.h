@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 // One line of "Records.rec".
@@ -21,6 +22,11 @@ struct STimeRecord {
 };
 
 static_assert(sizeof(SRecordEntry) == 24 && sizeof(STimeRecord) == 28, "table record layout");
+
+// The file name (in "Users") of the player of that name: the name with every byte that could lead out
+// of the folder escaped, ".dat" added; empty for an empty name, which is never saved. A profile file
+// is loaded only when it has the name its record gives it.
+std::string ProfileFileName(const MString& name);
 
 // The list of all profiles, with their files.
 class CBasePlayers {

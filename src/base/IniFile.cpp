@@ -3,7 +3,9 @@
 #include "base/AppPaths.h"
 #include "core/FileSystem.h"
 #include "base/GameGlobals.h"
+#include "core/Log.h"
 #include "core/MString.h"
+#include "base/SafeFile.h"
 
 #include <climits>
 #include <cstdio>
@@ -45,27 +47,37 @@ bool EntryOf(const std::string& line, std::string& key, std::string& value) {
   return true;
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path, std::ios::binary);
+void Report(const char* what, const std::string& path, const std::string& why, int line) {
+  kyrcore::Report("Source\\IniFile", line, std::string(what) + " \"" + path + "\": " + why);
+}
+
+// A settings file that exists but cannot be read (a folder of that name, no read permission) is
+// reported once and then never written, so that its keys are not lost to a file of defaults.
+bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(path, ec);
+  std::ifstream in;
+  if (exists && !std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+  if (exists && !in.is_open()) {
+    static std::string reported;
+    if (reported != path) Report("Cannot read the settings file, it is left as it is:", path, "unreadable", __LINE__);
+    reported = path;
+    return false;
+  }
   for (std::string line; std::getline(in, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line);
   }
-  return lines;
+  return true;
 }
 
-// Writes beside the file and renames, so an interrupted write never leaves half a settings file.
 void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    for (const std::string& line : lines) out << line << '\n';
-    if (!out) return;
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  std::string why;
+  if (!ReplaceFileSafely(path, text.data(), text.size(), why))
+    Report("Cannot write the settings file, the old one is kept:", path, why, __LINE__);
 }
 
 }  // namespace
@@ -74,13 +86,16 @@ CIniFile::CIniFile() {
   MString path;
   path.Format("%s\\%s", gAppDataPath, gIniName);
   mPath = kyrcore::ResolvePath(path.c_str());
-  if (std::FILE* file = std::fopen(mPath.c_str(), "a+")) std::fclose(file);
+  std::error_code ec;
+  if (!std::filesystem::exists(mPath, ec)) WriteLines(mPath, {});
 }
 
 bool CIniFile::Read(const char* section, const char* key, std::string& value) const {
   bool inSection = false;
   std::string name, entryKey, entryValue;
-  for (const std::string& line : ReadLines(mPath)) {
+  std::vector<std::string> lines;
+  ReadLines(mPath, lines);
+  for (const std::string& line : lines) {
     if (SectionOf(line, name)) {
       inSection = SameName(name, section);
     } else if (inSection && EntryOf(line, entryKey, entryValue) && SameName(entryKey, key)) {
@@ -92,7 +107,8 @@ bool CIniFile::Read(const char* section, const char* key, std::string& value) co
 }
 
 void CIniFile::Write(const char* section, const char* key, const std::string& value) const {
-  std::vector<std::string> lines = ReadLines(mPath);
+  std::vector<std::string> lines;
+  if (!ReadLines(mPath, lines)) return;
   std::string name, entryKey, entryValue;
   bool inSection = false;
   std::size_t insertAt = std::string::npos;  // after the last entry of the section
@@ -131,6 +147,16 @@ float CIniFile::GetFloat(const char* section, const char* key, float defaultValu
   std::string text;
   if (!Read(section, key, text) || text.empty()) return defaultValue;
   return static_cast<float>(std::atof(text.c_str()));
+}
+
+float CIniFile::GetFloat(const char* section, const char* key, float defaultValue, float min, float max) const {
+  const float value = GetFloat(section, key, defaultValue);
+  // Written this way round, a NaN fails the test too.
+  return value >= min && value <= max ? value : defaultValue;
+}
+
+int CIniFile::GetFlag(const char* section, const char* key, int defaultValue) const {
+  return GetInt(section, key, defaultValue) != 0 ? 1 : 0;
 }
 
 void CIniFile::GetString(const char* section, const char* key, char* out, const char* defaultText,

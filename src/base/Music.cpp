@@ -23,9 +23,13 @@ const char* GetMusicFile(int track) {
 }
 
 bool LoadMusic() {
+  // Without an audio device the game runs silent: the shell said so once, the loads are skipped.
+  const bool silent = !gSoundSys || !gSoundSys->IsOpen();
   for (int track = 0; track < kMusicCount; ++track) {
     auto sound = std::make_unique<kyrsound::CSound>(track == kJingleTrack ? 0 : 1, 0);
-    if (gSoundSys && gSoundSys->LoadSound(kMusicFiles[track], *sound, 1) != 0) {
+    if (silent) {
+      // nothing to load
+    } else if (gSoundSys->LoadSound(kMusicFiles[track], *sound, 1) != 0) {
       gMusic[track] = sound.release();
     } else {
       kyrcore::InitError("Load Music %d.", track);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr int kFirstLevelOfTier2 = 33;
 
 bool IsUpgradeId(int id) { return id >= 0 && id < SPlayerInfo::kUpgradeCount; }
 
-// A damaged file can hold any amount; adding a reward must not overflow it.
-int32_t AddSaturated(int32_t value, int add) {
-  int64_t sum = static_cast<int64_t>(value) + add;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
 
 int RandomDesign() { return kyrcore::Rand() % 3; }
 
@@ -48,6 +44,16 @@ void CopyArray(T (&to)[N], const T (&from)[N]) {
 }
 
 }  // namespace
+
+int32_t AddSaturated(int32_t value, int add, const char* what) {
+  const int64_t sum = static_cast<int64_t>(value) + add;
+  if (sum >= INT32_MIN && sum <= INT32_MAX) return static_cast<int32_t>(sum);
+  kyrcore::Report("Source\\BasePlayers", __LINE__,
+                  std::string(what) + " of the player's file would overflow; it stays at its " +
+                      (sum > 0 ? "largest" : "smallest") + " value",
+                  kyrcore::LogLevel::Warning);
+  return sum > 0 ? INT32_MAX : INT32_MIN;
+}
 
 SPlayerInfo::SPlayerInfo() { Reset(); }
 
@@ -144,8 +150,8 @@ bool SPlayerInfo::SetLevelResult(int level, int money, int hearts, const SLevelR
   int next = level + 1;
   mCurLevel = next > kLevelCount ? 1 : next;
   if (mMaxLevel < next && next <= kLevelCount) mMaxLevel = next;
-  mMoney = AddSaturated(mMoney, money);
-  mHearts = AddSaturated(mHearts, hearts);
+  mMoney = AddSaturated(mMoney, money, "mMoney");
+  mHearts = AddSaturated(mHearts, hearts, "mHearts");
   SLevelResult& entry = mLevelResults[level - 1];
   entry.bCompleted = result.bCompleted;
   entry.mValue = result.mValue;

@@ -42,6 +42,10 @@ struct SSellerLook {
   int32_t nLegsPaletteIndex = -1;
 };
 
+// A reward added to a counter of the profile: a damaged file can hold any amount, so a sum past the
+// int32 range stays at that end of it, reported with the field's name.
+int32_t AddSaturated(int32_t value, int add, const char* what);
+
 // Everything one player has achieved. gCurrentPlayer is the one being played; the profile list
 // (CBasePlayers) keeps one per player and writes each to its own file.
 struct SPlayerInfo {

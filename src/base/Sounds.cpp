@@ -65,11 +65,13 @@ void ClearSounds() {
 }
 
 bool LoadSounds() {
+  // Without an audio device the game runs silent: the shell said so once, the loads are skipped.
+  const bool silent = !gSoundSys || !gSoundSys->IsOpen();
   for (int i = 0; i < kSoundCount; ++i) {
     MString name = GetSoundName(i);
-    if (!name.IsEmpty()) {
+    if (!name.IsEmpty() && !silent) {
       auto sound = std::make_unique<kyrsound::CSound>(0, 0);
-      if (gSoundSys && gSoundSys->LoadSound((name + ".ogg").c_str(), *sound, GetSoundLoadFlag(i)) != 0) {
+      if (gSoundSys->LoadSound((name + ".ogg").c_str(), *sound, GetSoundLoadFlag(i)) != 0) {
         gSounds[i] = sound.release();
       } else {
         kyrcore::InitError("Load sound %s.", name.c_str());

@@ -101,8 +101,9 @@ int CResultMinigame::Show() {
   mResult.TotalMoney = mResult.GotMoney;
   if (mResult.Medal == 2) mResult.TotalMoney += mResult.GoldPrize;
   if (mResult.Medal == 1) mResult.TotalMoney += mResult.SilverPrize;
-  gCurrentPlayer.mMoney += mResult.TotalMoney;
-  gCurrentPlayer.mTrophyCount[kTrophyMoney] += mResult.TotalMoney;
+  gCurrentPlayer.mMoney = AddSaturated(gCurrentPlayer.mMoney, mResult.TotalMoney, "mMoney");
+  gCurrentPlayer.mTrophyCount[kTrophyMoney] =
+      AddSaturated(gCurrentPlayer.mTrophyCount[kTrophyMoney], mResult.TotalMoney, "mTrophyCount");
   FillLabels();
   if (const int flag = PlayedFlag(gCurrentState); flag >= 0) gCurrentPlayer.mMinigamePlayed[flag] = 1;
   StartShowAnimation();

@@ -168,13 +168,75 @@ TEST_F(GameAppStartupTest, ADisplayRequestIsServedBetweenFrames) {
   EXPECT_TRUE(mErrors.empty()) << testing::PrintToString(mErrors);
 }
 
-TEST_F(GameAppStartupTest, VolumesOutsideTheRangeAreClamped) {
-  WriteIni("[Game]\nSoundVolume=1.5\nMusikVolume=-2\n");
+// A volume that is not a number or outside 0..1 gets its default (and is written back as such); any
+// non-zero switch is on, once, for the window, the renderer and the options alike.
+TEST_F(GameAppStartupTest, DamagedVolumesGetTheirDefaultsAndSwitchesReadAsZeroOrOne) {
+  const struct {
+    const char* sound;
+    const char* music;
+  } cases[] = {{"1.5", "-2"}, {"nan", "inf"}, {"-nan", "1e40"}};
+  for (const auto& c : cases) {
+    WriteIni(std::string("[Game]\nSoundVolume=") + c.sound + "\nMusikVolume=" + c.music +
+             "\n[Video]\nFullScreen=7\nWide=-5\n");
+    MakeApp();
+    ASSERT_TRUE(mApp->Init("game.ini"));
+    ASSERT_TRUE(mApp->InitGame());
+    EXPECT_FLOAT_EQ(gSoundVolume, 0.75f) << c.sound;
+    EXPECT_FLOAT_EQ(gMusicVolume, 0.5f) << c.music;
+    EXPECT_EQ(gVideo.FullScreen, 1);
+    EXPECT_EQ(gVideo.Wide, 1);
+    mApp->ReleaseGame();
+    mApp.reset();
+    EXPECT_FLOAT_EQ(CIniFile().GetFloat("Game", "SoundVolume", -1.0f), 0.75f);
+  }
+}
+
+// A quit (SIGTERM or a window close arrive as SDL_QUIT) half a second into the logos ends them at
+// once; the main loop then acts on it before its first frame: the game saves and ends as usual.
+TEST_F(GameAppStartupTest, AQuitDuringTheLogosEndsThemAtOnce) {
   MakeApp();
+  mClockStep = 0.01;
+  bool pushed = false;
+  double pushedAt = 0.0;
+  mApp->GetTimer().SetClock([&] {
+    mNow += mClockStep;
+    if (!pushed && mNow > 1000.5) {
+      // Only once SDL's events run (the window is open) can the quit be queued.
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      pushed = SDL_PushEvent(&quit) == 1;
+      pushedAt = mNow;
+    }
+    return mNow;
+  });
   ASSERT_TRUE(mApp->Init("game.ini"));
+  EXPECT_TRUE(pushed);
+  EXPECT_LT(mNow - pushedAt, 0.5);  // the slideshow alone lasts seconds
   ASSERT_TRUE(mApp->InitGame());
-  EXPECT_FLOAT_EQ(gSoundVolume, 1.0f);
-  EXPECT_FLOAT_EQ(gMusicVolume, 0.0f);
+  EXPECT_TRUE(mApp->Run());
+  EXPECT_EQ(mSleeps, 0);
+  EXPECT_EQ(mApp->GetGame(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(mFolder + "/game.ini"));
+}
+
+// Without an audio device the game starts and runs silent: one line says so, and none of the sound
+// and music loads is reported.
+TEST_F(GameAppStartupTest, WithoutAnAudioDeviceOneLineSaysTheGameRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  std::vector<std::string> silent;
+  kyrcore::SetLogCapture([&](const kyrcore::LogEntry& entry) {
+    if (entry.level == kyrcore::LogLevel::Error && entry.channel == kyrcore::LogChannel::Core)
+      mErrors.push_back(entry.text);
+    if (entry.text.find("silent") != std::string::npos) silent.push_back(entry.text);
+  });
+  MakeApp();
+  const bool started = mApp->Init("game.ini") && mApp->InitGame();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(started);
+  for (int i = 0; i < kSoundCount; ++i) EXPECT_EQ(gSounds[i], nullptr) << i;
+  EXPECT_EQ(gMusic[0], nullptr);
+  EXPECT_EQ(silent.size(), 1u) << testing::PrintToString(silent);
+  EXPECT_TRUE(mErrors.empty()) << testing::PrintToString(mErrors);
 }
 
 }  // namespace

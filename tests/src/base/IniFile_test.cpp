@@ -3,6 +3,8 @@
 #include "base/AppPaths.h"
 #include "core/FileSystem.h"
 #include "app/GameApp.h"
+#include "core/Log.h"
+#include "support/FullDisk.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -23,7 +28,13 @@ protected:
     std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mFolder.c_str());
     std::snprintf(gIniName, sizeof gIniName, "%s", "game.ini");
   }
-  void TearDown() override { std::filesystem::remove_all(mFolder); }
+  void TearDown() override {
+    kyrcore::SetLogCapture({});
+    std::filesystem::remove_all(mFolder);
+  }
+  void CaptureLog() {
+    kyrcore::SetLogCapture([this](const kyrcore::LogEntry& e) { mLog.push_back(e.text); });
+  }
 
   std::string Path() const { return mFolder + "/game.ini"; }
   void WriteFile(const std::string& text) const { std::ofstream(Path(), std::ios::binary) << text; }
@@ -35,6 +46,7 @@ protected:
   }
 
   std::string mFolder;
+  std::vector<std::string> mLog;
 };
 
 TEST_F(IniFileTest, FirstAccessCreatesAnEmptyFileAndEveryReadGivesItsDefault) {
@@ -112,6 +124,68 @@ TEST_F(IniFileTest, LongTextsAreCutAndLineBreaksNeverSplitAValue) {
   EXPECT_EQ(ini.GetInt("Video", "Width", 1024), 1024);
   ini.GetString("Game", "PlayerName", name, "");
   EXPECT_STREQ(name, "Eve");
+}
+
+TEST_F(IniFileTest, AFullDiskKeepsTheOldFileAndIsLogged) {
+  const std::string old = "[Video]\nWidth=800\n[Game]\nPlayerName=" + std::string(200, 'p') + "\n";
+  WriteFile(old);
+  CaptureLog();
+  {
+    CFullDisk full(100);
+    CIniFile().WriteInt("Video", "Height", 600);
+  }
+  EXPECT_EQ(ReadFile(), old);
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  ASSERT_EQ(mLog.size(), 1u);
+  EXPECT_NE(mLog[0].find("old one is kept"), std::string::npos) << mLog[0];
+}
+
+// A settings file that cannot be read starts the game from the defaults, is logged once, and is
+// never overwritten (nor is a temporary file left beside it).
+TEST_F(IniFileTest, AnUnreadableFileIsLoggedOnceAndNeverOverwritten) {
+  std::filesystem::create_directory(Path());
+  CaptureLog();
+  CIniFile ini;
+  EXPECT_EQ(ini.GetInt("Video", "Width", 1024), 1024);
+  ini.WriteInt("Video", "Width", 800);
+  CIniFile().WriteString("Game", "PlayerName", "Ann");
+  EXPECT_TRUE(std::filesystem::is_directory(Path()));
+  EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+  EXPECT_EQ(mLog.size(), 1u);
+}
+
+TEST_F(IniFileTest, AFileWithoutReadPermissionIsNeverOverwritten) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  WriteFile("[Video]\nWidth=800\n");
+  chmod(Path().c_str(), 0200);
+  CIniFile().WriteInt("Video", "Height", 600);
+  chmod(Path().c_str(), 0600);
+  EXPECT_EQ(ReadFile(), "[Video]\nWidth=800\n");
+}
+
+TEST_F(IniFileTest, ARewriteKeepsTheFilesMode) {
+  for (mode_t mode : {0600, 0640, 0644}) {
+    WriteFile("[Video]\nWidth=800\n");
+    chmod(Path().c_str(), mode);
+    CIniFile().WriteInt("Video", "Width", 1024);
+    struct stat info {};
+    ASSERT_EQ(stat(Path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, mode);
+  }
+}
+
+TEST_F(IniFileTest, RangedFloatsAndSwitchesReadOnceIntoTheirValues) {
+  WriteFile("[Game]\nA=nan\nB=-inf\nC=1.5\nD=-0.1\nE=0.25\n[Video]\nFullScreen=7\nWide=-5\nOff=0\n");
+  CIniFile ini;
+  const struct {
+    const char* key;
+    float expected;
+  } floats[] = {{"A", 0.5f}, {"B", 0.5f}, {"C", 0.5f}, {"D", 0.5f}, {"E", 0.25f}, {"Missing", 0.5f}};
+  for (const auto& c : floats) EXPECT_FLOAT_EQ(ini.GetFloat("Game", c.key, 0.5f, 0.0f, 1.0f), c.expected) << c.key;
+  EXPECT_EQ(ini.GetFlag("Video", "FullScreen", 0), 1);
+  EXPECT_EQ(ini.GetFlag("Video", "Wide", 0), 1);
+  EXPECT_EQ(ini.GetFlag("Video", "Off", 1), 0);
+  EXPECT_EQ(ini.GetFlag("Video", "Missing", 1), 1);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include "base/AppPaths.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
+#include "support/FullDisk.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -185,7 +187,7 @@ TEST_F(PlayersFiles, DamagedValuesAreBroughtIntoTheirRanges) {
                 {1200 + 72 + 28, 100}, {1308 + 4, 5}, {1308 + 8, -2}, {1308 + 20, -7}, {1308 + 24, 1 << 30},
                 {1440, 50}};
   for (const auto& d : damage) PutInt32(bytes, d.offset, d.value);
-  WriteBytes(Users() / "x.dat", bytes);
+  WriteBytes(Users() / ProfileFileName(MString(std::string(399, 'x').c_str())), bytes);
 
   CBasePlayers players;
   players.Init();
@@ -418,6 +420,110 @@ TEST_F(PlayersFiles, TablesAreReplacedWholeOrNotAtAll) {
   EXPECT_EQ(Errors(), 1);
   EXPECT_EQ(ReadBytes(Users() / "Time.rec"), times);
   fs::remove(Users() / "Time.rec.tmp");
+}
+
+}  // namespace
+
+namespace {
+
+// Each player has exactly one file, the one its record's name gives: copies beside it, a file renamed
+// by hand and a file holding no name are reported, never loaded, and left byte for byte as they were.
+TEST_F(PlayersFiles, OnlyTheFileNamedAfterItsPlayerLoadsAndEveryOtherIsLeftAlone) {
+  fs::create_directories(Users());
+  SPlayerInfo ann = Named("Ann");
+  ann.mMoney = 5;
+  SPlayerInfo annCopy = Named("Ann");
+  annCopy.mMoney = 9;
+  const std::map<std::string, std::string> others = {
+      {"Ann - copy.dat", RecordBytes(annCopy)}, {"ann.dat", RecordBytes(annCopy)},
+      {"Bob.dat", RecordBytes(Named("Carl"))}, {".dat", RecordBytes(Named(""))}};
+  WriteBytes(Users() / "Ann.dat", RecordBytes(ann));
+  for (const auto& [file, bytes] : others) WriteBytes(Users() / file, bytes);
+  {
+    CBasePlayers players;
+    players.Init();
+    ASSERT_EQ(players.GetCount(), 1);
+    SPlayerInfo loaded;
+    ASSERT_EQ(players.FindByName("Ann", &loaded), 0);
+    EXPECT_EQ(loaded.mMoney, 5);
+    loaded.mMoney = 6;
+    players.SavePlayer(loaded);
+  }  // and everything is written back here
+  EXPECT_EQ(Warnings(), static_cast<int>(others.size()));
+  EXPECT_EQ(Int32At(ReadBytes(Users() / "Ann.dat"), 408), 6);
+  for (const auto& [file, bytes] : others) EXPECT_EQ(ReadBytes(Users() / file), bytes) << file;
+}
+
+TEST_F(PlayersFiles, APlayerWithoutANameIsNeverSaved) {
+  CBasePlayers players;
+  players.Init();
+  players.SavePlayer(Named(""));
+  players.SavePlayerFile(Named(""));
+  EXPECT_EQ(players.GetCount(), 0);
+  EXPECT_EQ(Errors(), 1);
+  for (const fs::directory_entry& entry : fs::directory_iterator(Users()))
+    EXPECT_NE(entry.path().extension(), ".dat") << entry.path();
+}
+
+// The record holds 399 bytes of a name: the list, the file and the next start all agree on that cut.
+TEST_F(PlayersFiles, ALongNameIsCutWhereTheRecordCutsIt) {
+  std::string longName;
+  for (int i = 0; i < 300; ++i) longName += "\xC3\xA9";  // 600 bytes of two-byte letters
+  {
+    CBasePlayers players;
+    players.Init();
+    players.SavePlayer(Named(longName.c_str()));
+    std::vector<MString> names;
+    players.GetNames(names);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].Lenght(), 398);
+  }
+  std::vector<MString> names = LoadedNames();
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(std::string(names[0].c_str()), longName.substr(0, 398));
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Users())) files += entry.path().extension() == ".dat";
+  EXPECT_EQ(files, 1);
+}
+
+// A full disk in the middle of a write: the profile and both tables keep their old files, no
+// temporary file is left, and every failure is logged.
+TEST_F(PlayersFiles, AFullDiskKeepsEveryOldFile) {
+  fs::create_directories(Users());
+  const std::string times(50 * 28, 'T');
+  WriteBytes(Users() / "Time.rec", times);
+  CBasePlayers players;
+  players.Init();
+  SPlayerInfo p = Named("Ivy");
+  p.mMoney = 100;
+  players.SavePlayer(p);
+  p.mMoney = 200;
+  {
+    CFullDisk full(1000);
+    players.SavePlayer(p);
+    players.SaveTimes();
+  }
+  EXPECT_EQ(Errors(), 2);
+  EXPECT_EQ(Int32At(ReadBytes(Users() / "Ivy.dat"), 408), 100);
+  EXPECT_EQ(ReadBytes(Users() / "Time.rec"), times);
+  for (const fs::directory_entry& entry : fs::directory_iterator(Users()))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// Tables are read as far as they can hold: five records, and a bounded time table however large
+// the file; the rest is reported and dropped at the next save.
+TEST_F(PlayersFiles, TablesAreReadOnlyAsFarAsTheyCanHold) {
+  fs::create_directories(Users());
+  WriteBytes(Users() / "Records.rec", std::string(7 * 24, 'r'));
+  fs::resize_file(Users() / "Records.rec", 7 * 24);
+  std::ofstream(Users() / "Time.rec", std::ios::binary).close();
+  fs::resize_file(Users() / "Time.rec", 64u << 20);  // sparse: 64 MB read as zeros
+  CBasePlayers players;
+  players.Init();
+  EXPECT_EQ(Warnings(), 2);
+  players.SaveTables();
+  EXPECT_EQ(fs::file_size(Users() / "Records.rec"), 5u * 24u);
+  EXPECT_LE(fs::file_size(Users() / "Time.rec"), 1024u * 28u);
 }
 
 }  // namespace

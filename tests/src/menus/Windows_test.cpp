@@ -410,6 +410,20 @@ TEST_F(WindowsDetailTest, MinigameResultsPayAtOnceAndOkLeadsOn) {
   EXPECT_EQ(gRequestedState, kStateComicsFirst + 4);
 }
 
+// A damaged profile may already hold the largest amount: the win keeps it there, no overflow.
+TEST_F(WindowsDetailTest, MinigameResultsOnTheLargestMoneyStayThere) {
+  auto results = Open<CResultMinigame>("ResultMinigame.xml");
+  results->mResult.GotMoney = 40;
+  results->mResult.GoldPrize = 100;
+  results->mResult.Medal = 2;
+  gCurrentPlayer.mMoney = INT32_MAX;
+  gCurrentPlayer.mTrophyCount[11] = INT32_MAX - 1;
+  gCurrentState = kStateQuizFootprint;
+  ASSERT_EQ(results->Show(), 1);
+  EXPECT_EQ(gCurrentPlayer.mMoney, INT32_MAX);
+  EXPECT_EQ(gCurrentPlayer.mTrophyCount[11], INT32_MAX);
+}
+
 TEST_F(WindowsDetailTest, TalentPurchaseWaitsAMomentAndPaysInHearts) {
   auto window = Open<CConfirmBuyHeart>("ConfirmBuyHeart.xml");
   EXPECT_EQ(window->mComboNames[4], "Warm hearts 2");

@@ -1,0 +1,56 @@
+// The game as a launcher starts it: the built executable, copied into a folder of its own (it takes
+// its data from the folder it lies in), must end with a non-zero status when it cannot start.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExitStatusTest : public testing::Test {
+protected:
+  void SetUp() override {
+    mGame = fs::path(QUORVALE_BUILD_DIR) / "quorvale";
+    if (!fs::exists(mGame)) GTEST_SKIP() << "no game executable";
+    mFolder = fs::temp_directory_path() / ("quorvale-exit-" + std::to_string(::getpid()));
+    fs::remove_all(mFolder);
+    fs::create_directories(mFolder / "user");
+    fs::copy_file(mGame, mFolder / "quorvale");
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(mFolder, ec);
+  }
+
+  // The exit status of the game started headless in the folder (-1 when it did not exit).
+  int Run() const {
+    const std::string command = "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
+                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path mGame;
+  fs::path mFolder;
+};
+
+TEST_F(ExitStatusTest, AStartWithoutTheRenderSettingsFails) {
+  fs::create_directory_symlink(fs::path(QUORVALE_BUILD_DIR) / "Data", mFolder / "Data");
+  EXPECT_EQ(Run(), 1);
+}
+
+TEST_F(ExitStatusTest, AStartWithTheRenderSettingsCutInHalfFails) {
+  fs::create_directory_symlink(fs::path(QUORVALE_BUILD_DIR) / "Data", mFolder / "Data");
+  std::ifstream in(fs::path(QUORVALE_BUILD_DIR) / "BaseSetings.xml", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ofstream(mFolder / "BaseSetings.xml", std::ios::binary) << text.substr(0, text.size() / 2);
+  EXPECT_EQ(Run(), 1);
+}
+
+TEST_F(ExitStatusTest, AStartWithoutAnyDataFails) { EXPECT_EQ(Run(), 1); }
+
+}  // namespace
