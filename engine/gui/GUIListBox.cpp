@@ -23,9 +23,7 @@ constexpr float kMinRowHeight = 1.0f;
 constexpr float kMaxPadding = 384.0f;
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIListBox", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\GUIListBox", line, message);
   return E_FAIL;
 }
 

@@ -17,9 +17,16 @@ extern bool Paket4;
 extern float gFenRascheskaProb;
 
 // Play flags.
-extern uint8_t gSellerFree;        // the heroine takes new tasks (cleared while a minigame runs)
-extern uint8_t gLevelEnded;        // the level is finished: every customer leaves paying, uncounted
-extern uint8_t gMeltFrozen;        // hearts no longer melt
-extern uint8_t gComboBonusOn;      // a talisman runs
+extern uint8_t gSellerFree;    // the heroine takes new tasks (cleared while a minigame runs)
+extern uint8_t gLevelEnded;    // the level is finished: every customer leaves paying, uncounted
+extern uint8_t gMeltFrozen;    // hearts no longer melt
+extern uint8_t gComboBonusOn;  // a talisman runs
 extern uint8_t gSpeedWalkOn;
 extern uint8_t gSkipMinigames;
+
+// The stations' pace, reset at every level start; the combo talents change them while a talisman runs.
+extern float gForsageFactor;  // work speed while the heroine helps at a station
+extern float gWearFactor;     // wear per second of work
+extern float gCleanTime;      // seconds of real time to clean litter off a station
+extern uint8_t gRemontRunning;  // a station is being repaired
+extern int gProcedureCount[6];  // pets served in this level, by procedure

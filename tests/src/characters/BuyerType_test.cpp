@@ -103,7 +103,8 @@ class ProcedureChoice : public BuyerTypes, public testing::WithParamInterface<SC
 TEST_P(ProcedureChoice, Table) {
   const SChoiceCase& c = GetParam();
   for (int p = 0; p < kProcedureCount; ++p) gProcedureGiven[p] = c.given[p];
-  for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(ChooseProcedure(c.weights, c.wished, c.wishedCount, c.noBowl), c.want);
+  for (int draw = 0; draw < 50; ++draw)
+    EXPECT_EQ(ChooseProcedure(c.weights, c.wished, c.wishedCount, c.noBowl), c.want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProcedureChoice, testing::ValuesIn(kChoices),
@@ -132,7 +133,8 @@ TEST_F(BuyerTypes, TypeChoiceFallsBackToTheDefaults) {
 TEST_F(BuyerTypes, WishesPastTheThirdUseTheLastSet) {
   SBuyerType& type = gBuyerTypes[0];
   for (int p = 0; p < kProcedureCount; ++p) type.procedureWeights[2][p] = p == 1 ? 1 : 0;
-  const int wished[4] = {0, 2, 3, -1};
+  // The list holds as many wishes as the index says.
+  const int wished[7] = {0, 2, 3, 0, 2, 3, 0};
   EXPECT_EQ(type.ChooseProcedure(wished, 3), 1);
   EXPECT_EQ(type.ChooseProcedure(wished, 7), 1);
 }
