@@ -13,7 +13,7 @@ bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t si
 // The suffix of the temporary file beside the one being replaced.
 constexpr const char* kReplaceSuffix = ".tmp";
 
-// For a file written piece by piece: file is open on path + kReplaceSuffix. When complete, it is
+// For a file written in several steps: file is open on path + kReplaceSuffix. When complete, it is
 // flushed, synced, closed and renamed over path (the folder synced after); otherwise, or when a step
 // fails (false, the reason in why), it is closed and removed and path stays as it was.
 bool FinishReplacing(std::FILE* file, const std::string& path, bool complete, std::string& why);
