@@ -18,11 +18,15 @@ void CClickGameObj::Release() {
 }
 
 bool CClickGameObj::HitTest(const kyrmath::Vec3& point, float& depth) const {
+  // A hidden object (the TV not bought, the coffee machine put away) must not take clicks through its
+  // click mesh either.
+  if (!bVisible || !bShow) return false;
   if (pClick) return pClick->PickOrthoPointY(point, depth) == 1;
   return CSelectionObject::HitTest(point, depth);
 }
 
 bool CClickGameObj::HitTestPoint(const kyrmath::Vec3& point) const {
+  if (!bVisible || !bShow) return false;
   if (!pClick) return CSelectionObject::HitTestPoint(point);
   float depth = 0.0f;
   return pClick->PickOrthoPointY(point, depth) == 1;

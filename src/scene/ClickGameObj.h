@@ -13,7 +13,8 @@ public:
   ~CClickGameObj() override;
 
   void Release() override;
-  // With a click mesh: its hit nearest the camera, depth from the mesh; else the rectangle test.
+  // Never while hidden (bVisible or bShow off). With a click mesh: its hit nearest the camera, depth
+  // from the mesh; else the rectangle test.
   bool HitTest(const kyrmath::Vec3& point, float& depth) const override;
   bool HitTestPoint(const kyrmath::Vec3& point) const override;
   // info must be an SInitInfoClick (or derived). nCount is left as it is.

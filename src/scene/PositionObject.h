@@ -9,6 +9,10 @@
 // (length is then left unwritten).
 bool SegmentPercent(float a0, float a1, float b0, float b1, float* length);
 
+// The depth (the Y that orders drawing) of an object standing at floor depth z of the salon: the nearer
+// the camera, the larger.
+inline float FloorDepth(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
+
 class CPositionObject : public CRenderObject {
 public:
   CPositionObject() = default;

@@ -211,6 +211,31 @@ TEST_F(SceneObjects, ClickMeshOrRectangleAndTheNearestWins) {
   EXPECT_FLOAT_EQ(depth, 3.0f);
 }
 
+TEST_F(SceneObjects, HiddenClickObjectIsNeverHit) {
+  CClickGameObj meshed, plain;
+  const SInitInfoClick meshInfo = ClickInfo("SampleBox_click", 1);
+  SInitInfoClick plainInfo;
+  plainInfo.dRect = kyrmath::Rect2(-1, -1, 1, 1);
+  ASSERT_TRUE(meshed.Init(&meshInfo));
+  ASSERT_TRUE(plain.Init(&plainInfo));
+  ASSERT_NE(meshed.pClick, nullptr);
+  meshed.SetPositionXYZ(0, 0, 0);
+  plain.SetPositionXYZ(0, 0, 0);
+  struct Case {
+    uint8_t visible, show;
+    bool hit;
+  } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}, {0, 0, false}};
+  for (const Case& c : cases) {
+    for (CClickGameObj* o : {&meshed, &plain}) {
+      o->bVisible = c.visible;
+      o->bShow = c.show;
+      float depth = 0;
+      EXPECT_EQ(o->HitTest(Vec3(0, 0, 0), depth), c.hit) << int(c.visible) << int(c.show);
+      EXPECT_EQ(o->HitTestPoint(Vec3(0, 0, 0)), c.hit) << int(c.visible) << int(c.show);
+    }
+  }
+}
+
 TEST_F(SceneObjects, ClickInitCopiesCountersAndSurvivesAMissingMesh) {
   LogRecorder log;
   SInitInfoClick info = ClickInfo("NoSuchClick", 3);
