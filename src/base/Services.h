@@ -48,6 +48,9 @@ public:
   virtual int GetGoalTarget(int /*goal*/) const { return 0; }
   // The think-bubble icon of goods id 0..14 (the level loads them with its goods); null when missing.
   virtual kyrgame::CStaticObject3D* GoodsIcon(int /*goods*/) const { return nullptr; }
+  // What the heroine holds in a hand: kind 1 the goods id 0..14, kind 11 the shampoo bottle (the level
+  // loads them with its goods); null when missing.
+  virtual kyrgame::CStaticObject3D* HandItem(int /*kind*/, int /*id*/) const { return nullptr; }
 };
 
 IHudService* HudService();
