@@ -19,6 +19,7 @@ constexpr const char* kSource = "Source\\Sewer";
 
 CStaffMember::CStaffMember(const char* who, std::vector<SScenarioKind> kinds, int objects, int state)
     : nState(state), sWho(who), vKinds(std::move(kinds)) {
+  bVisible = 0;  // until the level shows the staff of its stations
   for (size_t i = 0; i < vKinds.size(); ++i) vScenarios.push_back(std::make_unique<CAnimationScenary>());
   for (int i = 0; i < objects; ++i) vAnims.push_back(std::make_unique<CObjAnim_Scenary>());
 }

@@ -53,6 +53,9 @@ std::unique_ptr<kyrgame::CStaticObject3D> LoadShadow(const MString& file, const 
 
 }  // namespace
 
+// Hidden until the level shows the girls a level uses.
+CWorker::CWorker() { bVisible = 0; }
+
 CWorker::~CWorker() { CWorker::Release(); }
 
 void CWorker::Release() {

@@ -34,7 +34,7 @@ class CWorker : public CRenderObject {
 public:
   static constexpr int kMaxStays = 2;
 
-  CWorker() = default;
+  CWorker();
   ~CWorker() override;
   CWorker(const CWorker&) = delete;
   CWorker& operator=(const CWorker&) = delete;

@@ -21,7 +21,7 @@ LINE = "#2a1a2a"
 
 H_FILE = "Models/Game/maxa_head.KYRM"
 SHADOW_FILE = "Models/Game/M_shadow.KYRM"
-STAFF_FILE = "Models/Game/personal.kyrm"
+STAFF_FILE = "Models/Game/personal.KYRM"  # shared with the stations' work shadows
 
 VIEWS = ["F", "B", "SL", "SR"]
 
