@@ -11,6 +11,7 @@ import os
 
 DARK = "#1a1a22"
 SKIN = "#f6d2b4"
+SKIN_FAR = "#deb290"
 HAIR = "#7a3e1c"
 HAIR_DARK = "#5e2e12"
 PINK = "#ff6fa6"
@@ -40,6 +41,8 @@ class Model:
     def lines(self, file, name, step=0.0008):
         out = []
         for i, (s, w, h, x, z, c) in enumerate(self.parts):
+            if s == "disc" and max(w, h) < 1.0:
+                s = "dot"  # small spots need few corners: the files stay small and load fast
             geo = "shape=%s size=%.3f,%.3f off=%.3f,%.4f,%.3f color=%s tex=none" % (
                 s, w, h, x, self.base_y + i * step, z, c)
             out.append(("model %s %s at=0,0,0 " % (file, name) if i == 0 else "part ") + geo)
@@ -55,8 +58,15 @@ def outline_layer():
     return Model(0.005)
 
 
-def limb(m, x0, z0, x1, z1, width, color, steps=5):
-    """A straight limb from (x0, z0) to (x1, z1) as a row of overlapping discs (slants without rotation)."""
+def limb(m, x0, z0, x1, z1, width, color, steps=None):
+    """A straight limb from (x0, z0) to (x1, z1): a quad when it is upright, else a close row of
+    overlapping discs (the shapes cannot be turned one by one)."""
+    if abs(x1 - x0) < 0.02:
+        m.add("quad", width, abs(z1 - z0), x0, (z0 + z1) / 2, color)
+        m.add("disc", width, width, x1, z1, color)
+        return
+    length = math.hypot(x1 - x0, z1 - z0)
+    steps = max(2, int(math.ceil(length / (width * 0.5))))
     for i in range(steps + 1):
         t = i / steps
         m.add("disc", width, width, x0 + (x1 - x0) * t, z0 + (z1 - z0) * t, color)
@@ -77,7 +87,7 @@ def swing(frame):
 def leg_points(view, side, s):
     """Hip and foot of one leg (side -1 her right on screen left in the front view) at swing s."""
     if view in ("F", "B"):
-        lift = max(0.0, s * side) * 0.35
+        lift = max(0.0, s * side) * 0.7
         return (side * 0.42, 2.0), (side * 0.45, 0.25 + lift)
     d = 1 if view == "SR" else -1
     return (0.0, 2.0), (d * 0.75 * s * side, 0.25 + max(0.0, -s * side) * 0.2)
@@ -90,14 +100,16 @@ def legs_walk(costume, view, frame):
     side_view = view in ("SL", "SR")
     for side in ((-1, 1) if not side_view else (1, -1)):
         (hx, hz), (fx, fz) = leg_points(view, side, s)
+        # In the side views the far leg is a shade darker, so the two legs tell apart as they cross.
+        skin = SKIN_FAR if side_view and side == 1 else SKIN
         if costume == 1:
-            limb(k, hx, hz, fx, fz + 0.2, 0.42, SKIN)
+            limb(k, hx, hz, fx, fz + 0.2, 0.42, skin)
         elif costume == 2:
             limb(a, hx, hz + 0.3, fx, fz + 0.3, 0.62, WHITE)
             k.add("quad", 0.5, 0.1, fx, fz + 0.12, "#00000040")
         else:
-            limb(k, hx, hz, fx, fz + 0.2, 0.42, SKIN)
-            limb(k, (hx + fx) / 2, (hz + fz) / 2 - 0.1, fx, fz + 0.3, 0.46, WHITE, steps=3)
+            limb(k, hx, hz, fx, fz + 0.2, 0.42, skin)
+            limb(k, (hx + fx) / 2, (hz + fz) / 2 - 0.1, fx, fz + 0.3, 0.46, WHITE)
             k.add("quad", 0.46, 0.1, (hx + fx) / 2 * 0.6 + fx * 0.4, fz + 0.55, "#e04a6a")
         dx = 0.12 if view == "SR" else -0.12 if view == "SL" else 0.0
         k.add("disc", 0.7 if side_view else 0.62, 0.38, fx + dx, fz, SHOES[costume])
@@ -215,13 +227,14 @@ def body_with_pet(costume, view, frame):
     """Both arms round a pet held at her chest (the pet is drawn over them)."""
     a, k = body_walk(costume, view, frame)
     bob = 0.06 * abs(swing(frame))
+    # Her arms reach down to hold the pet in front of her (the pet is drawn over her hands).
     for side in ((-1, 1) if view == "F" else (1,)):
         sx = side * 0.85 if view == "F" else (0.3 if view == "SR" else -0.3)
-        hx = side * 0.35 if view == "F" else (0.9 if view == "SR" else -0.9)
+        hx = side * 0.6 if view == "F" else (1.0 if view == "SR" else -1.0)
         sleeve = costume != 1
         arm = a if sleeve else k
-        limb(arm, sx, 5.7 + bob, hx, 4.2 + bob, 0.5, WHITE if sleeve else SKIN, steps=4)
-        k.add("disc", 0.5, 0.45, hx, 4.1 + bob, SKIN)
+        limb(arm, sx, 5.7 + bob, hx, 2.6 + bob, 0.5, WHITE if sleeve else SKIN)
+        k.add("disc", 0.5, 0.45, hx, 2.5 + bob, SKIN)
     return a, k
 
 
@@ -232,7 +245,7 @@ def arm_points(view, right, busy, s):
         sw = s * (1 if right else -1)
         if busy:
             return (side * 1.0, 5.6), (side * 1.2, 3.45 + 0.1 * sw)
-        return (side * 1.0, 5.6), (side * 1.2, 3.8 + 0.28 * sw)
+        return (side * 1.0, 5.6), (side * (1.2 + 0.15 * sw), 3.8 + 0.5 * sw)
     d = 1 if view == "SR" else -1
     near = right  # the near arm is the right-hand set in the side views
     sw = s * (1 if near else -1)
@@ -246,10 +259,10 @@ def hand(costume, view, right, busy, frame):
     (sx, sz), (hx, hz) = arm_points(view, right, busy, swing(frame))
     sleeve = costume != 1
     if sleeve:
-        limb(a, sx, sz, hx + (sx - hx) * 0.18, hz + (sz - hz) * 0.18, 0.52, WHITE, steps=5)
+        limb(a, sx, sz, hx + (sx - hx) * 0.18, hz + (sz - hz) * 0.18, 0.52, WHITE)
         k.add("disc", 0.5, 0.2, hx + (sx - hx) * 0.18, hz + (sz - hz) * 0.18, "#00000040")
     else:
-        limb(k, sx, sz, hx, hz, 0.4, SKIN, steps=5)
+        limb(k, sx, sz, hx, hz, 0.4, SKIN)
     k.add("disc", 0.52, 0.52, hx, hz, SKIN)
     if busy:
         k.add("disc", 0.3, 0.2, hx, hz + 0.12, "#e8b898")
@@ -263,9 +276,9 @@ def body_pose(costume, arms=None, bob=0.0):
     arms = arms or [((-1.0, 5.6), (-1.2, 3.8)), ((1.0, 5.6), (1.2, 3.8))]
     for (sx, sz), (hx, hz) in arms:
         if costume != 1:
-            limb(a, sx, sz + bob, hx, hz + bob, 0.5, WHITE, steps=5)
+            limb(a, sx, sz + bob, hx, hz + bob, 0.5, WHITE)
         else:
-            limb(k, sx, sz + bob, hx, hz + bob, 0.4, SKIN, steps=5)
+            limb(k, sx, sz + bob, hx, hz + bob, 0.4, SKIN)
         k.add("disc", 0.52, 0.52, hx, hz + bob, SKIN)
     head(k, "F", 0.0, 6.9 + bob)
     return a, k
@@ -277,9 +290,11 @@ def head(m, view, x, z, closed=False):
     """Her head centred at (x, z): the big hair behind, the face, the fringe, the heart bow."""
     if view == "B":
         m.add("disc", 2.7, 2.8, x, z + 0.1, HAIR)
-        m.add("disc", 1.0, 2.0, x + 0.7, z - 1.2, HAIR)
-        m.add("disc", 2.2, 2.3, x, z + 0.3, HAIR_DARK)
-        m.add("disc", 2.0, 2.1, x, z + 0.35, HAIR)
+        m.add("disc", 1.1, 2.3, x, z - 1.3, HAIR)
+        m.add("disc", 0.5, 0.35, x, z - 0.3, BOW)
+        m.add("quad", 0.05, 1.0, x, z + 0.9, HAIR_DARK)
+        m.add("disc", 0.5, 1.6, x - 0.6, z - 0.1, "#8a4a24")
+        m.add("disc", 0.5, 1.6, x + 0.6, z - 0.1, "#8a4a24")
         m.add("heart", 0.75, 0.6, x + 0.7, z + 1.25, BOW)
         return m
     if view in ("SL", "SR"):
@@ -509,7 +524,7 @@ def staff_body(m, p, view="F", arms=None, bob=0.0, legs=True):
         m.add("heart", 0.45, 0.4, d * 0.45, 3.8 + bob, PINK if p["apron"] == WHITE else WHITE)
     m.add("quad", 0.45, 0.4, 0.0, 5.9 + bob, p["skin"])
     for (sx, sz), (hx, hz) in (arms or [((-1.05, 5.4), (-1.25, 3.5)), ((1.05, 5.4), (1.25, 3.5))]):
-        limb(m, sx, sz + bob, hx, hz + bob, 0.5, p["top"] if p["extra"] != "doctor" else WHITE, steps=4)
+        limb(m, sx, sz + bob, hx, hz + bob, 0.5, p["top"] if p["extra"] != "doctor" else WHITE)
         m.add("disc", 0.5, 0.5, hx, hz + bob, p["skin"])
     return m
 
