@@ -16,3 +16,9 @@ uint8_t gMeltFrozen = 0;
 uint8_t gComboBonusOn = 0;
 uint8_t gSpeedWalkOn = 0;
 uint8_t gSkipMinigames = 0;
+
+float gForsageFactor = 1.45f;
+float gWearFactor = 1.0f;
+float gCleanTime = 3.0f;
+uint8_t gRemontRunning = 0;
+int gProcedureCount[6] = {};

@@ -48,6 +48,14 @@ public:
   virtual int GetGoalTarget(int /*goal*/) const { return 0; }
   // The think-bubble icon of goods id 0..14 (the level loads them with its goods); null when missing.
   virtual kyrgame::CStaticObject3D* GoodsIcon(int /*goods*/) const { return nullptr; }
+  // A station's work has passed the share at which a click on it may become a help task.
+  virtual void AllowForsage() {}
+  // Worker girl `worker` of the level's table goes back to standing.
+  virtual void ReleaseWorker(int /*worker*/) {}
+  // The index (in the level's station list) of the station the heroine is helping at; -1 none.
+  virtual int HelpedStation() const { return -1; }
+  // The heroine stops helping and walks to waypoint `pathPoint`.
+  virtual void StopHelping(int /*pathPoint*/) {}
   // What the heroine holds in a hand: kind 1 the goods id 0..14, kind 11 the shampoo bottle (the level
   // loads them with its goods); null when missing.
   virtual kyrgame::CStaticObject3D* HandItem(int /*kind*/, int /*id*/) const { return nullptr; }

@@ -181,6 +181,12 @@ void CGroupBuyer::SetPosition(const kyrmath::Vec3* p) {
   pClick->SetPosition(*p);
 }
 
+bool CGroupBuyer::IsMeltBlinkOn() const {
+  // The half heart about to melt blinks through its last seven seconds, every 0.35 s.
+  const int steps = static_cast<int>((fMeltPeriod - fMeltTimer) * 2.857143f);
+  return bMelting && steps >= 0 && steps < 20 && steps % 2 == 1;
+}
+
 bool CGroupBuyer::IsSeated() const { return IsOneOf(nState, {kSit, kPlay, kDrink, kTalk, kRead}); }
 
 bool CGroupBuyer::LeaveSeatedList() {
@@ -588,10 +594,7 @@ void CGroupBuyer::RenderHearts() {
     DrawHeartsPair(&vHeartsPos, nHearts, nMoodHearts, nHeartMax, bow);
     return;
   }
-  // The half heart about to melt blinks through its last seven seconds, every 0.35 s.
-  const int steps = static_cast<int>((fMeltPeriod - fMeltTimer) * 2.857143f);
-  if (bMelting && steps >= 0 && steps < 20 && steps % 2 == 1)
-    DrawHeartsPair(&vHeartsPos, nHearts, nHearts - 1, nHeartMax, bow);
+  if (IsMeltBlinkOn()) DrawHeartsPair(&vHeartsPos, nHearts, nHearts - 1, nHeartMax, bow);
   else
     DrawHearts(&vHeartsPos, nHearts, nHeartMax, bow);
 }

@@ -64,6 +64,8 @@ public:
   void Reset() override;
 
   bool IsSeated() const;
+  // The heart row shows the half heart about to melt as going (it blinks) in this moment.
+  bool IsMeltBlinkOn() const;
   void SetHearts(int halves);
   void AddHearts(int delta) { SetHearts(nHearts + delta); }
   // Shows the current wish, choosing its procedure first when it has none.

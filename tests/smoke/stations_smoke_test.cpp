@@ -3,6 +3,7 @@
 // the bowls with their food, the rugs clean and dirty, the coffee machines brewing and with a cup
 // ready, and the leaflet stand from full to empty, drawn by the GL device under Xvfb and saved as
 // stations.png in the build folder for a person to look at.
+#include "characters/StationMoika.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "base/GameGlobals.h"
@@ -54,7 +55,8 @@ protected:
     ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
     kyrcore::CRenderSystem& render = *Core->GetRender();
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game"}) render.AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"}) render.AddTexturePath(folder);
+    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"})
+      render.AddTexturePath(folder);
     gCore = Core.get();
     gRenderSys = &render;
     smoke::AimInterfaceCamera(render);
@@ -62,6 +64,7 @@ protected:
 
   void TearDown() override {
     Models.clear();
+    Stations.clear();
     gCore = nullptr;
     gRenderSys = nullptr;
     Core.reset();
@@ -82,19 +85,13 @@ protected:
       const float z = 10.0f - 6.0f * static_cast<float>(row);
       const std::string code = kind.code;
       for (int look = 0; look < kind.looks; ++look)
-        Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look), z);
-      // The first look once more, worn and with litter and its clock; the wash with its water.
+        Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look),
+            z);
+      // The first look as a station draws it: at work with its clock and worn gauge, litter left on
+      // it; beside it the same station broken and under its cover.
       const float x = -17.0f + 6.0f * 3.0f;
-      Add("stanky.kyrm", "s_" + code + "1", x, z);
-      if (code == "kupi") Add("stanky.kyrm", "voda", x, z, 0.1f);
-      Add("stanky.kyrm", "musor1", x, z - 0.2f, 0.2f);
-      Add("stanky.kyrm", row % 2 ? "gradient_kluch2" : "gradient_kluch", x, z + 4.6f, 0.2f);
-      Add("stanky.kyrm", "svet_kluch", x, z + 4.6f, 0.3f);
-      CSimpleObject& clock = Add("stanky.kyrm", "Miniclock_all", x - 1.6f, z + 3.6f, 0.2f);
-      clock.bTexMatrix = 1;
-      clock.mTexMatrix[8] = 12.0f / 32.0f;
-      if (code != "doc") Add("stanky.kyrm", "c_" + code + "1", x + 5.0f, z);
-      Add("stanky.kyrm", "chek_" + code, x + 1.6f, z + 3.6f, 0.2f);
+      AddStation(code, x, z, false);
+      if (code != "doc") AddStation(code, x + 5.0f, z, true);
     }
     Add("miska.KYRM", "miska1", 13.0f, 11.0f);
     Add("miska.KYRM", "eda01", 13.0f, 11.0f, 0.1f);
@@ -105,6 +102,39 @@ protected:
     Add("personal.KYRM", "R_ten_work_sv", 17.0f, 8.3f);
   }
 
+  void AddStation(const std::string& code, float x, float z, bool broken) {
+    SInitInfoStationMoika desc;
+    desc.nKind = code == "kupi" ? CStation::kWash : CStation::kHaircut;
+    desc.strFile = "stanky.kyrm";
+    desc.strUpgrade[0] = ("s_" + code + "1").c_str();
+    desc.strChehol = ("c_" + code + "1").c_str();
+    desc.strMusor = "musor1";
+    desc.strClock = "yes";
+    desc.strCheck = ("chek_" + code).c_str();
+    desc.strWear[0] = "gradient_kluch";
+    desc.strRemontGlow[0] = "svet_kluch";
+    desc.dClock[0] = -1.6f;
+    desc.dClock[1] = 3.6f;
+    if (desc.nKind == CStation::kWash) desc.strWater = "voda";
+    Stations.push_back(std::make_unique<CStationMoika>());
+    CStationMoika& station = *Stations.back();
+    ASSERT_TRUE(station.InitStation(&desc));
+    station.SetUpgrades(false, false, 10, 15, 50, 65);
+    const Vec3 at(x, kDepth, z);
+    station.SetPosition(&at);
+    if (broken) {
+      station.fUsed = station.fDurability;
+      station.CheckBreak();
+    } else {
+      station.state = CStation::kWorking;
+      station.fWorkTime = 15.0f;
+      station.fElapsed = 6.0f;
+      station.fUsed = 30.0f;
+      station.bNeedClear = 1;
+    }
+    station.Update(0.0f, nullptr);
+  }
+
   SFrame Draw(const std::vector<CRenderObject*>& props) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
     EXPECT_EQ(render.Clear(kBackground), S_OK);
@@ -113,6 +143,7 @@ protected:
     render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
     render.SetTransformIdentity();
     for (auto& model : Models) model->Render();
+    for (auto& station : Stations) station->Render();
     for (CRenderObject* prop : props) prop->Render();
     SFrame frame = smoke::ReadFrame(kWidth, kHeight);
     EXPECT_EQ(render.End(), S_OK);
@@ -122,6 +153,7 @@ protected:
   std::unique_ptr<kyrcore::CCore> Core;
   kyrcore::SDevInitParams Params;
   std::vector<std::unique_ptr<CSimpleObject>> Models;
+  std::vector<std::unique_ptr<CStationMoika>> Stations;
 };
 
 SInitInfoCoffeePot PotInfo() {
@@ -202,8 +234,9 @@ TEST_F(StationsSmoke, EveryStationInItsLooksAndTheProps) {
   };
   for (size_t row = 0; row < sizeof kKinds / sizeof kKinds[0]; ++row)
     for (int look = 0; look < kKinds[row].looks; ++look)
-      EXPECT_GT(drawn(-17.0f + 6.0f * static_cast<float>(look), 12.0f - 6.0f * static_cast<float>(row), 2.0f, 2.0f),
-                1500)
+      EXPECT_GT(
+          drawn(-17.0f + 6.0f * static_cast<float>(look), 12.0f - 6.0f * static_cast<float>(row), 2.0f, 2.0f),
+          1500)
           << kKinds[row].code << " look " << look + 1;
   for (const Vec3& at : rugAt) EXPECT_GT(drawn(at.x, at.z, 1.6f, 0.5f), 1000);
   EXPECT_GT(drawn(12.0f, -3.0f, 0.6f, 0.8f), 400);  // the brewing machine

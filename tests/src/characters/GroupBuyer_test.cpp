@@ -276,6 +276,25 @@ TEST_F(Customers, AngryExitAtNoHearts) {
   EXPECT_FALSE(g->bAlive);
 }
 
+// The last half heart blinks through the last 7 s before it melts, changing every 0.35 s; a melt period
+// under 7 s blinks from the start.
+TEST_F(Customers, LastHeartBlinksBeforeItMelts) {
+  auto g = Make();
+  const struct {
+    float period, timer;
+    bool on;
+  } cases[] = {{20, 0, false},     {20, 12.9f, false}, {20, 13.1f, true}, {20, 13.3f, true}, {20, 13.5f, false},
+               {20, 19.8f, false}, {20, 19.5f, true},  {5, 0.3f, true},   {5, 0.0f, false}};
+  for (const auto& c : cases) {
+    g->fMeltPeriod = c.period;
+    g->fMeltTimer = c.timer;
+    EXPECT_EQ(g->IsMeltBlinkOn(), c.on) << c.period << " " << c.timer;
+  }
+  g->bMelting = 0;
+  g->fMeltTimer = 13.1f;
+  EXPECT_FALSE(g->IsMeltBlinkOn());
+}
+
 struct SMeltCase {
   const char* name;
   int state;

@@ -60,12 +60,24 @@ TEST(ManPlace, QueuePlaceSeatsAndGroupPoint) {
     int seats;
     Vec3 group;
   } cases[] = {
-      {"two seats, no group point: between them", R"(<PlaceCount Value="2"/><PosBuyer X="0" Z="0"/>
-          <PosBuyer X="4" Z="2"/>)", true, 2, {2, (FloorDepth(0) + FloorDepth(2)) * 0.5f, 1}},
+      {"two seats, no group point: between them",
+       R"(<PlaceCount Value="2"/><PosBuyer X="0" Z="0"/>
+          <PosBuyer X="4" Z="2"/>)",
+       true,
+       2,
+       {2, (FloorDepth(0) + FloorDepth(2)) * 0.5f, 1}},
       {"one seat: the group on it", R"(<PosBuyer X="3" Y="0" Z="1"/>)", true, 1, {3, FloorDepth(1), 1}},
-      {"three asked: only two read", R"(<PlaceCount Value="3"/><PosBuyer X="0"/><PosBuyer X="2"/>
-          <PosBuyer X="9"/>)", true, 2, {1, FloorDepth(0), 0}},
-      {"more asked than present", R"(<PlaceCount Value="2"/><PosBuyer X="5"/>)", true, 1, {5, FloorDepth(0), 0}},
+      {"three asked: only two read",
+       R"(<PlaceCount Value="3"/><PosBuyer X="0"/><PosBuyer X="2"/>
+          <PosBuyer X="9"/>)",
+       true,
+       2,
+       {1, FloorDepth(0), 0}},
+      {"more asked than present",
+       R"(<PlaceCount Value="2"/><PosBuyer X="5"/>)",
+       true,
+       1,
+       {5, FloorDepth(0), 0}},
       {"a group point given", R"(<PosBuyer X="5"/><PosGroup X="1" Y="2" Z="3"/>)", true, 1, {1, 2, 3}},
       {"no seat", R"(<PlaceCount Value="1"/>)", false, 0, {0, 0, 0}},
   };
@@ -157,7 +169,8 @@ TEST(ManPlace, FilesWithFaultsAreReported) {
       {"<GameObjects/>", false, true, "Teg WaitQueue not found"},
       {R"(<GameObjects><WaitQueue><Place ID="3"><PosBuyer/></Place></WaitQueue></GameObjects>)", false, true,
        "Init WaitQueue 3"},
-      {R"(<GameObjects><WaitQueue><Place ID="0"/></WaitQueue></GameObjects>)", false, true, "Init WaitQueue 0"},
+      {R"(<GameObjects><WaitQueue><Place ID="0"/></WaitQueue></GameObjects>)", false, true,
+       "Init WaitQueue 0"},
       {"<Other/>", true, false, "Null pointer RootTeg"},
       {R"(<ChairInfo><Place ID="0"/><Place ID="6"/></ChairInfo>)", true, true, "Init Chair -1"},
       {R"(<ChairInfo><Place ID="6"/></ChairInfo>)", true, true, "Init Chair 5"},
@@ -168,7 +181,8 @@ TEST(ManPlace, FilesWithFaultsAreReported) {
     TiXmlDocument doc;
     doc.Parse(c.xml);
     CManPlace queue[3], chairs[5];
-    EXPECT_EQ(c.chairs ? ReadChairs(doc.RootElement(), chairs) : ReadWaitQueue(doc.RootElement(), queue), c.read);
+    EXPECT_EQ(c.chairs ? ReadChairs(doc.RootElement(), chairs) : ReadWaitQueue(doc.RootElement(), queue),
+              c.read);
     EXPECT_TRUE(log.Has(c.message));
   }
   LogRecorder log;
@@ -218,7 +232,7 @@ TEST(ManPlace, DroppedCustomerMovesFromItsPreviousPlace) {
   EXPECT_EQ(armchair.GetFreeCount(), 1);
   EXPECT_EQ(sofa.pSeat[0], &a.group);
   EXPECT_EQ(a.group.nPlaceId, sofa.nId);
-  EXPECT_TRUE(sofa.TakeSeatAt(&far.group, nullptr, false));  // dropped without the rectangle test
+  EXPECT_TRUE(sofa.TakeSeatAt(&far.group, nullptr, false));   // dropped without the rectangle test
   EXPECT_FALSE(sofa.TakeSeatAt(&far.group, nullptr, false));  // full
 }
 
