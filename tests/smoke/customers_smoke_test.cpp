@@ -198,4 +198,42 @@ TEST_F(CustomersSmoke, TenCustomersWithTheirPets) {
   }
 }
 
+// The flip books frame by frame: for two people and their pets, the four frames of the queue, paying,
+// leaving angry, drinking, reading and playing (people) and of the queue, the sit, the service and
+// eating (pets), one row per animation; saved as customer_frames.png.
+TEST_F(CustomersSmoke, AnimationFramesMove) {
+  struct SStrip {
+    int type;
+    bool pet;
+    int state;
+    bool mirrored;
+  };
+  const SStrip strips[] = {{0, false, 0, false}, {0, false, 4, false}, {0, false, 3, false}, {0, false, 6, true},
+                           {2, false, 8, false}, {2, false, 5, true},  {2, true, 0, false},  {2, true, 2, true},
+                           {5, true, 7, false},  {5, true, 6, false}};
+  EXPECT_EQ(Render().Clear(0xFFEFE3D0u), S_OK);
+  EXPECT_EQ(Render().Begin(), S_OK);
+  Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+  Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+  Light->Enable(true);
+  for (int row = 0; row < 10; ++row) {
+    const SStrip& strip = strips[row];
+    CGroupType* type = gGroupTypes[strip.type];
+    for (int frame = 0; frame < 4; ++frame) {
+      // Two rows of strips side by side, four frames each.
+      const float x = (row % 2 == 0 ? -26.0f : 3.0f) + 6.5f * static_cast<float>(frame);
+      const float z = 13.0f - 8.5f * static_cast<float>(row / 2) + (strip.pet && strip.state == 2 ? 2.0f : 0.0f);
+      const kyrmath::Vec3 at(x + (strip.pet ? -2.5f : 0.0f), 11.0f, z);
+      SAnimState s;
+      s.frame = frame;
+      if (strip.pet) type->RenderAnimal(&at, strip.state, &s, strip.mirrored, 1.0f);
+      else
+        type->RenderBuyer(&at, strip.state, &s, strip.mirrored, 1.0f);
+    }
+  }
+  const smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
+  EXPECT_EQ(Render().End(), S_OK);
+  ASSERT_TRUE(picture.Save(kyrcore::GetStartDir() + "/customer_frames.png"));
+}
+
 }  // namespace

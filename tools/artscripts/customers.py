@@ -343,7 +343,8 @@ def person_anims(p):
     s = p.get("scale", ADULT_SCALE)
     scaled = lambda m: m.moved(0, 0, s)
     return {
-        "01": ([scaled(person_standing(p, bob=BOB[f], look=LOOK[f], arm_up=(0, 0.15 * (f % 2)))) for f in range(FRAMES)], False),
+        "01": ([scaled(person_standing(p, bob=BOB[f], look=LOOK[f], arm_up=(0.2 * (f % 2), 0.2 * ((f + 1) % 2))))
+                for f in range(FRAMES)], False),
         "03_no": ([scaled(person_standing(p, bob=0.15 * (f % 2), arm_up=(0.6 + 0.3 * (f % 2), 0.9 - 0.3 * (f % 2)),
                                           mood="angry", item=anger_mark)) for f in range(FRAMES)], False),
         "03_yes": ([scaled(person_standing(p, bob=BOB[f], arm_up=(0, (0.5, 0.9, 0.7, 1.0)[f]), item=coin, mood="open" if f % 2 else "smile"))

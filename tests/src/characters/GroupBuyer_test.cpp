@@ -518,6 +518,21 @@ TEST_F(Customers, GoodsWishGoesWhenTooUnhappyAndComesBack) {
   EXPECT_EQ(g->mBubble.nKind, kThinkGoods);
 }
 
+// A customer who would buy nothing on sale shows no empty goods bubble: the bill comes next.
+TEST_F(Customers, NothingToBuyGoesStraightToTheBill) {
+  gBuyerTypes[kYoungMan].goodsTotal = 0;
+  auto g = Make(kYoungMan, 2);
+  Seat(*g);
+  g->mBubble.Reset();
+  g->bReadingMenu = 0;
+  g->nWishDone = g->nWishCount;
+  g->nBill = 40;
+  Run(*g, 0.1f);
+  EXPECT_EQ(g->nGoodsKind, -1);
+  Run(*g, 0.1f);
+  EXPECT_EQ(g->mBubble.nKind, kThinkPayment);
+}
+
 TEST_F(Customers, PetLeavesAndReturns) {
   auto g = Make();
   Seat(*g);
