@@ -108,9 +108,9 @@ protected:
   }
 
   void LoadHandItems() {
-    const char* names[15] = {"Bantik",      "Myshka",      "Tor",         "Kostochka",   "Myachik_1",
-                             "Myachik_2",   "Osheinik_B1", "Osheinik_B2", "Osheinik_A1", "Osheinik_A2",
-                             "Svinka",      "Utochka",     "Meal_myaso",  "Meal_zerno",  "Meal_trava"};
+    const char* names[15] = {"Bantik",    "Myshka",      "Tor",         "Kostochka",   "Myachik_1",
+                             "Myachik_2", "Osheinik_B1", "Osheinik_B2", "Osheinik_A1", "Osheinik_A2",
+                             "Svinka",    "Utochka",     "Meal_myaso",  "Meal_zerno",  "Meal_trava"};
     for (int g = 0; g < 15; ++g) {
       Items.goods[g] = std::make_unique<kyrgame::CStaticObject3D>(&Core);
       ASSERT_GE(Items.goods[g]->LoadModel("Tovary.KYRM", names[g], 0, 0, 1, 0), 0) << names[g];
@@ -188,16 +188,18 @@ protected:
     SStaffInfo lenaInfo;
     lenaInfo.file = "personal.kyrm";
     lenaInfo.models = {"worker02_work", "worker02_stay", "worker02_tel"};
-    lenaInfo.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
-                              "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
+    lenaInfo.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml",
+                              "Data\\Info\\talkin_lena.xml", "Data\\Info\\talk_lena.xml",
+                              "Data\\Info\\talkout_lena.xml"};
     lenaInfo.shadow = "shadow_worker02";
     CLena lena;
     ASSERT_TRUE(lena.Init(&lenaInfo));
     SStaffInfo docInfo;
     docInfo.file = "personal.kyrm";
     docInfo.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-    docInfo.scenarioFiles = {"Data\\Info\\work_doc.xml",    "Data\\Info\\stay_doc.xml",  "Data\\Info\\drink_doc.xml",
-                             "Data\\Info\\sleepin_doc.xml", "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
+    docInfo.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
+                             "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
+                             "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
     docInfo.shadow = "shadow_worker01";
     CDoctor doctor;
     ASSERT_TRUE(doctor.Init(&docInfo));
@@ -210,7 +212,8 @@ protected:
       both[i]->Render();
     }
     const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
-    const char* stays[3][2] = {{"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
+    const char* stays[3][2] = {
+        {"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
     const char* files[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
                                {"Data\\Info\\stay_snezhana.xml", ""},
                                {"Data\\Info\\stay_lera.xml", ""}};
