@@ -1,7 +1,8 @@
 // Visual smoke test of the heroine and the staff: the real GL device under Xvfb draws her walking in
 // the four directions at two walk frames each, her three outfits in three colours, carrying a pet and
-// carrying goods, and below her Lena, the doctor and the three worker girls. Saved as heroine.png in
-// the build folder for a person to look at, and checked for the outfit colours.
+// carrying goods, and below her Lena, the doctor and the three worker girls beside her blink, her wave
+// and her help at a station. Saved as heroine.png in the build folder for a person to look at, and
+// checked for the outfit colours.
 #include "characters/Doctor.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
@@ -205,7 +206,7 @@ protected:
     ASSERT_TRUE(doctor.Init(&docInfo));
     std::vector<CStaffMember*> both = {&lena, &doctor};
     for (size_t i = 0; i < both.size(); ++i) {
-      const kyrmath::Vec3 at(Column(static_cast<int>(i), 5), 20.0f, kStaffZ);
+      const kyrmath::Vec3 at(Column(static_cast<int>(i), 8), 20.0f, kStaffZ);
       both[i]->SetActive(true);
       both[i]->SetPosition(&at);
       both[i]->RenderShadow();
@@ -229,7 +230,7 @@ protected:
       }
       info.workScenario = "Data\\Info\\work_girls.xml";
       info.shadow.Format("shadow_worker0%d", 5 - g);
-      info.home = kyrmath::Vec3(Column(2 + g, 5), 20.0f, kStaffZ);
+      info.home = kyrmath::Vec3(Column(2 + g, 8), 20.0f, kStaffZ);
       CWorker girl;
       ASSERT_TRUE(girl.Init(&info));
       girl.SetActive(true);
@@ -244,6 +245,20 @@ protected:
     }
   }
 
+  // Beside the staff: her blink, her wave (idle animation 1) and her help at a station.
+  void DrawPoses() {
+    Dress(0);
+    DrawHer(Column(5, 8), kStaffZ, CSeller::kModeBlink, CSeller::kStanding, 1);
+    Seller.SetMode(CSeller::kModeIdle1);
+    Seller.mAnimState.frame = 4;
+    DrawHer(Column(6, 8), kStaffZ, CSeller::kModeIdle1, CSeller::kStanding, 0);
+    Seller.SetMode(CSeller::kModeWalk);
+    Seller.nHelpStation = 0;
+    Seller.mAnimState.frame = 2;
+    DrawHer(Column(7, 8), kStaffZ, CSeller::kModeWalk, CSeller::kStanding, 0);
+    Seller.nHelpStation = -1;
+  }
+
   smoke::SFrame Draw() {
     EXPECT_EQ(Render().Clear(0xFFEFE3D0u), S_OK);
     EXPECT_EQ(Render().Begin(), S_OK);
@@ -253,6 +268,7 @@ protected:
     DrawWalking();
     DrawOutfitsAndCarrying();
     DrawStaff();
+    DrawPoses();
     smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
     EXPECT_EQ(Render().End(), S_OK);
     return picture;
