@@ -21,7 +21,9 @@
 #include "game/GameLight.h"
 #include "game/MouseCursor.h"
 #include "interface/FormModel.h"
+#include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
+#include "interface/WindowModels.h"
 #include "menus/BuyShop.h"
 #include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
@@ -339,6 +341,7 @@ void CGame::ApplyVolumes() {
 }
 
 bool CGame::InitInterface() {
+  if (!LoadWindowModels()) LogError("Load window models.", __LINE__);
   StepLoading();
   for (const SWindowEntry& entry : kWindows) {
     if (!entry.make(entry.file, entry.state)) {
@@ -346,11 +349,22 @@ bool CGame::InitInterface() {
       return false;
     }
   }
+  if (!InitHintManager()) return false;
   // The shop class serves both rooms; the food quiz's window also serves the silhouette quiz.
   gBuyShop2->bRoom2 = 1;
   gBuyShop3->bRoom2 = 0;
   gWindowTable.Set(kStateQuizSilhouette, gMinigameShow01);
   return InitComics();
+}
+
+bool CGame::InitHintManager() {
+  gHintManager = new CHintManager();
+  if (!gHintManager->Load("Data\\Interface\\MsBoxHint.xml")) {
+    LogError("Load HintManager.", __LINE__);
+    return false;
+  }
+  StepLoading();
+  return true;
 }
 
 bool CGame::InitComics() {
@@ -470,6 +484,7 @@ void CGame::UpdateOverlays(float dt) {
   for (int state : {kStateMapWarning, kStateConfirmBuy1, kStateConfirmBuyHeart}) {
     if (CFormModel* window = Window(state)) window->Update(dt, gMouseCursor);
   }
+  if (gHintManager && HintGateOpen(true)) gHintManager->Update(dt, gMouseCursor);
 }
 
 bool CGame::UpdateCurrentState(float dt) {
@@ -713,6 +728,7 @@ bool CGame::Render() {
     gFrame.Render();
   } else {
     RenderCurrentState();
+    if (gHintManager && HintGateOpen(false)) gHintManager->Render();
     if (gRequestedState != gCurrentState) SaveOptionsOnLeave();
     gScreenFade.Render();
     if (gMouseCursor) gMouseCursor->Render();
@@ -782,6 +798,10 @@ bool CGame::ReInit() {
     kyrcore::AddDebugError();
     return false;
   }
+  if (gHintManager && gHintManager->ReInit() < 0) {
+    LogError("ReInit HintManager.", __LINE__);
+    return false;
+  }
   return true;
 }
 
@@ -815,6 +835,7 @@ void CGame::SaveGameOnQuit() {
 bool CGame::Release() {
   SaveGameOnQuit();
   ReleaseLevelGlobals();
+  ReleaseWindowModels();
   ReleaseSounds();
   gParticleManager.ReleaseAll();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
@@ -824,6 +845,8 @@ bool CGame::Release() {
   gLight = nullptr;
   delete gPlayers;
   gPlayers = nullptr;
+  delete gHintManager;
+  gHintManager = nullptr;
   gDarkFade.Release();
   gScreenFade.Release();
   gFrame.Release();
