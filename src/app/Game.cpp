@@ -21,6 +21,7 @@
 #include "game/GameLight.h"
 #include "game/MouseCursor.h"
 #include "interface/FormModel.h"
+#include "interface/GameInterface.h"
 #include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
 #include "interface/WindowModels.h"
@@ -349,12 +350,22 @@ bool CGame::InitInterface() {
       return false;
     }
   }
-  if (!InitHintManager()) return false;
+  if (!InitGameInterface() || !InitHintManager()) return false;
   // The shop class serves both rooms; the food quiz's window also serves the silhouette quiz.
   gBuyShop2->bRoom2 = 1;
   gBuyShop3->bRoom2 = 0;
   gWindowTable.Set(kStateQuizSilhouette, gMinigameShow01);
   return InitComics();
+}
+
+bool CGame::InitGameInterface() {
+  gGameInterface = new CGameInterface(gCore);
+  if (FAILED(gGameInterface->Load("Data\\Interface\\GameInterface.xml", nullptr))) {
+    LogError("Load GameInterface", __LINE__);
+    return false;
+  }
+  StepLoading();
+  return true;
 }
 
 bool CGame::InitHintManager() {
@@ -802,6 +813,10 @@ bool CGame::ReInit() {
     LogError("ReInit HintManager.", __LINE__);
     return false;
   }
+  if (gGameInterface && FAILED(gGameInterface->ReInit(nullptr))) {
+    LogError("ReInit GameInterface", __LINE__);
+    return false;
+  }
   return true;
 }
 
@@ -847,6 +862,8 @@ bool CGame::Release() {
   gPlayers = nullptr;
   delete gHintManager;
   gHintManager = nullptr;
+  delete gGameInterface;
+  gGameInterface = nullptr;
   gDarkFade.Release();
   gScreenFade.Release();
   gFrame.Release();
