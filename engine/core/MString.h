@@ -26,7 +26,14 @@ public:
   bool operator==(const char* text) const { return std::strcmp(mText, text ? text : "") == 0; }
   bool operator!=(const char* text) const { return !(*this == text); }
 
-  char& operator[](std::size_t i) { return mText[i < kCapacity ? i : kCapacity - 1]; }
+  // Writable up to the byte before the last: an index from the last on reaches a scratch byte, so the
+  // text always keeps its terminator.
+  char& operator[](std::size_t i) {
+    if (i < kCapacity - 1) return mText[i];
+    static thread_local char sScratch;
+    sScratch = 0;
+    return sScratch;
+  }
   char operator[](std::size_t i) const { return i < kCapacity ? mText[i] : 0; }
 
   // The spelling is the engine's own.

@@ -172,9 +172,7 @@ private:
     fScreenHeight = height > 0 ? static_cast<float>(height) : kInterfaceHeight;
   }
   static long Fail(const char* message, int line) {
-    kyrcore::InitError("%s", message);
-    kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIBaseMoveObject", line);
-    kyrcore::AddDebugError();
+    kyrcore::Report("Source\\GUI\\GUIBaseMoveObject", line, message);
     return E_FAIL;
   }
 

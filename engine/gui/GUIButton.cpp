@@ -13,9 +13,7 @@ namespace {
 const char* const kStateNames[kGUIButtonStateCount] = {"Default", "Active", "Down", "Disabled"};
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIButton", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\GUIButton", line, message);
   return E_FAIL;
 }
 

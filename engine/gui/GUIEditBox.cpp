@@ -16,9 +16,7 @@ namespace kyrgame {
 namespace {
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIEditBox", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\GUIEditBox", line, message);
   return E_FAIL;
 }
 

@@ -10,9 +10,7 @@ namespace kyrgame {
 namespace {
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUILabel", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\GUILabel", line, message);
   return E_FAIL;
 }
 

@@ -18,9 +18,7 @@ namespace {
 constexpr float kFallbackRowHeight = 24.0f;
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIListBox", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\GUIListBox", line, message);
   return E_FAIL;
 }
 

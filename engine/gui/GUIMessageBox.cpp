@@ -14,9 +14,7 @@ namespace kyrgame {
 namespace {
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIMessageBox", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\GUIMessageBox", line, message);
   return E_FAIL;
 }
 

@@ -12,9 +12,7 @@ namespace kyrgame {
 namespace {
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUISlayder", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\GUISlayder", line, message);
   return E_FAIL;
 }
 

@@ -17,9 +17,7 @@ constexpr float kViewWidth = 40.0f;
 constexpr float kViewHeight = 30.0f;
 
 long Fail(const char* message, int line) {
-  kyrcore::InitError("%s", message);
-  kyrcore::ErrorAddFileAndLine("Source\\GUI\\Mislya", line);
-  kyrcore::AddDebugError();
+  kyrcore::Report("Source\\GUI\\Mislya", line, message);
   return E_FAIL;
 }
 

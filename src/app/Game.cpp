@@ -146,8 +146,8 @@ void LoopTrackNow(int track) {
 
 bool KeyDown(int scanCode, int mode) { return gInputSys && gInputSys->IsKey(scanCode, mode); }
 
-// The window of the states that have none of their own in the table: 4 shows the name entry, 44 the
-// pause menu.
+// The window of the states that have none of their own in the table: kStateFirstUserName shows the
+// name entry, kStateMinigamePause the pause menu.
 int WindowState(int state) {
   if (state == kStateFirstUserName) return kStateUserName;
   if (state == kStateMinigamePause) return kStateLevelPause;
@@ -381,7 +381,9 @@ bool CGame::InitHintManager() {
 bool CGame::InitComics() {
   // Pages of comics 1 to 9 and the state each one leads to after its last page.
   static constexpr int kPages[kComicsCount] = {5, 5, 5, 4, 5, 4, 4, 4, 5};
-  static constexpr int kNextState[kComicsCount] = {30, 8, 8, 21, 11, 19, 20, 24, 11};
+  static constexpr int kNextState[kComicsCount] = {
+      kStateComicsFirst + 1, kStateLoadLevel,   kStateLoadLevel,      kStateMinigameDog, kStateMap,
+      kStateMinigameCat,     kStateMinigamePig, kStateQuizSilhouette, kStateMap};
   for (int i = 0; i < kComicsCount; ++i) {
     CComicsScreen*& comic = gComicsScreens[i];
     if (!CreateWindow(comic, "Data\\Interface\\Comics.xml", kStateComicsFirst + i)) {
@@ -584,6 +586,7 @@ bool CGame::ChangeState() {
     }
     trophy->Show();
   } else if (gCurrentState == kStateTrophyNew) {
+    // Only the overlay goes: the screen under it never closed, so none is opened for the request.
     HideWindow(kStateTrophyNew);
   } else {
     int changed = ChangeWindows();

@@ -35,15 +35,11 @@ constexpr uint32_t kFormatTex1 = 0x100;
 constexpr int kInactiveWaitMs = 100;
 
 void LogInfo(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugInfo();
+  kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info);
 }
 
 void LogError(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
+  kyrcore::Report(kSource, line, text);
 }
 
 void CopyText(char (&out)[260], const char* text) { std::snprintf(out, sizeof out, "%s", text); }

@@ -15,9 +15,7 @@ constexpr float kHalfSize = 256.0f;
 constexpr uint32_t kWhite = 0x00FFFFFFu;
 
 void LogError(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
+  kyrcore::Report(kSource, line, text);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // CWindowTable: which window each game state shows. Entry s reaches the global pointer that holds
-// the window of state s (gMainMenu for state 0 ...), so the game can show, hide, update, draw, refit
+// the window of state s (gMainMenu for kStateMainMenu ...), so the game can show, hide, update, draw, refit
 // and finally delete the window of any state without knowing its class. Two states may reach the
 // same global (the food and the silhouette quiz share one window).
 #include "base/GameStates.h"

@@ -2,7 +2,6 @@
 
 #include "game/Camera.h"
 #include "game/GameLight.h"
-#include "scene/SimpleObject.h"
 
 kyrcore::CCore* gCore = nullptr;
 kyrcore::CWindowSystem* gWindowSys = nullptr;
@@ -12,7 +11,6 @@ kyrsound::CSoundSystem* gSoundSys = nullptr;
 
 kyrgame::CCamera gCamera;
 kyrgame::CGameLight* gLight = nullptr;
-CSimpleObject gFrame;
 kyrgame::CMouseCursor* gMouseCursor = nullptr;
 kyrmath::Vec3 gMouseWorld(0.0f, 0.0f, 0.0f);
 

@@ -24,7 +24,6 @@ class CCamera;
 class CGameLight;
 class CMouseCursor;
 }  // namespace kyrgame
-class CSimpleObject;
 
 // The engine core and its systems; they belong to the core.
 extern kyrcore::CCore* gCore;
@@ -37,25 +36,24 @@ extern kyrsound::CSoundSystem* gSoundSys;
 extern kyrgame::CCamera gCamera;
 // The directional light of the scene.
 extern kyrgame::CGameLight* gLight;
-// The screen frame, drawn over everything at the end of each frame.
-extern CSimpleObject gFrame;
 extern kyrgame::CMouseCursor* gMouseCursor;
 // The mouse position in the 40 x 30 interface world (x and z; y is not used). The game works it out
 // once per frame; forms hand its address to their 3D buttons and pick their click meshes with it.
 extern kyrmath::Vec3 gMouseWorld;
 
-// The screen state machine (core/GameStates.h names the states).
+// The screen state machine (base/GameStates.h names the states).
 // The state shown; it changes only at the end of CGame::Render.
 extern int gCurrentState;
 // The state wanted; any part of the game writes it to ask for a screen.
 extern int gRequestedState;
-// The state before the last accepted change: the screen drawn under the overlays 18 and 26.
+// The state before the last accepted change: the screen drawn under the overlays
+// kStateTrophyNew and kStateResultMinigame.
 extern int gPreviousState;
 // The state to switch to once the screen fade has covered the screen.
 extern int gPendingState;
 // The state the options screen returns to (set by the main menu and the pause menu).
 extern int gOptionsReturnState;
-// After the re-initialisation state 46 go to the options (1) instead of the countdown (2).
+// After kStateReInit go to the options (kStateOptions) instead of the countdown (kStateOptionsWarning).
 extern uint8_t gReInitToOptions;
 // Developer mode: typed in the main menu; enables the debugging keys.
 extern uint8_t gDeveloperMode;

@@ -1,8 +1,8 @@
 #pragma once
 // The game states. A state is the number of the screen being shown; any part of the game asks for a
 // screen by writing its number into gRequestedState, and the game performs the change. States below
-// kWindowTableSize are forms (the window table maps each to its window); the states from 43 on are
-// the level and the steps that have no window of their own.
+// kWindowTableSize are forms (the window table maps each to its window); the states from kStateLevelPlay
+// on are the level and the steps that have no window of their own.
 
 constexpr int kStateMainMenu = 0;
 constexpr int kStateOptions = 1;
@@ -69,7 +69,7 @@ constexpr int kStateCount = 48;
 constexpr bool IsGameState(int state) { return state >= 0 && state < kStateCount; }
 constexpr bool IsOverlaySlot(int state) { return state >= kStateConfirmBuy1 && state <= kStateMiniWindow; }
 constexpr bool IsComicsState(int state) { return state >= kStateComicsFirst && state <= kStateComicsLast; }
-// The client's-pet games and the TV quizzes, which the pause menu 44 and the results 26 open over.
+// The client's-pet games and the TV quizzes, which kStateMinigamePause and kStateResultMinigame open over.
 constexpr bool IsMapMinigameState(int state) {
   return state >= kStateMinigameCat && state <= kStateQuizItem;
 }

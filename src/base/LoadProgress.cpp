@@ -35,9 +35,7 @@ constexpr int kHeadCount = sizeof(kTableHead) / sizeof(kTableHead[0]);
 constexpr int kTailCount = sizeof(kTableTail) / sizeof(kTableTail[0]);
 
 void LogError(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
+  kyrcore::Report(kSource, line, text);
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ extern bool Paket4;
 extern float gFenRascheskaProb;
 
 // Play flags.
-extern uint8_t gSellerFree;        // the heroine takes new tasks (cleared while a minigame runs)
-extern uint8_t gLevelEnded;        // the level is finished: every customer leaves paying, uncounted
-extern uint8_t gMeltFrozen;        // hearts no longer melt
-extern uint8_t gComboBonusOn;      // a talisman runs
+extern uint8_t gSellerFree;    // the heroine takes new tasks (cleared while a minigame runs)
+extern uint8_t gLevelEnded;    // the level is finished: every customer leaves paying, uncounted
+extern uint8_t gMeltFrozen;    // hearts no longer melt
+extern uint8_t gComboBonusOn;  // a talisman runs
 extern uint8_t gSpeedWalkOn;
 extern uint8_t gSkipMinigames;

@@ -43,7 +43,7 @@ struct SBuyerType {
   int arrived = 0;
   int paid = 0;
   int lost = 0;
-  int heartsEarned = 0;  // half hearts
+  int heartsEarned = 0;      // half hearts
   uint8_t foodWish[3] = {};  // the pet eats bowl food 12, 13, 14
   int foodServings = 0;
   uint8_t noBowl = 0;  // never wishes the bowl

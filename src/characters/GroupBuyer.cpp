@@ -19,6 +19,7 @@
 #include "sound/Sound.h"
 
 #include <algorithm>
+#include <cstddef>
 
 std::vector<CGroupBuyer*> gRichSeated;
 
@@ -36,7 +37,6 @@ constexpr int kHintGoods = 10;
 constexpr int kHintBow = 44;
 constexpr int kLevelHintProcedure = 5;
 constexpr int kLevelHintMoney = 9;
-
 
 void Replay(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
@@ -109,6 +109,7 @@ void CGroupBuyer::Reset() {
   ID = ID_type = -1;
   nHearts = nHeartMax = 0;
   nWishCount = nWishDone = 0;
+  mBubble.Reset();
   nGoodsKind = nGoodsItem = -1;
   mAnimal.Reset();
   bBillShown = 0;
@@ -172,11 +173,18 @@ void CGroupBuyer::SetPosition(const kyrmath::Vec3* p) {
     const kyrmath::Vec3 pet(p->x, p->y + 0.016f, p->z);
     mAnimal.SetPosition(&pet);
   }
+  mBubble.SetPosition(&vMarker);
   // The heart row is centred over the customer whatever its length.
   static constexpr float kRowShift[6] = {0.4f, 0.4f, 0.4f, 0.2f, 0.1f, -0.15f};
   const int hearts = std::max(0, std::min(nHeartMax / 2, 5));
   vHeartsPos = kyrmath::Vec3(vMarker.x + kRowShift[hearts], vMarker.y, vMarker.z - 0.9f);
   pClick->SetPosition(*p);
+}
+
+bool CGroupBuyer::IsMeltBlinkOn() const {
+  // The half heart about to melt blinks through its last seven seconds, every 0.35 s.
+  const int steps = static_cast<int>((fMeltPeriod - fMeltTimer) * 2.857143f);
+  return bMelting && steps >= 0 && steps < 20 && steps % 2 == 1;
 }
 
 bool CGroupBuyer::IsSeated() const { return IsOneOf(nState, {kSit, kPlay, kDrink, kTalk, kRead}); }
@@ -252,21 +260,15 @@ int CGroupBuyer::EnterState(int s) {
       TakePose(false);
       mAnimal.SetState(0);
       break;
-    case kHeld:
-      mAnimal.SetState(1);
-      break;
-    case kSit:
-      SitDown(previous, {kPlay, kDrink, kTalk});
-      break;
+    case kHeld: mAnimal.SetState(1); break;
+    case kSit: SitDown(previous, {kPlay, kDrink, kTalk}); break;
     case kLeaveAngry:
     case kLeaveNow:
       // A customer sent away at once keeps its place in the rich customers' list.
       if (s == kLeaveAngry) LeaveSeatedList();
       LeaveAngry();
       return kLeaveAngry;
-    case kPay:
-      LeavePaying();
-      break;
+    case kPay: LeavePaying(); break;
     case kPlay:
       if (!mAnimal.bWithOwner) return kSit;
       mAnimal.SetState(kPlay);
@@ -275,14 +277,9 @@ int CGroupBuyer::EnterState(int s) {
     case kDrink:
       if (mAnimal.bWithOwner && mAnimal.nState != kSit) mAnimal.SetState(kSit);
       break;
-    case kTalk:
-      SitDown(previous, {kSit, kDrink, kPlay});
-      break;
-    case kRead:
-      SitDown(previous, {kDrink, kPlay, kTalk});
-      break;
-    default:
-      break;
+    case kTalk: SitDown(previous, {kSit, kDrink, kPlay}); break;
+    case kRead: SitDown(previous, {kDrink, kPlay, kTalk}); break;
+    default: break;
   }
   return s;
 }
@@ -303,10 +300,12 @@ void CGroupBuyer::SetHearts(int halves) {
   halves = std::max(0, std::min(halves, nHeartMax));
   if (halves < nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts - 2) * 0.2925f;
-    for (int i = 0; i < (nHearts - halves - 1) / 2 + 1; ++i, x -= 0.585f) EmitHeart(kEffectHeartLost, x, vHeartsPos.z);
+    for (int i = 0; i < (nHearts - halves - 1) / 2 + 1; ++i, x -= 0.585f)
+      EmitHeart(kEffectHeartLost, x, vHeartsPos.z);
   } else if (halves > nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts) * 0.2925f;
-    for (int i = 0; i < (halves - nHearts - 1) / 2 + 1; ++i, x += 0.585f) EmitHeart(kEffectHeartGained, x, vHeartsPos.z);
+    for (int i = 0; i < (halves - nHearts - 1) / 2 + 1; ++i, x += 0.585f)
+      EmitHeart(kEffectHeartGained, x, vHeartsPos.z);
   }
   nHearts = halves;
 }
@@ -402,7 +401,9 @@ void CGroupBuyer::InsertWish(int procedure) {
     nGoodsKind = 1;
   }
   bBillShown = 0;
-  vWishes.insert(vWishes.begin() + nWishDone, procedure);
+  // The current wish's place; past the list (more wishes counted done than held) at its end.
+  const std::size_t at = std::min(static_cast<std::size_t>(std::max(nWishDone, 0)), vWishes.size());
+  vWishes.insert(vWishes.begin() + static_cast<std::ptrdiff_t>(at), procedure);
   ++nWishCount;
   NextWish(ptrType->fWishTimeout);
 }
@@ -459,7 +460,8 @@ void CGroupBuyer::Update(float dt, const kyrmath::Vec3* held) {
   bRichWaiting = ID_type == kRichType && mBubble.bVisible && !mBubble.bSelected &&
                  IsOneOf(mBubble.nKind, {kThinkOrder, kThinkProcedure, kThinkGoods});
   IHintService* hints = HintService();
-  if (nHearts >= nGoodsThreshold && hints) hints->ShowHintAt(kHintBow, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
+  if (nHearts >= nGoodsThreshold && hints)
+    hints->ShowHintAt(kHintBow, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
 }
 
 bool CGroupBuyer::UpdateReading(float dt) {
@@ -592,10 +594,7 @@ void CGroupBuyer::RenderHearts() {
     DrawHeartsPair(&vHeartsPos, nHearts, nMoodHearts, nHeartMax, bow);
     return;
   }
-  // The half heart about to melt blinks through its last seven seconds, every 0.35 s.
-  const int steps = static_cast<int>((fMeltPeriod - fMeltTimer) * 2.857143f);
-  if (bMelting && steps >= 0 && steps < 20 && steps % 2 == 1)
-    DrawHeartsPair(&vHeartsPos, nHearts, nHearts - 1, nHeartMax, bow);
+  if (IsMeltBlinkOn()) DrawHeartsPair(&vHeartsPos, nHearts, nHearts - 1, nHeartMax, bow);
   else
     DrawHearts(&vHeartsPos, nHearts, nHeartMax, bow);
 }

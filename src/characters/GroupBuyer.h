@@ -64,6 +64,8 @@ public:
   void Reset() override;
 
   bool IsSeated() const;
+  // The heart row shows the half heart about to melt as going (it blinks) in this moment.
+  bool IsMeltBlinkOn() const;
   void SetHearts(int halves);
   void AddHearts(int delta) { SetHearts(nHearts + delta); }
   // Shows the current wish, choosing its procedure first when it has none.
@@ -101,14 +103,14 @@ public:
   float fReadTime = 2.0f;
   CThinkBubble mBubble;  // kinds: 17 the order, 6 a procedure, 1 goods, 12 the bill
   int nWishCount = 0;
-  int nWishDone = 0;  // wishes fulfilled, also the index of the current one
+  int nWishDone = 0;         // wishes fulfilled, also the index of the current one
   std::vector<int> vWishes;  // the procedure of each wish; -1 not yet chosen
-  int nGoodsKind = -1;  // 1 while a goods wish is to come, -1 once shown
+  int nGoodsKind = -1;       // 1 while a goods wish is to come, -1 once shown
   int nGoodsItem = -1;
   uint8_t bResumeWish = 0;
   float fSavedWishTime = 0.0f;
   float fStateTime = 0.0f;
-  int nNextPose = -1;  // 2 sit, 5 play, 7 talk
+  int nNextPose = -1;     // 2 sit, 5 play, 7 talk
   uint8_t bMirrored = 0;  // on the mirrored side of a chair
   CGroupAnimal mAnimal;
   CGroupBuyer* pNeighbour = nullptr;  // on the paired chair; set by the level

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\GroupComing";
 
-
 // 0 before min, 1 with no rise, else growing linearly from min to max (and on past max).
 float PauseWeight(float since, float min, float max) {
   if (since < min) return 0.0f;
@@ -116,8 +115,7 @@ bool CGroupComing::Load(TiXmlElement* e) {
   for (TiXmlElement* g = kyrcore::FirstChildElementNoCase(e, "Group"); g;
        g = kyrcore::NextSiblingElementNoCase(g, "Group")) {
     auto entry = std::make_unique<SGroupComingEntry>();
-    if (entry->Load(g))
-      vEntries.push_back(entry.release());
+    if (entry->Load(g)) vEntries.push_back(entry.release());
     else
       kyrcore::Report(kSource, __LINE__, "Cant init group coming");
   }

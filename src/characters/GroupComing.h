@@ -16,10 +16,10 @@ struct SGroupComingEntry {
   float GetWeight(float time, int groupNumber) const;
   int ChooseProcedure(const int wishedSoFar[], int wishIndex) const;
 
-  int Type = -1;                  // -1: any enabled type
-  SBuyerType* pType = nullptr;    // gBuyerTypes[Type]; null for -1
-  int SynchroMax = -1;            // at most this many of the type present; -1 no limit
-  int ComeStart = -1;             // count mode from this group number; -1 time mode
+  int Type = -1;                // -1: any enabled type
+  SBuyerType* pType = nullptr;  // gBuyerTypes[Type]; null for -1
+  int SynchroMax = -1;          // at most this many of the type present; -1 no limit
+  int ComeStart = -1;           // count mode from this group number; -1 time mode
   int ComeDiv = 1;
   float PauseLastCome_Min = -1.0f;
   float PauseLastCome_Max = -1.0f;

@@ -31,7 +31,7 @@ struct SStateLook {
 };
 
 constexpr SStateLook kBuyerLooks[kBuyerStateCount] = {
-    {"BuyerQueue", false, true}, {nullptr, false, false},    {"BuyerSit", true, false},
+    {"BuyerQueue", false, true},  {nullptr, false, false},    {"BuyerSit", true, false},
     {"BuyerAngry", false, false}, {"BuyerPay", false, false}, {"BuyerPlay", true, false},
     {"BuyerDrink", true, true},   {"BuyerTalk", true, false}, {"BuyerRead", true, false}};
 
@@ -45,10 +45,10 @@ constexpr SStateLook kAnimalLooks[kAnimalStateCount] = {
 // Shadow index per state (-1 none), plain and mirrored, and the height the shadow lies at.
 constexpr int kBuyerShadowIndex[2][kBuyerStateCount] = {{0, -1, 1, 0, 0, 1, 1, 1, 1},
                                                         {0, -1, 3, 0, 0, 3, 3, 3, 3}};
-constexpr float kBuyerShadowHeight[kBuyerStateCount] = {11.0f,  0.0f,  17.25f, 11.0f, 11.0f,
+constexpr float kBuyerShadowHeight[kBuyerStateCount] = {11.0f,  0.0f,   17.25f, 11.0f, 11.0f,
                                                         17.25f, 17.25f, 17.25f, 17.25f};
-constexpr int kAnimalShadowIndex[2][kAnimalStateCount] = {
-    {0, -1, 1, 0, 0, 1, 4, 3, 5, -1, -1, -1, 3, 3}, {0, -1, 2, 0, 0, 2, 4, 3, 5, -1, -1, -1, -1, -1}};
+constexpr int kAnimalShadowIndex[2][kAnimalStateCount] = {{0, -1, 1, 0, 0, 1, 4, 3, 5, -1, -1, -1, 3, 3},
+                                                          {0, -1, 2, 0, 0, 2, 4, 3, 5, -1, -1, -1, -1, -1}};
 constexpr float kAnimalShadowHeight[kAnimalStateCount] = {11.0f, 0.0f, 17.25f, 11.0f, 11.0f, 17.25f, 11.0f,
                                                           0.0f,  0.0f, 0.0f,   0.0f,  0.0f,  0.0f,   0.0f};
 
@@ -131,8 +131,7 @@ void LoadStates(const SStateLook (&looks)[N], const MString& file, const MString
     if (!look.element) {
       if (!stills[i].IsEmpty()) {
         statics[i] = LoadStill(file, stills[i]);
-        if (statics[i])
-          statics[i]->SetRender2D(1);
+        if (statics[i]) statics[i]->SetRender2D(1);
         else
           Report(__LINE__, reports.still, i);
       }
@@ -183,14 +182,12 @@ void ForEachModel(std::unique_ptr<CObjAnim_Scenary> (&a)[N], std::unique_ptr<COb
   for (int i = 0; i < N; ++i) {
     for (CObjAnim_Scenary* anim : {a[i].get(), b[i].get()}) {
       if (!anim) continue;
-      if (load)
-        anim->LoadTextures();
+      if (load) anim->LoadTextures();
       else
         anim->UnloadTextures();
     }
     if (!s[i]) continue;
-    if (load)
-      s[i]->LoadTextureMesh();
+    if (load) s[i]->LoadTextureMesh();
     else
       s[i]->UnLoadTextureMesh();
   }
@@ -208,9 +205,7 @@ const char* GroupTypeCode(int typeIndex) {
   return typeIndex >= 0 && typeIndex < kGroupTypeCount ? kCodes[typeIndex] : "";
 }
 
-int GroupTypeSex(int typeIndex) {
-  return typeIndex >= 0 && typeIndex < kGroupTypeCount ? kSex[typeIndex] : 0;
-}
+int GroupTypeSex(int typeIndex) { return typeIndex >= 0 && typeIndex < kGroupTypeCount ? kSex[typeIndex] : 0; }
 
 void SGroupTypeInfo::Clear() {
   for (MString* list : {&buyerFile, &animalFile, &pickFile}) *list = "";
@@ -240,9 +235,8 @@ bool SGroupTypeInfo::Load(TiXmlElement* /*e*/) {
 void SGroupTypeInfo::MakeNames(TiXmlElement* /*e*/, int typeIndex) {
   const char* code = GroupTypeCode(typeIndex);
   buyerFile = Name("%s.kyrm", code);
-  const char* const buyerAnims[kBuyerStateCount] = {"%s_01",      "",           "%s_02_sit",
-                                                    "%s_03_no",   "%s_03_yes",  "%s_02_play",
-                                                    "%s_02_drink", "%s_02_say", "%s_02_read"};
+  const char* const buyerAnims[kBuyerStateCount] = {
+      "%s_01", "", "%s_02_sit", "%s_03_no", "%s_03_yes", "%s_02_play", "%s_02_drink", "%s_02_say", "%s_02_read"};
   for (int i = 0; i < kBuyerStateCount; ++i)
     if (*buyerAnims[i]) buyerAnim[i] = Name(buyerAnims[i], code);
   buyerStatic[1] = Name("%s_01_01", code);
@@ -252,15 +246,26 @@ void SGroupTypeInfo::MakeNames(TiXmlElement* /*e*/, int typeIndex) {
 
   animalFile = Name("%sZ.kyrm", code);
   const char* const animalAnims[kAnimalStateCount] = {
-      "%sZ_01", "", "%sZ_02_sit", "", "", "%sZ_02_play", "%sZ_03", "%sZ_02_servis", "", "", "", "",
-      "%sZ_02_servis", "%sZ_02_astil"};
+      "%sZ_01",        "", "%sZ_02_sit", "", "", "%sZ_02_play",   "%sZ_03",
+      "%sZ_02_servis", "", "",           "", "", "%sZ_02_servis", "%sZ_02_astil"};
   for (int i = 0; i < kAnimalStateCount; ++i)
     if (*animalAnims[i]) animalAnim[i] = Name(animalAnims[i], code);
   // Only some pets play with their owners.
   if (typeIndex == 0 || typeIndex == 1 || typeIndex == 4) animalAnim[5] = "";
-  const char* const animalStills[kAnimalStateCount] = {
-      "", "%sZ_01_01", "", "%sZ_01_01", "%sZ_01_01", "", "", "", "%sZ_02_stil_01", "%sZ_04_f_01",
-      "L_%sZ_04_p_01", "R_%sZ_04_p_01", "", ""};
+  const char* const animalStills[kAnimalStateCount] = {"",
+                                                       "%sZ_01_01",
+                                                       "",
+                                                       "%sZ_01_01",
+                                                       "%sZ_01_01",
+                                                       "",
+                                                       "",
+                                                       "",
+                                                       "%sZ_02_stil_01",
+                                                       "%sZ_04_f_01",
+                                                       "L_%sZ_04_p_01",
+                                                       "R_%sZ_04_p_01",
+                                                       "",
+                                                       ""};
   for (int i = 0; i < kAnimalStateCount; ++i)
     if (*animalStills[i]) animalStatic[i] = Name(animalStills[i], code);
   for (int i = 0; i < 2; ++i) {
@@ -268,9 +273,9 @@ void SGroupTypeInfo::MakeNames(TiXmlElement* /*e*/, int typeIndex) {
     extra.Format("%sZ_O_%02d", code, i + 1);
     animalExtra[i] = extra;
   }
-  const char* const animalShadows[kAnimalShadowCount] = {"%sZ_shadow_stay",   "R_%sZ_shadow_sit",
-                                                         "L_%sZ_shadow_sit",  "%sZ_shadow_servis",
-                                                         "%sZ_shadow_est",    "%sZ_shadow_stil"};
+  const char* const animalShadows[kAnimalShadowCount] = {"%sZ_shadow_stay",  "R_%sZ_shadow_sit",
+                                                         "L_%sZ_shadow_sit", "%sZ_shadow_servis",
+                                                         "%sZ_shadow_est",   "%sZ_shadow_stil"};
   for (int i = 0; i < kAnimalShadowCount; ++i) animalShadow[i] = Name(animalShadows[i], code);
 
   pickFile = Name("%s.kyrt", code);
@@ -307,8 +312,8 @@ bool CGroupType::Init(const SGroupTypeInfo* info, TiXmlElement* root) {
   if (!info) return false;
   if (!info->buyerFile.IsEmpty()) {
     LoadStates(kBuyerLooks, info->buyerFile, info->buyerStatic, info->buyerAnim, root,
-               {"Init vBuyerStatic %d", "Init vBuyerAnim %d", "Init vBuyerAnim_Z %d"}, vBuyerScenario,
-               vBuyerAnim, vBuyerAnim_Z, vBuyerStatic);
+               {"Init vBuyerStatic %d", "Init vBuyerAnim %d", "Init vBuyerAnim_Z %d"}, vBuyerScenario, vBuyerAnim,
+               vBuyerAnim_Z, vBuyerStatic);
     LoadShadows(info->buyerFile, info->buyerShadow, vBuyerShadow, "Init vBuyerShadow %d");
   }
   if (!info->animalFile.IsEmpty()) {

@@ -64,9 +64,9 @@ struct SGroupTypeInfo {
   kyrmath::Rect2 standRect;
   kyrmath::Rect2 sitRect;
   kyrmath::Rect2 animalRect;
-  float wishTimeout = 0.0f;   // seconds; 0 = no limit
+  float wishTimeout = 0.0f;  // seconds; 0 = no limit
   float goodsTimeout = 0.0f;
-  float meltFactor = 0.0f;    // seconds per half heart at SpeedMelt 1
+  float meltFactor = 0.0f;  // seconds per half heart at SpeedMelt 1
   float shampooChance = 0.0f;
   float litterChance = 0.0f;
   int workersNeeded = 1;

@@ -62,8 +62,7 @@ bool CTrajectory::Start(int kind, float duration, const kyrmath::Vec3* p0, const
       P0 = kyrmath::Vec3(p0->x, p0->y + 0.048f, p0->z);
       P1 = *p1;
       C1 = kyrmath::Vec3(p2->x, p2->y + 0.048f, p2->z);
-      if (p3)
-        C2 = *p3;
+      if (p3) C2 = *p3;
       else
         C2 = kyrmath::Vec3(C1.x > p1->x ? p1->x + 2.0f : p1->x - 2.0f, p1->y, p1->z);
       C2.y += 0.032f;
@@ -76,8 +75,7 @@ bool CTrajectory::Start(int kind, float duration, const kyrmath::Vec3* p0, const
       P1 = p1 ? *p1 : kyrmath::Vec3(p0->x - 0.5f, p0->y, p0->z);
       fAlpha = 1.0f;
       break;
-    default:
-      return false;
+    default: return false;
   }
   nKind = kind;
   fDuration = duration;
@@ -108,12 +106,8 @@ bool CTrajectory::Update(float dt) {
       vCurrent = Mix(P0, u, P1, t);
       fAlpha = 0.5f * u * u + 0.5f * t * t;
       break;
-    case kWalk:
-      UpdateWalk(t, u);
-      break;
-    default:
-      UpdateVanish(t);
-      break;
+    case kWalk: UpdateWalk(t, u); break;
+    default: UpdateVanish(t); break;
   }
   return true;
 }

@@ -12,8 +12,8 @@ public:
   void Reset();
   // False, changing nothing, for a duration of 0 or less, an unknown kind or a missing point the kind
   // needs (appear: p1; straight: p0, p1; walk: p0, p1, p2; vanish: p0).
-  bool Start(int kind, float duration, const kyrmath::Vec3* p0, const kyrmath::Vec3* p1,
-             const kyrmath::Vec3* p2, const kyrmath::Vec3* p3);
+  bool Start(int kind, float duration, const kyrmath::Vec3* p0, const kyrmath::Vec3* p1, const kyrmath::Vec3* p2,
+             const kyrmath::Vec3* p3);
   // True while running; false when idle or when this call ended it.
   bool Update(float dt);
   bool IsRunning() const { return nKind != kIdle; }

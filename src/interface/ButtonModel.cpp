@@ -26,9 +26,7 @@ constexpr float kWorldWidth = 40.0f;
 constexpr float kWorldHeight = 30.0f;
 
 void LogError(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
+  kyrcore::Report(kSource, line, text);
 }
 
 kyrcore::CRenderSystem* RenderSys() { return gCore ? gCore->GetRender() : nullptr; }

@@ -25,9 +25,7 @@ const char* const kMessageElements[MINIWINDOW_MESSAGE_COUNT] = {
 const char* const kCaptionAttributes[CMiniWindow::BUTTON_COUNT] = {"Ok", "Yes", "No"};
 
 void LogError(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
+  kyrcore::Report(kSource, line, text);
 }
 
 void ReadString(const TiXmlElement* element, const char* name, MString& out) {

@@ -1,8 +1,8 @@
 #pragma once
-// CEscMenu: the pause menu, dropped in over level play (state 9) or over a client's-pet game or a TV
-// quiz (state 44). "Resume" and Escape hand control back to the paused screen, "Options" opens the
-// options over it, "Restart" and "Exit" ask through the message window first. The menu remembers the
-// state it paused and tells the game whether going back to it is a resume or a restart.
+// CEscMenu: the pause menu, dropped in over level play (kStateLevelPause) or over a client's-pet game or
+// a TV quiz (kStateMinigamePause). "Resume" and Escape hand control back to the paused screen, "Options"
+// opens the options over it, "Restart" and "Exit" ask through the message window first. The menu
+// remembers the state it paused and tells the game whether going back to it is a resume or a restart.
 #include "interface/FormModel.h"
 
 class CEscMenu : public CFormModel {
@@ -32,7 +32,7 @@ public:
 
   // The question open in the message window (BUTTON_RESTART or BUTTON_EXIT), -1 none.
   int nPendingAction = -1;
-  // The paused state: 43 level play, 19 to 25 a map minigame.
+  // The paused state: kStateLevelPlay, or a map minigame (kStateMinigameCat to kStateQuizItem).
   int nReturnState = 43;
   // Read by the game on going back to the paused screen: set, it goes on; clear, it starts again.
   uint8_t bResume = 1;

@@ -41,9 +41,7 @@ constexpr float kLightPeriod = 1.2f;
 constexpr float kLightGrowth = 3.0f;
 
 void LogError(const char* text, int line) {
-  kyrcore::InitError("%s", text);
-  kyrcore::ErrorAddFileAndLine(kSource, line);
-  kyrcore::AddDebugError();
+  kyrcore::Report(kSource, line, text);
 }
 
 // A model's way in, as offsets (x, z) from where it rests: start, curve control (ignored on a straight

@@ -1,5 +1,5 @@
 #pragma once
-// CMainMenu: the title screen (game state 0). A scene of the backdrop, the logo, the floor, the heroine
+// CMainMenu: the title screen (kStateMainMenu). A scene of the backdrop, the logo, the floor, the heroine
 // and a crowd of animals, six 3D buttons, the current player's name, and three light spots that shed
 // sparkles. The first time it is shown in a run the scene assembles itself: the loading screen's parts
 // leave, the logo rises, the animals and the buttons fly in one after another, the animals' jingle
@@ -82,7 +82,7 @@ public:
   static void OnOptions(CButtonModel* button, float x, float z);
   static void OnTrophy(CButtonModel* button, float x, float z);
 
-  // The quit question (state 45 at once without a message window).
+  // The quit question (kStateQuit at once without a message window).
   void AskQuit();
 
   int bIntroDone = 0;

@@ -23,7 +23,7 @@ constexpr int kSoundWindowTo = 59;
 // printf into a new string.
 MString FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// Click callbacks shared by the windows: the world map (state 11) and the main menu (state 0).
+// Click callbacks shared by the windows: the world map (kStateMap) and the main menu (kStateMainMenu).
 void OnButtonMap(CButtonModel* button, float x, float z);
 void OnButtonMainMenu(CButtonModel* button, float x, float z);
 

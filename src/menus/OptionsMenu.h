@@ -1,9 +1,9 @@
 #pragma once
 // COptionsMenu: the options screen. Two sliders set the music and sound volumes and a check box the
 // tutorial hints, at once; the full-screen and wide-screen check boxes and the display-mode arrows take
-// effect through "Apply", which asks the game to set the display up again (state 46, then the
-// confirmation of the new mode) or to switch the aspect (state 47). "Close" returns to the screen that
-// opened the options (gOptionsReturnState). The screen reads no keys.
+// effect through "Apply", which asks the game to set the display up again (kStateReInit, then the
+// confirmation of the new mode) or to switch the aspect (kStateReInitWide). "Close" returns to the
+// screen that opened the options (gOptionsReturnState). The screen reads no keys.
 #include "gui/GUIBaseMoveObject.h"
 #include "gui/GUISlayder.h"
 #include "interface/FormModel.h"

@@ -1,8 +1,9 @@
 #pragma once
-// CUserNameMenu: the name entry of a new player, for the very first player (state 4, from the main
-// menu's "Play") or from the player list (state 3). "Ok" (or Enter) makes a fresh player of that name
-// the current one; an empty name, or in state 3 a name a player already has, is refused through the
-// message window. "Cancel" goes back to the previous screen, and so does Escape from the player list.
+// CUserNameMenu: the name entry of a new player, for the very first player (kStateFirstUserName, from
+// the main menu's "Play") or from the player list (kStateUserName). "Ok" (or Enter) makes a fresh player
+// of that name the current one; an empty name, or from the list a name a player already has, is refused
+// through the message window. "Cancel" goes back to the previous screen, and so does Escape from the
+// player list.
 #include "gui/GUIEditBox.h"
 #include "menus/ProfileForm.h"
 

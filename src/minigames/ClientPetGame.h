@@ -2,8 +2,8 @@
 // CClientPetGame: what the three client's-pet games of the world map share (the cats, the pig and the
 // dog game): a client asks the heroine to find 17 things around her pet, and the player clicks them
 // against the clock. The counter of things still to find is the form's one label; every model comes from
-// the game's own model file. Escape pauses the game (state 44); the results window and the pause menu
-// are drawn over it, behind the dimmer.
+// the game's own model file. Escape pauses the game (kStateMinigamePause); the results window and the
+// pause menu are drawn over it, behind the dimmer.
 #include "interface/FormModel.h"
 
 class CClientPetGame : public CFormModel {

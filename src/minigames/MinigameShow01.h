@@ -1,6 +1,6 @@
 #pragma once
-// CMinigameShow01: the TV quiz of two game states: which food a pet eats (state 22, mode 0) and which
-// silhouette belongs to a pet (state 24, mode 1). Five pets stand on the stage.
+// CMinigameShow01: the TV quiz of two game states: which food a pet eats (kStateQuizFood, mode 0) and
+// which silhouette belongs to a pet (kStateQuizSilhouette, mode 1). Five pets stand on the stage.
 #include "minigames/QuizShow.h"
 
 class CMinigameShow01 : public CQuizShow {

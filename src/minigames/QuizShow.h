@@ -1,9 +1,9 @@
 #pragma once
-// CQuizShow: what the three TV quizzes of the world map share (food and silhouettes, footprints, cat
-// or dog items): a TV studio with pets on a stage, each under its own pair of lamps, two hosts, four TV
+// CQuizShow: what the three TV quizzes of the world map share (food and silhouettes, footprints, cat or
+// dog items): a TV studio with pets on a stage, each under its own pair of lamps, two hosts, four TV
 // sets showing the answers (the form's click meshes) and the studio lights, all from one model file;
-// every quiz names its own studio models. Escape pauses the quiz (state 44); the results window and
-// the pause menu are drawn over it, behind the dimmer.
+// every quiz names its own studio models. Escape pauses the quiz (kStateMinigamePause); the results
+// window and the pause menu are drawn over it, behind the dimmer.
 #include "interface/FormModel.h"
 
 #include <vector>

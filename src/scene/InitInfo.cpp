@@ -108,6 +108,7 @@ bool SInitInfoClick::Load(TiXmlElement* e) {
   ReadAttrInt(e, &MaxCount, "MaxCount");
   ReadAttrInt(e, &Cost, "Cost");
   ReadAttrInt(e, &ItemType, "ItemType");
+  // Layouts have only the one "ItemType": the record's second item type mirrors it.
   ReadAttrInt(e, &ItemType2, "ItemType");
   return true;
 }

@@ -51,6 +51,7 @@ struct SParticleVertex {
   uint32_t color;  // ARGB
   float u, v;
 };
+static_assert(sizeof(SParticleVertex) == 24, "the declaration reads 24 bytes a vertex");
 
 class CParticleSystem {
 public:

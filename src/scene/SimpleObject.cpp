@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kSource = "Source\\SimpleObject";
 }  // namespace
 
+CSimpleObject gFrame;
+
 CSimpleObject::~CSimpleObject() { delete pModel; }
 
 void CSimpleObject::Release() {

@@ -43,3 +43,6 @@ public:
   uint8_t bTexMatrix = 0;
   kyrmath::Mat4 mTexMatrix;
 };
+
+// The screen frame, drawn over everything at the end of each frame.
+extern CSimpleObject gFrame;

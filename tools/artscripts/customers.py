@@ -334,12 +334,17 @@ PET_SIDE = 2.5   # the pet stands on its owner's right
 PET_SEAT = (2.6, -1.9)  # and sits by the right-hand side of the chair
 
 
+# Adults are drawn a little under their marker, so that the heart row and the bubble clear the head.
+ADULT_SCALE = 0.85
+
+
 def person_anims(p):
     """Animation name suffix -> (frames, mirrored) for one person."""
-    s = p.get("scale", 1.0)
+    s = p.get("scale", ADULT_SCALE)
     scaled = lambda m: m.moved(0, 0, s)
     return {
-        "01": ([scaled(person_standing(p, bob=BOB[f], look=LOOK[f], arm_up=(0, 0.15 * (f % 2)))) for f in range(FRAMES)], False),
+        "01": ([scaled(person_standing(p, bob=BOB[f], look=LOOK[f], arm_up=(0.2 * (f % 2), 0.2 * ((f + 1) % 2))))
+                for f in range(FRAMES)], False),
         "03_no": ([scaled(person_standing(p, bob=0.15 * (f % 2), arm_up=(0.6 + 0.3 * (f % 2), 0.9 - 0.3 * (f % 2)),
                                           mood="angry", item=anger_mark)) for f in range(FRAMES)], False),
         "03_yes": ([scaled(person_standing(p, bob=BOB[f], arm_up=(0, (0.5, 0.9, 0.7, 1.0)[f]), item=coin, mood="open" if f % 2 else "smile"))
@@ -371,7 +376,7 @@ def pet_anims(q, with_play):
 
 def write_type(code, index, out):
     p, q = PEOPLE[code], PETS[code]
-    s = p.get("scale", 1.0)
+    s = p.get("scale", ADULT_SCALE)
     file = "Models/Game/%s.kyrm" % code
     pfile = "Models/Game/%sZ.kyrm" % code
     out.append("")

@@ -9,6 +9,15 @@ TEST(MString, IsFourHundredBytesInPlaceAndTriviallyCopyable) {
   EXPECT_TRUE(std::is_trivially_copyable<MString>::value);
 }
 
+TEST(MString, WritesByIndexNeverReachTheTerminator) {
+  MString text;
+  for (std::size_t i = 0; i < MString::kCapacity + 8; ++i) text[i] = 'x';
+  EXPECT_EQ(text.Lenght(), 399);
+  const MString& read = text;
+  EXPECT_EQ(read[MString::kCapacity - 1], 0);
+  EXPECT_EQ(MString(text).Lenght(), 399);
+}
+
 TEST(MString, TruncatesWithoutOverflowOrSplitCharacters) {
   std::string longAscii(1000, 'a');
   MString a(longAscii.c_str());

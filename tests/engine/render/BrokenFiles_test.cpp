@@ -3,6 +3,7 @@
 #include "engine/render/RenderFixtures.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,9 @@ struct BrokenCase {
   const char* Extension;  // file written; "kyrm", "png", "xml" (font description), "ttf"
   std::function<std::string()> Bytes;
 };
+
+// Readable ctest names: the case's name, not the struct's bytes (which hold pointers).
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.Name; }
 
 const BrokenCase kCases[] = {
     {"empty_model", "kyrm", [] { return std::string(); }},

@@ -56,6 +56,9 @@ struct SetingsCase {
   const char* Text;
 };
 
+// Readable ctest names: the case's name, not the struct's bytes (which hold pointers).
+void PrintTo(const SetingsCase& c, std::ostream* os) { *os << c.Name; }
+
 class BrokenSetings : public RenderTest, public ::testing::WithParamInterface<SetingsCase> {};
 
 TEST_P(BrokenSetings, FailWithALogEntryAndKeepTheLoadedOnes) {

@@ -108,6 +108,22 @@ TEST_F(RenderTest, VertexBuffersLockAndDraw) {
   EXPECT_LT(Render->EndInterfaceDraw(), 0);
 }
 
+TEST_F(RenderTest, ADynamicBufferCountsWhatItsDeviceCopyHolds) {
+  kyrcore::CVertexBuffer buffer;
+  ASSERT_EQ(Render->CreateVertexBuffer(buffer, 12 * 24, true), S_OK);
+  EXPECT_TRUE(buffer.IsDynamic());
+  EXPECT_EQ(buffer.GetUploadedBytes(), 0u);
+  buffer.MarkUploaded(6 * 24);
+  EXPECT_EQ(buffer.GetUploadedBytes(), 6u * 24);
+  // Any rewrite makes the device copy stale.
+  void* data = nullptr;
+  ASSERT_EQ(buffer.Lock(0, 24, &data, 0), S_OK);
+  ASSERT_EQ(buffer.Unlock(), S_OK);
+  EXPECT_EQ(buffer.GetUploadedBytes(), 0u);
+  buffer.Release();
+  EXPECT_FALSE(buffer.IsDynamic());
+}
+
 TEST_F(RenderTest, InterfaceDrawRestoresTheCamera) {
   kyrmath::Mat4 view;
   kyrmath::Mat4LookAtLH(view, kyrmath::Vec3(0, 50, 0), kyrmath::Vec3(0, 0, 0), kyrmath::Vec3(0, 0, 1));

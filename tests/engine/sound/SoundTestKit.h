@@ -113,6 +113,8 @@ public:
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return Peak();
   }
+  // Lets the next interval of playback be mixed, counted as PeakOver counts it.
+  void Skip(int milliseconds) { PeakOver(milliseconds); }
 
 private:
   static void Measure(void* data, Uint8* stream, int length) {

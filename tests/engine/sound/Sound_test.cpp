@@ -55,7 +55,7 @@ TEST_F(Playback, LoopFadesInKeepsLoopingAndFadesOut) {
   OutputMeter meter;
   sound.PlayLoop(0, 1.0f);
   const int start = meter.PeakOver(150);
-  std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+  meter.Skip(1000);
   // Well past the 0.4 s tone: it is looping, at full volume.
   EXPECT_EQ(sound.IsState(), 0);
   const int full = meter.PeakOver(150);
@@ -69,7 +69,7 @@ TEST_F(Playback, LoopFadesInKeepsLoopingAndFadesOut) {
   const int fading = meter.PeakOver(150);
   EXPECT_GT(fading, 200);
   EXPECT_LT(fading, full);
-  std::this_thread::sleep_for(std::chrono::milliseconds(450));
+  meter.Skip(450);
   EXPECT_LT(meter.PeakOver(100), 50);
 }
 
@@ -81,7 +81,7 @@ TEST_F(Playback, PlayingAgainRestartsAFadingSound) {
   sound.Stop(2.0f);
   sound.PlayLoop(0, 0.0f);
   EXPECT_EQ(sound.IsState(), 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  meter.Skip(100);
   EXPECT_GT(meter.PeakOver(100), 8000);
 }
 

@@ -204,7 +204,7 @@ TEST_F(GameFlowTest, TheQuitStateStopsTheMusicAndEndsTheLoop) {
   EXPECT_TRUE(game.Logged("Update game."));
 }
 
-// After a change of display mode the options ask for state 46 together with the device request; the
+// After a change of display mode the options ask for kStateReInit together with the device request; the
 // shell re-initialises the device between frames, the game refits its windows and goes on.
 struct SReInitCase {
   uint8_t toOptions;

@@ -103,7 +103,8 @@ class ProcedureChoice : public BuyerTypes, public testing::WithParamInterface<SC
 TEST_P(ProcedureChoice, Table) {
   const SChoiceCase& c = GetParam();
   for (int p = 0; p < kProcedureCount; ++p) gProcedureGiven[p] = c.given[p];
-  for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(ChooseProcedure(c.weights, c.wished, c.wishedCount, c.noBowl), c.want);
+  for (int draw = 0; draw < 50; ++draw)
+    EXPECT_EQ(ChooseProcedure(c.weights, c.wished, c.wishedCount, c.noBowl), c.want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProcedureChoice, testing::ValuesIn(kChoices),

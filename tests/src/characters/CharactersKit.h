@@ -26,6 +26,8 @@ inline kyrcore::CCore& Core() {
     c->GetRender()->LoadSetingsFromXml("BaseSetings.xml", 1);
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
       c->GetRender()->AddModelPath(folder);
+    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface", "Data\\Textures\\Particle"})
+      c->GetRender()->AddTexturePath(folder);
     return c;
   }();
   gCore = core;

@@ -29,11 +29,16 @@ struct STypeRow {
 };
 
 const STypeRow kTypes[] = {
-    {0, "SX_W", 0, 7.25f, 5.1f, 20, 1, 0.3f, 0.6f, 9, true},  {1, "TO_M", 1, 7.25f, 5.1f, 20, 1, 0, 0, 11, false},
-    {2, "YA_M", 1, 7.25f, 5.1f, 20, 1, 0.6f, 0.3f, 1, true},  {3, "YA_W", 0, 7.25f, 6.1f, 20, 2, 0.3f, 0.6f, 3, true},
-    {4, "CH_M", 1, 5.3f, 5.1f, 15, 1, 0.6f, 0.6f, -1, false}, {5, "BI_M", 1, 7.25f, 5.1f, 15, 2, 0.3f, 0.6f, 6, true},
-    {6, "SX_M", 1, 7.25f, 5.3f, 20, 2, 0.6f, 0.6f, -1, false}, {7, "CH_W", 0, 5.3f, 5.1f, 15, 1, 0.3f, 0.3f, -1, false},
-    {8, "GR_W", 0, 7.25f, 5.1f, 20, 1, 0.6f, 0.3f, -1, true},  {9, "BI_W", 0, 7.25f, 5.1f, 20, 2, 0.9f, 0.9f, -1, false},
+    {0, "SX_W", 0, 7.25f, 5.1f, 20, 1, 0.3f, 0.6f, 9, true},
+    {1, "TO_M", 1, 7.25f, 5.1f, 20, 1, 0, 0, 11, false},
+    {2, "YA_M", 1, 7.25f, 5.1f, 20, 1, 0.6f, 0.3f, 1, true},
+    {3, "YA_W", 0, 7.25f, 6.1f, 20, 2, 0.3f, 0.6f, 3, true},
+    {4, "CH_M", 1, 5.3f, 5.1f, 15, 1, 0.6f, 0.6f, -1, false},
+    {5, "BI_M", 1, 7.25f, 5.1f, 15, 2, 0.3f, 0.6f, 6, true},
+    {6, "SX_M", 1, 7.25f, 5.3f, 20, 2, 0.6f, 0.6f, -1, false},
+    {7, "CH_W", 0, 5.3f, 5.1f, 15, 1, 0.3f, 0.3f, -1, false},
+    {8, "GR_W", 0, 7.25f, 5.1f, 20, 1, 0.6f, 0.3f, -1, true},
+    {9, "BI_W", 0, 7.25f, 5.1f, 20, 2, 0.9f, 0.9f, -1, false},
 };
 
 void PrintTo(const STypeRow& row, std::ostream* os) { *os << row.code; }
@@ -76,21 +81,34 @@ TEST(GroupTypeCode, OutsideTheTableIsEmpty) {
 TEST(GroupTypeNames, MadeFromTheCode) {
   SGroupTypeInfo info;
   info.MakeNames(nullptr, 3);
-  const std::pair<const MString*, const char*> names[] = {
-      {&info.buyerFile, "YA_W.kyrm"},          {&info.buyerAnim[0], "YA_W_01"},
-      {&info.buyerStatic[1], "YA_W_01_01"},    {&info.buyerAnim[2], "YA_W_02_sit"},
-      {&info.buyerAnim[3], "YA_W_03_no"},      {&info.buyerAnim[4], "YA_W_03_yes"},
-      {&info.buyerAnim[5], "YA_W_02_play"},    {&info.buyerAnim[6], "YA_W_02_drink"},
-      {&info.buyerAnim[7], "YA_W_02_say"},     {&info.buyerAnim[8], "YA_W_02_read"},
-      {&info.buyerShadow[0], "YA_W_shadow_stay"}, {&info.buyerShadow[4], "L_YA_W_02_shadow2"},
-      {&info.animalFile, "YA_WZ.kyrm"},        {&info.animalAnim[5], "YA_WZ_02_play"},
-      {&info.animalAnim[6], "YA_WZ_03"},       {&info.animalAnim[12], "YA_WZ_02_servis"},
-      {&info.animalAnim[13], "YA_WZ_02_astil"}, {&info.animalStatic[4], "YA_WZ_01_01"},
-      {&info.animalStatic[8], "YA_WZ_02_stil_01"}, {&info.animalStatic[10], "L_YA_WZ_04_p_01"},
-      {&info.animalStatic[11], "R_YA_WZ_04_p_01"}, {&info.animalExtra[1], "YA_WZ_O_02"},
-      {&info.animalShadow[1], "R_YA_WZ_shadow_sit"}, {&info.animalShadow[4], "YA_WZ_shadow_est"},
-      {&info.pickFile, "YA_W.kyrt"},           {&info.pickNames[0], "T_YA_W_och"},
-      {&info.pickNames[1], "T_YA_WZ_servis"},  {&info.pickNames[2], "T_YA_WZ_miska"}};
+  const std::pair<const MString*, const char*> names[] = {{&info.buyerFile, "YA_W.kyrm"},
+                                                          {&info.buyerAnim[0], "YA_W_01"},
+                                                          {&info.buyerStatic[1], "YA_W_01_01"},
+                                                          {&info.buyerAnim[2], "YA_W_02_sit"},
+                                                          {&info.buyerAnim[3], "YA_W_03_no"},
+                                                          {&info.buyerAnim[4], "YA_W_03_yes"},
+                                                          {&info.buyerAnim[5], "YA_W_02_play"},
+                                                          {&info.buyerAnim[6], "YA_W_02_drink"},
+                                                          {&info.buyerAnim[7], "YA_W_02_say"},
+                                                          {&info.buyerAnim[8], "YA_W_02_read"},
+                                                          {&info.buyerShadow[0], "YA_W_shadow_stay"},
+                                                          {&info.buyerShadow[4], "L_YA_W_02_shadow2"},
+                                                          {&info.animalFile, "YA_WZ.kyrm"},
+                                                          {&info.animalAnim[5], "YA_WZ_02_play"},
+                                                          {&info.animalAnim[6], "YA_WZ_03"},
+                                                          {&info.animalAnim[12], "YA_WZ_02_servis"},
+                                                          {&info.animalAnim[13], "YA_WZ_02_astil"},
+                                                          {&info.animalStatic[4], "YA_WZ_01_01"},
+                                                          {&info.animalStatic[8], "YA_WZ_02_stil_01"},
+                                                          {&info.animalStatic[10], "L_YA_WZ_04_p_01"},
+                                                          {&info.animalStatic[11], "R_YA_WZ_04_p_01"},
+                                                          {&info.animalExtra[1], "YA_WZ_O_02"},
+                                                          {&info.animalShadow[1], "R_YA_WZ_shadow_sit"},
+                                                          {&info.animalShadow[4], "YA_WZ_shadow_est"},
+                                                          {&info.pickFile, "YA_W.kyrt"},
+                                                          {&info.pickNames[0], "T_YA_W_och"},
+                                                          {&info.pickNames[1], "T_YA_WZ_servis"},
+                                                          {&info.pickNames[2], "T_YA_WZ_miska"}};
   for (const auto& [name, expected] : names) EXPECT_STREQ(name->c_str(), expected);
   EXPECT_TRUE(info.buyerAnim[1].IsEmpty());
   EXPECT_TRUE(info.animalAnim[9].IsEmpty());

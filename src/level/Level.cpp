@@ -1,0 +1,481 @@
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/PlayGlobals.h"
+#include "base/PlayerInfo.h"
+#include "base/Useful.h"
+#include "characters/BuyerType.h"
+#include "characters/GroupBuyer.h"
+#include "characters/GroupComing.h"
+#include "characters/GroupType.h"
+#include "base/GameGlobals.h"
+#include "core/Core.h"
+#include "core/Log.h"
+#include "core/Xml.h"
+#include "game/StaticObject3D.h"
+#include "render/RenderSystem.h"
+#include "scene/Shop.h"
+
+#include <algorithm>
+#include <string>
+#include <tinyxml.h>
+
+CLevel* gLevel = nullptr;
+float FenRascheskaProb1 = 0.3f;
+float FenRascheskaProb2 = 0.6f;
+float PaketSpeed = 1.0f;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Level";
+constexpr const char* kFirstLevelFile = "Data\\Levels\\01.xml";
+
+// The goods item each goods upgrade 30 + k puts on sale; items 12 to 14 are the bowl foods.
+constexpr int kGoodsOfUpgrade[CLevel::kGoodsCount] = {0, 1, 2, 3, 13, 4, 5, 10, 11, 12, 6, 7, 8, 9, 14};
+// The price of each goods item.
+constexpr int kGoodsPrice[CLevel::kGoodsCount] = {20, 30, 25, 35, 40, 50, 60, 70, 65, 75, 45, 55, 15, 15, 15};
+constexpr int kFirstGoodsUpgrade = 30;
+constexpr int kCabinetGoods = 12;  // items 0..11 stand in the cabinet
+constexpr int kFoodMeat = 12, kFoodGrain = 13, kFoodGreens = 14;
+constexpr int kUpgradeMeatFood = 39;
+constexpr int kUpgradeComb = 55, kUpgradeDryer = 56;
+constexpr int kUpgradeWorker2 = 0, kUpgradeWorker3 = 1;
+
+// The first and second station upgrade of each kind (haircut, massage, wash, vet, style, bowl); -1 none.
+constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{2, 5}, {14, 17}, {8, 11}, {24, -1}, {26, -1}, {20, 22}};
+
+constexpr const char* kShelfFile = "Polochka_01.KYRM";
+constexpr int kUpgradeTV = 52, kUpgradeTV2 = 53, kUpgradeTV3 = 54;
+constexpr int kHintBuyerComeCombo = 39, kHintBuyerSitCombo = 40;
+
+// The talisman of a combo talent: 0-2 speed walk (sneakers), 3-5 hearts (perfume), 6-8 skipped minigames.
+const char* const kTalismanMeshes[CLevel::kTalismanCount] = {
+    "polochka_ked_01",  "polochka_ked_02",  "polochka_ked_03",  "polochka_duxi_01", "polochka_duxi_02",
+    "polochka_duxi_03", "polochka_okna_01", "polochka_okna_02", "polochka_okna_03"};
+const char* const kTalismanRunning[3] = {"polochka_ked_work", "polochka_duxi_work", "polochka_okna_work"};
+
+int RoomTierOf(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
+
+bool Has(int upgrade) { return gCurrentPlayer.HasUpgrade(upgrade); }
+
+// The goods table: per goods upgrade 30 + k, its goods item when bought, else -1.
+void MakeGoodsTable(int table[CLevel::kGoodsCount]) {
+  for (int k = 0; k < CLevel::kGoodsCount; ++k) table[k] = Has(kFirstGoodsUpgrade + k) ? kGoodsOfUpgrade[k] : -1;
+}
+
+bool NeedsTooManyWorkers(int type, int workers) {
+  return gGroupTypes[type] && gGroupTypes[type]->nWorkersNeeded > workers;
+}
+
+// Whether the pets of this type eat only the special food, which the salon does not sell.
+bool LacksSpecialFood(int type) {
+  return gGroupTypes[type] && gGroupTypes[type]->bSpecialFood && !Has(kUpgradeMeatFood);
+}
+
+}  // namespace
+
+bool CompareEpisodes(const CGroupComing* a, const CGroupComing* b) {
+  if (!a || !b) return false;
+  if (a->StartTime != b->StartTime) return a->StartTime > b->StartTime;
+  return a->StartID > b->StartID;
+}
+
+CLevel::CLevel() {
+  vEpisodes.reserve(10);
+  vGroups.reserve(50);
+  std::fill(std::begin(gGroupTypes), std::end(gGroupTypes), nullptr);
+  Reset();
+}
+
+CLevel::~CLevel() { ReleaseObjects(); }
+
+bool CLevel::Init() {
+  const int alphaSetting = gCore->GetRender()->GetRenderSetingID("MT_ALPHA");
+  if (alphaSetting < 0) kyrcore::Report(kSource, __LINE__, "No find render seting MT_ALPHA.");
+  InitTalismanShelf(alphaSetting);
+  if (!InitTV()) return false;
+  // The stations, props, effects, heroine, staff and station minigames join here as they are built.
+  if (!InitBuyerTypes()) {
+    kyrcore::Report(kSource, __LINE__, "InitBuyerTypes");
+    return false;
+  }
+  Reset();
+  ClearDynamic();
+  return true;
+}
+
+void CLevel::InitTalismanShelf(int alphaSetting) {
+  struct SPart {
+    CSimpleObject* object;
+    const char* model;
+    float y;
+  } parts[] = {{&objTalismanClock, "Miniclock_01", 16.1f},
+               {&objMeterAlpha, "Alfa", 15.6f},
+               {&objMeterScale, "Shkala", 15.4f},
+               {&objMeterScaleSel, "Shkala_sel", 15.5f}};
+  for (const SPart& part : parts) {
+    part.object->LoadModel(gCore, kShelfFile, part.model, 1, 2, 1, 0, 1);
+    const kyrmath::Vec3 p = part.object->GetPosition();
+    part.object->SetPosition(p.x, part.y, p.z);
+  }
+  objTalismanClock.bTexMatrix = 1;
+  objTalismanClock.mTexMatrix = kyrmath::Mat4::Identity();
+  // The meter's fill is drawn see-through; without the setting it keeps the one it has.
+  kyrcore::CSubMesh fill;
+  if (alphaSetting >= 0 && objMeterAlpha.pModel && objMeterAlpha.pModel->GetMesh().GetSubMesh(0, fill) >= 0) {
+    fill.RenderSetingID = alphaSetting;
+    objMeterAlpha.pModel->GetMesh().SetSubMesh(0, fill);
+  }
+  for (CSimpleObject* talisman : {&objTalisman, &objTalismanOn}) {
+    talisman->Release();
+    talisman->pModel = new kyrgame::CStaticObject3D(gCore);
+    talisman->pModel->SetRender2D(1);
+  }
+  objTalisman.SetPosition(-13.551f, 16.0f, 10.6f);
+  objTalismanOn.SetPosition(-13.551f, 16.016f, 10.6f);
+  for (int i = 0; i < kTalismanCount; ++i) {
+    gCore->GetRender()->LoadMesh(kShelfFile, mTalismanMesh[i], kTalismanMeshes[i], 0, 2, 0);
+    gCore->GetRender()->LoadMesh(kShelfFile, mTalismanMeshOn[i], kTalismanRunning[i / 3], 0, 2, 0);
+  }
+}
+
+bool CLevel::InitTV() {
+  SInitInfoClick info;
+  info.dRect = kyrmath::Rect2(-2.0f, -1.0f, 2.0f, 3.0f);
+  info.roSelection = SInitInfoSelection::AFTER;
+  info.modelModel = "tv";
+  info.fnameModel = "tv.KYRM";
+  info.modelSelection = "tv_S";
+  info.fnameSelection = "tv.KYRM";
+  info.modelClick = "t_tv";
+  info.fnameClick = "t_tv.KYRT";
+  info.ItemType = 8;
+  if (!objTV.Init(&info)) {
+    kyrcore::Report(kSource, __LINE__, "Init TVset");
+    return false;
+  }
+  objTV.SetPositionXYZ(0.0f, 9.0f, 0.0f);
+  return true;
+}
+
+bool CLevel::InitBuyerTypes() {
+  SGroupTypeInfo info[kGroupTypeCount];
+  for (int i = 0; i < kGroupTypeCount; ++i) {
+    info[i].Clear();
+    info[i].SetTypeNumbers(i);
+  }
+  TiXmlDocument doc;
+  for (int i = 0; i < kGroupTypeCount; ++i) {
+    const std::string file = std::string("Data\\Info\\") + GroupTypeCode(i) + ".xml";
+    TiXmlElement* root = kyrcore::LoadXmlFile(doc, file.c_str()) ? doc.FirstChildElement() : nullptr;
+    info[i].MakeNames(root, i);
+    delete gGroupTypes[i];
+    gGroupTypes[i] = new CGroupType();
+    if (!gGroupTypes[i]->Init(&info[i], root)) {
+      gGroupTypes[i]->Release();
+      delete gGroupTypes[i];
+      gGroupTypes[i] = nullptr;
+      kyrcore::Report(kSource, __LINE__, "Init GroupType");
+    }
+  }
+  return true;
+}
+
+void CLevel::Reset() {
+  nSeatedByDrag = 0;
+  bBrokenMarker = 0;
+  nMinigame = nMinigameGroup = nMinigameStation = -1;
+  TimeGame = TimeGold = TimeSilver = 0.0f;
+  nLevelMoney = 0;
+  for (SLevelGoal& goal : mGoal) goal = SLevelGoal();
+  BonusGold_Money = BonusGold_Heart = BonusSilver_Money = BonusSilver_Heart = 0;
+  std::fill(std::begin(nGoodsSold), std::end(nGoodsSold), 0);
+  nGoodsSoldTotal = 0;
+  std::fill(std::begin(nStationCount), std::end(nStationCount), 0);
+  std::fill(std::begin(nKindCounter), std::end(nKindCounter), 0);
+  nWorkerCount = nPrevState = nState = 0;
+  bGoldWarned = bSilverWarned = 0;
+  fArrowTime = 0.0f;
+  nQueueFirst = nChairCount = nGroupsInSalon = 0;
+  nHeldGroup = -1;
+  ComboKoef_Money = 1.0f;
+  fComboMeter = 0.0f;
+  fComboMeterMax = 1.0f;
+  fTalismanTime = fTalismanDuration = 0.0f;
+  nTopGoods = nLastProcedure = -1;
+  nComboCount = 0;
+  bListDirty = 0;
+  objTV.nCount = 3;
+
+  LevelSpeed = SpeedMelt = FenSpeed = PaketSpeed = 1.0f;
+  FenRascheskaProb1 = 0.3f;
+  FenRascheskaProb2 = gFenRascheskaProb = 0.6f;
+  PricheskaCount = 4;
+  PaketEnable = Paket2 = Paket3 = true;
+  Paket4 = false;
+  gLevelEnded = 0;
+  gShowThinkBubbles = gSellerFree = 1;
+  gComboBonusOn = 0;
+
+  for (int p = 0; p < kProcedureCount; ++p) gProcedureDefaults[p] = gProcedureGiven[p] = gProcMax[p] = 0;
+  gBuyerTypeCount = 0;
+  for (SBuyerType& type : gBuyerTypes) type.Reset();
+  gHeartsEarned = 0;
+  gHeartsBySex[0] = gHeartsBySex[1] = gPaidBySex[0] = gPaidBySex[1] = 0;
+}
+
+void CLevel::ClearDynamic() {
+  for (CGroupComing* episode : vEpisodes) delete episode;
+  vEpisodes.clear();
+  for (CGroupBuyer* group : vGroups) delete group;
+  vGroups.clear();
+  vGroupsInSalon.clear();
+}
+
+bool CLevel::ReInit() { return true; }
+
+void CLevel::ReleaseTalismanShelf() {
+  for (CSimpleObject* o :
+       {&objTalismanClock, &objTalisman, &objTalismanOn, &objMeterAlpha, &objMeterScale, &objMeterScaleSel})
+    o->Release();
+  for (int i = 0; i < kTalismanCount; ++i) {
+    mTalismanMesh[i].Release();
+    mTalismanMeshOn[i].Release();
+  }
+}
+
+bool CLevel::ReleaseObjects() {
+  ClearDynamic();
+  ReleaseTalismanShelf();
+  objTV.Release();
+  vGroups.shrink_to_fit();
+  for (CGroupType*& type : gGroupTypes) {
+    if (type) type->Release();
+    delete type;
+    type = nullptr;
+  }
+  return true;
+}
+
+void CLevel::SetUpSalon() {
+  nWorkerCount = 1 + (Has(kUpgradeWorker2) ? 1 : 0) + (Has(kUpgradeWorker2) && Has(kUpgradeWorker3) ? 1 : 0);
+  for (int kind = 0; kind < kKindCount; ++kind) {
+    if (!Has(kStationUpgrades[kind][0])) continue;
+    gProcedureDefaults[kind] = 1;
+    const int second = kStationUpgrades[kind][1];
+    nStationCount[kind] = second >= 0 && Has(second) ? 2 : 1;
+  }
+  SetUpTV();
+  int goods[kGoodsCount];
+  MakeGoodsTable(goods);
+  // The first of equally dear goods stays the dearest.
+  for (int g : goods)
+    if (g >= 0 && g < kCabinetGoods && (nTopGoods < 0 || kGoodsPrice[g] > kGoodsPrice[nTopGoods])) nTopGoods = g;
+}
+
+// One disk per TV upgrade bought; without the first the salon has no TV.
+void CLevel::SetUpTV() {
+  int disks = 0;
+  if (Has(kUpgradeTV)) disks = Has(kUpgradeTV2) ? (Has(kUpgradeTV3) ? 3 : 2) : 1;
+  objTV.bShow = disks > 0;
+  objTV.nCount = objTV.nMaxCount = disks;
+  objTV.Reset();
+}
+
+bool CLevel::OnEnterPlay() {
+  // The combo meter's size and the talisman's run grow with the talent's step and the salon.
+  const int choice = gCurrentPlayer.mComboChoice;
+  const bool chosen = choice >= 0 && choice < kTalismanCount;
+  if (chosen) {
+    const int step = choice % 3;
+    const float bySalon = nLevel <= 16 ? 20.0f : nLevel <= 32 ? 30.0f : 40.0f;
+    fComboMeterMax = step == 0 ? bySalon : step == 1 ? (nLevel <= 32 ? 20.0f : 30.0f) : 20.0f;
+    const float durations[3] = {35.0f, 45.0f, 40.0f};
+    fTalismanDuration = durations[choice / 3];
+  }
+  objTalismanOn.bVisible = 0;
+  objMeterScaleSel.bVisible = 0;
+  // Only a choice of talent 0 to 8 has a talisman; anything else on a damaged profile means none.
+  objTalisman.bVisible = chosen ? 1 : 0;
+  if (chosen) {
+    if (objTalisman.pModel) objTalisman.pModel->GetMesh() = mTalismanMesh[choice];
+    if (objTalismanOn.pModel) objTalismanOn.pModel->GetMesh() = mTalismanMeshOn[choice];
+  }
+  if (gCurrentShop) gCurrentShop->objPolochka.bVisible = objTalisman.bVisible;
+  objMeterScale.bVisible = objMeterAlpha.bVisible = objMeterScaleSel.bVisible = objTalisman.bVisible;
+  if (!gCurrentPlayer.bHintShown[kHintBuyerComeCombo] || !gCurrentPlayer.bHintShown[kHintBuyerSitCombo])
+    gCurrentPlayer.bHintShown[kHintBuyerComeCombo] = gCurrentPlayer.bHintShown[kHintBuyerSitCombo] = 0;
+  return true;
+}
+
+bool CLevel::Load(const char* path) {
+  std::string file = path ? path : "";
+  int level = gCurrentPlayer.mCurLevel;
+  if (level < 1 || level > kLevelCount) {
+    kyrcore::Report(
+        kSource, __LINE__,
+        "Wrong level number " + std::to_string(level) + ": playing " + kFirstLevelFile + " instead of " + file);
+    gCurrentPlayer.mCurLevel = level = 1;
+    file = kFirstLevelFile;
+  }
+  gRoomTier = RoomTierOf(level);
+  gCurrentShop = gShops[gRoomTier];
+  Reset();
+  ClearDynamic();
+  gCurrentPlayer.SelectRoomUpgrades();
+  SetUpSalon();
+
+  TiXmlDocument doc;
+  if (!kyrcore::LoadXmlFile(doc, file.c_str())) {
+    kyrcore::Report(kSource, __LINE__, "No load xml file " + file);
+    if (file == kFirstLevelFile) return false;
+    kyrcore::Report(kSource, __LINE__, std::string("Playing ") + kFirstLevelFile + " instead",
+                    kyrcore::LogLevel::Warning);
+    gCurrentPlayer.mCurLevel = 1;
+    return Load(kFirstLevelFile);
+  }
+  TiXmlElement* root = doc.FirstChildElement();
+  if (!root) {
+    kyrcore::Report(kSource, __LINE__, "Level. Null pointer RootTeg");
+    return false;
+  }
+  ReadSettings(root);
+  ReadGoals(root);
+  ReadBuyerTypes(root);
+  ReadEpisodes(root);
+  EnableBuyerTypes();
+  DeriveGoodsAndFood();
+  for (int i = 0; i < kGroupTypeCount; ++i)
+    if (gGroupTypes[i] && !gBuyerTypes[i].enabled) gGroupTypes[i]->UnloadTextures();
+  for (int i = 0; i < kGroupTypeCount; ++i)
+    if (gGroupTypes[i] && gBuyerTypes[i].enabled) gGroupTypes[i]->LoadTextures();
+  nLevel = gCurrentPlayer.mCurLevel;
+  ApplyHelpAndHints();
+  return true;
+}
+
+void CLevel::ReadSettings(TiXmlElement* root) {
+  auto readFloat = [root](const char* name, float* out) {
+    ReadAttrFloat(kyrcore::FirstChildElementNoCase(root, name), out, "Value");
+  };
+  auto readInt = [root](const char* name, int* out) {
+    ReadAttrInt(kyrcore::FirstChildElementNoCase(root, name), out, "Value");
+  };
+  auto readBool = [root](const char* name, bool* out) {
+    ReadAttrBool(kyrcore::FirstChildElementNoCase(root, name), out, "Value");
+  };
+  LevelSpeed = 1.0f;
+  readFloat("LevelSpeed", &LevelSpeed);
+  readFloat("SpeedMelt", &SpeedMelt);
+  readFloat("TimeGold", &TimeGold);
+  readFloat("TimeSilver", &TimeSilver);
+  readInt("BonusGold_Money", &BonusGold_Money);
+  readInt("BonusGold_Heart", &BonusGold_Heart);
+  readInt("BonusSilver_Money", &BonusSilver_Money);
+  readInt("BonusSilver_Heart", &BonusSilver_Heart);
+  readFloat("FenRascheskaProb1", &FenRascheskaProb1);
+  readFloat("FenRascheskaProb2", &FenRascheskaProb2);
+  readFloat("FenSpeed", &FenSpeed);
+  readInt("PricheskaCount", &PricheskaCount);
+  readBool("PaketEnable", &PaketEnable);
+  readBool("Paket2", &Paket2);
+  readBool("Paket3", &Paket3);
+  readBool("Paket4", &Paket4);
+  readFloat("PaketSpeed", &PaketSpeed);
+  readFloat("ComboKoef_Money", &ComboKoef_Money);
+  // With both finishing tools the better chance of a finishing touch, else the smaller one.
+  const bool bothTools = Has(kUpgradeComb) && Has(kUpgradeDryer);
+  gFenRascheskaProb =
+      bothTools ? std::max(FenRascheskaProb1, FenRascheskaProb2) : std::min(FenRascheskaProb1, FenRascheskaProb2);
+  ReadProcedureWeights(kyrcore::FirstChildElementNoCase(root, "ProcMax"), gProcMax, 10, false);
+}
+
+void CLevel::ReadGoals(TiXmlElement* root) {
+  for (int i = 0; i < 2; ++i) {
+    TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, i == 0 ? "Goal1" : "Goal2");
+    if (!e) continue;
+    ReadAttrInt(e, &mGoal[i].nTarget, "ValueGoal");
+    ReadAttrInt(e, &mGoal[i].nKind, "Goal");
+    ReadAttrInt(e, &mGoal[i].nType, "Type");
+  }
+}
+
+void CLevel::ReadBuyerTypes(TiXmlElement* root) {
+  for (int i = 0; i < kGroupTypeCount; ++i) {
+    MString name;
+    name.Format("BuyerType%02d", i);
+    TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, name.c_str());
+    if (!gGroupTypes[i] || !e || NeedsTooManyWorkers(i, nWorkerCount)) continue;
+    gBuyerTypes[i].Load(e, LacksSpecialFood(i));
+  }
+}
+
+void CLevel::ReadEpisodes(TiXmlElement* root) {
+  for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, "Episode"); e;
+       e = kyrcore::NextSiblingElementNoCase(e, "Episode")) {
+    auto* episode = new CGroupComing();
+    if (episode->Load(e)) {
+      vEpisodes.push_back(episode);
+    } else {
+      delete episode;
+      kyrcore::Report(kSource, __LINE__, "Init episode failed");
+    }
+  }
+  // A strict order (time, then group number) kept stable, so that equal episodes keep the file's order.
+  std::stable_sort(vEpisodes.begin(), vEpisodes.end(), CompareEpisodes);
+  vEpisodes.push_back(new CGroupComing());
+}
+
+void CLevel::EnableBuyerTypes() {
+  gBuyerTypeCount = 0;
+  for (int i = 0; i < kGroupTypeCount; ++i) {
+    if (!gGroupTypes[i] || NeedsTooManyWorkers(i, nWorkerCount)) gBuyerTypes[i].enabled = 0;
+    if (gBuyerTypes[i].enabled) ++gBuyerTypeCount;
+  }
+  if (gBuyerTypeCount == 0) kyrcore::Report(kSource, __LINE__, "Nobody will come in your salon!");
+}
+
+void CLevel::DeriveGoodsAndFood() {
+  int goods[kGoodsCount];
+  MakeGoodsTable(goods);
+  for (int i = 0; i < kGroupTypeCount; ++i) {
+    const CGroupType* group = gGroupTypes[i];
+    if (!group) continue;
+    SBuyerType& type = gBuyerTypes[i];
+    // Every customer arrives with one heart and holds at most five, whatever the file says.
+    type.HeartStart = 2;
+    type.HeartMax = 10;
+    type.foodServings = 1;
+    for (int g : goods) {
+      if (g < 0) continue;
+      type.goodsWeights[g] = group->nGoodsWeights[g];
+      if (g == kFoodGreens) {
+        type.foodServings += 1;
+        type.foodWish[g - kFoodMeat] = 1;
+      } else if (g == kFoodMeat && group->bSpecialFood) {
+        type.foodWish[g - kFoodMeat] = 1;
+      } else if (g == kFoodGrain && (!group->bSpecialFood || !Has(kUpgradeMeatFood))) {
+        type.foodWish[g - kFoodMeat] = 1;
+      }
+    }
+  }
+  for (SBuyerType& type : gBuyerTypes) {
+    if (!type.enabled) continue;
+    type.Normalize();
+    if (type.goodsTotal != 0) continue;
+    // A type that likes none of the goods on sale takes any cabinet goods alike.
+    for (int g : goods)
+      if (g >= 0 && g < kCabinetGoods) {
+        type.goodsWeights[g] = 1;
+        ++type.goodsTotal;
+      }
+  }
+}
+
+void CLevel::ApplyHelpAndHints() {
+  bHelpAllowed = 1;
+  // The first time a level is played its hints are shown; on level 1 the player is not helped at the
+  // stations before the tutorial has shown how.
+  const bool firstTime = gCurrentPlayer.mMaxLevel <= nLevel;
+  if (firstTime && nLevel == 1 && gCurrentPlayer.bShowTips) bHelpAllowed = 0;
+}

@@ -1,0 +1,121 @@
+// Visual smoke test of the three salon rooms: each drawn by the GL device under Xvfb with a full
+// waiting area, goods on the shelves, the TV and, for salons 2 and 3, the traffic outside after a few
+// seconds. Saved as room1.png, room2.png and room3.png in the build folder for a person to look at.
+#include "scene/Shop.h"
+
+#include "base/GameGlobals.h"
+#include "base/PlayerInfo.h"
+#include "core/Core.h"
+#include "core/Rand.h"
+#include "core/Status.h"
+#include "game/Camera.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "scene/TVset.h"
+#include "support/SmokeKit.h"
+#include "support/TestScreen.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+
+class RoomsSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    Core = std::make_unique<kyrcore::CCore>();
+    int fullScreen = 0;
+    ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale rooms", kWidth, kHeight, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
+    kyrcore::CRenderSystem& render = *Core->GetRender();
+    render.AddModelPath("Data\\Models\\Game");
+    render.AddTexturePath("Data\\Textures\\Game");
+    gCore = Core.get();
+    smoke::AimInterfaceCamera(render);
+    kyrcore::SRand(3);
+  }
+  void TearDown() override {
+    gCore = nullptr;
+    Core.reset();
+  }
+
+  smoke::SFrame Draw(CShop& room, CTVset* tv) {
+    kyrcore::CRenderSystem& render = *Core->GetRender();
+    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(render.Begin(), S_OK);
+    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    render.SetTransformIdentity();
+    room.Render();
+    room.objStol.Render();
+    if (tv) tv->Render();
+    smoke::SFrame frame = smoke::ReadFrame(kWidth, kHeight);
+    EXPECT_EQ(render.End(), S_OK);
+    return frame;
+  }
+
+  std::unique_ptr<kyrcore::CCore> Core;
+  kyrcore::SDevInitParams Params;
+};
+
+// The floor depth of a point, as the salon lays things out.
+float FloorY(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
+
+}  // namespace
+
+TEST_F(RoomsSmoke, EachSalonIsDrawnWithItsWaitingAreaGoodsAndOutside) {
+  std::unique_ptr<CShop> rooms[3] = {std::make_unique<CShop1>(), std::make_unique<CShop2>(),
+                                     std::make_unique<CShop3>()};
+  SRoomState states[3];
+  const int designs[3][3] = {{0, 0, 1}, {1, 2, 0}, {0, 1, 2}};  // floor and walls, curtains, furniture
+  for (int t = 0; t < 3; ++t) {
+    CShop& room = *rooms[t];
+    ASSERT_TRUE(room.Init()) << t;
+    SRoomState& s = states[t];
+    s.mFloor = s.mWalls = designs[t][0];
+    s.mDoor = 1;
+    s.mPanels = (designs[t][0] + 1) % 3;
+    s.mCurtains = s.mPlant = designs[t][1];
+    s.mFurniture = designs[t][2];
+    s.mSeatCount = 3 + t;
+    s.mCabinetKind = t == 2 ? 1 : 0;
+    room.SetDesign(&s);
+    // The waiting area along the front of the room, as the level's chairs stand.
+    const float zs[3] = {-11.0f, -11.0f, -11.0f};
+    const float xs[3] = {4.0f, 11.5f, -4.0f};
+    for (int p = 0; p < 3; ++p) room.vSeatPos[p] = kyrmath::Vec3(xs[p], FloorY(zs[p]), zs[p]);
+    int goods[CShop::kGoodsCount];
+    for (int k = 0; k < CShop::kGoodsCount; ++k) goods[k] = k < 12 && k % (3 - t) == 0 ? k : -1;
+    ASSERT_TRUE(room.SetGoods(goods));
+    room.LoadDesignTextures();
+    room.ResetExtras();
+    for (int i = 0; i < 150; ++i) room.Update(0.02f, nullptr);
+
+    CTVset tv;
+    SInitInfoClick info;
+    info.modelModel = "tv";
+    info.fnameModel = "tv.KYRM";
+    info.modelSelection = "tv_S";
+    info.fnameSelection = "tv.KYRM";
+    info.modelClick = "t_tv";
+    info.fnameClick = "t_tv.KYRT";
+    info.roSelection = SInitInfoSelection::AFTER;
+    ASSERT_TRUE(tv.Init(&info));
+    tv.SetPositionXYZ(0.0f, 9.0f, 0.0f);
+    tv.nCount = tv.nMaxCount = t;
+    tv.bShow = t > 0;
+    tv.Reset();
+
+    const smoke::SFrame frame = Draw(room, &tv);
+    const std::string file = std::string("room") + std::to_string(t + 1) + ".png";
+    EXPECT_TRUE(frame.Save(file));
+    // Not blank: the floor fills the lower part of the picture.
+    EXPECT_LT(smoke::CountNear(frame, 0, 600, kWidth, kHeight, 0, 0, 0, 8), kWidth * 40) << file;
+  }
+}

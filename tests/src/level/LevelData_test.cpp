@@ -1,0 +1,212 @@
+// The shipped level files and the upgrade catalogue, checked together as the player meets them: every
+// level readable, its goals and medal times sane, its customers servable by the salon's staff, and every
+// required upgrade on offer and affordable from the money the earlier levels pay.
+#include "scene/UpgradeInfo.h"
+
+#include "base/BasePlayers.h"
+#include "characters/BuyerType.h"
+#include "characters/GroupType.h"
+#include "level/Level.h"
+#include "scene/Shop.h"
+
+#include "base/PlayerInfo.h"
+#include "base/Useful.h"
+#include "core/Xml.h"
+#include "src/scene/LogRecorder.h"
+
+#include <array>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <tinyxml.h>
+
+namespace {
+
+constexpr int kLevels = 48;
+// Workers each customer type's pet needs, from the game's own table of the types (big dogs need two).
+int WorkersNeeded(int type) {
+  SGroupTypeInfo info;
+  info.SetTypeNumbers(type);
+  return info.workersNeeded;
+}
+// The stations of each procedure ("str", "mas", "moi", "vet", "sty", "mis"): either upgrade gives one.
+constexpr const char* kProcedures[6] = {"str", "mas", "moi", "vet", "sty", "mis"};
+constexpr int kStations[6][2] = {{2, 5}, {14, 17}, {8, 11}, {24, 24}, {26, 26}, {20, 22}};
+
+int Tier(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
+
+int IntValue(TiXmlElement* root, const char* name, int fallback) {
+  int value = fallback;
+  ReadAttrInt(kyrcore::FirstChildElementNoCase(root, name), &value, "Value");
+  return value;
+}
+
+float FloatValue(TiXmlElement* root, const char* name) {
+  float value = 0;
+  ReadAttrFloat(kyrcore::FirstChildElementNoCase(root, name), &value, "Value");
+  return value;
+}
+
+// One salon as the player has it when a level starts: the new profile's upgrades plus every upgrade the
+// levels of that salon have required so far.
+struct SSalon {
+  std::array<uint8_t, UPGRADE_COUNT> row{};
+  int Workers() const { return 1 + row[0] + row[1]; }
+  bool HasStation(int p) const { return row[kStations[p][0]] || row[kStations[p][1]]; }
+};
+
+class LevelData : public testing::Test {
+protected:
+  void SetUp() override {
+    TiXmlDocument doc;
+    ASSERT_TRUE(kyrcore::LoadXmlFile(doc, "Data\\Interface\\Upgrade.xml"));
+    ASSERT_TRUE(mCatalogue.Load(doc.FirstChildElement()));
+    for (const auto& e : mLog.entries) ADD_FAILURE() << "Upgrade.xml: " << e.text;
+    const SPlayerInfo fresh;
+    for (int t = 0; t < 3; ++t)
+      for (int id = 0; id < UPGRADE_COUNT; ++id) mSalons[t].row[id] = fresh.mUpgradeOwned[t][id];
+  }
+
+  LogRecorder mLog;
+  CUpgradeInfo mCatalogue;
+  SSalon mSalons[3];
+};
+
+}  // namespace
+
+TEST_F(LevelData, UpgradeFileNamesAndPricesEveryUpgrade) {
+  for (int id = 0; id < UPGRADE_COUNT; ++id) {
+    const SUpgradeInfo& r = mCatalogue.records[id];
+    EXPECT_FALSE(r.Name.IsEmpty()) << gUpgradeTags[id];
+    EXPECT_FALSE(r.Description.IsEmpty()) << gUpgradeTags[id];
+    // Only the doormat, which every salon has from the start, is free.
+    EXPECT_EQ(r.Price > 0, id != 61) << gUpgradeTags[id];
+    EXPECT_LE(r.LevelShow, kLevels) << gUpgradeTags[id];
+  }
+  EXPECT_EQ(mCatalogue.nLevels, kLevels);
+}
+
+TEST_F(LevelData, EveryLevelIsAStepOfTheProgression) {
+  std::set<int> typesSeen;
+  long moneyEarned = 0;
+  long moneyRequired = 0;
+  for (int level = 1; level <= kLevels + 1; ++level) {
+    MString path;
+    path.Format("Data\\Levels\\%02d.xml", level);
+    TiXmlDocument doc;
+    const bool loaded = kyrcore::LoadXmlFile(doc, path.c_str());
+    if (level > kLevels) {
+      EXPECT_FALSE(loaded) << "levels stop at " << kLevels;
+      break;
+    }
+    ASSERT_TRUE(loaded) << path.c_str();
+    TiXmlElement* root = doc.FirstChildElement();
+    ASSERT_TRUE(root) << path.c_str();
+    SCOPED_TRACE(path.c_str());
+    SSalon& salon = mSalons[Tier(level)];
+
+    // A required upgrade: on offer by then, buyable in this salon, paid for by the earlier levels.
+    const int need = IntValue(root, "UpgradeNeed", -1);
+    EXPECT_EQ(need, mCatalogue.GetUpgradeNeed(level));
+    int newThings = 0;
+    if (need >= 0) {
+      ASSERT_LT(need, UPGRADE_COUNT);
+      EXPECT_FALSE(salon.row[need]) << "already owned: " << gUpgradeTags[need];
+      EXPECT_TRUE(CUpgradeInfo::HasPrerequisites(need, salon.row.data())) << gUpgradeTags[need];
+      EXPECT_LE(mCatalogue.records[need].LevelShow, level) << gUpgradeTags[need];
+      moneyRequired += mCatalogue.records[need].Price;
+      EXPECT_LE(moneyRequired, moneyEarned) << gUpgradeTags[need];
+      salon.row[need] = 1;
+      ++newThings;
+    }
+
+    // Goals: money first, hearts second; gold comes before silver.
+    for (int g = 1; g <= 2; ++g) {
+      TiXmlElement* goal = kyrcore::FirstChildElementNoCase(root, ("Goal" + std::to_string(g)).c_str());
+      ASSERT_TRUE(goal);
+      int kind = -1, target = 0, type = -1;
+      ReadAttrInt(goal, &kind, "Goal");
+      ReadAttrInt(goal, &target, "ValueGoal");
+      ReadAttrInt(goal, &type, "Type");
+      EXPECT_EQ(kind, g - 1);
+      EXPECT_GT(target, 0);
+      EXPECT_EQ(type, -1);
+      if (g == 1) moneyEarned += target;
+    }
+    EXPECT_GT(FloatValue(root, "TimeGold"), 0);
+    EXPECT_LT(FloatValue(root, "TimeGold"), FloatValue(root, "TimeSilver"));
+    EXPECT_TRUE(kyrcore::FirstChildElementNoCase(root, "ProcMax"));
+
+    // Customers: only types the salon's girls can serve, wishing only procedures it has; at most one
+    // new type, and not on a level that brings a new station.
+    std::set<int> types;
+    for (int t = 0; t < 10; ++t) {
+      MString name;
+      name.Format("BuyerType%02d", t);
+      TiXmlElement* type = kyrcore::FirstChildElementNoCase(root, name.c_str());
+      if (!type) continue;
+      types.insert(t);
+      for (TiXmlElement* wish = type->FirstChildElement(); wish; wish = wish->NextSiblingElement())
+        for (int p = 0; p < 6; ++p)
+          if (kyrcore::AttributeNoCase(wish, kProcedures[p])) {
+            EXPECT_TRUE(salon.HasStation(p)) << name.c_str() << " wishes " << kProcedures[p];
+          }
+    }
+    float lastTime = -1;
+    int lastId = -1;
+    for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, "Episode"); e;
+         e = kyrcore::NextSiblingElementNoCase(e, "Episode")) {
+      float time = 100000;
+      int id = 0;
+      ReadAttrFloat(e, &time, "StartTime");
+      ReadAttrInt(e, &id, "StartID");
+      EXPECT_TRUE(time > lastTime && id > lastId) << "episodes rise in time and group number";
+      lastTime = time;
+      lastId = id;
+      for (TiXmlElement* g = kyrcore::FirstChildElementNoCase(e, "Group"); g;
+           g = kyrcore::NextSiblingElementNoCase(g, "Group")) {
+        int type = -1;
+        ReadAttrInt(g, &type, "Type");
+        if (type >= 0) types.insert(type);
+      }
+    }
+    EXPECT_GE(lastId, 0) << "a level without episodes";
+    ASSERT_FALSE(types.empty());
+    for (int t : types) {
+      ASSERT_LT(t, 10);
+      EXPECT_LE(WorkersNeeded(t), salon.Workers()) << "type " << t;
+      if (!typesSeen.count(t)) ++newThings;
+      typesSeen.insert(t);
+    }
+    if (level == 1) {
+      EXPECT_EQ(types, std::set<int>{0});
+    }
+    EXPECT_LE(newThings, 1);
+  }
+}
+
+TEST_F(LevelData, TheLevelReadsEveryFileCleanlyWithTheSalonThePlayerHasThen) {
+  CLevel level;
+  for (int i = 0; i < kGroupTypeCount; ++i) {
+    gGroupTypes[i] = new CGroupType();
+    gGroupTypes[i]->nWorkersNeeded = WorkersNeeded(i);
+  }
+  gCurrentPlayer = SPlayerInfo();
+  for (int n = 1; n <= kLevels; ++n) {
+    const int need = mCatalogue.GetUpgradeNeed(n);
+    if (need >= 0) gCurrentPlayer.mUpgradeOwned[Tier(n)][need] = 1;
+    gCurrentPlayer.mCurLevel = gCurrentPlayer.mMaxLevel = n;
+    MString path;
+    path.Format("Data\\Levels\\%02d.xml", n);
+    mLog.entries.clear();
+    ASSERT_TRUE(level.Load(path.c_str())) << n;
+    for (const auto& e : mLog.entries) ADD_FAILURE() << path.c_str() << ": " << e.text;
+    EXPECT_GE(gBuyerTypeCount, 1) << n;
+    EXPECT_GE(level.vEpisodes.size(), 3u) << n;  // two episodes at least, and the empty one
+    EXPECT_EQ(level.mGoal[0].nKind, 0) << n;
+    EXPECT_EQ(level.mGoal[1].nKind, 1) << n;
+  }
+  gCurrentPlayer = SPlayerInfo();
+  gRoomTier = 0;
+  level.ReleaseObjects();
+}
