@@ -53,6 +53,9 @@ protected:
     kyrgame::CalculateInterfaceKoef(Core.get());
     ASSERT_EQ(Core->GetInput()->Init(Core->GetWindow()->GetHWnd()), S_OK);
     gCore = Core.get();
+    // The salon's 40 x 30 view, whatever an earlier picture left the camera at.
+    gCamera.SetFovX(40.0f);
+    gCamera.SetFovY(30.0f);
     smoke::AimInterfaceCamera(render);
     SetLevelService(&level);
     hud = std::make_unique<CGameInterface>(Core.get());

@@ -214,3 +214,28 @@ TEST_F(HintManagerTest, TheMinigameDoneEventSetsItsFlagOnlyWhenItClosesTheHint) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HintManagerTest, TheShippedLevelHintFilesLoadWithTheirClosingEvents) {
+  int files = 0;
+  for (int level = 1; level <= 48; ++level) {
+    MString path;
+    path.Format("Data\\Levels\\Hint%02d.xml", level);
+    Log.clear();
+    if (!manager.LoadLevelHintsFile(path.c_str())) continue;
+    ++files;
+    EXPECT_TRUE(Log.empty()) << path.c_str() << ": " << Log.front();
+    int loaded = 0;
+    for (const SHintEntry& entry : manager.mLevelHints) {
+      if (!entry.bLoaded) continue;
+      ++loaded;
+      EXPECT_FALSE(entry.mParam.Text.IsEmpty()) << path.c_str();
+    }
+    EXPECT_GT(loaded, 0) << path.c_str();
+  }
+  EXPECT_GT(files, 0);
+  EXPECT_FALSE(manager.LoadLevelHintsFile("Data\\Levels\\Hint99.xml"));
+}
+
+}  // namespace
