@@ -5,6 +5,7 @@
 #include "InterfaceTestKit.h"
 #include "base/BasePlayers.h"
 #include "base/GameStates.h"
+#include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
 
 #include <tinyxml.h>
@@ -236,6 +237,29 @@ TEST_F(HintManagerTest, TheShippedLevelHintFilesLoadWithTheirClosingEvents) {
   }
   EXPECT_GT(files, 0);
   EXPECT_FALSE(manager.LoadLevelHintsFile("Data\\Levels\\Hint99.xml"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HintManagerTest, TheArrowRunsItsFourteenFramesEverySevenTenthsOfASecond) {
+  manager.ShowHintAt(kShampoo, 4.0f, 0.0f, -2.0f);
+  ASSERT_TRUE(manager.IsHint(kShampoo));
+  CHintBox& box = *manager.pBox;
+  ASSERT_TRUE(box.bArrowOn);
+  EXPECT_FLOAT_EQ(box.pArrow[0]->GetPosition().x, 4.0f);
+  const struct {
+    float dt;
+    int frame;
+  } steps[] = {{0.025f, 0}, {0.05f, 1}, {0.6f, 13}, {0.05f, 0}, {0.35f, 7}};
+  for (const auto& s : steps) {
+    box.Update(s.dt, nullptr);
+    EXPECT_EQ(box.nArrowFrame, s.frame) << "after " << box.fArrowTime;
+  }
+  // The box itself hangs below the arrow point, on the 40 x 30 view.
+  EXPECT_FLOAT_EQ(manager.mTutorialHints[kShampoo].mParam.PosHint.x, 4.0f);
+  EXPECT_LT(manager.mTutorialHints[kShampoo].mParam.PosHint.y, -2.0f - 1.15f);
 }
 
 }  // namespace
