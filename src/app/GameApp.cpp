@@ -273,7 +273,9 @@ void CGameApp::ShowLogo() {
   mInputSys->Update();
   bool showing = mLogo->Update(0.0f);
   while (showing) {
+    const double frameStart = mTimer.Now();
     mLogo->Render();
+    mPacer.RestOfFrame(mTimer, frameStart);
     mInputSys->Update();
     showing = mLogo->Update(static_cast<float>(mTimer.GetElapsedTime()));
   }
