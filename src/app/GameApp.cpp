@@ -189,6 +189,7 @@ bool CGameApp::FindBestMode(kyrcore::SDevInitParams& video, const std::vector<ky
 
 bool CGameApp::InitWindow() {
   const char* title = gLanguage == "RUS" ? kTitleRussian : kTitle;
+  mWindowSys->SetMultisample(gVideo.Antialias);
   if (FAILED(mWindowSys->Init(title, title, 101, gVideo.Width, gVideo.Height, gVideo.FullScreen,
                               &WindowProc))) {
     LogError("Init window.", __LINE__);
