@@ -38,7 +38,7 @@ public:
   long Draw(const SPipelineState& state, int type, const SDrawSource& source) override;
 
 private:
-  // One vertex attribute as last specified.
+  // One vertex attribute as GL was last told it.
   struct SAttribute {
     bool Enabled = false;
     GLuint Buffer = 0;
