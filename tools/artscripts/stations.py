@@ -141,6 +141,8 @@ model(STANKY, "voda", [("disc", 3.0, 0.5, -0.2, 1.45, "#40a8ffb0"), ("disc", 0.4
                        ("disc", 0.3, 0.25, -0.8, 1.55, "#e0f4ff")])
 pick("Models/Game/t_stanky.kyrt", "t_stanok", 4.0, 4.0, 2.0)
 pick("Models/Game/t_stanky.kyrt", "t_stil", 4.0, 4.0, 2.0)
+# Lena stands on the style station's node: her whole figure, up to the top of her head.
+pick("Models/Game/t_stanky.kyrt", "t_stil_lena", 2.6, 8.6, 4.3)
 pick("Models/Game/t_stanky.kyrt", "t_doc", 4.0, 4.0, 2.0)
 
 out.append("")
