@@ -10,6 +10,7 @@
 #include "characters/GroupType.h"
 #include "characters/Lena.h"
 #include "core/Rand.h"
+#include "src/scene/LogRecorder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -143,4 +144,29 @@ TEST_F(StyleTest, ACustomerLeavingMidStylingFreesTheStation) {
   EXPECT_EQ(style.state, CStation::kFree);
   EXPECT_EQ(style.pGroup, nullptr);
   EXPECT_EQ(lena.GetState(), CLena::kStay);
+}
+
+TEST_F(StyleTest, LenaIsClickedOnHerFigureAboveTheStation) {
+  LogRecorder log;
+  const MString click[2] = {"t_stanky.kyrt", "t_stil"};
+  ASSERT_TRUE(style.LoadClick(click));
+  EXPECT_TRUE(log.entries.empty()) << log.entries.front().text;
+  ASSERT_NE(style.objClickLena, nullptr);
+  const kyrmath::Vec3 at(0, 20, -7);
+  style.SetPosition(&at);
+  struct Case {
+    const char* what;
+    kyrmath::Vec3 point;
+    bool station, lena;
+  } cases[] = {
+      {"on the chair", {0, 0, -5}, true, true},
+      {"on her head", {0, 0, 0.5f}, false, true},
+      {"beside her", {3, 0, 0.5f}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    float depth = 0;
+    EXPECT_EQ(style.HitTest(c.point, depth), c.station);
+    EXPECT_EQ(style.HitTestLena(c.point, depth), c.lena);
+  }
 }
