@@ -173,12 +173,11 @@ void CStyleStation::UpdateCall(float dt) {
   if (!Talking() || Playing(kSoundRing)) return;
   if (fTalkVolume > kQuietestTalk) fTalkVolume = std::max(kQuietestTalk, fTalkVolume - dt * 0.0625f);
   kyrsound::CSound* talk = gSounds[kSoundTalking];
-  if (!talk) return;
-  if (talk->IsState() != 0) {
-    talk->PlayLoop(1, 0.0f);
+  if (!Playing(kSoundTalking)) {
+    if (talk) talk->PlayLoop(1, 0.0f);
     if (IHintService* hints = HintService()) hints->ShowHintAt(kHintLenaTalk, mPos.x - 2.0f, mPos.y, mPos.z + 1.5f);
   }
-  talk->SetVolume(gSoundVolume * fTalkVolume);
+  if (talk) talk->SetVolume(gSoundVolume * fTalkVolume);
 }
 
 void CStyleStation::Update(float dt, const Vec3* mouse) {

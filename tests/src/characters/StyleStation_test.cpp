@@ -12,6 +12,8 @@
 #include "core/Rand.h"
 #include "src/scene/LogRecorder.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -26,6 +28,18 @@ struct CountingHud : IHudService {
   bool AddGoalProgress(float, float, int, int, int) override { return true; }
   int texts = 0;
   int coins = 0;
+};
+
+// The hints as the station asks for them.
+struct FakeHints : IHintService {
+  void ShowHint(int id) override { asked.insert(id); }
+  void ShowHintAt(int id, float, float, float) override { asked.insert(id); }
+  void ShowLevelHint(int) override {}
+  void ShowLevelHintAt(int, float, float, float) override {}
+  bool IsActive() const override { return false; }
+  bool IsHint(int) const override { return false; }
+  void Close() override {}
+  std::set<int> asked;
 };
 
 constexpr float kFrame = 0.02f;
@@ -64,7 +78,10 @@ protected:
     style.Reset();
     SetHudService(&hud);
   }
-  void TearDown() override { SetHudService(nullptr); }
+  void TearDown() override {
+    SetHudService(nullptr);
+    SetHintService(nullptr);
+  }
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) style.Update(kFrame, nullptr);
   }
@@ -169,4 +186,14 @@ TEST_F(StyleTest, LenaIsClickedOnHerFigureAboveTheStation) {
     EXPECT_EQ(style.HitTest(c.point, depth), c.station);
     EXPECT_EQ(style.HitTestLena(c.point, depth), c.lena);
   }
+}
+
+TEST_F(StyleTest, ACallAsksForItsTipAndTheClickForTheNext) {
+  FakeHints hints;
+  SetHintService(&hints);
+  Run(style.fNextTalk + 0.1f);
+  ASSERT_TRUE(Talking());
+  EXPECT_EQ(hints.asked, std::set<int>{23});  // "lena_talk"
+  style.StopLenaTalk();
+  EXPECT_EQ(hints.asked, (std::set<int>{23, 24}));  // and "click_lena_talk"
 }
