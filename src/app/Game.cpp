@@ -798,8 +798,7 @@ bool CGame::WriteSave(FILE* file) {
   long size = ok ? std::ftell(file) : -1;
   int32_t total = static_cast<int32_t>(size);
   ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(&total, sizeof total, 1, file) == 1;
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
+  return gPlayers ? gPlayers->CloseSaveFile(file, ok) : (std::fclose(file) == 0 && ok);
 }
 
 void CGame::SaveGameOnQuit() {
