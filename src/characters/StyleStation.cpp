@@ -132,7 +132,7 @@ void CStyleStation::ShowEffects(bool working, bool talking) {
 void CStyleStation::UpdateWork(float dt, bool talking) {
   if (talking) return;
   WorkStep(dt);
-  if (fElapsed < fWorkTime) return;
+  if (fElapsed < fWorkTime || !pGroup) return;
   StopForsage();
   fElapsed = 0.0f;
   ReleaseWorkers();
