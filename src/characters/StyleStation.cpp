@@ -186,11 +186,11 @@ void CStyleStation::Update(float dt, const Vec3* mouse) {
   fTalkTimer += dt;
   const bool talking = Talking();
   ShowEffects(!talking && state == kWorking, talking);
-  // A customer who has left takes nothing more from the station.
+  // A customer who has left takes nothing more from the station; Lena stops working below, but a
+  // call she is on goes on.
   if ((state == kWorking || state == kStyled) && pGroup && pGroup->ID < 0) {
     pGroup = nullptr;
     state = kFree;
-    pLena->SetState(CLena::kStay);
   }
   if (state == kWorking)
     UpdateWork(dt, talking);

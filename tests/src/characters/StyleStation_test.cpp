@@ -153,14 +153,27 @@ TEST_F(StyleTest, AClickOutsideACallLeavesTheTimerRunning) {
   EXPECT_EQ(lena.GetState(), CLena::kStay);
 }
 
-TEST_F(StyleTest, ACustomerLeavingMidStylingFreesTheStation) {
-  Place();
-  Run(5.0f);
-  group.ID = -1;
-  style.Update(kFrame, nullptr);
-  EXPECT_EQ(style.state, CStation::kFree);
-  EXPECT_EQ(style.pGroup, nullptr);
-  EXPECT_EQ(lena.GetState(), CLena::kStay);
+TEST_F(StyleTest, ACustomerLeavingMidStylingFreesTheStationButNotACall) {
+  struct Case {
+    const char* what;
+    bool onThePhone;
+    int lenaAfter;
+  } cases[] = {{"at work", false, CLena::kStay}, {"on the phone", true, CLena::kTalk}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    style.Reset();
+    group.ID = 6;
+    Place();
+    Run(5.0f);
+    if (c.onThePhone) style.fTalkTimer = style.fNextTalk;
+    style.Update(kFrame, nullptr);
+    group.ID = -1;
+    style.Update(kFrame, nullptr);
+    EXPECT_EQ(style.state, CStation::kFree);
+    EXPECT_EQ(style.pGroup, nullptr);
+    EXPECT_EQ(lena.GetState(), c.lenaAfter);
+    style.StopLenaTalk();
+  }
 }
 
 TEST_F(StyleTest, LenaIsClickedOnHerFigureAboveTheStation) {
