@@ -77,7 +77,7 @@ protected:
   CHintManager manager;
 };
 
-constexpr int kShampoo = 8, kStartShampoo = 9, kLevelGoals = 47, kLevelPriz = 48, kCombo = 41;
+constexpr int kShampoo = 8, kStartShampoo = 9, kLevelGoals = 47, kCombo = 41;
 
 TEST_F(HintManagerTest, EveryTutorialHintIsShippedWithItsText) {
   EXPECT_FALSE(manager.mTutorialHints[kHintClick].bLoaded) << "a click is only an event";
