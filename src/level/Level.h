@@ -6,10 +6,16 @@
 // Init and reused from level to level.
 #include "math/KyrMath.h"
 #include "render/Mesh.h"
+#include "scene/ComboPopup.h"
+#include "scene/EffectEndGoal.h"
+#include "scene/PawOkBubble.h"
+#include "scene/PolochkaEffect.h"
+#include "scene/RenderList.h"
 #include "scene/SimpleObject.h"
 #include "scene/TVset.h"
 
 #include <cstdint>
+#include <list>
 #include <vector>
 
 class CGroupBuyer;
@@ -146,9 +152,62 @@ private:
   bool InitTV();
   void SetUpTV();
   void ReleaseTalismanShelf();
+
+  // Goals, results, combos and the talisman (LevelGoals.cpp, LevelCombo.cpp).
+public:
+  static constexpr int kPawOkCount = 4;
+  static constexpr int kTrophyCombos = 12;  // the trophy counter of combos of three and more
+
+  // Refreshes goal 0 or 1 from the level's money or the hearts earned and marks it reached when its
+  // target is met; the first goal reached plays its goal effect and "Goal_Yes".
+  void CheckGoal(int goal);
+  bool GoalsReached() const { return mGoal[0].bReached && mGoal[1].bReached; }
+  // The level clock: runs only while no hint holds the salon, and sounds "Time_End" once when gold and
+  // once when silver is three seconds away. Returns how many warnings sounded this frame.
+  int UpdateClock(float dt, bool minigameHintShown);
+  // The medal for a finishing time: 2 gold, 1 silver, 0 none.
+  int MedalFor(float time) const;
+  // The medal and the rewards of a level whose goals are both reached.
+  void ComputeRewards();
+  // The end of the level as the profile sees it: medal and rewards, the developer record, the result
+  // into the current player's profile, and the profile written.
+  void StoreResults();
+  // Appends this level's record to "LevelRez.txt" while gLevelRezOff is clear; false when none was written.
+  bool WriteLevelRez();
+  // The medal and rewards of a new level.
+  void ResetResults();
+
+  // Counts a seller task of this kind: the same kind again continues the run and shows a combo popup.
+  void ComboStep(int kind, const kyrmath::Vec3* pos);
+  // A combo popup over pos for the current run; false when none was shown.
+  bool ComboPopup(const kyrmath::Vec3* pos);
+  // The number a run shows: counts 1, 2, 3, 4, 5 give 1, 2, 4, 6, 8.
+  static int ComboNumber(int count);
+  // The popups' stars fill the meter; a full meter starts the chosen talisman, which then runs its time.
+  void UpdatePopups(float dt);
+  // The talisman ends: the salon's pace and the talisman's objects go back to normal.
+  void StopTalisman();
+  // A paw-OK thought at pos on the first idle bubble (the first one again when all four are busy).
+  void StartPawOk(const kyrmath::Vec3* pos);
+
+  CEffectEndGoal effectEndGoal;
+  CPolochkaEffect objPolochka;
+  CPawOkBubble objPawOk[kPawOkCount];
+  std::list<CComboPopup> lComboPopups;
+  CRenderList mRenderList;
+
+private:
+  void StartTalisman();
+  void UpdateTalisman(float dt);
+  void UpdateMeterGlow(float dt);
+  void UpdateTalismanClock();
+  void ClearCombos();
 };
 
 extern CLevel* gLevel;
 
 // The order of the episodes: later StartTime first, then later StartID.
 bool CompareEpisodes(const CGroupComing* a, const CGroupComing* b);
+
+// "LevelRez.txt" is written only while this is clear; it starts set, and a developer key toggles it.
+extern uint8_t gLevelRezOff;
