@@ -187,6 +187,8 @@ public:
   void UpdatePopups(float dt);
   // The talisman ends: the salon's pace and the talisman's objects go back to normal.
   void StopTalisman();
+  // Drops what died this frame from the render list, then the finished popups (the list points into them).
+  void RemoveDeadPopups();
   // A paw-OK thought at pos on the first idle bubble (the first one again when all four are busy).
   void StartPawOk(const kyrmath::Vec3* pos);
 

@@ -181,6 +181,11 @@ void CLevel::StartPawOk(const kyrmath::Vec3* pos) {
   (idle == std::end(objPawOk) ? objPawOk[0] : *idle).Start(pos);
 }
 
+void CLevel::RemoveDeadPopups() {
+  mRenderList.RemoveDead();
+  lComboPopups.remove_if([](const CComboPopup& popup) { return !popup.bAlive; });
+}
+
 void CLevel::ClearCombos() {
   // The render list points into the popups: it goes first.
   mRenderList.Clear();
