@@ -20,6 +20,8 @@
 
 class CGroupBuyer;
 class CGroupComing;
+class CManPlace;
+class CStation;
 class TiXmlElement;
 
 // One of the two goals of a level.
@@ -174,7 +176,7 @@ public:
   void StoreResults();
   // Appends this level's record to "LevelRez.txt" while gLevelRezOff is clear; false when none was written.
   bool WriteLevelRez();
-  // The medal and rewards of a new level.
+  // The medal, the rewards and the departure statistics of a new level.
   void ResetResults();
 
   // Counts a seller task of this kind: the same kind again continues the run and shows a combo popup.
@@ -192,11 +194,21 @@ public:
   // A paw-OK thought at pos on the first idle bubble (the first one again when all four are busy).
   void StartPawOk(const kyrmath::Vec3* pos);
 
+  // The next customer group by the arrival episodes, owned by the list of all groups; null when none
+  // could be made this frame (the rug stays ready and the next frame tries again).
+  CGroupBuyer* CreateBuyerGroup();
+  // A group whose visit is over: the statistics count it (until the level has ended), its neighbour
+  // forgets it, it gives up its seat, and a station still holding its pet is freed.
+  void OnGroupLeft(CGroupBuyer& group, CManPlace* seat, CStation* petStation);
+  // A station left with the pet of a customer who has gone: it stops and waits for the next pet.
+  static void FreeStation(CStation& station);
+
   CEffectEndGoal effectEndGoal;
   CPolochkaEffect objPolochka;
   CPawOkBubble objPawOk[kPawOkCount];
   std::list<CComboPopup> lComboPopups;
   CRenderList mRenderList;
+  uint8_t bTypeIndexReported = 0;  // "Can't find type index" is logged once per level
 
 private:
   void StartTalisman();
@@ -211,5 +223,9 @@ extern CLevel* gLevel;
 // The order of the episodes: later StartTime first, then later StartID.
 bool CompareEpisodes(const CGroupComing* a, const CGroupComing* b);
 
+// The level's departure statistics: groups that left, and of them those that left angry or paying.
+extern int gGroupsLeft;
+extern int gGroupsLeftAngry;
+extern int gGroupsLeftPaying;
 // "LevelRez.txt" is written only while this is clear; it starts set, and a developer key toggles it.
 extern uint8_t gLevelRezOff;

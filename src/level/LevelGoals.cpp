@@ -140,4 +140,6 @@ bool CLevel::WriteLevelRez() {
 
 void CLevel::ResetResults() {
   nRewardMoney = nRewardHearts = nMedal = 0;
+  gGroupsLeft = gGroupsLeftAngry = gGroupsLeftPaying = 0;
+  bTypeIndexReported = 0;
 }
