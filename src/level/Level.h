@@ -191,6 +191,10 @@ public:
   void StopTalisman();
   // Drops what died this frame from the render list, then the finished popups (the list points into them).
   void RemoveDeadPopups();
+  // The hearts talisman sends a heart from the shelf to a seated customer with room for one, once a visit.
+  void OfferTalismanHeart(const CGroupBuyer& group);
+  // The talisman's heart in flight: dropped when its customer has gone, a heart for it on arrival.
+  void UpdateHeartFlight(float dt);
   // A paw-OK thought at pos on the first idle bubble (the first one again when all four are busy).
   void StartPawOk(const kyrmath::Vec3* pos);
 
@@ -208,6 +212,7 @@ public:
   CPawOkBubble objPawOk[kPawOkCount];
   std::list<CComboPopup> lComboPopups;
   CRenderList mRenderList;
+  std::vector<uint8_t> vTalismanHeartGiven;  // by group id
   uint8_t bTypeIndexReported = 0;  // "Can't find type index" is logged once per level
 
 private:

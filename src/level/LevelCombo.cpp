@@ -9,6 +9,7 @@
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "base/Useful.h"
+#include "characters/GroupBuyer.h"
 #include "game/StaticObject3D.h"
 #include "scene/LevelGlobals.h"
 #include "sound/Sound.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int kTalentCombo = 0;  // "RPG_Combo_Speedwalk_1" opens the combos
+constexpr int kSoundPointHeart = 16;
 constexpr int kSoundPointStar = 17;
 constexpr int kSoundTalismanOn = 49;
 constexpr int kHintTalismanActive = 36;
@@ -174,6 +176,34 @@ void CLevel::UpdateTalismanClock() {
   if (objTalismanClock.pModel) SetColor(objTalismanClock.pModel, 1.0f, (c + 1.0f) * 0.5f, (c + 1.0f) * 0.5f, 1.0f);
 }
 
+void CLevel::OfferTalismanHeart(const CGroupBuyer& group) {
+  const int choice = gCurrentPlayer.mComboChoice;
+  if (gLevelEnded || !gComboBonusOn || choice / 3 != kHearts || !ChosenTalisman(choice)) return;
+  if (group.ID < 0 || group.nHearts >= group.nHeartMax - 1 || !group.IsSeated()) return;
+  const size_t id = static_cast<size_t>(group.ID);
+  if (id < vTalismanHeartGiven.size() && vTalismanHeartGiven[id]) return;
+  const kyrmath::Vec3 from = objTalisman.GetPosition();
+  const kyrmath::Vec3 to = group.vHeartsPos + kyrmath::Vec3(0.0f, 0.1f, 0.0f);
+  if (objPolochka.Start(&from, &to, group.ID)) PlayOnce(kSoundPointHeart);
+}
+
+void CLevel::UpdateHeartFlight(float dt) {
+  const int id = objPolochka.nGroup;
+  CGroupBuyer* group = id >= 0 && id < static_cast<int>(vGroups.size()) ? vGroups[static_cast<size_t>(id)] : nullptr;
+  if (id >= 0 && (!group || group->ID < 0)) {
+    objPolochka.bVisible = objPolochka.bFinished = 0;
+    objPolochka.nGroup = -1;
+    return;
+  }
+  objPolochka.Update(dt, nullptr);
+  if (!objPolochka.bFinished || !group) return;
+  group->AddHearts(2);
+  if (vTalismanHeartGiven.size() <= static_cast<size_t>(id)) vTalismanHeartGiven.resize(static_cast<size_t>(id) + 1);
+  vTalismanHeartGiven[static_cast<size_t>(id)] = 1;
+  objPolochka.bVisible = objPolochka.bFinished = 0;
+  objPolochka.nGroup = -1;
+}
+
 void CLevel::StartPawOk(const kyrmath::Vec3* pos) {
   if (!pos) return;
   CPawOkBubble* idle = std::find_if(std::begin(objPawOk), std::end(objPawOk),
@@ -190,8 +220,8 @@ void CLevel::ClearCombos() {
   // The render list points into the popups: it goes first.
   mRenderList.Clear();
   lComboPopups.clear();
-  objPolochka.bVisible = 0;
-  objPolochka.bFinished = 0;
+  objPolochka.bVisible = objPolochka.bFinished = 0;
   objPolochka.nGroup = -1;
+  vTalismanHeartGiven.clear();
   for (CPawOkBubble& bubble : objPawOk) bubble.bVisible = 0;
 }

@@ -131,4 +131,45 @@ TEST_F(LevelFlow, AStationLeftWithAPetIsFreedWhateverEffectSlotsItHas) {
   EXPECT_FALSE(effect.bSpawn);
 }
 
+TEST_F(LevelFlow, TheHeartsTalismanGivesEachSeatedCustomerOneHeart) {
+  Episode("<Episode><Group Type='2' ComeStart='0' ComeDiv='1'/></Episode>");
+  gCurrentPlayer.mComboChoice = 4;
+  gComboBonusOn = 1;
+  CGroupBuyer* group = mLevel.CreateBuyerGroup();
+  group->nState = CGroupBuyer::kSit;
+  group->SetHearts(2);
+  group->nHeartMax = 10;
+  group->vHeartsPos = kyrmath::Vec3(5.0f, 1.0f, 5.0f);
+  // Two flights' worth of frames: the first brings its heart, no second one starts.
+  for (int frame = 0; frame < 240; ++frame) {
+    mLevel.OfferTalismanHeart(*group);
+    mLevel.UpdateHeartFlight(1.0f / 60.0f);
+  }
+  EXPECT_EQ(group->nHearts, 4);
+  EXPECT_EQ(mLevel.objPolochka.nGroup, -1);
+  gComboBonusOn = 0;
+}
+
+TEST_F(LevelFlow, TheTalismansHeartIsDroppedWhenItsCustomerLeavesAndOnlyTheHeartsTalismanSendsOne) {
+  Episode("<Episode><Group Type='2' ComeStart='0' ComeDiv='1'/></Episode>");
+  gComboBonusOn = 1;
+  CGroupBuyer* group = mLevel.CreateBuyerGroup();
+  group->nState = CGroupBuyer::kSit;
+  group->nHeartMax = 10;
+  for (int choice : {-1, 0, 7}) {
+    gCurrentPlayer.mComboChoice = choice;
+    mLevel.OfferTalismanHeart(*group);
+    EXPECT_EQ(mLevel.objPolochka.nGroup, -1) << choice;
+  }
+  gCurrentPlayer.mComboChoice = 3;
+  mLevel.OfferTalismanHeart(*group);
+  ASSERT_EQ(mLevel.objPolochka.nGroup, group->ID);
+  const int hearts = group->nHearts;
+  group->ID = -1;
+  for (int frame = 0; frame < 120; ++frame) mLevel.UpdateHeartFlight(1.0f / 60.0f);
+  EXPECT_EQ(group->nHearts, hearts);
+  EXPECT_FALSE(mLevel.objPolochka.bVisible);
+  gComboBonusOn = 0;
+}
+
 }  // namespace
