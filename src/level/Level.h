@@ -163,6 +163,12 @@ public:
   // Refreshes goal 0 or 1 from the level's money or the hearts earned and marks it reached when its
   // target is met; the first goal reached plays its goal effect and "Goal_Yes".
   void CheckGoal(int goal);
+  // The goal effect, the talisman's heart flight, the paw-OK thoughts and the level's draw list.
+  CEffectEndGoal effectEndGoal;
+  CPolochkaEffect objPolochka;
+  CPawOkBubble objPawOk[kPawOkCount];
+  CRenderList mRenderList;
+
   bool GoalsReached() const { return mGoal[0].bReached && mGoal[1].bReached; }
   // The level clock: runs only while no hint holds the salon, and sounds "Time_End" once when gold and
   // once when silver is three seconds away. Returns how many warnings sounded this frame.
@@ -176,6 +182,8 @@ public:
   void StoreResults();
   // Appends this level's record to "LevelRez.txt" while gLevelRezOff is clear; false when none was written.
   bool WriteLevelRez();
+  // The developer's finish: the record written, both goals filled and reached, the tutorial hint closed.
+  void CompleteGoalsForDeveloper();
   // The medal, the rewards and the departure statistics of a new level.
   void ResetResults();
 
@@ -207,11 +215,7 @@ public:
   // A station left with the pet of a customer who has gone: it stops and waits for the next pet.
   static void FreeStation(CStation& station);
 
-  CEffectEndGoal effectEndGoal;
-  CPolochkaEffect objPolochka;
-  CPawOkBubble objPawOk[kPawOkCount];
   std::list<CComboPopup> lComboPopups;
-  CRenderList mRenderList;
   std::vector<uint8_t> vTalismanHeartGiven;  // by group id
   uint8_t bTypeIndexReported = 0;  // "Can't find type index" is logged once per level
 

@@ -138,6 +138,15 @@ bool CLevel::WriteLevelRez() {
   return true;
 }
 
+void CLevel::CompleteGoalsForDeveloper() {
+  WriteLevelRez();
+  for (SLevelGoal& goal : mGoal) {
+    goal.nValue = goal.nTarget;
+    goal.bReached = 1;
+  }
+  if (IHintService* hints = HintService()) hints->Close();
+}
+
 void CLevel::ResetResults() {
   nRewardMoney = nRewardHearts = nMedal = 0;
   gGroupsLeft = gGroupsLeftAngry = gGroupsLeftPaying = 0;

@@ -164,6 +164,15 @@ TEST_F(LevelGoals, TheClockStandsUnderAHint) {
   EXPECT_FLOAT_EQ(mLevel.TimeGame, 2.0f);
 }
 
+TEST_F(LevelGoals, TheDevelopersFinishFillsBothGoalsAndClosesTheHint) {
+  mHints.nShown = 4;
+  mLevel.CompleteGoalsForDeveloper();
+  EXPECT_TRUE(mLevel.GoalsReached());
+  EXPECT_EQ(mLevel.mGoal[0].nValue, 300);
+  EXPECT_EQ(mLevel.mGoal[1].nValue, 5);
+  EXPECT_FALSE(mHints.IsActive());
+}
+
 class LevelRez : public LevelGoals {
 protected:
   void SetUp() override {
