@@ -217,7 +217,7 @@ public:
 
   std::list<CComboPopup> lComboPopups;
   std::vector<uint8_t> vTalismanHeartGiven;  // by group id
-  uint8_t bTypeIndexReported = 0;  // "Can't find type index" is logged once per level
+  uint8_t bTypeIndexReported = 0;            // "Can't find type index" is logged once per level
 
 private:
   void StartTalisman();

@@ -32,7 +32,7 @@ constexpr float kGlowRate = 20.0f;
 constexpr float kPulsePeriod = 1.2f;
 constexpr float kClockFrames = 15.0f;
 constexpr float kClockFrameWidth = 0.0625f;  // one frame of the clock's 16-frame strip
-constexpr float kBlinkTime = 10.0f;           // the clock blinks over the talisman's last seconds
+constexpr float kBlinkTime = 10.0f;          // the clock blinks over the talisman's last seconds
 // The pace of the salon without a talisman.
 constexpr float kForsageNormal = 1.45f, kCleanNormal = 3.0f;
 constexpr float kForsageFast = 2.0f, kCleanFast = 2.0f;
@@ -74,7 +74,8 @@ bool CLevel::ComboPopup(const kyrmath::Vec3* pos) {
 
 void CLevel::UpdatePopups(float dt) {
   // The combo hints explain the meter: it stands still while they are read.
-  if (const IHintService* hints = HintService(); hints && (hints->IsHint(kHintCombo) || hints->IsHint(kHintSuperCombo)))
+  if (const IHintService* hints = HintService();
+      hints && (hints->IsHint(kHintCombo) || hints->IsHint(kHintSuperCombo)))
     return;
   for (CComboPopup& popup : lComboPopups) {
     popup.Update(dt, nullptr);
@@ -107,7 +108,7 @@ void CLevel::UpdateMeterGlow(float dt) {
   }
   fAlphaTime -= dt;
   // Up quickly, held, then down over the last tenth of a second.
-  const float target = fAlphaTime <= 0.1f ? fAlphaTime * 10.0f
+  const float target = fAlphaTime <= 0.1f   ? fAlphaTime * 10.0f
                        : fAlphaTime <= 0.4f ? 1.0f
                                             : 1.0f - (fAlphaTime - 0.4f) * 10.0f;
   const float step = kGlowRate * dt;
@@ -125,17 +126,14 @@ void CLevel::StartTalisman() {
     const kyrmath::Vec3 shelf = objTalisman.GetPosition();
     hints->ShowHintAt(kHintTalismanActive, shelf.x + 0.5f, shelf.y, shelf.z - 0.5f);
   }
-  switch (gCurrentPlayer.mComboChoice / 3) {
-    case kSpeedWalk:
-      gForsageFactor = kForsageFast;
-      gCleanTime = kCleanFast;
-      gSpeedWalkOn = 1;
-      break;
-    case kSkipMinigames:
-      gSkipMinigames = 1;
-      break;
-    default:
-      break;  // the hearts talisman works on the waiting customers while it runs
+  // The hearts talisman needs nothing here: it works on the seated customers while it runs.
+  const int kind = gCurrentPlayer.mComboChoice / 3;
+  if (kind == kSpeedWalk) {
+    gForsageFactor = kForsageFast;
+    gCleanTime = kCleanFast;
+    gSpeedWalkOn = 1;
+  } else if (kind == kSkipMinigames) {
+    gSkipMinigames = 1;
   }
   objTalismanOn.bVisible = 1;
 }
@@ -173,7 +171,8 @@ void CLevel::UpdateTalismanClock() {
   if (remaining < kBlinkTime) c = (1.0f - std::cos((1.0f - remaining * 0.1f) * 125.66371f)) * 0.5f;
   // Over the last seconds the clock swells and reddens in time with its ticks.
   objTalismanClock.SetScale(c * 0.25f + 1.0f);
-  if (objTalismanClock.pModel) SetColor(objTalismanClock.pModel, 1.0f, (c + 1.0f) * 0.5f, (c + 1.0f) * 0.5f, 1.0f);
+  if (objTalismanClock.pModel)
+    SetColor(objTalismanClock.pModel, 1.0f, (c + 1.0f) * 0.5f, (c + 1.0f) * 0.5f, 1.0f);
 }
 
 void CLevel::OfferTalismanHeart(const CGroupBuyer& group) {
@@ -189,7 +188,8 @@ void CLevel::OfferTalismanHeart(const CGroupBuyer& group) {
 
 void CLevel::UpdateHeartFlight(float dt) {
   const int id = objPolochka.nGroup;
-  CGroupBuyer* group = id >= 0 && id < static_cast<int>(vGroups.size()) ? vGroups[static_cast<size_t>(id)] : nullptr;
+  CGroupBuyer* group =
+      id >= 0 && id < static_cast<int>(vGroups.size()) ? vGroups[static_cast<size_t>(id)] : nullptr;
   if (id >= 0 && (!group || group->ID < 0)) {
     objPolochka.bVisible = objPolochka.bFinished = 0;
     objPolochka.nGroup = -1;
@@ -198,7 +198,8 @@ void CLevel::UpdateHeartFlight(float dt) {
   objPolochka.Update(dt, nullptr);
   if (!objPolochka.bFinished || !group) return;
   group->AddHearts(2);
-  if (vTalismanHeartGiven.size() <= static_cast<size_t>(id)) vTalismanHeartGiven.resize(static_cast<size_t>(id) + 1);
+  if (vTalismanHeartGiven.size() <= static_cast<size_t>(id))
+    vTalismanHeartGiven.resize(static_cast<size_t>(id) + 1);
   vTalismanHeartGiven[static_cast<size_t>(id)] = 1;
   objPolochka.bVisible = objPolochka.bFinished = 0;
   objPolochka.nGroup = -1;

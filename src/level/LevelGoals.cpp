@@ -72,7 +72,8 @@ int CLevel::UpdateClock(float dt, bool minigameHintShown) {
   if (minigameHintShown || (hints && hints->IsActive())) return 0;
   TimeGame += dt;
   int warnings = 0;
-  for (auto [warned, limit] : {std::pair<uint8_t*, float>{&bGoldWarned, TimeGold}, {&bSilverWarned, TimeSilver}}) {
+  for (auto [warned, limit] :
+       {std::pair<uint8_t*, float>{&bGoldWarned, TimeGold}, {&bSilverWarned, TimeSilver}}) {
     if (*warned || TimeGame < limit - kWarningLead) continue;
     *warned = 1;
     PlayOnce(kSoundTimeEnd);

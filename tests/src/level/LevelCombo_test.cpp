@@ -91,9 +91,13 @@ TEST_F(LevelCombo, WhileATalismanRunsStarsFillSeventyPercent) {
 }
 
 TEST_F(LevelCombo, AFullMeterStartsTheChosenTalismanForItsTime) {
-  struct SCase { int talisman; float size, duration; bool fast, skip; };
-  for (SCase c : {SCase{0, 20.0f, 35.0f, true, false}, {4, 20.0f, 45.0f, false, false},
-                  {8, 20.0f, 40.0f, false, true}}) {
+  struct SCase {
+    int talisman;
+    float size, duration;
+    bool fast, skip;
+  };
+  for (SCase c :
+       {SCase{0, 20.0f, 35.0f, true, false}, {4, 20.0f, 45.0f, false, false}, {8, 20.0f, 40.0f, false, true}}) {
     Choose(c.talisman);
     EXPECT_FLOAT_EQ(mLevel.fComboMeterMax, c.size);
     mLevel.fComboMeter = c.size - 0.5f;

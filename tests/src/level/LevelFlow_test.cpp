@@ -48,7 +48,9 @@ protected:
 
 TEST_F(LevelFlow, AGroupComesByTheEpisodeWithItsIdAndTheSalonsGoodsThreshold) {
   Episode("<Episode><Group Type='7' ComeStart='0' ComeDiv='1'/></Episode>");
-  struct SCase { int level, threshold; };
+  struct SCase {
+    int level, threshold;
+  };
   for (SCase c : {SCase{1, 6}, {17, 8}, {48, 10}}) {
     mLevel.nLevel = c.level;
     CGroupBuyer* group = mLevel.CreateBuyerGroup();
@@ -60,8 +62,9 @@ TEST_F(LevelFlow, AGroupComesByTheEpisodeWithItsIdAndTheSalonsGoodsThreshold) {
 }
 
 TEST_F(LevelFlow, TheWomansTalentGivesWomenOneMoreHeartAndNotMen) {
-  Episode("<Episode><Group Type='7' ComeStart='0' ComeDiv='2'/><Group Type='1' ComeStart='1' "
-          "ComeDiv='2'/></Episode>");
+  Episode(
+      "<Episode><Group Type='7' ComeStart='0' ComeDiv='2'/><Group Type='1' ComeStart='1' "
+      "ComeDiv='2'/></Episode>");
   const int womanBefore = mLevel.CreateBuyerGroup()->nHearts;
   const int manBefore = mLevel.CreateBuyerGroup()->nHearts;
   gCurrentPlayer.mTalentOwned[18] = 1;

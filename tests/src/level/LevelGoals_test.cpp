@@ -55,9 +55,16 @@ protected:
 };
 
 TEST_F(LevelGoals, MoneyAndHeartGoalsAreReachedAtTheirTargets) {
-  struct SCase { int goal, money, halfHearts, value; bool reached; };
-  for (SCase c : {SCase{0, 299, 0, 299, false}, {0, 300, 0, 300, true}, {0, 450, 0, 450, true},
-                  {1, 0, 9, 4, false}, {1, 0, 10, 5, true}, {1, 0, 13, 6, true}}) {
+  struct SCase {
+    int goal, money, halfHearts, value;
+    bool reached;
+  };
+  for (SCase c : {SCase{0, 299, 0, 299, false},
+                  {0, 300, 0, 300, true},
+                  {0, 450, 0, 450, true},
+                  {1, 0, 9, 4, false},
+                  {1, 0, 10, 5, true},
+                  {1, 0, 13, 6, true}}) {
     mLevel.mGoal[c.goal].bReached = 0;
     mLevel.nLevelMoney = c.money;
     gHeartsEarned = c.halfHearts;
@@ -102,9 +109,16 @@ TEST_F(LevelGoals, MedalBoundariesAndRewardSums) {
   mLevel.BonusGold_Heart = 7;
   mLevel.BonusSilver_Money = 40;
   mLevel.BonusSilver_Heart = 3;
-  struct SCase { float time; int medal, money, hearts; };
-  for (SCase c : {SCase{0.0f, 2, 400, 12}, {100.0f, 2, 400, 12}, {100.01f, 1, 340, 8}, {200.0f, 1, 340, 8},
-                  {200.01f, 0, 300, 5}, {5000.0f, 0, 300, 5}}) {
+  struct SCase {
+    float time;
+    int medal, money, hearts;
+  };
+  for (SCase c : {SCase{0.0f, 2, 400, 12},
+                  {100.0f, 2, 400, 12},
+                  {100.01f, 1, 340, 8},
+                  {200.0f, 1, 340, 8},
+                  {200.01f, 0, 300, 5},
+                  {5000.0f, 0, 300, 5}}) {
     mLevel.TimeGame = c.time;
     mLevel.ComputeRewards();
     EXPECT_EQ(mLevel.nMedal, c.medal) << c.time;
