@@ -48,6 +48,8 @@ private:
   void LoadScreenModels();
   bool InitCursor();
   void ApplyVolumes();
+  bool InitGameInterface();
+  bool InitHintManager();
   bool InitComics();
   void ChoosePlayer();
 
