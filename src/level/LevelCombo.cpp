@@ -10,6 +10,7 @@
 #include "base/Sounds.h"
 #include "base/Useful.h"
 #include "characters/GroupBuyer.h"
+#include "characters/Seller.h"
 #include "game/StaticObject3D.h"
 #include "scene/LevelGlobals.h"
 #include "sound/Sound.h"
@@ -36,6 +37,7 @@ constexpr float kBlinkTime = 10.0f;          // the clock blinks over the talism
 // The pace of the salon without a talisman.
 constexpr float kForsageNormal = 1.45f, kCleanNormal = 3.0f;
 constexpr float kForsageFast = 2.0f, kCleanFast = 2.0f;
+constexpr float kSellerSpeedNormal = 17.0f, kSellerSpeedFast = 23.0f;
 enum ETalismanKind { kSpeedWalk, kHearts, kSkipMinigames };
 
 void PlayOnce(int index) {
@@ -43,6 +45,13 @@ void PlayOnce(int index) {
     sound->Stop(0.0f);
     sound->Play(1, 0.0f);
   }
+}
+
+// The heroine's particle rows first..last (her effects 41 to 45) start their emission afresh.
+void RestartSellerParticles(int first, int last) {
+  if (!gSeller) return;
+  for (int effect = first; effect <= last; ++effect)
+    gSeller->mParticles[effect - CSeller::kFirstEffect].timer = 0.0f;
 }
 
 bool ChosenTalisman(int choice) { return choice >= 0 && choice < CLevel::kTalismanCount; }
@@ -126,9 +135,12 @@ void CLevel::StartTalisman() {
     const kyrmath::Vec3 shelf = objTalisman.GetPosition();
     hints->ShowHintAt(kHintTalismanActive, shelf.x + 0.5f, shelf.y, shelf.z - 0.5f);
   }
+  RestartSellerParticles(44, 45);  // her bonus sparkles
   // The hearts talisman needs nothing here: it works on the seated customers while it runs.
   const int kind = gCurrentPlayer.mComboChoice / 3;
   if (kind == kSpeedWalk) {
+    gSellerSpeedX = gSellerSpeedZ = kSellerSpeedFast;
+    RestartSellerParticles(41, 43);  // the dust and the speed trail
     gForsageFactor = kForsageFast;
     gCleanTime = kCleanFast;
     gSpeedWalkOn = 1;
@@ -151,6 +163,7 @@ void CLevel::UpdateTalisman(float dt) {
 }
 
 void CLevel::StopTalisman() {
+  gSellerSpeedX = gSellerSpeedZ = kSellerSpeedNormal;
   gForsageFactor = kForsageNormal;
   gCleanTime = kCleanNormal;
   gWearFactor = 1.0f;

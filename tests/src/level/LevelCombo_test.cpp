@@ -5,6 +5,7 @@
 #include "base/BasePlayers.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
+#include "characters/Seller.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -109,6 +110,7 @@ TEST_F(LevelCombo, AFullMeterStartsTheChosenTalismanForItsTime) {
     EXPECT_TRUE(mLevel.objTalismanClock.bVisible);
     EXPECT_EQ(gForsageFactor, c.fast ? 2.0f : 1.45f) << c.talisman;
     EXPECT_EQ(gSpeedWalkOn != 0, c.fast) << c.talisman;
+    EXPECT_EQ(gSellerSpeedX, c.fast ? 23.0f : 17.0f) << c.talisman;
     EXPECT_EQ(gSkipMinigames != 0, c.skip) << c.talisman;
     // It runs its duration out, then the salon's pace is back.
     const int frames = static_cast<int>(c.duration / kFrame);
@@ -118,6 +120,7 @@ TEST_F(LevelCombo, AFullMeterStartsTheChosenTalismanForItsTime) {
     EXPECT_FALSE(gComboBonusOn) << c.talisman;
     EXPECT_FALSE(gSpeedWalkOn || gSkipMinigames);
     EXPECT_FLOAT_EQ(gForsageFactor, 1.45f);
+    EXPECT_FLOAT_EQ(gSellerSpeedZ, 17.0f);
     EXPECT_FALSE(mLevel.objTalismanOn.bVisible || mLevel.objTalismanClock.bVisible);
     mLevel.RemoveDeadPopups();
     mLevel.nLastProcedure = -1;
