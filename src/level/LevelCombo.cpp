@@ -13,6 +13,7 @@
 #include "characters/Seller.h"
 #include "game/StaticObject3D.h"
 #include "scene/LevelGlobals.h"
+#include "scene/ParticleManager.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -136,6 +137,8 @@ void CLevel::StartTalisman() {
     hints->ShowHintAt(kHintTalismanActive, shelf.x + 0.5f, shelf.y, shelf.z - 0.5f);
   }
   RestartSellerParticles(44, 45);  // her bonus sparkles
+  CParticleEffect& sparkle = gParticleManager[PE_LEVEL_SPARKLE];
+  sparkle.bActive = sparkle.bSpawn = 1;
   // The hearts talisman needs nothing here: it works on the seated customers while it runs.
   const int kind = gCurrentPlayer.mComboChoice / 3;
   if (kind == kSpeedWalk) {
@@ -164,6 +167,7 @@ void CLevel::UpdateTalisman(float dt) {
 
 void CLevel::StopTalisman() {
   gSellerSpeedX = gSellerSpeedZ = kSellerSpeedNormal;
+  gParticleManager[PE_LEVEL_SPARKLE].bSpawn = 0;  // what has sparkled fades out by itself
   gForsageFactor = kForsageNormal;
   gCleanTime = kCleanNormal;
   gWearFactor = 1.0f;

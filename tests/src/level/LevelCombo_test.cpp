@@ -6,6 +6,7 @@
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "characters/Seller.h"
+#include "scene/ParticleManager.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -108,6 +109,7 @@ TEST_F(LevelCombo, AFullMeterStartsTheChosenTalismanForItsTime) {
     EXPECT_NEAR(mLevel.fComboMeter, 0.6f, 1e-4f) << c.talisman;  // the overflow stays
     EXPECT_TRUE(mLevel.objTalismanOn.bVisible);
     EXPECT_TRUE(mLevel.objTalismanClock.bVisible);
+    EXPECT_TRUE(gParticleManager[PE_LEVEL_SPARKLE].bSpawn);
     EXPECT_EQ(gForsageFactor, c.fast ? 2.0f : 1.45f) << c.talisman;
     EXPECT_EQ(gSpeedWalkOn != 0, c.fast) << c.talisman;
     EXPECT_EQ(gSellerSpeedX, c.fast ? 23.0f : 17.0f) << c.talisman;
@@ -121,6 +123,7 @@ TEST_F(LevelCombo, AFullMeterStartsTheChosenTalismanForItsTime) {
     EXPECT_FALSE(gSpeedWalkOn || gSkipMinigames);
     EXPECT_FLOAT_EQ(gForsageFactor, 1.45f);
     EXPECT_FLOAT_EQ(gSellerSpeedZ, 17.0f);
+    EXPECT_FALSE(gParticleManager[PE_LEVEL_SPARKLE].bSpawn);
     EXPECT_FALSE(mLevel.objTalismanOn.bVisible || mLevel.objTalismanClock.bVisible);
     mLevel.RemoveDeadPopups();
     mLevel.nLastProcedure = -1;
