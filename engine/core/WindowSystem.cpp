@@ -28,7 +28,9 @@ bool IsInputEvent(const SDL_Event& event) {
 }
 
 // The drawing device makes its context on this window, so the context's kind is fixed here.
-void RequestGlContext() {
+void RequestGlContext(int samples) {
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -54,8 +56,13 @@ long CWindowSystem::Init(const char*, const char* caption, int, int width, int h
   if (mNullDevice) {
     mWindow = CreateWindow(caption, width, height, false);
   } else {
-    RequestGlContext();
+    RequestGlContext(mSamples);
     mWindow = CreateWindow(caption, width, height, fullScreen != 0);
+    if (!mWindow && mSamples > 0) {
+      ReportWarning("Antialiased window", __LINE__);
+      RequestGlContext(0);
+      mWindow = CreateWindow(caption, width, height, fullScreen != 0);
+    }
     if (!mWindow && fullScreen) {
       ReportWarning("Full screen window", __LINE__);
       fullScreen = 0;

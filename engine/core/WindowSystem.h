@@ -44,6 +44,9 @@ public:
   long Init(const char* className, const char* caption, int iconResource, int width, int height,
             int& fullScreen, WindowProc windowProc);
   long ReInit(int width, int height, int& fullScreen);
+  // Samples per pixel asked for the GL windows made from now on (0: none). A window the display cannot
+  // make with them is made without them.
+  void SetMultisample(int samples) { mSamples = samples > 0 ? samples : 0; }
 
   // Handles every pending event; returns kWindowRunFrame, kWindowInactive or kWindowQuit. The call
   // that handles the destruction already returns kWindowQuit, and so does every later call.
@@ -83,6 +86,7 @@ private:
   EventSink mSink;
   bool mVideoStarted = false;
   bool mNullDevice = false;
+  int mSamples = 0;
   bool mDeleted = false;
   // Only an explicit focus loss or minimise makes the window inactive, so that a window that no
   // window manager ever focuses (as under Xvfb) still runs.

@@ -7,10 +7,16 @@
 namespace kyrcore {
 
 void CMeshFileCache::AddPath(const char* folder) {
-  if (folder) mPaths.emplace_back(folder);
+  if (!folder) return;
+  mPaths.emplace_back(folder);
+  mNamed.clear();
 }
 
 CMeshFile* CMeshFileCache::Get(const char* file) {
+  if (file) {
+    auto named = mNamed.find(file);
+    if (named != mNamed.end()) return named->second;
+  }
   std::string path;
   if (!FindResourceFile(file, mPaths, path)) {
     InitError("No find mesh file \"%s\".", file ? file : "(null)");
@@ -20,7 +26,7 @@ CMeshFile* CMeshFileCache::Get(const char* file) {
   }
   std::string key = ResolvePath(path.c_str());
   auto cached = mFiles.find(key);
-  if (cached != mFiles.end()) return cached->second.get();
+  if (cached != mFiles.end()) return mNamed[file] = cached->second.get();
   std::string text, error;
   auto parsed = std::make_unique<CMeshFile>();
   if (!ReadWholeFile(path.c_str(), text) || !parsed->Parse(text, error)) {
@@ -29,7 +35,7 @@ CMeshFile* CMeshFileCache::Get(const char* file) {
     AddDebugError();
     parsed.reset();
   }
-  return mFiles.emplace(key, std::move(parsed)).first->second.get();
+  return mNamed[file] = mFiles.emplace(key, std::move(parsed)).first->second.get();
 }
 
 }  // namespace kyrcore

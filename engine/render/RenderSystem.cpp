@@ -14,6 +14,7 @@
 #include "render/null/NullRenderDevice.h"
 
 #include <cstring>
+#include <utility>
 
 namespace kyrcore {
 
@@ -136,7 +137,10 @@ bool CRenderSystem::IsNullDevice() const { return mDevice->IsNull(); }
 long CRenderSystem::TestCooperativeLevel() { return mReady ? mDevice->TestCooperativeLevel() : E_FAIL; }
 long CRenderSystem::Begin() { return mReady ? mDevice->Begin() : E_FAIL; }
 long CRenderSystem::Clear(uint32_t colour) { return mReady ? mDevice->Clear(colour) : E_FAIL; }
-long CRenderSystem::End() { return mReady ? mDevice->End() : E_FAIL; }
+long CRenderSystem::End() {
+  mTexts.EndFrame();
+  return mReady ? mDevice->End() : E_FAIL;
+}
 
 void CRenderSystem::UpdateWideKoef() { ComputeWideKoef(); }
 
@@ -516,24 +520,54 @@ long CRenderSystem::RenderMesh(const CMesh& mesh) {
   return result;
 }
 
-long CRenderSystem::DrawTextPass(const SPipelineState& base, const std::vector<SGlyphQuad>& quads,
-                                 uint32_t colour, float dx, float dy, int renderSeting) {
+const CTextCache::SEntry* CRenderSystem::LayOutText(const CTextCache::SKey& key, CFont& font,
+                                                    const kyrmath::Rect2& rect) {
+  std::vector<SGlyphQuad> quads;
+  font.BuildQuads(key.Text, rect, key.Orientation, key.Clip, quads);
+  if (quads.empty()) return nullptr;
+  // The passes in drawing order: the shadow, the outline's eight steps, the text itself.
+  struct SPass {
+    uint32_t Colour;
+    float Dx, Dy;
+  };
+  std::vector<SPass> passes;
+  if (key.Effect & TEXT_EFFECT_SHADOW) passes.push_back({key.EffectColour, 2.0f, 2.0f});
+  if (key.Effect & TEXT_EFFECT_OUTLINE)
+    for (const auto& o : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+      passes.push_back({key.EffectColour, static_cast<float>(o.first), static_cast<float>(o.second)});
+  passes.push_back({key.Colour, 0.0f, 0.0f});
   std::vector<STextVertex> vertices;
-  vertices.reserve(quads.size() * 6);
-  for (const SGlyphQuad& q : quads) {
-    const STextVertex corners[4] = {{q.X0 + dx, q.Y0 + dy, 0, colour, q.U0, q.V0},
-                                    {q.X1 + dx, q.Y0 + dy, 0, colour, q.U1, q.V0},
-                                    {q.X0 + dx, q.Y1 + dy, 0, colour, q.U0, q.V1},
-                                    {q.X1 + dx, q.Y1 + dy, 0, colour, q.U1, q.V1}};
-    for (int c : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners[c]);
+  vertices.reserve(passes.size() * quads.size() * 6);
+  for (const SPass& p : passes) {
+    for (const SGlyphQuad& q : quads) {
+      const STextVertex corners[4] = {{q.X0 + p.Dx, q.Y0 + p.Dy, 0, p.Colour, q.U0, q.V0},
+                                      {q.X1 + p.Dx, q.Y0 + p.Dy, 0, p.Colour, q.U1, q.V0},
+                                      {q.X0 + p.Dx, q.Y1 + p.Dy, 0, p.Colour, q.U0, q.V1},
+                                      {q.X1 + p.Dx, q.Y1 + p.Dy, 0, p.Colour, q.U1, q.V1}};
+      for (int c : {0, 1, 2, 2, 1, 3}) vertices.push_back(corners[c]);
+    }
   }
+  CTextCache::SEntry entry;
+  entry.Buffer = mDevice->CreateBuffer(vertices.data(), vertices.size() * sizeof(STextVertex));
+  if (!entry.Buffer) return nullptr;
+  entry.PassVertices = static_cast<uint32_t>(quads.size() * 6);
+  entry.Passes = static_cast<uint32_t>(passes.size());
+  // Kept under the atlas size the layout left: new glyphs may have made it grow.
+  CTextCache::SKey laidOut(font, rect, key.Text, key.Clip, key.Colour, key.Effect, key.EffectColour,
+                           key.Orientation);
+  return &mTexts.Keep(laidOut, std::move(entry));
+}
+
+long CRenderSystem::DrawTextPass(const SPipelineState& base, const CTextCache::SEntry& text, uint32_t pass,
+                                 int renderSeting) {
   SPipelineState state = base;
   const SRenderSeting* seting = mSetings.GetRenderSeting(renderSeting);
   state.Seting = seting ? *seting : TextSeting();
   SDrawSource source;
-  source.Memory = vertices.data();
+  source.Buffer = text.Buffer.get();
   source.Stride = sizeof(STextVertex);
-  source.VertexCount = static_cast<uint32_t>(vertices.size());
+  source.Offset = static_cast<std::size_t>(pass) * text.PassVertices * sizeof(STextVertex);
+  source.VertexCount = text.PassVertices;
   return mDevice->Draw(state, PT_TRIANGLELIST, source);
 }
 
@@ -541,9 +575,10 @@ long CRenderSystem::DrawTextA(CFont& font, const kyrmath::Rect2& rect, const cha
                               uint32_t colour, uint32_t effect, uint32_t effectColour, int orientation) {
   if (!font.IsCreated() || !text || !mReady) return E_FAIL;
   if (mDevice->IsNull() || !*text) return S_OK;
-  std::vector<SGlyphQuad> quads;
-  font.BuildQuads(text, rect, orientation, eraseFlag != 0, quads);
-  if (quads.empty()) return S_OK;
+  const CTextCache::SKey key(font, rect, text, eraseFlag != 0, colour, effect, effectColour, orientation);
+  const CTextCache::SEntry* laidOut = mTexts.Find(key);
+  if (!laidOut) laidOut = LayOutText(key, font, rect);
+  if (!laidOut) return S_OK;
   SPipelineState base = *mState;
   base.View.SetIdentity();
   base.Projection = PixelProjection();
@@ -554,17 +589,16 @@ long CRenderSystem::DrawTextA(CFont& font, const kyrmath::Rect2& rect, const cha
   base.InterfaceDepth = false;
   base.Texture = Upload(font.GetAtlas());
   long result = S_OK;
-  if (effect & TEXT_EFFECT_SHADOW) {
-    int seting = font.GetRenderSetingShadow() >= 0 ? font.GetRenderSetingShadow() : font.GetRenderSeting();
-    result = DrawTextPass(base, quads, effectColour, 2.0f, 2.0f, seting);
-  }
-  if (effect & TEXT_EFFECT_OUTLINE) {
-    int seting = font.GetRenderSetingEffect() >= 0 ? font.GetRenderSetingEffect() : font.GetRenderSeting();
-    const float offsets[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    for (const auto& o : offsets)
-      if (FAILED(DrawTextPass(base, quads, effectColour, o[0], o[1], seting))) result = E_FAIL;
-  }
-  if (FAILED(DrawTextPass(base, quads, colour, 0.0f, 0.0f, font.GetRenderSeting()))) result = E_FAIL;
+  uint32_t pass = 0;
+  auto draw = [&](int seting) {
+    if (FAILED(DrawTextPass(base, *laidOut, pass++, seting))) result = E_FAIL;
+  };
+  if (effect & TEXT_EFFECT_SHADOW)
+    draw(font.GetRenderSetingShadow() >= 0 ? font.GetRenderSetingShadow() : font.GetRenderSeting());
+  if (effect & TEXT_EFFECT_OUTLINE)
+    for (int step = 0; step < 8; ++step)
+      draw(font.GetRenderSetingEffect() >= 0 ? font.GetRenderSetingEffect() : font.GetRenderSeting());
+  draw(font.GetRenderSeting());
   return result;
 }
 

@@ -8,6 +8,7 @@
 #include "render/Font.h"
 #include "render/Mesh.h"
 #include "render/RenderSetingsManager.h"
+#include "render/TextCache.h"
 #include "render/Texture.h"
 #include "render/VertexBuffer.h"
 
@@ -191,8 +192,9 @@ private:
   long DrawVertices(int type, const SDrawSource& source);
   // Brings the device copy of the stream up to date for bytes [0, bytes); false when it cannot.
   bool UploadStream(uint32_t bytes);
-  long DrawTextPass(const SPipelineState& base, const std::vector<SGlyphQuad>& quads, uint32_t colour,
-                    float dx, float dy, int renderSeting);
+  // Lays the text out into its passes on the device and keeps them; null when nothing shows.
+  const CTextCache::SEntry* LayOutText(const CTextCache::SKey& key, CFont& font, const kyrmath::Rect2& rect);
+  long DrawTextPass(const SPipelineState& base, const CTextCache::SEntry& text, uint32_t pass, int renderSeting);
   const CDeviceTexture* Upload(const std::shared_ptr<STextureData>& texture);
   const SRenderSeting& SetingOrDefault(int id) const;
   kyrmath::Mat4 PixelProjection() const;
@@ -203,6 +205,7 @@ private:
   std::shared_ptr<CTextureManager> mTextures;
   std::unique_ptr<CMeshFileCache> mMeshFiles;
   std::unique_ptr<CFontManager> mFonts;
+  CTextCache mTexts;
   std::unique_ptr<SPipelineState> mState;
   std::shared_ptr<STextureData> mBoundTexture;
   kyrmath::Mat4 mSavedView;

@@ -5,9 +5,11 @@
 #include "sound/Sound.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -127,23 +129,68 @@ int CSoundSystem::LoadSound(const char* file, CSound& sound, int) {
   return 1;
 }
 
+std::shared_ptr<Mix_Chunk> CSoundSystem::Decode(const std::string& gamePath) {
+  std::string data;
+  if (!kyrcore::ReadWholeFile(gamePath.c_str(), data) || !IsCompleteOgg(data)) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+  return chunk ? std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk) : nullptr;
+}
+
+void CSoundSystem::Preload(const std::vector<std::string>& files) {
+  if (!mOpen) return;
+  struct SJob {
+    std::string GamePath;
+    std::string Path;
+    std::shared_ptr<Mix_Chunk> Chunk;
+  };
+  std::vector<SJob> jobs;
+  for (const std::string& file : files) {
+    std::string gamePath = FindFile(file.c_str());
+    if (gamePath.empty()) continue;
+    std::string path = kyrcore::ResolvePath(gamePath.c_str());
+    const bool known = !mChunks[path].expired() || mPreloaded.count(path) != 0 ||
+                       std::any_of(jobs.begin(), jobs.end(), [&](const SJob& job) { return job.Path == path; });
+    if (!known) jobs.push_back({std::move(gamePath), std::move(path), nullptr});
+  }
+  // The mixer readies its decoders on first use, which is not safe on two threads at once: files are
+  // decoded here alone until one has gone through.
+  std::size_t ready = 0;
+  while (ready < jobs.size() && !(jobs[ready].Chunk = Decode(jobs[ready].GamePath))) ++ready;
+  std::atomic<std::size_t> next{ready + 1};
+  auto work = [&jobs, &next] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Chunk = Decode(jobs[i].GamePath);
+  };
+  const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < helpers && ready + 2 + i < jobs.size(); ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  for (SJob& job : jobs)
+    if (job.Chunk) mPreloaded[job.Path] = std::move(job.Chunk);
+}
+
 std::shared_ptr<Mix_Chunk> CSoundSystem::GetChunk(const std::string& gamePath) {
   // Keyed by the file on disk, so that two spellings of one file share it.
   const std::string path = kyrcore::ResolvePath(gamePath.c_str());
   if (std::shared_ptr<Mix_Chunk> shared = mChunks[path].lock()) return shared;
-  std::string data;
-  if (!kyrcore::ReadWholeFile(gamePath.c_str(), data) || !IsCompleteOgg(data)) {
-    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Not a complete Ogg file: %s.", path.c_str());
-    return nullptr;
+  std::shared_ptr<Mix_Chunk> shared;
+  auto preloaded = mPreloaded.find(path);
+  if (preloaded != mPreloaded.end()) {
+    shared = std::move(preloaded->second);
+    mPreloaded.erase(preloaded);
+  } else {
+    std::string data;
+    if (!kyrcore::ReadWholeFile(gamePath.c_str(), data) || !IsCompleteOgg(data)) {
+      SoundLog(kyrcore::LogLevel::Error, __LINE__, "Not a complete Ogg file: %s.", path.c_str());
+      return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
+    if (!chunk) {
+      SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot decode %s: %s.", path.c_str(), Mix_GetError());
+      return nullptr;
+    }
+    shared = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
   }
-  Mix_Chunk* chunk =
-      Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
-  if (!chunk) {
-    SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot decode %s: %s.", path.c_str(),
-             Mix_GetError());
-    return nullptr;
-  }
-  std::shared_ptr<Mix_Chunk> shared(chunk, Mix_FreeChunk);
   mChunks[path] = shared;
   return shared;
 }
@@ -201,6 +248,7 @@ void CSoundSystem::Release() {
   mSounds.clear();
   mFreeChannels.clear();
   mChunks.clear();
+  mPreloaded.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -39,6 +39,9 @@ public:
   // is silent or the file is missing, damaged or not Ogg Vorbis (then the sound log says why). The
   // flag is the game's load flag: every sound is decoded in full whatever its value.
   int LoadSound(const char* file, CSound& sound, int flag);
+  // Decodes the files (names as LoadSound takes them) on worker threads, so that their LoadSound calls
+  // then find them ready. A file that is missing or does not decode is left for LoadSound to report.
+  void Preload(const std::vector<std::string>& files);
 
   // Group volume 0..1 (clamped), applied to every sound of the group now and to those loaded later.
   void SetVolume(int group, float volume);
@@ -58,6 +61,8 @@ private:
   // The game path of file in the registered folders, empty when it is nowhere.
   std::string FindFile(const char* file) const;
   std::shared_ptr<Mix_Chunk> GetChunk(const std::string& gamePath);
+  // The decoded file, or null; logs nothing, so that worker threads may call it.
+  static std::shared_ptr<Mix_Chunk> Decode(const std::string& gamePath);
   int TakeChannel();
   void Forget(CSound& sound);
   int MixerVolume(const CSound& sound) const;
@@ -74,6 +79,8 @@ private:
   std::vector<int> mFreeChannels;
   // Decoded files by resolved path; a chunk lives while a sound holds it.
   std::map<std::string, std::weak_ptr<Mix_Chunk>> mChunks;
+  // Decoded ahead by Preload and held until a sound takes them.
+  std::map<std::string, std::shared_ptr<Mix_Chunk>> mPreloaded;
 };
 
 }  // namespace kyrsound

@@ -24,3 +24,8 @@ float CFramePacer::BeginPass(kyrcore::CTimer& timer) {
   }
   return dt;
 }
+
+void CFramePacer::RestOfFrame(const kyrcore::CTimer& timer, double start) {
+  const double rest = kFrameSeconds - (timer.Now() - start);
+  if (rest > 0.0) mSleep(rest);
+}

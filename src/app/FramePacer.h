@@ -17,12 +17,17 @@ public:
 
   static constexpr float kSecondsPerCount = 0.005f;
   static constexpr float kMaxFrameTime = 0.05f;
+  // A drawn frame's share of the second at the paced rate.
+  static constexpr double kFrameSeconds = 0.01;
 
   explicit CFramePacer(SleepFn sleep = &kyrcore::CTimer::Sleep) : mSleep(std::move(sleep)) {}
   void SetSleep(SleepFn sleep) { mSleep = std::move(sleep); }
 
   // Paces one pass and returns its frame time, read from timer.
   float BeginPass(kyrcore::CTimer& timer);
+  // For the loops that run before the main one (the logo slideshow): sleeps what is left of a frame
+  // that began at the timer reading start, so they draw no faster than the main loop.
+  void RestOfFrame(const kyrcore::CTimer& timer, double start);
   // The second count of a pass that draws a frame.
   static void CountDrawnFrame() { ++gFrameCount; }
 

@@ -185,6 +185,7 @@ bool CGameApp::FindBestMode(kyrcore::SDevInitParams& video, const std::vector<ky
 
 bool CGameApp::InitWindow() {
   const char* title = gLanguage == "RUS" ? kTitleRussian : kTitle;
+  mWindowSys->SetMultisample(gVideo.Antialias);
   if (FAILED(mWindowSys->Init(title, title, 101, gVideo.Width, gVideo.Height, gVideo.FullScreen,
                               &WindowProc))) {
     LogError("Init window.", __LINE__);
@@ -270,7 +271,9 @@ void CGameApp::ShowLogo() {
   mInputSys->Update();
   bool showing = mLogo->Update(0.0f);
   while (showing && !mWindowSys->IsQuitPending()) {
+    const double frameStart = mTimer.Now();
     mLogo->Render();
+    mPacer.RestOfFrame(mTimer, frameStart);
     mInputSys->Update();
     showing = mLogo->Update(static_cast<float>(mTimer.GetElapsedTime()));
   }

@@ -2,11 +2,14 @@
 
 #include "base/GameGlobals.h"
 #include "base/LoadProgress.h"
+#include "base/Music.h"
 #include "core/Log.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 kyrsound::CSound* gSounds[kSoundCount];
 
@@ -67,6 +70,13 @@ void ClearSounds() {
 bool LoadSounds() {
   // Without an audio device the game runs silent: the shell said so once, the loads are skipped.
   const bool silent = !gSoundSys || !gSoundSys->IsOpen();
+  // Every effect and music track is decoded at once on all cores; the loads below then take them.
+  if (!silent) {
+    std::vector<std::string> files;
+    for (int i = 0; i < kSoundCount; ++i) files.push_back(std::string(GetSoundName(i).c_str()) + ".ogg");
+    for (int track = 0; track < kMusicCount; ++track) files.emplace_back(GetMusicFile(track));
+    gSoundSys->Preload(files);
+  }
   for (int i = 0; i < kSoundCount; ++i) {
     MString name = GetSoundName(i);
     if (!name.IsEmpty() && !silent) {

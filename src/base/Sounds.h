@@ -19,7 +19,8 @@ int GetSoundLoadFlag(int index);
 
 // Sets every entry to null.
 void ClearSounds();
-// Loads every entry through gSoundSys from "<name>.ogg", stepping the loading screen after each one;
+// Loads every entry through gSoundSys from "<name>.ogg" (decoded ahead on worker threads, with the
+// music tracks), stepping the loading screen after each one;
 // an entry whose file does not load is logged and stays null. Returns true.
 bool LoadSounds();
 // Stops, with the given fade, every playing sound except the pick-up, put-down and window sounds.

@@ -59,6 +59,8 @@ kyrgame::CStaticObject3D* LoadPart(const MString& file, const MString& name, con
   return model;
 }
 
+bool ValidSound(int s) { return s >= 0 && s < kSoundCount && gSounds[s]; }
+
 void Restart(int sound) {
   if (sound < 0 || sound >= kSoundCount || !gSounds[sound]) return;
   gSounds[sound]->Stop(0.0f);
@@ -423,20 +425,43 @@ void CStation::StopAllEffects() {
   }
 }
 
+void CStation::Pay(float z, float textTime) {
+  pGroup->nBill += nPrice;
+  pGroup->nLastPrice = nPrice;
+  if (IHudService* hud = HudService()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "+%d$", nPrice);
+    hud->AddMoneyText(text, vPetPoint.x, z, textTime, 0);
+    hud->AddFlyingCoins(nPrice, vPetPoint.x, z, true, 1.4f);
+  }
+}
+
+void CStation::ShowWorkProgress(float dt) {
+  const int frame = fWorkTime > 0.0f ? static_cast<int>(fElapsed / fWorkTime * kClockFrames) : 0;
+  objClock.mTexMatrix = TextureShiftU(static_cast<float>(frame) * kFrameWidth);
+  if (objSpeed[1].bVisible && objSpeed[1].pModel)
+    objSpeed[1].SetAngle(-dt * fWorkTime / static_cast<float>(M_PI));
+}
+
+void CStation::ShowWear() {
+  fWear = std::min(fWear, 1.0f);
+  const int wearFrame = std::max(0, static_cast<int>(fWear * kClockFrames));
+  objWear[nRemontVariant].mTexMatrix.SetIdentity();
+  objWear[nRemontVariant].mTexMatrix[9] = static_cast<float>(wearFrame) * kFrameWidth;
+}
+
+void CStation::WorkStep(float dt) {
+  const float step = (bForsage ? gForsageFactor : 1.0f) * dt;
+  ShowWorkProgress(dt);
+  fElapsed += step;
+  fUsed += gWearFactor * step;
+  fWear = fDurability > 0.0f ? fUsed / fDurability : 0.0f;
+}
+
 // The work is done: pay, perhaps ask for the dryer or the comb, else hand the pet back.
 void CStation::EndWork() {
   StopForsage();
-  if (ID_procedure != kStyle && ID_procedure != kBowl) {
-    pGroup->nBill += nPrice;
-    pGroup->nLastPrice = nPrice;
-    if (IHudService* hud = HudService()) {
-      char text[32];
-      std::snprintf(text, sizeof text, "+%d$", nPrice);
-      const float x = vPetPoint.x, z = vEffectPoint.z - 1.0f;
-      hud->AddMoneyText(text, x, z, 2.5f, 0);
-      hud->AddFlyingCoins(nPrice, x, z, true, 1.4f);
-    }
-  }
+  if (ID_procedure != kStyle && ID_procedure != kBowl) Pay(vEffectPoint.z - 1.0f, 2.5f);
   if (WorkersOfType() > 1) HintAt(kHintBigAnimalDone, Vec3(mPos.x, mPos.y, mPos.z - 1.5f));
   ReleaseWorkers();
   state = kFree;
@@ -474,14 +499,7 @@ void CStation::Update(float dt, const Vec3* mouse) {
       if (!pGroup) state = kFree;
       break;
     case kWorking: {
-      const float step = (bForsage ? gForsageFactor : 1.0f) * dt;
-      const int frame = fWorkTime > 0.0f ? static_cast<int>(fElapsed / fWorkTime * kClockFrames) : 0;
-      objClock.mTexMatrix = TextureShiftU(static_cast<float>(frame) * kFrameWidth);
-      if (objSpeed[1].bVisible && objSpeed[1].pModel)
-        objSpeed[1].SetAngle(-dt * fWorkTime / static_cast<float>(M_PI));
-      fElapsed += step;
-      fUsed += gWearFactor * step;
-      fWear = fDurability > 0.0f ? fUsed / fDurability : 0.0f;
+      WorkStep(dt);
       if (fElapsed >= 0.3f * fWorkTime) {
         if (IHintService* hints = HintService())
           hints->ShowLevelHintAt(kLevelHintForsage, mPos.x + 0.5f, mPos.y, mPos.z + 2.0f);
@@ -546,10 +564,7 @@ void CStation::Update(float dt, const Vec3* mouse) {
     pGroup = nullptr;
     state = kFree;
   }
-  fWear = std::min(fWear, 1.0f);
-  const int wearFrame = std::max(0, static_cast<int>(fWear * kClockFrames));
-  objWear[nRemontVariant].mTexMatrix.SetIdentity();
-  objWear[nRemontVariant].mTexMatrix[9] = static_cast<float>(wearFrame) * kFrameWidth;
+  ShowWear();
   if (pGroup && nWorkersNeeded == 1) {
     fShadowPhase += dt;
     while (fShadowPhase > 1.0f) fShadowPhase -= 1.0f;
@@ -561,19 +576,24 @@ void CStation::Update(float dt, const Vec3* mouse) {
   UpdateSounds(dt);
 }
 
+void CStation::SilenceWork() {
+  StopForsage();
+  for (int s : {nSoundWork, nSoundHelped})
+    if (ValidSound(s)) gSounds[s]->Stop(0.0f);
+}
+
 void CStation::UpdateSounds(float dt) {
-  auto valid = [](int s) { return s >= 0 && s < kSoundCount && gSounds[s]; };
   if (state != kWorking) {
     for (int s : {nSoundWork, nSoundHelped})
-      if (valid(s)) gSounds[s]->Stop(0.0f);
+      if (ValidSound(s)) gSounds[s]->Stop(0.0f);
     return;
   }
   if (fSoundVolume > 0.3f) fSoundVolume = std::max(0.3f, fSoundVolume - dt * 0.175f);
   ILevelService* level = LevelService();
   const bool helped = bForsage && level && level->HelpedStation() == nIndex;
   const int on = helped ? nSoundHelped : nSoundWork, off = helped ? nSoundWork : nSoundHelped;
-  if (valid(off)) gSounds[off]->Stop(0.0f);
-  if (!valid(on)) return;
+  if (ValidSound(off)) gSounds[off]->Stop(0.0f);
+  if (!ValidSound(on)) return;
   if (gSounds[on]->IsState() != 0) gSounds[on]->PlayLoop(1, 0.0f);
   gSounds[on]->SetVolume(gSoundVolume * fSoundVolume);
 }

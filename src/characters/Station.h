@@ -54,6 +54,7 @@ public:
     kRepair = 3,
     kFinishing = 5,
     kWaitFinish = 6,
+    kStyled = 8,  // the style station's work is done; it pays in the next update
   };
 
   CStation();
@@ -158,4 +159,14 @@ protected:
   int WorkersOfType() const;
   void EndWork();
   void UpdateSounds(float dt);
+  // Puts the price on the customer's bill and shows it flying from the pet at depth z.
+  void Pay(float z, float textTime);
+  // One step of work: the clock, the turning speed model, the elapsed time and the wear.
+  void WorkStep(float dt);
+  // The clock's frame and the turning speed model.
+  void ShowWorkProgress(float dt);
+  // The wear gauge's frame.
+  void ShowWear();
+  // The heroine stops helping and both work sounds stop.
+  void SilenceWork();
 };

@@ -2,7 +2,9 @@
 // thread, the GL driver's renderer threads included) for one pass of the main loop, and the share of
 // a core the menu takes at its paced frame rate. The argument picks the window: 0 windowed, 1 full
 // screen (under Xvfb's 1280 x 1024 desktop the 1024 x 768 screen is letterboxed). Run headless
-// (SDL_VIDEODRIVER=dummy KYR_RENDER=null) for the null device, or under Xvfb for the GL one.
+// (SDL_VIDEODRIVER=dummy KYR_RENDER=null) for the null device, or under Xvfb for the GL one:
+//   QUORVALE_BENCH_FILTER=MainMenu xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" tests/quorvale_bench
+// On a busy machine the CPU times are the figures to compare; the wall times are not.
 #include "bench/StartupRun.h"
 #include "app/Game.h"
 #include "app/GameApp.h"

@@ -2,8 +2,14 @@
 // with its litter, wear gauge and work clock beside it (the wash with its water, one under its cover),
 // the bowls with their food, the rugs clean and dirty, the coffee machines brewing and with a cup
 // ready, and the leaflet stand from full to empty, drawn by the GL device under Xvfb and saved as
-// stations.png in the build folder for a person to look at.
+// stations.png in the build folder for a person to look at. A second picture, staffstations.png, shows
+// the vet and style stations with their staff: the doctor at work and asleep under his coffee bubble,
+// Lena at work and on the phone.
+#include "characters/Doctor.h"
+#include "characters/Lena.h"
 #include "characters/StationMoika.h"
+#include "characters/StyleStation.h"
+#include "characters/VetStation.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "base/GameGlobals.h"
@@ -14,6 +20,7 @@
 #include "scene/CoffeePot.h"
 #include "scene/InitInfo.h"
 #include "scene/Kovrik.h"
+#include "scene/LevelGlobals.h"
 #include "scene/Reklama.h"
 #include "scene/SimpleObject.h"
 #include "support/SmokeKit.h"
@@ -60,9 +67,19 @@ protected:
     gCore = Core.get();
     gRenderSys = &render;
     smoke::AimInterfaceCamera(render);
+    ClearLevelGlobals();
+    ASSERT_TRUE(LoadLevelGlobals());
+    const SStaffInfo lena = LenaInfo(), doctor = DoctorInfo();
+    ASSERT_TRUE(Lena.Init(&lena));
+    ASSERT_TRUE(Doctor.Init(&doctor));
+    Lena.SetActive(true);
+    Doctor.SetActive(true);
   }
 
   void TearDown() override {
+    Lena.Release();
+    Doctor.Release();
+    ReleaseLevelGlobals();
     Models.clear();
     Stations.clear();
     gCore = nullptr;
@@ -91,7 +108,7 @@ protected:
       // it; beside it the same station broken and under its cover.
       const float x = -17.0f + 6.0f * 3.0f;
       AddStation(code, x, z, false);
-      if (code != "doc") AddStation(code, x + 5.0f, z, true);
+      if (code != "doc") AddStation(code, x + 5.0f, z, true);  // the vet never breaks
     }
     Add("miska.KYRM", "miska1", 13.0f, 11.0f);
     Add("miska.KYRM", "eda01", 13.0f, 11.0f, 0.1f);
@@ -102,24 +119,68 @@ protected:
     Add("personal.KYRM", "R_ten_work_sv", 17.0f, 8.3f);
   }
 
-  void AddStation(const std::string& code, float x, float z, bool broken) {
+  static SStaffInfo LenaInfo() {
+    SStaffInfo info;
+    info.file = "personal.kyrm";
+    info.models = {"worker02_work", "worker02_stay", "worker02_tel"};
+    info.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
+                          "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
+    info.shadow = "shadow_worker02";
+    return info;
+  }
+
+  static SStaffInfo DoctorInfo() {
+    SStaffInfo info;
+    info.file = "personal.kyrm";
+    info.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
+    info.scenarioFiles = {"Data\\Info\\work_doc.xml",    "Data\\Info\\stay_doc.xml",  "Data\\Info\\drink_doc.xml",
+                          "Data\\Info\\sleepin_doc.xml", "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
+    info.shadow = "shadow_worker01";
+    return info;
+  }
+
+  // The station of a kind as the set-up makes it, with its staff for the vet and the style station.
+  std::unique_ptr<CStation> MakeStation(const std::string& code) {
+    if (code == "doc") {
+      auto vet = std::make_unique<CVetStation>();
+      vet->pDoctor = &Doctor;
+      return vet;
+    }
+    if (code == "stil") {
+      auto style = std::make_unique<CStyleStation>();
+      style->pLena = &Lena;
+      return style;
+    }
+    return std::make_unique<CStationMoika>();
+  }
+
+  CStation& AddStation(const std::string& code, float x, float z, bool broken) {
+    static const std::pair<const char*, int> kKindOf[] = {
+        {"str", CStation::kHaircut}, {"masag", CStation::kMassage}, {"kupi", CStation::kWash},
+        {"doc", CStation::kVet},     {"stil", CStation::kStyle}};
     SInitInfoStationMoika desc;
-    desc.nKind = code == "kupi" ? CStation::kWash : CStation::kHaircut;
+    for (const auto& [name, kind] : kKindOf)
+      if (code == name) desc.nKind = kind;
+    const bool vet = desc.nKind == CStation::kVet;
     desc.strFile = "stanky.kyrm";
-    desc.strUpgrade[0] = ("s_" + code + "1").c_str();
-    desc.strChehol = ("c_" + code + "1").c_str();
+    for (int look = 0; look < (vet ? 2 : 3); ++look)
+      desc.strUpgrade[look] = ("s_" + code + std::to_string(look + 1)).c_str();
+    if (!vet) desc.strChehol = ("c_" + code + "1").c_str();
     desc.strMusor = "musor1";
     desc.strClock = "yes";
     desc.strCheck = ("chek_" + code).c_str();
-    desc.strWear[0] = "gradient_kluch";
-    desc.strRemontGlow[0] = "svet_kluch";
+    if (!vet) {
+      desc.strWear[0] = "gradient_kluch";
+      desc.strRemontGlow[0] = "svet_kluch";
+    }
     desc.dClock[0] = -1.6f;
     desc.dClock[1] = 3.6f;
     if (desc.nKind == CStation::kWash) desc.strWater = "voda";
-    Stations.push_back(std::make_unique<CStationMoika>());
-    CStationMoika& station = *Stations.back();
-    ASSERT_TRUE(station.InitStation(&desc));
+    Stations.push_back(MakeStation(code));
+    CStation& station = *Stations.back();
+    EXPECT_TRUE(station.InitStation(&desc));
     station.SetUpgrades(false, false, 10, 15, 50, 65);
+    station.Reset();
     const Vec3 at(x, kDepth, z);
     station.SetPosition(&at);
     if (broken) {
@@ -130,9 +191,11 @@ protected:
       station.fWorkTime = 15.0f;
       station.fElapsed = 6.0f;
       station.fUsed = 30.0f;
-      station.bNeedClear = 1;
+      station.bNeedClear = !vet;  // the vet never leaves litter
+      if (vet) Doctor.SetState(CDoctor::kWork);
     }
     station.Update(0.0f, nullptr);
+    return station;
   }
 
   SFrame Draw(const std::vector<CRenderObject*>& props) {
@@ -153,7 +216,9 @@ protected:
   std::unique_ptr<kyrcore::CCore> Core;
   kyrcore::SDevInitParams Params;
   std::vector<std::unique_ptr<CSimpleObject>> Models;
-  std::vector<std::unique_ptr<CStationMoika>> Stations;
+  std::vector<std::unique_ptr<CStation>> Stations;
+  CLena Lena;
+  CDoctor Doctor;
 };
 
 SInitInfoCoffeePot PotInfo() {
@@ -242,4 +307,62 @@ TEST_F(StationsSmoke, EveryStationInItsLooksAndTheProps) {
   EXPECT_GT(drawn(12.0f, -3.0f, 0.6f, 0.8f), 400);  // the brewing machine
   EXPECT_GT(drawn(16.0f, -3.0f, 0.6f, 0.8f), 400);
   EXPECT_GT(drawn(11.0f, -9.3f, 0.4f, 0.4f), 200);  // the full stand
+}
+
+// The vet and the style station as the player meets them, each with its staff on its node: the doctor
+// at work and asleep under his coffee bubble, Lena at work and on the phone.
+TEST_F(StationsSmoke, VetAndStyleStationsWithTheirStaff) {
+  struct SScene {
+    const char* code;
+    int look;
+    int staffState;
+  } scenes[] = {{"doc", 0, CDoctor::kWork},
+                {"doc", 1, CDoctor::kSleep},
+                {"stil", 1, CLena::kWork},
+                {"stil", 2, CLena::kTalk}};
+  kyrcore::CRenderSystem& render = *Core->GetRender();
+  EXPECT_EQ(render.Clear(kBackground), S_OK);
+  EXPECT_EQ(render.Begin(), S_OK);
+  render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+  render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+  render.SetTransformIdentity();
+  const float columns[4] = {-15.0f, -5.0f, 5.0f, 15.0f};
+  for (int i = 0; i < 4; ++i) {
+    const SScene& scene = scenes[i];
+    const bool vet = std::string(scene.code) == "doc";
+    CStation& station = AddStation(scene.code, columns[i], -9.0f, false);
+    station.bNeedClear = 0;
+    station.SetUpgrades(scene.look > 0, scene.look > 1, 10, 15, 50, 65);
+    CStaffMember& staff = vet ? static_cast<CStaffMember&>(Doctor) : Lena;
+    const Vec3 at(columns[i], kDepth - 0.05f, -9.0f);
+    staff.SetPosition(&at);
+    if (vet && scene.staffState == CDoctor::kSleep) {
+      // Worn out: he sleeps long.
+      Doctor.fEnergy = 0.06f * Doctor.fEnergyMax;
+      Doctor.fEnergyRatio = 0.06f;
+    }
+    if (vet)
+      Doctor.SetState(scene.staffState);
+    else
+      Lena.SetState(scene.staffState);
+    // Long enough for him to doze off and for her to lift the phone to her ear.
+    for (int f = 0; f < 40; ++f) staff.Update(0.05f);
+    station.Update(0.0f, nullptr);
+    // The staff stand just behind their station's node: the station is drawn over them.
+    staff.RenderShadow();
+    staff.Render();
+    station.Render();
+    station.RenderWishBubble();
+  }
+  const SFrame frame = smoke::ReadFrame(kWidth, kHeight);
+  EXPECT_EQ(render.End(), S_OK);
+  ASSERT_TRUE(frame.Save(kyrcore::GetStartDir() + "/staffstations.png"));
+  // The staff figure over every station, and the coffee bubble over the sleeping doctor.
+  auto drawn = [&](float x, float z, float halfW, float halfH) {
+    return smoke::CountIn(frame, PixelX(x - halfW), PixelY(z + halfH), PixelX(x + halfW), PixelY(z - halfH),
+                          [](const uint8_t* p) { return !smoke::IsNear(p, 0xD9, 0xCB, 0xB5, 12); });
+  };
+  for (float x : columns) EXPECT_GT(drawn(x, -3.0f, 1.0f, 1.0f), 300) << x;
+  EXPECT_EQ(Doctor.GetState(), CDoctor::kSleep);
+  EXPECT_GT(drawn(-4.5f, -0.8f, 1.0f, 1.0f), drawn(-14.5f, -0.8f, 1.0f, 1.0f));
 }

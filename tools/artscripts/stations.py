@@ -120,10 +120,12 @@ for code, make, looks in KINDS:
         model(STANKY, f"s_{code}{n + 1}", make(LOOKS[n]))
     if code != "doc":
         # A dust sheet thrown over the station: folds, a scalloped hem and the kind's sign on it.
-        sheet = [("quad", 4.2, 3.9, 0, 2.15, "#9aa6ba"), ("quad", 4.4, 0.35, 0, 4.0, "#7a869a")]
-        sheet += [("quad", 0.12, 3.5, fx, 2.05, "#8290a6") for fx in (-1.3, -0.4, 0.5, 1.4)]
-        sheet += [("disc", 0.75, 0.5, hx, 0.2, "#9aa6ba") for hx in (-1.7, -0.85, 0, 0.85, 1.7)]
-        sheet.append(("quad", 1.8, 0.6, 0, 2.6, "#eef2f8", 'tex=Stan_Closed.png'))
+        # The styling chair's mirror stands out to its right: its sheet is wider and shifted to cover it.
+        cx, k = (0.55, 1.3) if code == "stil" else (0.0, 1.0)
+        sheet = [("quad", 4.2 * k, 3.9, cx, 2.15, "#9aa6ba"), ("quad", 4.4 * k, 0.35, cx, 4.0, "#7a869a")]
+        sheet += [("quad", 0.12, 3.5, cx + fx * k, 2.05, "#8290a6") for fx in (-1.3, -0.4, 0.5, 1.4)]
+        sheet += [("disc", 0.75 * k, 0.5, cx + hx * k, 0.2, "#9aa6ba") for hx in (-1.7, -0.85, 0, 0.85, 1.7)]
+        sheet.append(("quad", 1.8, 0.6, cx, 2.6, "#eef2f8", 'tex=Stan_Closed.png'))
         model(STANKY, f"c_{code}1", sheet)
     model(STANKY, f"chek_{code}", [icon("check", 0.9, 0, 0, "#2eb82e", "Check")])
     model(STANKY, f"p_{code}", [("quad", 0.7, 0.5, 0, 0, "#f4c430"), ("arrow", 0.5, 0.4, 0, 0, "#c02020")])
@@ -141,6 +143,8 @@ model(STANKY, "voda", [("disc", 3.0, 0.5, -0.2, 1.45, "#40a8ffb0"), ("disc", 0.4
                        ("disc", 0.3, 0.25, -0.8, 1.55, "#e0f4ff")])
 pick("Models/Game/t_stanky.kyrt", "t_stanok", 4.0, 4.0, 2.0)
 pick("Models/Game/t_stanky.kyrt", "t_stil", 4.0, 4.0, 2.0)
+# Lena stands on the style station's node: her whole figure, up to the top of her head.
+pick("Models/Game/t_stanky.kyrt", "t_stil_lena", 2.6, 8.6, 4.3)
 pick("Models/Game/t_stanky.kyrt", "t_doc", 4.0, 4.0, 2.0)
 
 out.append("")

@@ -3,6 +3,8 @@
 #include "core/Log.h"
 #include "render/RenderDevice.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace kyrcore {
@@ -21,7 +23,7 @@ uniform mat4 uWorld;
 uniform mat4 uTexMatrix;
 uniform bool uTexTransform;
 uniform bool uLit;
-uniform vec3 uLightDir;
+uniform vec4 uLightDir;  // xyz
 uniform vec4 uLightDiffuse;
 uniform vec4 uLightAmbient;
 uniform vec4 uGlobalAmbient;
@@ -37,7 +39,7 @@ void main() {
   vec4 colour = aDiffuse;
   if (uLit) {
     vec3 n = normalize(mat3(uWorld) * aNormal);
-    float d = max(dot(n, -uLightDir), 0.0);
+    float d = max(dot(n, -uLightDir.xyz), 0.0);
     vec4 diffuse = uMatDiffuse * aDiffuse;
     colour.rgb = uMatEmissive.rgb + uMatAmbient.rgb * (uGlobalAmbient.rgb + uLightAmbient.rgb) +
                  diffuse.rgb * uLightDiffuse.rgb * d;
@@ -50,15 +52,11 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// Preceded by the #defines of an SFragmentKey; the compiler folds the operations away.
+const char* kFragmentShader = R"(
 in vec4 vColour;
 in vec2 vTexCoord;
 uniform sampler2D uSampler;
-uniform bool uHasTexture;
-uniform int uColorOp;
-uniform int uAlphaOp;
-uniform bool uAlphaTest;
-uniform int uAlphaFunc;
 uniform float uAlphaRef;
 out vec4 fragColour;
 // Operations: 1 disable, 2 texture, 3 colour, 4 modulate, 5 modulate x2, 7 add.
@@ -81,16 +79,40 @@ bool Passes(int func, float a, float ref) {
   return true;
 }
 void main() {
-  vec4 t = uHasTexture ? texture(uSampler, vTexCoord) : vec4(1.0);
-  vec4 colour = vec4(Combine(uColorOp, t, vColour).rgb, Combine(uAlphaOp, t, vColour).a);
+#if HAS_TEXTURE
+  vec4 t = texture(uSampler, vTexCoord);
+#else
+  vec4 t = vec4(1.0);
+#endif
+  vec4 colour = vec4(Combine(COLOR_OP, t, vColour).rgb, Combine(ALPHA_OP, t, vColour).a);
   colour = clamp(colour, 0.0, 1.0);
+#if ALPHA_FUNC
   // Compared in whole steps of 1/255, as the reference value is given.
-  if (uAlphaTest && !Passes(uAlphaFunc, floor(colour.a * 255.0 + 0.5), uAlphaRef)) discard;
+  if (!Passes(ALPHA_FUNC, floor(colour.a * 255.0 + 0.5), uAlphaRef)) discard;
+#endif
   fragColour = colour;
 }
 )";
 
-GLuint Compile(GLenum type, const char* source) {
+// The operations the shader tells apart; every other one passes the colour on, as 3 does.
+uint32_t KnownOp(uint32_t op) { return op == 2 || op == 4 || op == 5 || op == 7 ? op : 3; }
+
+}  // namespace
+
+SFragmentKey SFragmentKey::For(const SPipelineState& state, bool hasTexture) {
+  SFragmentKey key;
+  key.Texture = hasTexture;
+  key.ColorOp = KnownOp(state.Seting.ColorOp);
+  key.AlphaOp = KnownOp(state.Seting.AlphaOp);
+  // Comparisons outside 1..7 (CMP_ALWAYS among them) let every pixel through.
+  const uint32_t func = state.Seting.AlphaFunc;
+  key.AlphaFunc = state.Seting.AlphaTest && func >= 1 && func <= 7 ? func : 0;
+  return key;
+}
+
+uint32_t SFragmentKey::Packed() const { return (Texture ? 1u : 0u) | ColorOp << 1 | AlphaOp << 4 | AlphaFunc << 7; }
+
+GLuint CGLProgram::Compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -106,27 +128,26 @@ GLuint Compile(GLenum type, const char* source) {
   return 0;
 }
 
-void Uniform(GLint location, const kyrmath::Vec4& v) { glUniform4f(location, v.x, v.y, v.z, v.w); }
-
-}  // namespace
+const char* CGLProgram::VertexSource() { return kVertexShader; }
 
 CGLProgram::~CGLProgram() {
   if (mProgram) glDeleteProgram(mProgram);
 }
 
-bool CGLProgram::Build() {
-  GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vertex || !fragment) {
-    if (vertex) glDeleteShader(vertex);
-    if (fragment) glDeleteShader(fragment);
-    return false;
-  }
+bool CGLProgram::Build(GLuint vertexShader, const SFragmentKey& key) {
+  char defines[160];
+  std::snprintf(defines, sizeof defines,
+                "#version 330 core\n#define HAS_TEXTURE %d\n#define COLOR_OP %u\n#define ALPHA_OP %u\n"
+                "#define ALPHA_FUNC %u\n",
+                key.Texture ? 1 : 0, key.ColorOp, key.AlphaOp, key.AlphaFunc);
+  const std::string source = std::string(defines) + kFragmentShader;
+  GLuint fragment = Compile(GL_FRAGMENT_SHADER, source.c_str());
+  if (!fragment) return false;
   mProgram = glCreateProgram();
-  glAttachShader(mProgram, vertex);
+  glAttachShader(mProgram, vertexShader);
   glAttachShader(mProgram, fragment);
   glLinkProgram(mProgram);
-  glDeleteShader(vertex);
+  glDetachShader(mProgram, vertexShader);
   glDeleteShader(fragment);
   GLint ok = GL_FALSE;
   glGetProgramiv(mProgram, GL_LINK_STATUS, &ok);
@@ -141,44 +162,66 @@ bool CGLProgram::Build() {
   struct {
     GLint* Location;
     const char* Name;
-  } uniforms[] = {{&mWorldViewProj, "uWorldViewProj"}, {&mWorld, "uWorld"}, {&mTexMatrix, "uTexMatrix"},
-                  {&mTexTransform, "uTexTransform"},   {&mLit, "uLit"},     {&mLightDir, "uLightDir"},
-                  {&mLightDiffuse, "uLightDiffuse"},   {&mLightAmbient, "uLightAmbient"},
-                  {&mGlobalAmbient, "uGlobalAmbient"}, {&mMatDiffuse, "uMatDiffuse"},
-                  {&mMatAmbient, "uMatAmbient"},       {&mMatEmissive, "uMatEmissive"}, {&mTint, "uTint"},
-                  {&mHasTexture, "uHasTexture"},       {&mColorOp, "uColorOp"}, {&mAlphaOp, "uAlphaOp"},
-                  {&mAlphaTest, "uAlphaTest"},         {&mAlphaFunc, "uAlphaFunc"},
-                  {&mAlphaRef, "uAlphaRef"},           {&mSampler, "uSampler"}};
+  } uniforms[] = {{&mWorldViewProj.Location, "uWorldViewProj"}, {&mWorld.Location, "uWorld"},
+                  {&mTexMatrix.Location, "uTexMatrix"},         {&mTexTransform.Location, "uTexTransform"},
+                  {&mLit.Location, "uLit"},                     {&mLightDir.Location, "uLightDir"},
+                  {&mLightDiffuse.Location, "uLightDiffuse"},   {&mLightAmbient.Location, "uLightAmbient"},
+                  {&mGlobalAmbient.Location, "uGlobalAmbient"}, {&mMatDiffuse.Location, "uMatDiffuse"},
+                  {&mMatAmbient.Location, "uMatAmbient"},       {&mMatEmissive.Location, "uMatEmissive"},
+                  {&mTint.Location, "uTint"},                   {&mAlphaRef.Location, "uAlphaRef"}};
   for (auto& u : uniforms) *u.Location = glGetUniformLocation(mProgram, u.Name);
+  // The sampler reads unit 0, which is what an unset sampler uniform already says.
   return true;
 }
 
-void CGLProgram::Apply(const SPipelineState& s, bool hasTexture) const {
-  glUseProgram(mProgram);
-  kyrmath::Mat4 wvp = s.World * s.View * s.Projection;
-  glUniformMatrix4fv(mWorldViewProj, 1, GL_FALSE, wvp.m);
-  glUniformMatrix4fv(mWorld, 1, GL_FALSE, s.World.m);
-  glUniformMatrix4fv(mTexMatrix, 1, GL_FALSE, s.Texture0.m);
-  glUniform1i(mTexTransform, s.TextureTransform ? 1 : 0);
-  bool lit = s.Seting.Lighting && s.LightEnabled;
-  glUniform1i(mLit, lit ? 1 : 0);
-  kyrmath::Vec3 dir = s.Light.Direction;
-  dir.Normalize();
-  glUniform3f(mLightDir, dir.x, dir.y, dir.z);
-  Uniform(mLightDiffuse, s.Light.Diffuse);
-  Uniform(mLightAmbient, s.Light.Ambient);
-  Uniform(mGlobalAmbient, s.GlobalAmbient);
-  Uniform(mMatDiffuse, s.Material.Diffuse);
-  Uniform(mMatAmbient, s.Material.Ambient);
-  Uniform(mMatEmissive, s.Material.Emissive);
-  Uniform(mTint, s.Tint);
-  glUniform1i(mHasTexture, hasTexture ? 1 : 0);
-  glUniform1i(mColorOp, static_cast<GLint>(s.Seting.ColorOp));
-  glUniform1i(mAlphaOp, static_cast<GLint>(s.Seting.AlphaOp));
-  glUniform1i(mAlphaTest, s.Seting.AlphaTest ? 1 : 0);
-  glUniform1i(mAlphaFunc, static_cast<GLint>(s.Seting.AlphaFunc));
-  glUniform1f(mAlphaRef, static_cast<float>(s.Seting.AlphaRef));
-  glUniform1i(mSampler, 0);
+void CGLProgram::Send(SMatrixUniform& uniform, const float* value) {
+  if (uniform.Location < 0 || std::memcmp(uniform.Value, value, sizeof uniform.Value) == 0) return;
+  std::memcpy(uniform.Value, value, sizeof uniform.Value);
+  glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, value);
+}
+
+void CGLProgram::Send(SVectorUniform& uniform, float x, float y, float z, float w) {
+  const float value[4] = {x, y, z, w};
+  if (uniform.Location < 0 || std::memcmp(uniform.Value, value, sizeof value) == 0) return;
+  std::memcpy(uniform.Value, value, sizeof value);
+  glUniform4f(uniform.Location, x, y, z, w);
+}
+
+void CGLProgram::Send(SIntUniform& uniform, GLint value) {
+  if (uniform.Location < 0 || uniform.Value == value) return;
+  uniform.Value = value;
+  glUniform1i(uniform.Location, value);
+}
+
+void CGLProgram::Send(SFloatUniform& uniform, float value) {
+  if (uniform.Location < 0 || std::memcmp(&uniform.Value, &value, sizeof value) == 0) return;
+  uniform.Value = value;
+  glUniform1f(uniform.Location, value);
+}
+
+void CGLProgram::Apply(const SPipelineState& s) {
+  const kyrmath::Mat4 wvp = s.World * s.View * s.Projection;
+  Send(mWorldViewProj, wvp.m);
+  Send(mTexTransform, s.TextureTransform ? 1 : 0);
+  if (s.TextureTransform) Send(mTexMatrix, s.Texture0.m);
+  const bool lit = s.Seting.Lighting && s.LightEnabled;
+  Send(mLit, lit ? 1 : 0);
+  // Without light the shader reads none of the light and material values.
+  if (lit) {
+    Send(mWorld, s.World.m);
+    kyrmath::Vec3 dir = s.Light.Direction;
+    dir.Normalize();
+    Send(mLightDir, dir.x, dir.y, dir.z, 0.0f);
+    auto vector = [](SVectorUniform& uniform, const kyrmath::Vec4& v) { Send(uniform, v.x, v.y, v.z, v.w); };
+    vector(mLightDiffuse, s.Light.Diffuse);
+    vector(mLightAmbient, s.Light.Ambient);
+    vector(mGlobalAmbient, s.GlobalAmbient);
+    vector(mMatDiffuse, s.Material.Diffuse);
+    vector(mMatAmbient, s.Material.Ambient);
+    vector(mMatEmissive, s.Material.Emissive);
+  }
+  Send(mTint, s.Tint.x, s.Tint.y, s.Tint.z, s.Tint.w);
+  Send(mAlphaRef, static_cast<float>(s.Seting.AlphaRef));
 }
 
 }  // namespace kyrcore

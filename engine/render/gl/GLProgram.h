@@ -1,12 +1,30 @@
 #pragma once
-// CGLProgram: the one shader pair that does what the game asks of the old fixed-function pipeline:
-// world/view/projection with row vectors, the texture matrix, one directional light with ambient and
-// material colours, vertex colour, the texture-stage colour and alpha operations, and the alpha test.
+// CGLProgram: one compiled form of the shader pair that does what the game asks of the old
+// fixed-function pipeline: world/view/projection with row vectors, the texture matrix, one directional
+// light with ambient and material colours, vertex colour, the texture-stage colour and alpha
+// operations, and the alpha test. The fragment work (texture or none, the two operations, the alpha
+// test) is fixed when the program is compiled, so a software rasteriser runs no branch per pixel; the
+// rest arrives as uniforms, sent only when their values change.
 #include <epoxy/gl.h>
+
+#include <cstdint>
 
 namespace kyrcore {
 
 struct SPipelineState;
+
+// What a program's fragment shader is compiled for.
+struct SFragmentKey {
+  bool Texture = false;
+  uint32_t ColorOp = 1;
+  uint32_t AlphaOp = 1;
+  // The alpha test's comparison, 0 when nothing is discarded.
+  uint32_t AlphaFunc = 0;
+
+  // The key a draw of state needs; equal keys give the same picture.
+  static SFragmentKey For(const SPipelineState& state, bool hasTexture);
+  uint32_t Packed() const;
+};
 
 class CGLProgram {
 public:
@@ -15,10 +33,16 @@ public:
   CGLProgram(const CGLProgram&) = delete;
   CGLProgram& operator=(const CGLProgram&) = delete;
 
-  // false (logged) when the driver does not compile or link it.
-  bool Build();
-  // Makes it current and uploads the uniforms of the state; hasTexture tells whether unit 0 is bound.
-  void Apply(const SPipelineState& state, bool hasTexture) const;
+  // Links the shared vertex shader with a fragment shader made for key; false (logged) when the
+  // driver does not compile or link it.
+  bool Build(GLuint vertexShader, const SFragmentKey& key);
+  GLuint Id() const { return mProgram; }
+  // Sends the uniforms of the state that differ from those the program holds; it must be current.
+  void Apply(const SPipelineState& state);
+
+  // Compiles one shader; 0 (logged) on failure.
+  static GLuint Compile(GLenum type, const char* source);
+  static const char* VertexSource();
 
   // Vertex attribute locations.
   static constexpr GLuint kPosition = 0;
@@ -27,12 +51,36 @@ public:
   static constexpr GLuint kTexCoord = 3;
 
 private:
+  // Uniforms of one kind: their locations and the values last sent.
+  struct SMatrixUniform {
+    GLint Location = -1;
+    float Value[16] = {};
+  };
+  struct SVectorUniform {
+    GLint Location = -1;
+    float Value[4] = {};
+  };
+  struct SIntUniform {
+    GLint Location = -1;
+    GLint Value = 0;
+  };
+  struct SFloatUniform {
+    GLint Location = -1;
+    float Value = 0.0f;
+  };
+
+  static void Send(SMatrixUniform& uniform, const float* value);
+  static void Send(SVectorUniform& uniform, float x, float y, float z, float w);
+  static void Send(SIntUniform& uniform, GLint value);
+  static void Send(SFloatUniform& uniform, float value);
+
   GLuint mProgram = 0;
-  GLint mWorldViewProj = -1, mWorld = -1, mTexMatrix = -1, mTexTransform = -1;
-  GLint mLit = -1, mLightDir = -1, mLightDiffuse = -1, mLightAmbient = -1, mGlobalAmbient = -1;
-  GLint mMatDiffuse = -1, mMatAmbient = -1, mMatEmissive = -1, mTint = -1;
-  GLint mHasTexture = -1, mColorOp = -1, mAlphaOp = -1, mAlphaTest = -1, mAlphaFunc = -1, mAlphaRef = -1;
-  GLint mSampler = -1;
+  // The values start as GL starts every uniform after linking: all zero.
+  SMatrixUniform mWorldViewProj, mWorld, mTexMatrix;
+  SIntUniform mTexTransform, mLit;
+  SVectorUniform mLightDir, mLightDiffuse, mLightAmbient, mGlobalAmbient;
+  SVectorUniform mMatDiffuse, mMatAmbient, mMatEmissive, mTint;
+  SFloatUniform mAlphaRef;
 };
 
 }  // namespace kyrcore

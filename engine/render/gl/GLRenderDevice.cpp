@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -88,6 +89,13 @@ long Fail(int line, const char* text) {
 
 }  // namespace
 
+namespace {
+
+// Room for many frames of interface quads and text before the streaming buffer starts over.
+constexpr std::size_t kStreamBytes = 1 << 20;
+
+}  // namespace
+
 CGLRenderDevice::CGLRenderDevice() = default;
 CGLRenderDevice::~CGLRenderDevice() {
   Release();
@@ -127,13 +135,22 @@ long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& widt
 }
 
 long CGLRenderDevice::CreateObjects(const SDevInitParams& params) {
-  mProgram = std::make_unique<CGLProgram>();
-  if (!mProgram->Build()) return Fail(__LINE__, "Can't build the shaders.");
+  mPrograms = std::make_unique<CGLProgramCache>();
+  if (!mPrograms->Build()) return Fail(__LINE__, "Can't build the shaders.");
+  mGL = SGLState();
+  // A new context has no viewport of ours yet.
+  mPictureWidth = mPictureHeight = -1;
   glGenVertexArrays(1, &mVertexArray);
   glBindVertexArray(mVertexArray);
   glGenBuffers(1, &mStream);
+  mStreamSize = mStreamUsed = 0;
   glDisable(GL_CULL_FACE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glActiveTexture(GL_TEXTURE0);
+  // Parts a vertex lacks read as constants: normal up, opaque white, texture corner 0.
+  glVertexAttrib3f(CGLProgram::kNormal, 0.0f, 1.0f, 0.0f);
+  glVertexAttrib4f(CGLProgram::kDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
+  glVertexAttrib2f(CGLProgram::kTexCoord, 0.0f, 0.0f);
   int samples = 0;
   SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
   if (params.Antialias > 0 && samples > 0) {
@@ -160,9 +177,7 @@ long CGLRenderDevice::ReInit(void* window, const SDevInitParams& params, int& wi
 
 void CGLRenderDevice::Release() {
   if (!mContext) return;
-  ReleaseOffscreen();
-  mOffscreenFailed = false;
-  mProgram.reset();
+  mPrograms.reset();
   if (mStream) glDeleteBuffers(1, &mStream);
   if (mVertexArray) glDeleteVertexArrays(1, &mVertexArray);
   mStream = mVertexArray = 0;
@@ -176,77 +191,28 @@ void CGLRenderDevice::SetScreenSize(const SDevInitParams& params, int& width, in
   int drawableWidth = 0, drawableHeight = 0;
   SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
   const bool given = params.Width > 0 && params.Height > 0;
-  if (mOffscreen && (!given || params.Width != mScreenWidth || params.Height != mScreenHeight))
-    ReleaseOffscreen();
   mScreenWidth = width = given ? params.Width : drawableWidth;
   mScreenHeight = height = given ? params.Height : drawableHeight;
-  SelectTarget();
+  PlacePicture();
 }
 
-void CGLRenderDevice::SelectTarget() {
+void CGLRenderDevice::PlacePicture() {
   int drawableWidth = 0, drawableHeight = 0;
   SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
   const CLetterbox letterbox(mScreenWidth, mScreenHeight, drawableWidth, drawableHeight);
-  mDrawingOffscreen = !letterbox.IsIdentity() && MakeOffscreen();
-  glBindFramebuffer(GL_FRAMEBUFFER, mDrawingOffscreen ? mOffscreen : 0);
-  if (mDrawingOffscreen || letterbox.IsIdentity()) {
-    glViewport(0, 0, mScreenWidth, mScreenHeight);
-    return;
-  }
-  // Without an offscreen frame the picture is drawn straight into its place; the bars keep the
-  // clear colour.
   const CLetterbox::SRect& picture = letterbox.GetPicture();
-  glViewport(picture.X, drawableHeight - picture.Y - picture.Height, picture.Width, picture.Height);
-}
-
-bool CGLRenderDevice::MakeOffscreen() {
-  if (mOffscreen) return true;
-  if (mOffscreenFailed) return false;
-  glGenFramebuffers(1, &mOffscreen);
-  glGenRenderbuffers(1, &mOffscreenColour);
-  glGenRenderbuffers(1, &mOffscreenDepth);
-  glBindRenderbuffer(GL_RENDERBUFFER, mOffscreenColour);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, mScreenWidth, mScreenHeight);
-  glBindRenderbuffer(GL_RENDERBUFFER, mOffscreenDepth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, mScreenWidth, mScreenHeight);
-  glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, mOffscreen);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mOffscreenColour);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, mOffscreenDepth);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (complete) return true;
-  ReleaseOffscreen();
-  // Tried once per context: the frame is then drawn into the window's picture area directly.
-  mOffscreenFailed = true;
-  InitError("No offscreen frame of %d x %d; drawing into the window.", mScreenWidth, mScreenHeight);
-  ErrorAddFileAndLine("Source\\GLRenderDevice", __LINE__);
-  AddDebugWarning();
-  return false;
-}
-
-void CGLRenderDevice::ReleaseOffscreen() {
-  if (mOffscreen) glDeleteFramebuffers(1, &mOffscreen);
-  if (mOffscreenColour) glDeleteRenderbuffers(1, &mOffscreenColour);
-  if (mOffscreenDepth) glDeleteRenderbuffers(1, &mOffscreenDepth);
-  mOffscreen = mOffscreenColour = mOffscreenDepth = 0;
-  mDrawingOffscreen = false;
-}
-
-void CGLRenderDevice::PresentOffscreen() {
-  int drawableWidth = 0, drawableHeight = 0;
-  SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
-  const CLetterbox::SRect picture =
-      CLetterbox(mScreenWidth, mScreenHeight, drawableWidth, drawableHeight).GetPicture();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, mOffscreen);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
   // GL counts rows from the bottom.
   const int bottom = drawableHeight - picture.Y - picture.Height;
-  glBlitFramebuffer(0, 0, mScreenWidth, mScreenHeight, picture.X, bottom, picture.X + picture.Width,
-                    bottom + picture.Height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  mLetterboxed = !letterbox.IsIdentity();
+  if (picture.X == mPictureX && bottom == mPictureY && picture.Width == mPictureWidth &&
+      picture.Height == mPictureHeight)
+    return;
+  mPictureX = picture.X;
+  mPictureY = bottom;
+  mPictureWidth = picture.Width;
+  mPictureHeight = picture.Height;
+  glViewport(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
+  glScissor(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
 }
 
 long CGLRenderDevice::TestCooperativeLevel() { return mContext ? S_OK : E_FAIL; }
@@ -255,20 +221,30 @@ long CGLRenderDevice::Begin() { return mContext ? S_OK : E_FAIL; }
 
 long CGLRenderDevice::Clear(uint32_t colour) {
   if (!mContext) return E_FAIL;
-  glDepthMask(GL_TRUE);
+  if (mGL.DepthMask != GL_TRUE) {
+    glDepthMask(GL_TRUE);
+    mGL.DepthMask = GL_TRUE;
+  }
+  glClearDepth(1.0);
+  if (mLetterboxed) {
+    // The bars, then the picture in the clear colour; the scissor keeps every draw off the bars.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+  }
   glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f,
                (colour >> 24) / 255.0f);
-  glClearDepth(1.0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(mLetterboxed ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return S_OK;
 }
 
 long CGLRenderDevice::End() {
   if (!mContext) return E_FAIL;
-  if (mDrawingOffscreen) PresentOffscreen();
   SDL_GL_SwapWindow(mWindow);
   // The drawable may have changed size meanwhile (the window was resized or left full screen).
-  SelectTarget();
+  PlacePicture();
+  if (!mLetterboxed) glDisable(GL_SCISSOR_TEST);
   return S_OK;
 }
 
@@ -312,7 +288,9 @@ std::unique_ptr<CDeviceTexture> CGLRenderDevice::CreateTexture(int width, int he
   if (!mContext || width <= 0 || height <= 0 || !pixels) return nullptr;
   GLuint id = 0;
   glGenTextures(1, &id);
+  // As with buffers: the name of a deleted texture comes back while the cache may still hold it.
   glBindTexture(GL_TEXTURE_2D, id);
+  mGL.Texture = id;
   bool mask = channels == 1;
   glTexImage2D(GL_TEXTURE_2D, 0, mask ? GL_R8 : GL_RGBA8, width, height, 0, mask ? GL_RED : GL_RGBA,
                GL_UNSIGNED_BYTE, pixels);
@@ -332,7 +310,7 @@ std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateBuffer(const void* data, s
   if (!mContext || !data || bytes == 0) return nullptr;
   GLuint id = 0;
   glGenBuffers(1, &id);
-  glBindBuffer(GL_ARRAY_BUFFER, id);
+  BindNewArrayBuffer(id);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
   return std::make_unique<CGLBuffer>(id, mLife);
 }
@@ -341,7 +319,7 @@ std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateStreamBuffer(std::size_t b
   if (!mContext || bytes == 0) return nullptr;
   GLuint id = 0;
   glGenBuffers(1, &id);
-  glBindBuffer(GL_ARRAY_BUFFER, id);
+  BindNewArrayBuffer(id);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
   return std::make_unique<CGLBuffer>(id, mLife, bytes);
 }
@@ -349,78 +327,137 @@ std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateStreamBuffer(std::size_t b
 bool CGLRenderDevice::UpdateBuffer(CDeviceBuffer& buffer, const void* data, std::size_t bytes) {
   auto& gl = static_cast<CGLBuffer&>(buffer);
   if (!mContext || !gl.IsAlive() || !data || bytes > gl.Size()) return false;
-  glBindBuffer(GL_ARRAY_BUFFER, gl.Id());
+  BindArrayBuffer(gl.Id());
   // Orphaning the old storage lets the driver keep drawing last frame's vertices without a stall.
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.Size()), nullptr, GL_STREAM_DRAW);
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
   return true;
 }
 
-void CGLRenderDevice::ApplyRenderState(const SPipelineState& s) const {
+void CGLRenderDevice::ApplyRenderState(const SPipelineState& s) {
   const SRenderSeting& r = s.Seting;
-  if (r.Blend) {
-    glEnable(GL_BLEND);
-    glBlendFunc(BlendFactor(r.SrcBlend), BlendFactor(r.DestBlend));
-  } else {
-    glDisable(GL_BLEND);
+  if (r.Blend != mGL.Blend) {
+    r.Blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    mGL.Blend = r.Blend;
   }
-  bool depth = r.DepthTest && (!s.Interface || s.InterfaceDepth);
-  if (depth) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(CompareFunc(r.DepthFunc));
-  } else {
-    glDisable(GL_DEPTH_TEST);
+  const GLenum src = BlendFactor(r.SrcBlend), dest = BlendFactor(r.DestBlend);
+  if (r.Blend && (src != mGL.SrcBlend || dest != mGL.DestBlend)) {
+    glBlendFunc(src, dest);
+    mGL.SrcBlend = src;
+    mGL.DestBlend = dest;
   }
-  glDepthMask(depth && r.DepthWrite ? GL_TRUE : GL_FALSE);
+  const bool depth = r.DepthTest && (!s.Interface || s.InterfaceDepth);
+  if (depth != mGL.DepthTest) {
+    depth ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    mGL.DepthTest = depth;
+  }
+  const GLenum func = CompareFunc(r.DepthFunc);
+  if (depth && func != mGL.DepthFunc) {
+    glDepthFunc(func);
+    mGL.DepthFunc = func;
+  }
+  const GLboolean mask = depth && r.DepthWrite ? GL_TRUE : GL_FALSE;
+  if (mask != mGL.DepthMask) {
+    glDepthMask(mask);
+    mGL.DepthMask = mask;
+  }
 }
 
-void CGLRenderDevice::BindVertices(const SVertexDeclaration& d, const SDrawSource& source) {
-  glBindVertexArray(mVertexArray);
+void CGLRenderDevice::BindTexture(GLuint id) {
+  if (id == mGL.Texture) return;
+  glBindTexture(GL_TEXTURE_2D, id);
+  mGL.Texture = id;
+}
+
+void CGLRenderDevice::BindArrayBuffer(GLuint id) {
+  if (id == mGL.ArrayBuffer) return;
+  glBindBuffer(GL_ARRAY_BUFFER, id);
+  mGL.ArrayBuffer = id;
+}
+
+void CGLRenderDevice::BindNewArrayBuffer(GLuint id) {
+  // A deleted buffer leaves the binding at 0 while the cache may still hold its name, which the driver hands
+  // out again: a fresh name is always bound.
+  glBindBuffer(GL_ARRAY_BUFFER, id);
+  mGL.ArrayBuffer = id;
+}
+
+std::size_t CGLRenderDevice::Stream(const void* data, std::size_t bytes, std::size_t alignment) {
+  BindArrayBuffer(mStream);
+  std::size_t at = (mStreamUsed + alignment - 1) / alignment * alignment;
+  if (at + bytes > mStreamSize) {
+    // A fresh store: draws still reading the old one keep it until they are done.
+    mStreamSize = std::max(kStreamBytes, bytes);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mStreamSize), nullptr, GL_STREAM_DRAW);
+    at = 0;
+  }
+  // Unsynchronised: this range has not been handed to any draw since the store was made.
+  void* target = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+  if (target) {
+    std::memcpy(target, data, bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+  } else {
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), data);
+  }
+  mStreamUsed = at + bytes;
+  return at;
+}
+
+void CGLRenderDevice::SetAttribute(GLuint location, int offset, GLint size, GLenum type, GLboolean normalised,
+                                   GLuint buffer, std::uintptr_t base, GLsizei stride) {
+  SAttribute& a = mGL.Attributes[location];
+  if (offset < 0) {
+    // Reads the constant set when the context was made.
+    if (a.Enabled) glDisableVertexAttribArray(location);
+    a.Enabled = false;
+    return;
+  }
+  if (!a.Enabled) glEnableVertexAttribArray(location);
+  a.Enabled = true;
+  const std::uintptr_t pointer = base + static_cast<std::uintptr_t>(offset);
+  if (a.Buffer == buffer && a.Pointer == pointer && a.Stride == stride) return;
+  BindArrayBuffer(buffer);
   // With a buffer bound, GL takes byte offsets in the pointer argument; counted as a number, since
   // arithmetic on a null pointer is undefined.
-  std::uintptr_t base = 0;
-  if (source.Buffer) {
-    glBindBuffer(GL_ARRAY_BUFFER, static_cast<const CGLBuffer*>(source.Buffer)->Id());
-    base += source.Offset;
-  } else {
-    glBindBuffer(GL_ARRAY_BUFFER, mStream);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(source.Stride) * source.VertexCount,
-                 static_cast<const char*>(source.Memory) + source.Offset, GL_STREAM_DRAW);
-  }
-  GLsizei stride = static_cast<GLsizei>(source.Stride);
-  auto attribute = [&](GLuint location, int offset, GLint size, GLenum type, GLboolean normalised) {
-    if (offset < 0) {
-      glDisableVertexAttribArray(location);
-      return false;
-    }
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, normalised, stride,
-                          reinterpret_cast<const void*>(base + static_cast<std::uintptr_t>(offset)));
-    return true;
-  };
-  attribute(CGLProgram::kPosition, d.Position, 3, GL_FLOAT, GL_FALSE);
-  // Parts a vertex lacks read as constants: normal up, opaque white, texture corner 0.
-  if (!attribute(CGLProgram::kNormal, d.Normal, 3, GL_FLOAT, GL_FALSE))
-    glVertexAttrib3f(CGLProgram::kNormal, 0.0f, 1.0f, 0.0f);
+  glVertexAttribPointer(location, size, type, normalised, stride, reinterpret_cast<const void*>(pointer));
+  a.Buffer = buffer;
+  a.Pointer = pointer;
+  a.Stride = stride;
+}
+
+GLint CGLRenderDevice::BindVertices(const SVertexDeclaration& d, const SDrawSource& source) {
+  const std::size_t bytes = static_cast<std::size_t>(source.Stride) * source.VertexCount;
+  GLuint buffer = mStream;
+  std::size_t offset = source.Offset;
+  if (source.Buffer)
+    buffer = static_cast<const CGLBuffer*>(source.Buffer)->Id();
+  else
+    offset = Stream(static_cast<const char*>(source.Memory) + source.Offset, bytes, source.Stride);
+  // Vertices a whole number of strides into the buffer are reached by the draw's first vertex, so
+  // the attributes keep pointing where they did.
+  const std::uintptr_t base = offset % source.Stride;
+  const GLsizei stride = static_cast<GLsizei>(source.Stride);
+  SetAttribute(CGLProgram::kPosition, d.Position, 3, GL_FLOAT, GL_FALSE, buffer, base, stride);
+  SetAttribute(CGLProgram::kNormal, d.Normal, 3, GL_FLOAT, GL_FALSE, buffer, base, stride);
   // ARGB words are the bytes B, G, R, A in memory.
-  if (!attribute(CGLProgram::kDiffuse, d.Diffuse, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE))
-    glVertexAttrib4f(CGLProgram::kDiffuse, 1.0f, 1.0f, 1.0f, 1.0f);
-  if (!attribute(CGLProgram::kTexCoord, d.TexCoord, 2, GL_FLOAT, GL_FALSE))
-    glVertexAttrib2f(CGLProgram::kTexCoord, 0.0f, 0.0f);
+  SetAttribute(CGLProgram::kDiffuse, d.Diffuse, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, buffer, base, stride);
+  SetAttribute(CGLProgram::kTexCoord, d.TexCoord, 2, GL_FLOAT, GL_FALSE, buffer, base, stride);
+  return static_cast<GLint>(offset / source.Stride);
 }
 
 long CGLRenderDevice::Draw(const SPipelineState& state, int type, const SDrawSource& source) {
-  if (!mContext || source.VertexCount == 0 || (!source.Buffer && !source.Memory)) return E_FAIL;
+  if (!mContext || source.VertexCount == 0 || source.Stride == 0 || (!source.Buffer && !source.Memory))
+    return E_FAIL;
   if (source.Buffer && !source.Buffer->IsAlive()) return E_FAIL;
   const CGLTexture* texture = static_cast<const CGLTexture*>(state.Texture);
-  bool hasTexture = texture && texture->IsAlive();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, hasTexture ? texture->Id() : 0);
-  mProgram->Apply(state, hasTexture);
+  const bool hasTexture = texture && texture->IsAlive();
+  if (!mPrograms->Use(state, hasTexture)) return E_FAIL;
+  if (hasTexture) BindTexture(texture->Id());
   ApplyRenderState(state);
-  BindVertices(state.Declaration, source);
-  glDrawArrays(PrimitiveMode(type), 0, static_cast<GLsizei>(source.VertexCount));
-  return glGetError() == GL_NO_ERROR ? S_OK : E_FAIL;
+  const GLint first = BindVertices(state.Declaration, source);
+  glDrawArrays(PrimitiveMode(type), first, static_cast<GLsizei>(source.VertexCount));
+  return S_OK;
 }
 
 }  // namespace kyrcore

@@ -2,12 +2,15 @@
 // CGLRenderDevice: drawing through OpenGL 3.3 core (libepoxy) in the SDL window the window system made
 // with SDL_WINDOW_OPENGL. The context is kept across ReInit when the window allows it; otherwise a new
 // one is made and every device object is made again from its owner's copy when next drawn.
-// Frames are drawn at the screen's size (the display mode asked for). When the window's drawable has
-// another size (full screen on a larger desktop, a high-density display) they are drawn offscreen and
-// shown scaled to fit, centred between black bars (see CLetterbox).
+// Frames are laid out at the screen's size (the display mode asked for). When the window's drawable
+// has another size (full screen on a larger desktop, a high-density display) they are drawn straight
+// into it, scaled to fit by the viewport and centred between black bars (see CLetterbox).
+// The device remembers what it last told GL (programs, blending, depth, texture, vertex layout) and
+// says only what changes; vertices from caller memory go through one streaming buffer.
 #include "render/RenderDevice.h"
-#include "render/gl/GLProgram.h"
+#include "render/gl/GLProgramCache.h"
 
+#include <cstdint>
 #include <memory>
 
 struct SDL_Window;
@@ -37,18 +40,41 @@ public:
   long Draw(const SPipelineState& state, int type, const SDrawSource& source) override;
 
 private:
+  // One vertex attribute as GL was last told it.
+  struct SAttribute {
+    bool Enabled = false;
+    GLuint Buffer = 0;
+    std::uintptr_t Pointer = 0;
+    GLsizei Stride = 0;
+  };
+  // What GL was last told; reset with every new context.
+  struct SGLState {
+    bool Blend = false;
+    GLenum SrcBlend = GL_ONE;
+    GLenum DestBlend = GL_ZERO;
+    bool DepthTest = false;
+    GLenum DepthFunc = GL_LESS;
+    GLboolean DepthMask = GL_TRUE;
+    GLuint Texture = 0;
+    GLuint ArrayBuffer = 0;
+    SAttribute Attributes[4];
+  };
+
   long CreateObjects(const SDevInitParams& params);
-  void ApplyRenderState(const SPipelineState& state) const;
-  void BindVertices(const SVertexDeclaration& declaration, const SDrawSource& source);
-  // Takes the screen's size from the settings (the drawable's when they give none) and picks the
-  // frame's target.
+  void ApplyRenderState(const SPipelineState& state);
+  void BindTexture(GLuint id);
+  void BindArrayBuffer(GLuint id);
+  void BindNewArrayBuffer(GLuint id);
+  // Points the attributes at the vertices; returns the first vertex to draw.
+  GLint BindVertices(const SVertexDeclaration& declaration, const SDrawSource& source);
+  void SetAttribute(GLuint location, int offset, GLint size, GLenum type, GLboolean normalised,
+                    GLuint buffer, std::uintptr_t base, GLsizei stride);
+  // Copies caller vertices into the streaming buffer; returns their byte offset there.
+  std::size_t Stream(const void* data, std::size_t bytes, std::size_t alignment);
+  // Takes the screen's size from the settings (the drawable's when they give none) and places the
+  // picture in the drawable.
   void SetScreenSize(const SDevInitParams& params, int& width, int& height);
-  // The next frame goes straight to the window when its drawable is the screen's size, else offscreen.
-  void SelectTarget();
-  bool MakeOffscreen();
-  void ReleaseOffscreen();
-  // Shows the offscreen frame letterboxed in the window's drawable.
-  void PresentOffscreen();
+  void PlacePicture();
   // Starts SDL's video for a mode query made before the window exists and keeps it until the device
   // goes; true when video is running.
   bool HoldVideo() const;
@@ -57,17 +83,18 @@ private:
   void* mContext = nullptr;
   // Lives exactly as long as the context; device objects hold a weak reference to it.
   std::shared_ptr<int> mLife;
-  std::unique_ptr<CGLProgram> mProgram;
+  std::unique_ptr<CGLProgramCache> mPrograms;
   GLuint mVertexArray = 0;
   GLuint mStream = 0;
+  std::size_t mStreamSize = 0;
+  std::size_t mStreamUsed = 0;
+  SGLState mGL;
   int mScreenWidth = 0;
   int mScreenHeight = 0;
-  // The offscreen frame (colour and depth-stencil), made at the screen's size when first needed.
-  GLuint mOffscreen = 0;
-  GLuint mOffscreenColour = 0;
-  GLuint mOffscreenDepth = 0;
-  bool mDrawingOffscreen = false;
-  bool mOffscreenFailed = false;
+  // The picture's place in the drawable, GL's rows counted from the bottom; bars around it when it
+  // does not fill the drawable.
+  int mPictureX = 0, mPictureY = 0, mPictureWidth = 0, mPictureHeight = 0;
+  bool mLetterboxed = false;
   mutable bool mVideoHeld = false;
 };
 

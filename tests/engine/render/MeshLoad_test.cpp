@@ -148,4 +148,15 @@ TEST_F(MeshLoad, ManyObjectsOfOneFileShareItsGeometry) {
   EXPECT_EQ(a.GetGeometry(), b.GetGeometry());
 }
 
+TEST_F(MeshLoad, AFileIsReadOnceForAllItsObjects) {
+  kyrcore::CMesh first;
+  ASSERT_EQ(Render->LoadMesh("Models.kyrm", first, "Plain"), S_OK);
+  // What the file holds from now on is never read.
+  render_test::WriteFile(Folder + "/Models.kyrm", "not a model file");
+  for (int i = 0; i < 100; ++i) {
+    kyrcore::CMesh box;
+    ASSERT_EQ(Render->LoadMesh("Models.kyrm", box, i % 2 ? "Box" : "Plain"), S_OK) << i;
+  }
+}
+
 }  // namespace

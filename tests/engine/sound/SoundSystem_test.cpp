@@ -79,6 +79,28 @@ TEST_F(SoundLoading, AFailedLoadUnloadsTheSound) {
   EXPECT_NE(sound.IsState(), 0);
 }
 
+TEST_F(SoundLoading, PreloadDecodesAheadAndLeavesFailuresToTheLoad) {
+  for (const char* name : {"A.ogg", "B.ogg", "C.ogg", "D.ogg", "E.ogg"})
+    WriteSound(std::string("Data/Sound/") + name, soundtest::EncodeTone(0.1f, 0.5f));
+  WriteSound("Data/Sound/Bad.ogg", "OggS but then nothing of the kind");
+  CSoundSystem system;
+  ASSERT_TRUE(system.Init(3));
+  system.AddPath("Data\\Sound");
+  system.Preload({"A.ogg", "b.ogg", "C.ogg", "D.ogg", "E.ogg", "Data\\Sound\\A.ogg", "Bad.ogg", "Missing.ogg"});
+  EXPECT_EQ(SoundErrors(), 0);
+  // Decoded ahead: what the files hold from now on is not read again.
+  for (const char* name : {"A.ogg", "B.ogg", "C.ogg", "D.ogg", "E.ogg"})
+    WriteSound(std::string("Data/Sound/") + name, "no longer a sound");
+  CSound sounds[6] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  const char* names[] = {"A.ogg", "B.ogg", "C.ogg", "D.ogg", "E.ogg", "a.ogg"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(system.LoadSound(names[i], sounds[i], 0), 1) << names[i];
+  EXPECT_EQ(SoundErrors(), 0);
+  CSound bad(0, 0);
+  EXPECT_EQ(system.LoadSound("Bad.ogg", bad, 0), 0);
+  EXPECT_EQ(system.LoadSound("Missing.ogg", bad, 0), 0);
+  EXPECT_EQ(SoundErrors(), 2);
+}
+
 TEST_F(SoundLoading, GroupVolumesApplyNowAndLater) {
   WriteSound("Data/Sound/Tone.ogg", soundtest::EncodeTone(0.4f, 0.5f));
   CSoundSystem system;

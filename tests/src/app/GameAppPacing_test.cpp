@@ -77,4 +77,17 @@ TEST_F(FramePacerTest, TheCountStartsAgainWithEachAccumulatedSecond) {
   EXPECT_NEAR(gFrameCount * CFramePacer::kSecondsPerCount, gFrameTimeAcc, 0.02);
 }
 
+TEST_F(FramePacerTest, TheSlideshowSleepsOutTheRestOfEachHundredthOfASecond) {
+  struct SCase {
+    double work;
+    double slept;
+  };
+  for (const SCase& c : {SCase{0.0, 0.01}, SCase{0.004, 0.006}, SCase{0.01, 0.0}, SCase{0.03, 0.0}}) {
+    const double start = mClock.now;
+    mClock.now += c.work;
+    mPacer.RestOfFrame(mTimer, start);
+    EXPECT_NEAR(mClock.now - start - c.work, c.slept, 1e-9) << "work " << c.work;
+  }
+}
+
 }  // namespace
