@@ -222,6 +222,7 @@ void CLevel::Reset() {
   for (SBuyerType& type : gBuyerTypes) type.Reset();
   gHeartsEarned = 0;
   gHeartsBySex[0] = gHeartsBySex[1] = gPaidBySex[0] = gPaidBySex[1] = 0;
+  ResetResults();
 }
 
 void CLevel::ClearDynamic() {
@@ -230,6 +231,7 @@ void CLevel::ClearDynamic() {
   for (CGroupBuyer* group : vGroups) delete group;
   vGroups.clear();
   vGroupsInSalon.clear();
+  ClearCombos();
 }
 
 bool CLevel::ReInit() { return true; }
