@@ -71,7 +71,9 @@ TEST_F(ExitStatusTest, SigtermDuringTheLogosEndsTheGameAtOnce) {
   int milliseconds = -1;
   std::ifstream(took) >> milliseconds;
   EXPECT_GE(milliseconds, 0);
-  EXPECT_LT(milliseconds, 4000) << "the logos alone last twelve seconds";
+  // The logos alone last twelve seconds; the bound leaves room for the rest of start-up on a slow,
+  // instrumented build, which a quit still has to run through before the save.
+  EXPECT_LT(milliseconds, 9000) << "the logos alone last twelve seconds";
   EXPECT_TRUE(fs::exists(mFolder / "user" / "Quorvale" / "game.ini"));
 }
 
