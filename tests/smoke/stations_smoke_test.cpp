@@ -104,10 +104,10 @@ protected:
       for (int look = 0; look < kind.looks; ++look)
         Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look),
             z);
-      // The first look as a station draws it: at work with its clock and worn gauge, litter left on
-      // it; beside it the same station broken and under its cover.
+      // The first look as a station draws it: at work with its clock and its wear gauge, more worn
+      // down each row, litter left on it; beside it the same station broken and under its cover.
       const float x = -17.0f + 6.0f * 3.0f;
-      AddStation(code, x, z, false);
+      AddStation(code, x, z, false, 0.1f + 0.2f * static_cast<float>(row));
       if (code != "doc") AddStation(code, x + 5.0f, z, true);  // the vet never breaks
     }
     Add("miska.KYRM", "miska1", 13.0f, 11.0f);
@@ -154,7 +154,8 @@ protected:
     return std::make_unique<CStationMoika>();
   }
 
-  CStation& AddStation(const std::string& code, float x, float z, bool broken) {
+  // `wear` is the share of its durability a working station has used.
+  CStation& AddStation(const std::string& code, float x, float z, bool broken, float wear = 0.6f) {
     static const std::pair<const char*, int> kKindOf[] = {
         {"str", CStation::kHaircut}, {"masag", CStation::kMassage}, {"kupi", CStation::kWash},
         {"doc", CStation::kVet},     {"stil", CStation::kStyle}};
@@ -190,7 +191,7 @@ protected:
       station.state = CStation::kWorking;
       station.fWorkTime = 15.0f;
       station.fElapsed = 6.0f;
-      station.fUsed = 30.0f;
+      station.fUsed = wear * station.fDurability;
       station.bNeedClear = !vet;  // the vet never leaves litter
       if (vet) Doctor.SetState(CDoctor::kWork);
     }
