@@ -104,10 +104,11 @@ protected:
       for (int look = 0; look < kind.looks; ++look)
         Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look),
             z);
-      // The first look as a station draws it: at work with its clock and worn gauge, litter left on
-      // it; beside it the same station broken and under its cover.
+      // The first look as a station draws it: at work with its clock and its wear gauge, more worn
+      // down each row (the wash repaired, with its gold gauge), litter left on it; beside it the same
+      // station broken and under its cover.
       const float x = -17.0f + 6.0f * 3.0f;
-      AddStation(code, x, z, false);
+      AddStation(code, x, z, false, 0.1f + 0.2f * static_cast<float>(row), code == "kupi");
       if (code != "doc") AddStation(code, x + 5.0f, z, true);  // the vet never breaks
     }
     Add("miska.KYRM", "miska1", 13.0f, 11.0f);
@@ -154,7 +155,10 @@ protected:
     return std::make_unique<CStationMoika>();
   }
 
-  CStation& AddStation(const std::string& code, float x, float z, bool broken) {
+  // `wear` is the share of its durability a working station has used; `repaired` gives it the repair
+  // upgrade, which shows its second look and the second gauge.
+  CStation& AddStation(const std::string& code, float x, float z, bool broken, float wear = 0.6f,
+                       bool repaired = false) {
     static const std::pair<const char*, int> kKindOf[] = {
         {"str", CStation::kHaircut}, {"masag", CStation::kMassage}, {"kupi", CStation::kWash},
         {"doc", CStation::kVet},     {"stil", CStation::kStyle}};
@@ -171,7 +175,9 @@ protected:
     desc.strCheck = ("chek_" + code).c_str();
     if (!vet) {
       desc.strWear[0] = "gradient_kluch";
+      desc.strWear[1] = "gradient_kluch2";
       desc.strRemontGlow[0] = "svet_kluch";
+      desc.strRemontGlow[1] = "svet_kluch2";
     }
     desc.dClock[0] = -1.6f;
     desc.dClock[1] = 3.6f;
@@ -179,7 +185,7 @@ protected:
     Stations.push_back(MakeStation(code));
     CStation& station = *Stations.back();
     EXPECT_TRUE(station.InitStation(&desc));
-    station.SetUpgrades(false, false, 10, 15, 50, 65);
+    station.SetUpgrades(repaired, false, 10, 15, 50, 65);
     station.Reset();
     const Vec3 at(x, kDepth, z);
     station.SetPosition(&at);
@@ -190,7 +196,7 @@ protected:
       station.state = CStation::kWorking;
       station.fWorkTime = 15.0f;
       station.fElapsed = 6.0f;
-      station.fUsed = 30.0f;
+      station.fUsed = wear * station.fDurability;
       station.bNeedClear = !vet;  // the vet never leaves litter
       if (vet) Doctor.SetState(CDoctor::kWork);
     }

@@ -1,5 +1,5 @@
 // The salon's icon art: the shipped procedure icons are silhouettes that differ from one another, gauge
-// strips fill frame by frame, and a strip model shows one frame of its image.
+// strips fill (or, for wear, drain) frame by frame, and a strip model shows one frame of its image.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -82,6 +82,27 @@ TEST(AssetgenIcons, TheThinkGaugeFillsFromTheLeft) {
   EXPECT_GT(filled(15, 4, 28), 20);
   EXPECT_EQ(filled(15, 36, 60), 0);
   EXPECT_GT(filled(31, 36, 60), 20);
+}
+
+TEST(AssetgenIcons, TheWearGaugesDrainFrameByFrameDownTheirStrips) {
+  for (const char* gauge : {"Stan_gradient_kluch", "Stan_gradient_kluch2"}) {
+    SCOPED_TRACE(gauge);
+    int width = 0, height = 0;
+    const std::vector<bool> mask = Mask(kData + "Textures/Game/" + gauge + ".png", width, height);
+    ASSERT_EQ(height, 32 * 12);
+    // The bar across the middle row of each frame: full when new, one step shorter per frame, gone when worn out.
+    int previous = width + 1;
+    for (int frame = 0; frame < 32; ++frame) {
+      int bar = 0;
+      for (int x = 0; x < width; ++x) bar += mask[static_cast<size_t>(frame * 12 + 6) * width + x];
+      if (frame == 0) {
+        EXPECT_GT(bar, width * 9 / 10);
+      }
+      EXPECT_LT(bar, previous) << "frame " << frame;
+      previous = bar;
+    }
+    EXPECT_EQ(previous, 0);
+  }
 }
 
 // The largest u of the first primitive of the named node of a model file.

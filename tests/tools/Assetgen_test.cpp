@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -341,6 +342,48 @@ TEST(Assetgen, AreaAndAnchorPlaceTheShapeInTheFrame) {
   }
 }
 
+// The largest u and v of a node's first primitive.
+std::array<float, 2> LargestUv(const tinygltf::Model& model, const std::string& node) {
+  const tinygltf::Node* found = FindNode(model, node);
+  EXPECT_NE(found, nullptr) << node;
+  if (!found) return {0.0f, 0.0f};
+  const tinygltf::Primitive& primitive = model.meshes.at(found->mesh).primitives.at(0);
+  const tinygltf::Accessor& accessor = model.accessors.at(primitive.attributes.at("TEXCOORD_0"));
+  const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+  std::vector<std::array<float, 2>> uvs(accessor.count);
+  std::memcpy(uvs.data(), model.buffers.at(view.buffer).data.data() + view.byteOffset + accessor.byteOffset,
+              accessor.count * sizeof(uvs[0]));
+  std::array<float, 2> largest{0.0f, 0.0f};
+  for (const auto& uv : uvs) largest = {std::max(largest[0], uv[0]), std::max(largest[1], uv[1])};
+  return largest;
+}
+
+TEST(Assetgen, AStripRunDownStacksItsFramesAndItsMeshShowsTheTopOne) {
+  TempFolder manifests, data;
+  manifests.Write("strips.txt",
+                  "model Models/Strips.KYRM Down size=2,1 strip=4 run=down tex=Down.png\n"
+                  "model Models/Strips.KYRM Across size=2,1 strip=4 tex=Across.png\n"
+                  "texture Textures/Game/Down.png px=16,8 frames=4 run=down fill=bar color=green label=\"\"\n");
+  RunResult run = RunAssetgen(manifests.Path(), data.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  tinygltf::Model model = LoadGltf(data.Path() + "/Models/Strips.KYRM");
+  EXPECT_EQ(LargestUv(model, "Down"), (std::array<float, 2>{1.0f, 0.25f}));
+  EXPECT_EQ(LargestUv(model, "Across"), (std::array<float, 2>{0.25f, 1.0f}));
+
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load((data.Path() + "/Textures/Game/Down.png").c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_EQ(width, 16);
+  EXPECT_EQ(height, 4 * 8);
+  // Frame k, k rows of 8 down, fills its bar to (k + 1) / 4 from the left.
+  for (int frame = 0; frame < 4; ++frame) {
+    int opaque = 0;
+    for (int x = 0; x < width; ++x) opaque += pixels[(static_cast<size_t>(frame * 8 + 4) * width + x) * 4 + 3] > 128;
+    EXPECT_NEAR(opaque, 4 * (frame + 1), 1) << "frame " << frame;
+  }
+  stbi_image_free(pixels);
+}
+
 TEST(Assetgen, TheGamesArrowAndHandCursorsPointAtTheTopLeftPixel) {
   // The cursor is drawn with its picture's top-left corner on the mouse position.
   struct Case {
@@ -439,6 +482,7 @@ TEST(Assetgen, BadManifestLinesFailTheRunNamingFileAndLine) {
       {"texture Textures/Game/A.png px=32 area=40\n", "area: whole numbers from 1 to the frame's 32 x 32"},
       {"texture Textures/Game/A.png area=8 anchor=middle\n", "unknown anchor 'middle'"},
       {"model Models/X.KYRM Thing anchor=top\n", "unknown key 'anchor'"},
+      {"texture Textures/Game/A.png frames=4 run=up\n", "run is across or down"},
       {"sound Sound/A.ogg kind=hum\n", "unknown sound kind 'hum'"},
       {"sound Sound/A.ogg len=0\n", "len=0: must be between"},
       {"model Models/X.KYRM Thing label=\"open\n", "unterminated quote"},

@@ -132,9 +132,13 @@ for code, make, looks in KINDS:
     model(STANKY, f"sh_{code}", [icon("star", 0.7, 0, 0, "#ff9a1e", "Wheel")])
     model(STANKY, f"{code}_Miniclock_01", [("disc", 0.8, 0.8, 0, 0, "#ffffff")])
 out.append("model Models/Game/stanky.kyrm Miniclock_all shape=quad size=1.1,1.1 strip=32 tex=Clean_Clock.png")
-# The wear gauge: a bar from green (new) to red (worn), its frame lighting up gold while repaired.
-model(STANKY, "gradient_kluch", [("quad", 2.4, 0.32, 0, -0.35, "#303030"), ("quad", 2.3, 0.22, 0, -0.35, "#3cc83c")])
-model(STANKY, "gradient_kluch2", [("quad", 2.4, 0.32, 0, -0.35, "#303030"), ("quad", 2.3, 0.22, 0, -0.35, "#e03c28")])
+# The wear gauge: a bar that drains from the right as the station wears, the red below showing through,
+# its frame lighting up gold while repaired. The bar is a strip of 32 frames stacked top to bottom (new at
+# the top, worn out at the bottom) that the station scrolls down as it wears.
+for name, bar in (("gradient_kluch", "#3cc83c"), ("gradient_kluch2", "#f4c430")):
+    model(STANKY, name, [("quad", 2.4, 0.32, 0, -0.35, "#303030"), ("quad", 2.3, 0.22, 0, -0.35, "#e03c28"),
+                         ("quad", 2.3, 0.22, 0, -0.35, "white", f"strip=32 run=down tex=Stan_{name}.png")])
+    out.append(f'texture Textures/Game/Stan_{name}.png px=128,12 frames=32 run=down fill=drain color={bar} label=""')
 model(STANKY, "svet_kluch", [("ring", 2.8, 0.7, 0, -0.35, "#ffd84a")])
 model(STANKY, "svet_kluch2", [("ring", 2.8, 0.7, 0, -0.35, "#ffa020")])
 model(STANKY, "musor1", [("disc", 0.7, 0.35, -0.8, 0.1, "#6b4a2a"), ("disc", 0.5, 0.3, 0.3, 0.0, "#7d5a36"),

@@ -277,6 +277,17 @@ std::string Stem(const std::string& path) {
   return name.substr(0, name.rfind('.'));
 }
 
+// run=down: the frames of a strip are stacked top to bottom; run=across (the default): side by side.
+bool ReadRun(const KeyReader& keys, bool& down, std::string& error) {
+  const std::string run = keys.Text("run", "across");
+  if (run != "across" && run != "down") {
+    error = "run is across or down";
+    return false;
+  }
+  down = run == "down";
+  return true;
+}
+
 // Reads the keys a model line and a part line share into one sub-mesh and the image it implies.
 bool ReadPart(const KeyReader& keys, const std::string& textureBase, const std::string& defaultLabel,
                      PartPlan& part, std::string& folder, std::string& label, int& width, int& height,
@@ -293,19 +304,24 @@ bool ReadPart(const KeyReader& keys, const std::string& textureBase, const std::
   }
   if (!part.texture.empty() && !IsImageName(part.texture, error)) return false;
   folder = keys.Text("folder", "Game");
-  if (!CheckDataPath(folder, error) || !keys.Integer("strip", 1, kMaxFrames, part.strip, error)) return false;
+  if (!CheckDataPath(folder, error) || !keys.Integer("strip", 1, kMaxFrames, part.strip, error) ||
+      !ReadRun(keys, part.stripDown, error)) {
+    return false;
+  }
   part.renderSetting = keys.Text("rs", "MT_ALPHA");
   label = keys.Text("label", defaultLabel);
   return ReadPixels(keys, part.size[0] / part.size[2], width, height, error);
 }
 
 const std::set<std::string> kModelKeys = {"shape", "size", "at", "off", "rot", "color", "label",
-                                          "tex", "folder", "rs", "px", "frames", "strip"};
+                                          "tex", "folder", "rs", "px", "frames", "strip", "run"};
 const std::set<std::string> kPartKeys = {"shape", "size", "off", "color", "label",
-                                         "tex", "folder", "rs", "px", "strip"};
+                                         "tex", "folder", "rs", "px", "strip", "run"};
 const std::set<std::string> kPickKeys = {"shape", "size", "at", "off", "rot"};
 const std::set<std::string> kPointKeys = {"at", "rot"};
-const std::set<std::string> kTextureKeys = {"shape", "px", "area", "anchor", "color", "label", "frames", "fill"};
+const std::set<std::string> kTextureKeys = {"shape", "px", "area", "anchor", "color", "label", "frames", "fill",
+                                            "run"};
+const std::set<std::string> kFills = {"bar", "drain", "pie", "sway"};
 const std::set<std::string> kSoundKeys = {"kind", "len", "pitch", "vol"};
 const std::set<std::string> kSoundKinds = {"tone", "chime", "noise", "sweep", "music"};
 
@@ -482,17 +498,17 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
   if (!CheckDataPath(texture.path, error) || !IsImageName(texture.path, error) || !ReadShape(keys, "quad", texture.shape, error) ||
       !ReadPixels(keys, 1.0, texture.frameWidth, texture.frameHeight, error) ||
       !ReadArea(keys, texture, error) || !keys.Integer("frames", 1, kMaxFrames, texture.frames, error) ||
-      !ReadColor(keys, texture.path, texture.color, error)) {
+      !ReadColor(keys, texture.path, texture.color, error) || !ReadRun(keys, texture.framesDown, error)) {
     return false;
   }
-  if (texture.frameWidth * texture.frames > kMaxTextureSide * 4) {
-    error = "the strip is wider than " + std::to_string(kMaxTextureSide * 4) + " pixels";
+  if ((texture.framesDown ? texture.frameHeight : texture.frameWidth) * texture.frames > kMaxTextureSide * 4) {
+    error = "the strip is longer than " + std::to_string(kMaxTextureSide * 4) + " pixels";
     return false;
   }
   texture.label = keys.Text("label", Stem(texture.path));
   texture.fill = keys.Text("fill", "");
-  if (!texture.fill.empty() && texture.fill != "bar" && texture.fill != "pie" && texture.fill != "sway") {
-    error = "fill is bar, pie or sway";
+  if (!texture.fill.empty() && !kFills.count(texture.fill)) {
+    error = "fill is bar, drain, pie or sway";
     return false;
   }
   texture.numberFrames = texture.frames > 1 && texture.fill.empty();

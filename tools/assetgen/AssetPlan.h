@@ -24,6 +24,7 @@ struct PartPlan {
   std::string texture;  // file name of the image; empty when untextured
   std::string renderSetting;
   int strip = 1;  // the image is a strip of this many frames; the mesh shows the first
+  bool stripDown = false;  // the strip's frames are stacked top to bottom instead of side by side
 };
 
 struct ObjectPlan {
@@ -50,11 +51,13 @@ struct TexturePlan {
   int frameWidth = 128, frameHeight = 128;
   PixelBox area{0, 0, 128, 128};  // where the shape and its label lie in each frame
   int frames = 1;
+  bool framesDown = false;  // frames stacked top to bottom instead of side by side
   Rgba color;
   std::string label;
   bool numberFrames = false;  // frame strips add the frame number to the label
   // "bar": frame k of a strip shows the shape filled to (k + 1) / frames from the left; "pie": filled
-  // clockwise from the top like a clock. The rest of the shape is drawn faint. "sway": the shape moves
+  // clockwise from the top like a clock; the rest of the shape is drawn faint. "drain": filled to
+  // 1 - k / (frames - 1) from the left, full in the first frame and empty in the last, the rest clear. "sway": the shape moves
   // to and fro across the strip. Empty: plain frames in shifted colours with their numbers.
   std::string fill;
 };

@@ -47,13 +47,20 @@ double BorderWidth(const TexturePlan& texture) {
 
 constexpr float kUnfilledShade = 0.3f;  // opacity of the part of a gauge frame not yet filled
 
-// Whether pixel (x, y) of frame `frame` lies in the filled share of a "bar" or "pie" gauge strip.
+// The filled share of frame `frame`: "bar" fills up to the whole in the last frame, "drain" empties
+// from the whole in the first frame to nothing in the last.
+double FilledShare(const TexturePlan& texture, int frame) {
+  if (texture.fill != "drain") return static_cast<double>(frame + 1) / texture.frames;
+  return texture.frames > 1 ? 1.0 - static_cast<double>(frame) / (texture.frames - 1) : 1.0;
+}
+
+// Whether pixel (x, y) of frame `frame` lies in the filled share of a "bar", "drain" or "pie" gauge strip.
 bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
   if (texture.fill == "sway") return true;
-  const double share = static_cast<double>(frame + 1) / texture.frames;
+  const double share = FilledShare(texture, frame);
   const PixelBox& area = texture.area;
   const double u = (x + 0.5 - area.x) / area.width, v = (y + 0.5 - area.y) / area.height;
-  if (texture.fill == "bar") return u <= share;
+  if (texture.fill == "bar" || texture.fill == "drain") return u <= share;
   // Clockwise from twelve o'clock: the angle from the top, 0..1 of a turn.
   double turn = std::atan2(u - 0.5, 0.5 - v) / (2.0 * 3.14159265358979323846);
   if (turn < 0.0) turn += 1.0;
@@ -65,6 +72,13 @@ int SwayShift(const TexturePlan& texture, int frame) {
   if (texture.fill != "sway") return 0;
   const double phase = 2.0 * 3.14159265358979323846 * frame / texture.frames;
   return static_cast<int>(std::lround(std::sin(phase) * 0.12 * texture.area.width));
+}
+
+// Pixel (x, y) of frame `frame`: strips run side by side, or top to bottom with run=down.
+uint8_t* FramePixel(const TexturePlan& texture, Image& image, int frame, int x, int y) {
+  const int left = texture.framesDown ? 0 : frame * texture.frameWidth;
+  const int top = texture.framesDown ? frame * texture.frameHeight : 0;
+  return &image.rgba[(static_cast<size_t>(top + y) * image.width + left + x) * 4];
 }
 
 std::string Lower(std::string text) {
@@ -81,8 +95,8 @@ void CTexturePainter::UseFastPngCompression() {
 
 Image CTexturePainter::Paint(const TexturePlan& texture) {
   Image image;
-  image.width = texture.frameWidth * texture.frames;
-  image.height = texture.frameHeight;
+  image.width = texture.frameWidth * (texture.framesDown ? 1 : texture.frames);
+  image.height = texture.frameHeight * (texture.framesDown ? texture.frames : 1);
   image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
   std::vector<double> field = texture.shape.DistanceField(texture.frameWidth, texture.frameHeight, texture.area,
                                                           BorderWidth(texture) + 2.0);
@@ -92,7 +106,6 @@ Image CTexturePainter::Paint(const TexturePlan& texture) {
 
 void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame,
                                  Image& image) {
-  const int fw = texture.frameWidth;
   const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;
   const Rgba border = Darker(fill, 0.45f);
   const double borderWidth = BorderWidth(texture);
@@ -105,7 +118,7 @@ void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<d
   if (texture.numberFrames) {
     text = text.empty() ? std::to_string(frame + 1) : text + " " + std::to_string(frame + 1);
   }
-  PaintLabel(text, texture.shape.Label(), frame * fw, texture, image);
+  PaintLabel(text, texture.shape.Label(), frame, texture, image);
 }
 
 void CTexturePainter::PaintSoft(const TexturePlan& texture, const Rgba& fill, int frame, Image& image) {
@@ -117,7 +130,7 @@ void CTexturePainter::PaintSoft(const TexturePlan& texture, const Rgba& fill, in
       texture.shape.SoftSample((x - area.x + 0.5) / area.width - 0.5, 0.5 - (y - area.y + 0.5) / area.height, alpha,
                                light);
       const float l = static_cast<float>(light);
-      uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
+      uint8_t* pixel = FramePixel(texture, image, frame, x, y);
       pixel[0] = ToByte(fill.r + (1.0f - fill.r) * l);
       pixel[1] = ToByte(fill.g + (1.0f - fill.g) * l);
       pixel[2] = ToByte(fill.b + (1.0f - fill.b) * l);
@@ -138,9 +151,10 @@ void CTexturePainter::PaintSolid(const TexturePlan& texture, const std::vector<d
       double d = from >= 0 && from < fw ? field[static_cast<size_t>(y) * fw + from] : 1e9;
       float alpha = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
       float edge = static_cast<float>(std::clamp(d + borderWidth + 0.5, 0.0, 1.0));
-      uint8_t* pixel = &image.rgba[(static_cast<size_t>(y) * image.width + frame * fw + x) * 4];
+      uint8_t* pixel = FramePixel(texture, image, frame, x, y);
       const bool faint = !texture.fill.empty() && !IsFilled(texture, frame, x, y);
-      const float shade = faint ? kUnfilledShade : 1.0f;
+      // A draining bar leaves its emptied share clear, so that what lies beneath shows the loss.
+      const float shade = faint ? (texture.fill == "drain" ? 0.0f : kUnfilledShade) : 1.0f;
       pixel[0] = ToByte((fill.r + (border.r - fill.r) * edge) * light);
       pixel[1] = ToByte((fill.g + (border.g - fill.g) * edge) * light);
       pixel[2] = ToByte((fill.b + (border.b - fill.b) * edge) * light);
@@ -149,7 +163,7 @@ void CTexturePainter::PaintSolid(const TexturePlan& texture, const std::vector<d
   }
 }
 
-void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, int frameX,
+void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, int frame,
                                  const TexturePlan& texture, Image& image) {
   if (text.empty()) return;
   const int frameWidth = texture.frameWidth, frameHeight = texture.frameHeight;
@@ -161,13 +175,13 @@ void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, i
   if (mask.width == 0) return;
   std::vector<uint8_t> outline = Dilate(mask, radius);
   const int outlineWidth = mask.width + 2 * radius, outlineHeight = mask.height + 2 * radius;
-  const int left = frameX + area.x + static_cast<int>((box.cx + 0.5) * area.width) - outlineWidth / 2;
+  const int left = area.x + static_cast<int>((box.cx + 0.5) * area.width) - outlineWidth / 2;
   const int top = area.y + static_cast<int>((0.5 - box.cy) * area.height) - outlineHeight / 2;
   for (int y = 0; y < outlineHeight; ++y) {
     for (int x = 0; x < outlineWidth; ++x) {
       int px = left + x, py = top + y;
-      if (px < frameX || px >= frameX + frameWidth || py < 0 || py >= frameHeight) continue;
-      uint8_t* pixel = &image.rgba[(static_cast<size_t>(py) * image.width + px) * 4];
+      if (px < 0 || px >= frameWidth || py < 0 || py >= frameHeight) continue;
+      uint8_t* pixel = FramePixel(texture, image, frame, px, py);
       Blend(pixel, kOutline, outline[static_cast<size_t>(y) * outlineWidth + x] / 255.0f);
       int mx = x - radius, my = y - radius;
       if (mx >= 0 && my >= 0 && mx < mask.width && my < mask.height) {

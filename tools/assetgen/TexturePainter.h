@@ -1,7 +1,7 @@
 #pragma once
 // Paints the placeholder textures: the shape filled with its colour inside a darker border (soft shapes:
 // fading out from the middle, without a border), transparent around it, the label centred in white with a dark outline. Shape and label fill the frame or the
-// area of it the plan gives. A frame strip repeats this side by side,
+// area of it the plan gives. A frame strip repeats this side by side (or top to bottom),
 // each frame in a shifted colour with its number in the label.
 #include "assetgen/AssetPlan.h"
 #include "assetgen/LabelFont.h"
@@ -33,7 +33,7 @@ class CTexturePainter {
   void PaintSoft(const TexturePlan& texture, const Rgba& fill, int frame, Image& image);
   void PaintSolid(const TexturePlan& texture, const std::vector<double>& field, const Rgba& fill, const Rgba& border,
                   double borderWidth, int frame, Image& image);
-  void PaintLabel(const std::string& text, const LabelBox& box, int frameX, const TexturePlan& texture,
+  void PaintLabel(const std::string& text, const LabelBox& box, int frame, const TexturePlan& texture,
                   Image& image);
 
   CLabelFont& mFont;
