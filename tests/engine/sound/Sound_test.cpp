@@ -35,6 +35,8 @@ TEST_F(Playback, PlaysOnceFromTheStartThenStops) {
   EXPECT_EQ(sound.IsState(), 0);
   EXPECT_GT(meter.PeakOver(100), 8000);
   EXPECT_TRUE(WaitFor([&] { return sound.IsState() != 0; }));
+  // The buffer the mixer was filling when the sound ended may still carry its tail: let it pass.
+  meter.Skip(50);
   EXPECT_LT(meter.PeakOver(100), 50);
 }
 
