@@ -56,6 +56,9 @@ public:
   virtual int HelpedStation() const { return -1; }
   // The heroine stops helping and walks to waypoint `pathPoint`.
   virtual void StopHelping(int /*pathPoint*/) {}
+  // What the heroine holds in a hand: kind 1 the goods id 0..14, kind 11 the shampoo bottle (the level
+  // loads them with its goods); null when missing.
+  virtual kyrgame::CStaticObject3D* HandItem(int /*kind*/, int /*id*/) const { return nullptr; }
 };
 
 IHudService* HudService();

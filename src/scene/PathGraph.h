@@ -49,6 +49,8 @@ public:
   int GetCountX() const { return nX; }
   int GetCountZ() const { return nZ; }
   int GetPointCount() const { return nPointCount; }
+  // The waypoint with this index (0 .. GetPointCount() - 1).
+  const kyrmath::Vec2& GetPoint(int index) const { return vPoints[static_cast<size_t>(index)]; }
   const SCell& GetPointCell(int index) const { return vPointCells[static_cast<size_t>(index)]; }
 
 private:

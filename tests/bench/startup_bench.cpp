@@ -5,10 +5,12 @@
 #include "bench/StartupRun.h"
 #include "app/GameApp.h"
 
-#include <benchmark/benchmark.h>
-#include <gtest/gtest.h>
+#include <cstdlib>
+#include <string>
 
 #include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,11 +48,15 @@ BENCHMARK(BM_StartupToFirstPass)->Unit(benchmark::kMillisecond)->Iterations(5)->
 
 }  // namespace
 
-// The benchmark binary shares the tests' entry point; this test runs the registered benchmarks.
-TEST(Benchmarks, StartupToFirstPass) {
-  int argc = 1;
+// The benchmark binary shares the tests' entry point; this test runs the registered benchmarks, those
+// matching $QUORVALE_BENCH_FILTER when it is set.
+TEST(Benchmarks, Run) {
+  std::string filter = "--benchmark_filter=";
+  const char* pattern = std::getenv("QUORVALE_BENCH_FILTER");
+  filter += pattern ? pattern : ".";
   char name[] = "quorvale_bench";
-  char* argv[] = {name, nullptr};
+  char* argv[] = {name, filter.data(), nullptr};
+  int argc = 2;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
 }

@@ -79,6 +79,10 @@ std::vector<Point2> Bow() {
           {0.5, -0.38},  {0.14, -0.12}, {0.08, -0.16}, {-0.08, -0.16}, {-0.14, -0.12}, {-0.5, -0.38}};
 }
 
+// A small round spot: a disc with few corners, for the many little discs of a flat figure (limbs,
+// eyes, buttons), whose outline no one sees at their size.
+std::vector<Point2> Dot() { return Regular(12, 0.5, 0.0); }
+
 double Gauss(double dx, double dy, double sigma) { return std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma)); }
 
 std::vector<Point2> Outline(const std::string& name) {
@@ -86,6 +90,7 @@ std::vector<Point2> Outline(const std::string& name) {
   if (name == "disc" || name == "paw" || name == "puff" || name == "bubble" || name == "wisp" || name == "spark")
     return Regular(kRoundSteps, 0.5, 0.0);
   if (name == "bow") return Bow();
+  if (name == "dot") return Dot();
   if (name == "triangle") return {{0.0, 0.5}, {-0.5, -0.5}, {0.5, -0.5}};
   if (name == "diamond") return {{0.0, 0.5}, {-0.5, 0.0}, {0.0, -0.5}, {0.5, 0.0}};
   if (name == "hexagon") return Regular(6, 0.5, 0.0);
@@ -248,7 +253,7 @@ bool CShape::Init(const std::string& name) {
 
 const char* CShape::KnownNames() {
   static const std::string names =
-      std::string("quad, box, disc, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
+      std::string("quad, box, disc, dot, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
                   "paw, puff, bubble, wisp, spark, ") +
       IconShapeNames();
   return names.c_str();

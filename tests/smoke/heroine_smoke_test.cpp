@@ -1,0 +1,288 @@
+// Visual smoke test of the heroine and the staff: the real GL device under Xvfb draws her walking in
+// the four directions at two walk frames each, her three outfits in three colours, carrying a pet and
+// carrying goods, and below her Lena, the doctor and the three worker girls. Saved as heroine.png in
+// the build folder for a person to look at, and checked for the outfit colours.
+#include "characters/Doctor.h"
+#include "characters/GroupBuyer.h"
+#include "characters/GroupType.h"
+#include "characters/Lena.h"
+#include "characters/Seller.h"
+#include "characters/Worker.h"
+
+#include "base/GameGlobals.h"
+#include "base/Services.h"
+#include "characters/BuyerType.h"
+#include "core/Core.h"
+#include "core/FileSystem.h"
+#include "core/Status.h"
+#include "core/Xml.h"
+#include "game/Camera.h"
+#include "game/GameLight.h"
+#include "game/StaticObject3D.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "support/SmokeKit.h"
+#include "support/TestScreen.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 960;
+constexpr float kWorldWidth = 64.0f;
+constexpr float kWorldHeight = 48.0f;
+constexpr float kWalkZ = 12.0f;
+constexpr float kLookZ = -6.0f;
+constexpr float kStaffZ = -22.0f;
+// The three outfit colours (ARGB) for the body and the legs.
+constexpr uint32_t kBodyColour[3] = {0xFFFF6FA6u, 0xFF3A8AE8u, 0xFFFFC83Au};
+constexpr uint32_t kLegsColour[3] = {0xFFFF6FA6u, 0xFF2A4A8Au, 0xFF4AB04Au};
+
+float Column(int i, int count) { return (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1)) * 7.6f; }
+
+// The level's hand items, as the level would load them.
+class CHandItems : public ILevelService {
+public:
+  void CheckGoal(int /*goal*/) override {}
+  kyrgame::CStaticObject3D* HandItem(int kind, int id) const override {
+    if (kind == TASK_TAKE_SHAMPOO) return shampoo.get();
+    return kind == TASK_TAKE_GOODS && id >= 0 && id < 15 ? goods[id].get() : nullptr;
+  }
+  std::unique_ptr<kyrgame::CStaticObject3D> goods[15];
+  std::unique_ptr<kyrgame::CStaticObject3D> shampoo;
+};
+
+class HeroineSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    int fullScreen = 0;
+    Params.Width = kWidth;
+    Params.Height = kHeight;
+    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
+    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
+      Render().AddModelPath(folder);
+    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface"})
+      Render().AddTexturePath(folder);
+    gCore = &Core;
+    gRenderSys = &Render();
+    SetUpCameraAndLight();
+    LoadHandItems();
+    SetLevelService(&Items);
+    ASSERT_TRUE(Seller.Init());
+    LoadPetOwner();
+  }
+
+  void TearDown() override {
+    SetLevelService(nullptr);
+    Owner.reset();
+    delete gGroupTypes[2];
+    gGroupTypes[2] = nullptr;
+    Light.reset();
+    gRenderSys = nullptr;
+    gCore = nullptr;
+  }
+
+  void SetUpCameraAndLight() {
+    gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
+    gCamera.SetFovX(kWorldWidth);
+    gCamera.SetFovY(kWorldHeight);
+    gCamera.SetFarDist(100.0f);
+    gCamera.SetNearDist(0.1f);
+    gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
+    gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
+    gCamera.Update(0.0f, nullptr);
+    Render().Set2DOrthoInfo(kWorldWidth, kWorldHeight);
+    Light = std::make_unique<kyrgame::CGameLight>(&Render());
+    Light->Init("Light");
+    Light->SetType(3);
+    Light->SetDiffuse(kyrmath::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+    Light->SetAmbient(kyrmath::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    Light->SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f));
+    Render().SetRenderState(kyrcore::RS_AMBIENT, 0xFFFFFFFFu);
+  }
+
+  void LoadHandItems() {
+    const char* names[15] = {"Bantik",      "Myshka",      "Tor",         "Kostochka",   "Myachik_1",
+                             "Myachik_2",   "Osheinik_B1", "Osheinik_B2", "Osheinik_A1", "Osheinik_A2",
+                             "Svinka",      "Utochka",     "Meal_myaso",  "Meal_zerno",  "Meal_trava"};
+    for (int g = 0; g < 15; ++g) {
+      Items.goods[g] = std::make_unique<kyrgame::CStaticObject3D>(&Core);
+      ASSERT_GE(Items.goods[g]->LoadModel("Tovary.KYRM", names[g], 0, 0, 1, 0), 0) << names[g];
+      Items.goods[g]->SetRender2D(1);
+    }
+    Items.shampoo = std::make_unique<kyrgame::CStaticObject3D>(&Core);
+    ASSERT_GE(Items.shampoo->LoadModel("Shampun.KYRM", "Shampun_in_hand", 0, 0, 1, 0), 0);
+    Items.shampoo->SetRender2D(1);
+  }
+
+  // A customer whose pet (a dog) the heroine carries.
+  void LoadPetOwner() {
+    TiXmlDocument doc;
+    ASSERT_TRUE(kyrcore::LoadXmlFile(doc, "Data\\Info\\YA_M.xml"));
+    SGroupTypeInfo info;
+    info.SetTypeNumbers(2);
+    info.MakeNames(doc.RootElement(), 2);
+    gGroupTypes[2] = new CGroupType;
+    ASSERT_TRUE(gGroupTypes[2]->Init(&info, doc.RootElement()));
+    SGroupBuyerInfo buyer;
+    buyer.ptrType = gGroupTypes[2];
+    buyer.ID = 0;
+    buyer.ID_type = 2;
+    buyer.nGoodsTier = 6;
+    Owner = std::make_unique<CGroupBuyer>();
+    ASSERT_TRUE(Owner->Init(&buyer));
+  }
+
+  void Dress(int costume) {
+    SSellerLook look;
+    look.nBodyCostume = look.nLegsCostume = costume;
+    look.nBodyColor = kBodyColour[costume];
+    look.nLegsColor = kLegsColour[costume];
+    Seller.ApplyLook(look);
+  }
+
+  // She is drawn as the level draws her: her shadow first, then the figure.
+  void DrawHer(float x, float z, int mode, int facing, int frame) {
+    Seller.nMode = mode;
+    Seller.nFacing = facing;
+    Seller.nFrame = frame;
+    Seller.SetPosition(x, z);
+    Seller.RenderShadow();
+    Seller.Render();
+  }
+
+  void DrawWalking() {
+    Dress(0);
+    int i = 0;
+    for (int facing = 0; facing < 4; ++facing)
+      for (int frame : {1, 5}) DrawHer(Column(i++, 8), kWalkZ, CSeller::kModeWalk, facing, frame);
+  }
+
+  void DrawOutfitsAndCarrying() {
+    for (int c = 0; c < 3; ++c) {
+      Dress(c);
+      DrawHer(Column(c, 8), kLookZ, CSeller::kModeWalk, CSeller::kStanding, 0);
+    }
+    Dress(1);
+    Seller.TakeGroup(Owner.get());
+    DrawHer(Column(3, 8), kLookZ, CSeller::kModeWalk, CSeller::kFront, 2);
+    DrawHer(Column(4, 8), kLookZ, CSeller::kModeWalk, CSeller::kRight, 2);
+    Seller.pGroup = nullptr;
+    Dress(2);
+    Seller.mHand[0] = {TASK_TAKE_GOODS, 4};
+    Seller.mHand[1] = {TASK_TAKE_SHAMPOO, 0};
+    DrawHer(Column(5, 8), kLookZ, CSeller::kModeWalk, CSeller::kFront, 3);
+    DrawHer(Column(6, 8), kLookZ, CSeller::kModeWalk, CSeller::kLeft, 3);
+    Seller.mHand[1] = {TASK_TAKE_GOODS, 11};
+    DrawHer(Column(7, 8), kLookZ, CSeller::kModeWalk, CSeller::kBack, 3);
+    Seller.mHand[0] = Seller.mHand[1] = CSeller::SHand();
+  }
+
+  void DrawStaff() {
+    SStaffInfo lenaInfo;
+    lenaInfo.file = "personal.kyrm";
+    lenaInfo.models = {"worker02_work", "worker02_stay", "worker02_tel"};
+    lenaInfo.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
+                              "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
+    lenaInfo.shadow = "shadow_worker02";
+    CLena lena;
+    ASSERT_TRUE(lena.Init(&lenaInfo));
+    SStaffInfo docInfo;
+    docInfo.file = "personal.kyrm";
+    docInfo.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
+    docInfo.scenarioFiles = {"Data\\Info\\work_doc.xml",    "Data\\Info\\stay_doc.xml",  "Data\\Info\\drink_doc.xml",
+                             "Data\\Info\\sleepin_doc.xml", "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
+    docInfo.shadow = "shadow_worker01";
+    CDoctor doctor;
+    ASSERT_TRUE(doctor.Init(&docInfo));
+    std::vector<CStaffMember*> both = {&lena, &doctor};
+    for (size_t i = 0; i < both.size(); ++i) {
+      const kyrmath::Vec3 at(Column(static_cast<int>(i), 5), 20.0f, kStaffZ);
+      both[i]->SetActive(true);
+      both[i]->SetPosition(&at);
+      both[i]->RenderShadow();
+      both[i]->Render();
+    }
+    const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
+    const char* stays[3][2] = {{"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
+    const char* files[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
+                               {"Data\\Info\\stay_snezhana.xml", ""},
+                               {"Data\\Info\\stay_lera.xml", ""}};
+    for (int g = 0; g < 3; ++g) {
+      SWorkerInfo info;
+      info.file = "personal.KYRM";
+      info.workModel = "worker_work";
+      info.headModel = heads[g];
+      info.nStayCount = g == 0 ? 2 : 1;
+      for (int s = 0; s < info.nStayCount; ++s) {
+        info.stayModels.push_back(stays[g][s]);
+        info.stayScenarios.push_back(files[g][s]);
+      }
+      info.workScenario = "Data\\Info\\work_girls.xml";
+      info.shadow.Format("shadow_worker0%d", 5 - g);
+      info.home = kyrmath::Vec3(Column(2 + g, 5), 20.0f, kStaffZ);
+      CWorker girl;
+      ASSERT_TRUE(girl.Init(&info));
+      girl.SetActive(true);
+      if (g == 2) {
+        // Lera helping at a station.
+        girl.StartWork(&info.home, false);
+        girl.bStaying = 0;
+        girl.Update(0.3f, nullptr);
+      }
+      girl.RenderShadow();
+      girl.Render();
+    }
+  }
+
+  smoke::SFrame Draw() {
+    EXPECT_EQ(Render().Clear(0xFFEFE3D0u), S_OK);
+    EXPECT_EQ(Render().Begin(), S_OK);
+    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    Light->Enable(true);
+    DrawWalking();
+    DrawOutfitsAndCarrying();
+    DrawStaff();
+    smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
+    EXPECT_EQ(Render().End(), S_OK);
+    return picture;
+  }
+
+  // Pixels near an ARGB colour around a world point.
+  static int CountNear(const smoke::SFrame& picture, float x, float z, uint32_t argb, int radius) {
+    const float scale = static_cast<float>(kWidth) / kWorldWidth;
+    const int cx = static_cast<int>((x + kWorldWidth / 2) * scale);
+    const int cy = static_cast<int>((kWorldHeight / 2 - z) * scale);
+    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1,
+                            static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                            static_cast<int>(argb & 0xFF), 30);
+  }
+
+  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
+
+  kyrcore::CCore Core;
+  kyrcore::SDevInitParams Params;
+  std::unique_ptr<kyrgame::CGameLight> Light;
+  CHandItems Items;
+  CSeller Seller;
+  std::unique_ptr<CGroupBuyer> Owner;
+};
+
+TEST_F(HeroineSmoke, TheHeroineInHerOutfitsAndTheStaff) {
+  const smoke::SFrame picture = Draw();
+  ASSERT_TRUE(picture.Save(kyrcore::GetStartDir() + "/heroine.png"));
+  // Each outfit shows its body colour on her top and its legs colour lower down.
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_GT(CountNear(picture, Column(c, 8), kLookZ + 5.0f, kBodyColour[c], 10), 60) << c;
+    EXPECT_GT(CountNear(picture, Column(c, 8), kLookZ + 2.4f, kLegsColour[c], 10), 40) << c;
+  }
+}
+
+}  // namespace
