@@ -479,3 +479,14 @@ void CLevel::ApplyHelpAndHints() {
   const bool firstTime = gCurrentPlayer.mMaxLevel <= nLevel;
   if (firstTime && nLevel == 1 && gCurrentPlayer.bShowTips) bHelpAllowed = 0;
 }
+
+bool CLevel::OnLeavePlay() { return true; }
+
+int CLevel::Update(float dt) {
+  TimeGame += dt;
+  return 0;
+}
+
+void CLevel::Render() {
+  if (gCurrentShop) gCurrentShop->Render();
+}

@@ -60,6 +60,12 @@ public:
   // Entering level play: the combo meter and the talisman of the player's combo talent, and the
   // tutorial flags of the combo hints.
   bool OnEnterPlay();
+  // Leaving level play (not for the pause menu over it): the salon's effects stop.
+  bool OnLeavePlay();
+  // One frame of play: 0 goes on, 1 or 2 the level is over.
+  int Update(float dt);
+  // Draws the salon: the room, then every registered object in depth order.
+  void Render();
 
   // Play counters and markers.
   int nSeatedByDrag = 0;
