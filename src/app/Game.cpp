@@ -21,8 +21,11 @@
 #include "game/GameLight.h"
 #include "game/MouseCursor.h"
 #include "interface/FormModel.h"
-#include "level/Level.h"
+#include "interface/GameInterface.h"
+#include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
+#include "interface/WindowModels.h"
+#include "level/Level.h"
 #include "menus/BuyShop.h"
 #include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
@@ -390,6 +393,7 @@ void CGame::ApplyVolumes() {
 }
 
 bool CGame::InitInterface() {
+  if (!LoadWindowModels()) LogError("Load window models.", __LINE__);
   StepLoading();
   for (const SWindowEntry& entry : kWindows) {
     if (!entry.make(entry.file, entry.state)) {
@@ -397,11 +401,32 @@ bool CGame::InitInterface() {
       return false;
     }
   }
+  if (!InitGameInterface() || !InitHintManager()) return false;
   // The shop class serves both rooms; the food quiz's window also serves the silhouette quiz.
   gBuyShop2->bRoom2 = 1;
   gBuyShop3->bRoom2 = 0;
   gWindowTable.Set(kStateQuizSilhouette, gMinigameShow01);
   return InitComics();
+}
+
+bool CGame::InitGameInterface() {
+  gGameInterface = new CGameInterface(gCore);
+  if (FAILED(gGameInterface->Load("Data\\Interface\\GameInterface.xml", nullptr))) {
+    LogError("Load GameInterface", __LINE__);
+    return false;
+  }
+  StepLoading();
+  return true;
+}
+
+bool CGame::InitHintManager() {
+  gHintManager = new CHintManager();
+  if (!gHintManager->Load("Data\\Interface\\MsBoxHint.xml")) {
+    LogError("Load HintManager.", __LINE__);
+    return false;
+  }
+  StepLoading();
+  return true;
 }
 
 bool CGame::InitComics() {
@@ -526,6 +551,7 @@ void CGame::UpdateOverlays(float dt) {
   for (int state : {kStateMapWarning, kStateConfirmBuy1, kStateConfirmBuyHeart}) {
     if (CFormModel* window = Window(state)) window->Update(dt, gMouseCursor);
   }
+  if (gHintManager && HintGateOpen(true)) gHintManager->Update(dt, gMouseCursor);
 }
 
 bool CGame::UpdateCurrentState(float dt) {
@@ -784,6 +810,7 @@ bool CGame::Render() {
     gFrame.Render();
   } else {
     RenderCurrentState();
+    if (gHintManager && HintGateOpen(false)) gHintManager->Render();
     if (gRequestedState != gCurrentState) SaveOptionsOnLeave();
     gScreenFade.Render();
     if (gMouseCursor) gMouseCursor->Render();
@@ -866,6 +893,14 @@ bool CGame::ReInit() {
     kyrcore::AddDebugError();
     return false;
   }
+  if (gHintManager && gHintManager->ReInit() < 0) {
+    LogError("ReInit HintManager.", __LINE__);
+    return false;
+  }
+  if (gGameInterface && FAILED(gGameInterface->ReInit(nullptr))) {
+    LogError("ReInit GameInterface", __LINE__);
+    return false;
+  }
   return true;
 }
 
@@ -879,8 +914,7 @@ bool CGame::WriteSave(FILE* file) {
   long size = ok ? std::ftell(file) : -1;
   int32_t total = static_cast<int32_t>(size);
   ok = ok && size >= 0 && std::fseek(file, 0, SEEK_SET) == 0 && std::fwrite(&total, sizeof total, 1, file) == 1;
-  ok = std::fclose(file) == 0 && ok;
-  return ok;
+  return gPlayers ? gPlayers->CloseSaveFile(file, ok) : (std::fclose(file) == 0 && ok);
 }
 
 void CGame::SaveGameOnQuit() {
@@ -899,6 +933,7 @@ void CGame::SaveGameOnQuit() {
 bool CGame::Release() {
   SaveGameOnQuit();
   ReleaseLevelGlobals();
+  ReleaseWindowModels();
   ReleaseSounds();
   ReleaseShops();
   gParticleManager.ReleaseAll();
@@ -911,6 +946,10 @@ bool CGame::Release() {
   gLight = nullptr;
   delete gPlayers;
   gPlayers = nullptr;
+  delete gHintManager;
+  gHintManager = nullptr;
+  delete gGameInterface;
+  gGameInterface = nullptr;
   gDarkFade.Release();
   gScreenFade.Release();
   ReleaseUpgradeIcons();

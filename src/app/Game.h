@@ -53,6 +53,8 @@ private:
   bool InitShops();
   void ReleaseShops();
   void UpdateLevelPlay(float dt);
+  bool InitGameInterface();
+  bool InitHintManager();
   bool InitComics();
   void ChoosePlayer();
 

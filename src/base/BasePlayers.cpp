@@ -310,12 +310,26 @@ FILE* CBasePlayers::OpenSaveFile(const SPlayerInfo& player) {
   std::string folder;
   if (!OpenFolder(kSaveFolder, &folder)) return nullptr;
   std::string path = folder + "/" + FileStem(player.mName) + ".sav";
-  FILE* file = std::fopen(path.c_str(), "wb");
+  FILE* file = std::fopen((path + kReplaceSuffix).c_str(), "wb");
   if (!file) return nullptr;
   const int32_t header[2] = {0, player.mSaveTag};
   if (std::fwrite(header, sizeof(header), 1, file) != 1) {
-    std::fclose(file);
+    std::string why;
+    FinishReplacing(file, path, false, why);
     return nullptr;
   }
+  mOpenSaves.emplace_back(file, path);
   return file;
+}
+
+bool CBasePlayers::CloseSaveFile(FILE* file, bool complete) {
+  auto open = std::find_if(mOpenSaves.begin(), mOpenSaves.end(),
+                           [file](const std::pair<FILE*, std::string>& save) { return save.first == file; });
+  if (!file || open == mOpenSaves.end()) return false;
+  const std::string path = open->second;
+  mOpenSaves.erase(open);
+  std::string why;
+  if (FinishReplacing(file, path, complete, why)) return true;
+  ReportError(("Cannot write (" + why + "), the old save is kept:").c_str(), path, __LINE__);
+  return false;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One line of "Records.rec".
@@ -66,14 +67,20 @@ public:
 
   void DeleteSaveFile(const SPlayerInfo& player);
   // Creates the profile's ".sav" file and writes its first two words (0 and mSaveTag); the caller
-  // completes and closes it. Null when the file cannot be written.
+  // completes it and hands it to CloseSaveFile. Null when the file cannot be written. The bytes go to
+  // a temporary file beside it, so that a full disk or a crash never leaves half a save.
   FILE* OpenSaveFile(const SPlayerInfo& player);
+  // Closes a file of OpenSaveFile; when complete, it replaces the profile's ".sav" file. False (and
+  // logged) when it was not complete or a step failed: the old ".sav" file stays.
+  bool CloseSaveFile(FILE* file, bool complete = true);
 
 private:
   std::vector<SPlayerInfo> mPlayers;
   std::vector<STimeRecord> mTimes;
   SRecordEntry mRecords[kRecordCount];
   int mRecordCount = 0;
+  // The ".sav" file each open save file will become.
+  std::vector<std::pair<FILE*, std::string>> mOpenSaves;
 };
 
 extern CBasePlayers* gPlayers;

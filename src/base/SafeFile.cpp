@@ -55,6 +55,22 @@ bool WriteTemp(const std::string& temp, const void* data, std::size_t size, cons
 
 }  // namespace
 
+bool FinishReplacing(std::FILE* file, const std::string& path, bool complete, std::string& why) {
+  const std::string temp = path + kReplaceSuffix;
+  bool ok = complete;
+  if (!ok) why = "the file was not completed";
+  ok = ok && (std::fflush(file) == 0 || Fail("write", why));
+  ok = ok && (fsync(fileno(file)) == 0 || Fail("sync", why));
+  ok = (std::fclose(file) == 0 || !ok || Fail("close", why)) && ok;
+  ok = ok && (std::rename(temp.c_str(), path.c_str()) == 0 || Fail("rename", why));
+  if (!ok) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  SyncFolder(path);
+  return true;
+}
+
 bool ReplaceFileSafely(const std::string& path, const void* data, std::size_t size, std::string& why) {
   struct stat old {};
   const bool exists = stat(path.c_str(), &old) == 0;

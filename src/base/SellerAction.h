@@ -21,10 +21,10 @@ enum ETaskKind {
 };
 
 struct SSellerAction {
-  int itemKind = -1;  // item fetched before the task: TASK_TAKE_GOODS, TASK_TAKE_SHAMPOO or -1
-  int itemId = -1;    // goods id 0..14, 0 for the shampoo
-  int task = -1;      // carried out at the destination; -1 walks only
-  int target = -1;    // customer group or station index, as the task reads it
+  int itemKind = -1;     // the fetch task done at the pick-up point (TASK_TAKE_GOODS ...); -1 none
+  int itemId = -1;       // goods id 0..14, 0 for the shampoo
+  int task = -1;         // carried out at the destination; -1 walks only
+  int target = -1;       // customer group or station index, as the task reads it
   bool started = false;  // the item is in a hand (or the pet picked up)
   int pickPoint = 0;     // waypoint of the item; read only with an item
   int destPoint = 0;     // waypoint of the task

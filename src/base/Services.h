@@ -59,6 +59,21 @@ public:
   // What the heroine holds in a hand: kind 1 the goods id 0..14, kind 11 the shampoo bottle (the level
   // loads them with its goods); null when missing.
   virtual kyrgame::CStaticObject3D* HandItem(int /*kind*/, int /*id*/) const { return nullptr; }
+  // What the HUD shows of goal 0 or 1: its current value, its kind (0 money, 1 hearts, 2 goods,
+  // 3 procedure), its type (the procedure type 0..6, else -1) and whether it is reached.
+  virtual int GetGoalValue(int /*goal*/) const { return 0; }
+  virtual int GetGoalKind(int /*goal*/) const { return -1; }
+  virtual int GetGoalType(int /*goal*/) const { return -1; }
+  virtual bool IsGoalReached(int /*goal*/) const { return false; }
+  // The level number and the gold and silver time limits in seconds.
+  virtual int GetLevelNumber() const { return 0; }
+  virtual float GetTimeGold() const { return 0.0f; }
+  virtual float GetTimeSilver() const { return 0.0f; }
+  // The level's money (the value of the money goal) and a payment that has reached the counter.
+  virtual int GetMoney() const { return 0; }
+  virtual void AddMoney(int /*amount*/) {}
+  // The player holds a customer group, the coffee cup or a leaflet (the HUD's Menu button then waits).
+  virtual bool IsPlayerCarrying() const { return false; }
 };
 
 IHudService* HudService();

@@ -84,8 +84,7 @@ void CDoctor::FallAsleep() {
 void CDoctor::UpdateAwake(float dt) {
   if (fEnergyRatio > kLowEnergy) fEnergy -= dt;
   // Until the vet station gives him his energy there is no maximum to measure it by: he stays fresh.
-  if (fEnergyMax <= 0.0f)
-    fEnergyRatio = 1.0f;
+  if (fEnergyMax <= 0.0f) fEnergyRatio = 1.0f;
   else
     fEnergyRatio = fEnergy > 0.0f ? fEnergy / fEnergyMax : 0.0f;
   if (fEnergyRatio < kLowEnergy) {
@@ -95,8 +94,7 @@ void CDoctor::UpdateAwake(float dt) {
   fStateTimer += dt;
   if (!Advance(dt)) return;
   const float limit = fEnergyRatio >= kTired ? kNoLimit : fEnergyRatio;
-  if (fStateTimer < limit)
-    StartScenario(nScenario);
+  if (fStateTimer < limit) StartScenario(nScenario);
   else
     FallAsleep();
 }
@@ -115,16 +113,16 @@ void CDoctor::Update(float dt) {
     case kScSleep: {
       fStateTimer += dt;
       Advance(dt);
-      const float rest = fEnergyRatio >= 1.0f
-                             ? 0.0f
-                             : (1.0f - fEnergyRatio) * (25.0f + 10.0f * static_cast<float>(kyrcore::Rand()) / 32767.0f);
+      const float rest =
+          fEnergyRatio >= 1.0f
+              ? 0.0f
+              : (1.0f - fEnergyRatio) * (25.0f + 10.0f * static_cast<float>(kyrcore::Rand()) / 32767.0f);
       if (fStateTimer >= rest) StartScenario(kScSleepOut);
       return;
     }
     case kScSleepOut:
       if (!Advance(dt)) return;
-      if (nState == kDrink)
-        StartScenario(kScDrink);
+      if (nState == kDrink) StartScenario(kScDrink);
       else
         BackToDuty();
       return;

@@ -1,9 +1,10 @@
 #include "characters/Lena.h"
 
 CLena::CLena()
-    : CStaffMember("Lena",
-                   {{"Work", true, 0}, {"Stay", true, 1}, {"TalkIn", false, 2}, {"Talk", true, 2}, {"TalkOut", false, 2}},
-                   3, kStay) {}
+    : CStaffMember(
+          "Lena",
+          {{"Work", true, 0}, {"Stay", true, 1}, {"TalkIn", false, 2}, {"Talk", true, 2}, {"TalkOut", false, 2}},
+          3, kStay) {}
 
 void CLena::SetState(int s) {
   if (nState == kTalk && s != kTalk) {
@@ -19,7 +20,8 @@ void CLena::Update(float dt) {
   const bool ended = Advance(dt);
   if (!ended) return;
   if (nScenario == kScTalkIn) StartScenario(kScTalk);
-  else if (nScenario == kScTalkOut) StartScenario(nState != kWork ? kScStay : kScWork);
+  else if (nScenario == kScTalkOut)
+    StartScenario(nState != kWork ? kScStay : kScWork);
 }
 
 void CLena::SetActive(bool b) {

@@ -41,10 +41,11 @@ constexpr int kSparkle = 3;
 constexpr int kSparkleGlow = 4;
 
 // The hand items' places relative to her feet while walking, by facing (hand 0, hand 1).
-const kyrmath::Vec3 kHandOffset[5][2] = {
-    {{-1.12f, 0.06f, 3.34f}, {1.27f, 0.06f, 3.34f}},   {{1.2f, 0.06f, 3.6f}, {-1.27f, 0.06f, 3.59f}},
-    {{-0.91f, -0.06f, 3.74f}, {-0.25f, 0.06f, 2.72f}}, {{0.91f, -0.06f, 3.74f}, {0.25f, 0.06f, 2.72f}},
-    {{-1.15f, 0.06f, 3.9416f}, {1.29f, 0.06f, 3.9832f}}};
+const kyrmath::Vec3 kHandOffset[5][2] = {{{-1.12f, 0.06f, 3.34f}, {1.27f, 0.06f, 3.34f}},
+                                         {{1.2f, 0.06f, 3.6f}, {-1.27f, 0.06f, 3.59f}},
+                                         {{-0.91f, -0.06f, 3.74f}, {-0.25f, 0.06f, 2.72f}},
+                                         {{0.91f, -0.06f, 3.74f}, {0.25f, 0.06f, 2.72f}},
+                                         {{-1.15f, 0.06f, 3.9416f}, {1.29f, 0.06f, 3.9832f}}};
 
 // The pieces are stacked in five thin layers.
 const kyrmath::Vec3 kLayer[5] = {{0, -0.08f, 0}, {0, -0.02f, 0}, {0, 0, 0}, {0, 0.02f, 0}, {0, 0.04f, 0}};
@@ -55,7 +56,9 @@ float DepthOf(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
 
 // An opaque random colour; the channels are drawn green, red, blue.
 uint32_t RandomColour() {
-  auto channel = [] { return static_cast<uint32_t>(std::min(255, static_cast<int>(RandUnit() * 255.0f + 0.5f))); };
+  auto channel = [] {
+    return static_cast<uint32_t>(std::min(255, static_cast<int>(RandUnit() * 255.0f + 0.5f)));
+  };
   const uint32_t g = channel();
   const uint32_t r = channel();
   const uint32_t b = channel();
@@ -247,8 +250,7 @@ bool CSeller::StartNextAction() {
   bool reversed = false;
   if (const std::vector<kyrmath::Vec2>* route = mPath.GetPath(nPoint, goal, &reversed)) {
     for (const kyrmath::Vec2& p : *route) {
-      if (reversed)
-        mRoute.push_front(p);
+      if (reversed) mRoute.push_front(p);
       else
         mRoute.push_back(p);
     }
@@ -430,8 +432,7 @@ void CSeller::Animate(float dt, int facing) {
 void CSeller::PickIdle() {
   const int r = kyrcore::Rand() % 11;
   mBlinkAt = mIdle1At = mIdle2At = kNever;
-  if (r <= 1)
-    mIdle1At = (static_cast<float>(kyrcore::Rand()) * 0.00024414808f + 4.0f) * 0.75f;
+  if (r <= 1) mIdle1At = (static_cast<float>(kyrcore::Rand()) * 0.00024414808f + 4.0f) * 0.75f;
   else if (r <= 5)
     mIdle2At = (static_cast<float>(kyrcore::Rand()) * 0.00024414808f + 4.0f) * 0.75f;
   else
@@ -510,7 +511,8 @@ void CSeller::EmitTrail(float dt, float reach) {
 void CSeller::EmitWalk(float dt) {
   const kyrmath::Vec3 p = mPos;
   auto dust = [p](CParticleSystem& s) {
-    s.Emit(p.x + RandUnit() * 0.5f, p.y, p.z + RandUnit(), 0, 0, 0, RandUnit() * 0.15f, (RandUnit() - 0.5f) * 20.0f);
+    s.Emit(p.x + RandUnit() * 0.5f, p.y, p.z + RandUnit(), 0, 0, 0, RandUnit() * 0.15f,
+           (RandUnit() - 0.5f) * 20.0f);
   };
   if (!gSpeedWalkOn) {
     Emit(kDust, dt, 0.08f, dust);
@@ -683,8 +685,7 @@ void CSeller::RandomLook() {
 void CSeller::ApplyProfileLook() {
   const SSellerLook& profile = gCurrentPlayer.mSellerLook;
   mLook = profile;
-  if (profile.bRandomSuit || !profile.bCustomLook)
-    RandomLook();
+  if (profile.bRandomSuit || !profile.bCustomLook) RandomLook();
   else
     ApplyLook(profile);
 }

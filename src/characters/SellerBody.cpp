@@ -8,7 +8,8 @@ constexpr const char* kSource = "Source\\SellerPart";
 
 bool LoadSet(CSellerPart& part, const SSellerBodyInfo& info, const MString& name, const char* suffix, bool back,
              const char* message) {
-  if (part.Load(info.file.c_str(), info.prefix.c_str(), name.c_str(), suffix, true, back, true, true)) return true;
+  if (part.Load(info.file.c_str(), info.prefix.c_str(), name.c_str(), suffix, true, back, true, true))
+    return true;
   kyrcore::Report(kSource, __LINE__, message);
   kyrcore::Report(kSource, __LINE__, "InitWalk");
   return false;

@@ -22,10 +22,11 @@ bool CSellerFoot::Load(const SSellerFootInfo& info) {
     return false;
   }
   // The standing pose is the first frame of idle animation 1.
-  const bool poses = objFoot_Work.Load(file, info.work.c_str(), "objFoot_Work") &&
-                     LoadSellerPoses(&objFoot_Stand, 1, file, prefix, info.idle1.c_str(), "objFoot_Stand") &&
-                     LoadSellerPoses(objFoot_Stand_A1, kIdle1Frames, file, prefix, info.idle1.c_str(), "objFoot_Stand_A1") &&
-                     LoadSellerPoses(objFoot_Stand_A2, kIdle2Frames, file, prefix, info.idle2.c_str(), "objFoot_Stand_A2");
+  const bool poses =
+      objFoot_Work.Load(file, info.work.c_str(), "objFoot_Work") &&
+      LoadSellerPoses(&objFoot_Stand, 1, file, prefix, info.idle1.c_str(), "objFoot_Stand") &&
+      LoadSellerPoses(objFoot_Stand_A1, kIdle1Frames, file, prefix, info.idle1.c_str(), "objFoot_Stand_A1") &&
+      LoadSellerPoses(objFoot_Stand_A2, kIdle2Frames, file, prefix, info.idle2.c_str(), "objFoot_Stand_A2");
   if (!poses) kyrcore::Report(kSource, __LINE__, "InitStand");
   return poses;
 }

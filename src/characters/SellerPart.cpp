@@ -115,7 +115,9 @@ kyrgame::CStaticObject3D* CSellerPart::Frame(int dir, int frame) const {
   return vFrame[dir][frame].get();
 }
 
-void CSellerPart::RenderFrameAt(int dir, int frame, const kyrmath::Vec3* pos) { RenderSpriteAt(Frame(dir, frame), pos); }
+void CSellerPart::RenderFrameAt(int dir, int frame, const kyrmath::Vec3* pos) {
+  RenderSpriteAt(Frame(dir, frame), pos);
+}
 
 void CSellerPart::RenderFrame(int dir, int frame) {
   if (kyrgame::CStaticObject3D* model = Frame(dir, frame)) model->Render();

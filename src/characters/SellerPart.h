@@ -36,7 +36,14 @@ bool LoadSellerPoses(SSellerPose* poses, int count, const char* file, const char
 
 // The drawing modes of the pieces: the walk flip-book, the standing pose (also under a blink), the
 // two idle animations and the work pose at a station.
-enum ESellerDrawMode { kDrawWalk = 0, kDrawStand = 1, kDrawIdle1 = 2, kDrawIdle2 = 3, kDrawBlink = 4, kDrawWork = 5 };
+enum ESellerDrawMode {
+  kDrawWalk = 0,
+  kDrawStand = 1,
+  kDrawIdle1 = 2,
+  kDrawIdle2 = 3,
+  kDrawBlink = 4,
+  kDrawWork = 5
+};
 
 // The pose of a pose set for a frame, or null when the frame is outside the set (such frames are skipped).
 template <int N>

@@ -60,8 +60,9 @@ bool CStaffMember::Init(const SStaffInfo* info) {
   }
   for (size_t k = 0; k < vAnims.size(); ++k) {
     // An object takes the frame count of the first scenario it shows.
-    const auto first = std::find_if(vKinds.begin(), vKinds.end(),
-                                    [k](const SScenarioKind& kind) { return kind.object == static_cast<int>(k); });
+    const auto first = std::find_if(vKinds.begin(), vKinds.end(), [k](const SScenarioKind& kind) {
+      return kind.object == static_cast<int>(k);
+    });
     CAnimationScenary* scenario = vScenarios[static_cast<size_t>(first - vKinds.begin())].get();
     SInitInfoObjAnimScenary anim;
     anim.pScenario = scenario;

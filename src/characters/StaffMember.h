@@ -21,8 +21,8 @@ class TiXmlElement;
 // the scenarios.
 struct SStaffInfo {
   TiXmlElement* root = nullptr;
-  MString file;                         // the model file
-  std::vector<MString> models;          // one per animation object, in object order
+  MString file;                        // the model file
+  std::vector<MString> models;         // one per animation object, in object order
   std::vector<MString> scenarioFiles;  // one per scenario, in scenario order
   MString shadow;
 };

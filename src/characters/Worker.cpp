@@ -21,7 +21,8 @@ float RandUnit() { return static_cast<float>(kyrcore::Rand()) / 32767.0f; }
 
 // The element a scenario is read from: the root's n-th child of that name, or else the root of the file
 // (kept in doc). Null when there is none.
-TiXmlElement* ScenarioElement(TiXmlElement* root, const char* child, int n, const MString& file, TiXmlDocument& doc) {
+TiXmlElement* ScenarioElement(TiXmlElement* root, const char* child, int n, const MString& file,
+                              TiXmlDocument& doc) {
   if (root) {
     TiXmlElement* element = root->FirstChildElement(child);
     for (int i = 0; element && i < n; ++i) element = element->NextSiblingElement(child);
@@ -99,7 +100,8 @@ bool CWorker::Init(const SWorkerInfo* info) {
   LoadAnim(mHeadR, &mWork, info->file, "R_", info->headModel);
   for (int i = 0; i < nStayCount; ++i) {
     pStayAnim[i] = std::make_unique<CObjAnim_Scenary>();
-    const MString model = static_cast<size_t>(i) < info->stayModels.size() ? info->stayModels[static_cast<size_t>(i)] : MString();
+    const MString model =
+        static_cast<size_t>(i) < info->stayModels.size() ? info->stayModels[static_cast<size_t>(i)] : MString();
     LoadAnim(*pStayAnim[i], pStay[i].get(), info->file, "", model);
   }
   objShadow = LoadShadow(info->file, info->shadow.c_str(), "Init objShadow");

@@ -245,6 +245,7 @@ void CLevel::Reset() {
   for (SBuyerType& type : gBuyerTypes) type.Reset();
   gHeartsEarned = 0;
   gHeartsBySex[0] = gHeartsBySex[1] = gPaidBySex[0] = gPaidBySex[1] = 0;
+  ResetResults();
 }
 
 void CLevel::ClearDynamic() {
@@ -253,6 +254,7 @@ void CLevel::ClearDynamic() {
   for (CGroupBuyer* group : vGroups) delete group;
   vGroups.clear();
   vGroupsInSalon.clear();
+  ClearCombos();
 }
 
 bool CLevel::ReInit() { return true; }
@@ -535,7 +537,10 @@ bool CLevel::OnLeavePlay() {
 }
 
 int CLevel::Update(float dt) {
-  TimeGame += dt;
+  RemoveDeadPopups();
+  UpdateClock(dt, false);
+  UpdatePopups(dt);
+  UpdateHeartFlight(dt);
   const float stationDt = dt * LevelSpeed;
   for (CStation* s : vStations) s->Update(stationDt, nullptr);
   for (CKovrik& rug : objKovrik)
@@ -570,12 +575,6 @@ void CLevel::ResetViewValues() {
   gParticleManager.Get(46).bSpawn = 0;
   objTalismanOn.bVisible = 0;
   objTalismanClock.bVisible = 0;
-}
-
-void CLevel::CheckGoal(int goal) {
-  if (goal < 0 || goal > 1) return;
-  SLevelGoal& g = mGoal[goal];
-  if (g.nKind >= 0 && g.nValue >= g.nTarget) g.bReached = 1;
 }
 
 int CLevel::GetGoalTarget(int goal) const { return goal >= 0 && goal < 2 ? mGoal[goal].nTarget : 0; }

@@ -16,6 +16,7 @@
 #include "math/KyrMath.h"
 #include "render/Mesh.h"
 #include "scene/CoffeePot.h"
+#include "scene/ComboPopup.h"
 #include "scene/EffectEndGoal.h"
 #include "scene/EffectEndLevel.h"
 #include "scene/Kovrik.h"
@@ -28,10 +29,13 @@
 
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <vector>
 
 class CGroupBuyer;
 class CGroupComing;
+class CManPlace;
+class CStation;
 class TiXmlElement;
 
 // One of the two goals of a level.
@@ -96,8 +100,7 @@ public:
   bool LoadWaitQueue(const char* file);
   bool LoadChairs(const char* file);
 
-  // ILevelService
-  void CheckGoal(int goal) override;
+  // ILevelService (CheckGoal is with the goals below)
   float GetTimeGame() const override { return TimeGame; }
   int GetGoalTarget(int goal) const override;
   kyrgame::CStaticObject3D* GoodsIcon(int goods) const override;
@@ -165,7 +168,6 @@ public:
   CReklama objReklama;
   CCoffeePot objCoffeePot;
   CTVset objTV;
-  CRenderList mRenderList;
   CSimpleObject objShampoo;
   CStation mStationStr[2];
   CStation mStationMas[2];
@@ -178,10 +180,7 @@ public:
   // The stations in play, kinds in order, first slot first; the index is the place number.
   std::vector<CStation*> vStations;
   std::deque<int> qWaitWorkers;
-  CPawOkBubble objPawOk[4];
-  CPolochkaEffect objPolochka;
   CEffectEndLevel effectEndLevel;
-  CEffectEndGoal effectEndGoal;
   // The tutorial arrows: the first drag, the bowl and the leaflets.
   CSimpleObject objHintArrow[3];
   CWorker* pWorkers[3] = {};  // owned
@@ -231,6 +230,77 @@ private:
   bool InitTV();
   void SetUpTV();
   void ReleaseTalismanShelf();
+
+  // Goals, results, combos and the talisman (LevelGoals.cpp, LevelCombo.cpp).
+public:
+  static constexpr int kPawOkCount = 4;
+  static constexpr int kTrophyCombos = 12;  // the trophy counter of combos of three and more
+
+  // Refreshes goal 0 or 1 from the level's money or the hearts earned and marks it reached when its
+  // target is met; the first goal reached plays its goal effect and "Goal_Yes".
+  void CheckGoal(int goal);
+  // The goal effect, the talisman's heart flight, the paw-OK thoughts and the level's draw list.
+  CEffectEndGoal effectEndGoal;
+  CPolochkaEffect objPolochka;
+  CPawOkBubble objPawOk[kPawOkCount];
+  CRenderList mRenderList;
+
+  bool GoalsReached() const { return mGoal[0].bReached && mGoal[1].bReached; }
+  // The level clock: runs only while no hint holds the salon, and sounds "Time_End" once when gold and
+  // once when silver is three seconds away. Returns how many warnings sounded this frame.
+  int UpdateClock(float dt, bool minigameHintShown);
+  // The medal for a finishing time: 2 gold, 1 silver, 0 none.
+  int MedalFor(float time) const;
+  // The medal and the rewards of a level whose goals are both reached.
+  void ComputeRewards();
+  // The end of the level as the profile sees it: medal and rewards, the developer record, the result
+  // into the current player's profile, and the profile written.
+  void StoreResults();
+  // Appends this level's record to "LevelRez.txt" while gLevelRezOff is clear; false when none was written.
+  bool WriteLevelRez();
+  // The developer's finish: the record written, both goals filled and reached, the tutorial hint closed.
+  void CompleteGoalsForDeveloper();
+  // The medal, the rewards and the departure statistics of a new level.
+  void ResetResults();
+
+  // Counts a seller task of this kind: the same kind again continues the run and shows a combo popup.
+  void ComboStep(int kind, const kyrmath::Vec3* pos);
+  // A combo popup over pos for the current run; false when none was shown.
+  bool ComboPopup(const kyrmath::Vec3* pos);
+  // The number a run shows: counts 1, 2, 3, 4, 5 give 1, 2, 4, 6, 8.
+  static int ComboNumber(int count);
+  // The popups' stars fill the meter; a full meter starts the chosen talisman, which then runs its time.
+  void UpdatePopups(float dt);
+  // The talisman ends: the salon's pace and the talisman's objects go back to normal.
+  void StopTalisman();
+  // Drops what died this frame from the render list, then the finished popups (the list points into them).
+  void RemoveDeadPopups();
+  // The hearts talisman sends a heart from the shelf to a seated customer with room for one, once a visit.
+  void OfferTalismanHeart(const CGroupBuyer& group);
+  // The talisman's heart in flight: dropped when its customer has gone, a heart for it on arrival.
+  void UpdateHeartFlight(float dt);
+  // A paw-OK thought at pos on the first idle bubble (the first one again when all four are busy).
+  void StartPawOk(const kyrmath::Vec3* pos);
+
+  // The next customer group by the arrival episodes, owned by the list of all groups; null when none
+  // could be made this frame (the rug stays ready and the next frame tries again).
+  CGroupBuyer* CreateBuyerGroup();
+  // A group whose visit is over: the statistics count it (until the level has ended), its neighbour
+  // forgets it, it gives up its seat, and a station still holding its pet is freed.
+  void OnGroupLeft(CGroupBuyer& group, CManPlace* seat, CStation* petStation);
+  // A station left with the pet of a customer who has gone: it stops and waits for the next pet.
+  static void FreeStation(CStation& station);
+
+  std::list<CComboPopup> lComboPopups;
+  std::vector<uint8_t> vTalismanHeartGiven;  // by group id
+  uint8_t bTypeIndexReported = 0;            // "Can't find type index" is logged once per level
+
+private:
+  void StartTalisman();
+  void UpdateTalisman(float dt);
+  void UpdateMeterGlow(float dt);
+  void UpdateTalismanClock();
+  void ClearCombos();
 };
 
 extern CLevel* gLevel;
@@ -242,3 +312,10 @@ extern kyrgame::CStaticObject3D* objHandShampoo;
 
 // The order of the episodes: later StartTime first, then later StartID.
 bool CompareEpisodes(const CGroupComing* a, const CGroupComing* b);
+
+// The level's departure statistics: groups that left, and of them those that left angry or paying.
+extern int gGroupsLeft;
+extern int gGroupsLeftAngry;
+extern int gGroupsLeftPaying;
+// "LevelRez.txt" is written only while this is clear; it starts set, and a developer key toggles it.
+extern uint8_t gLevelRezOff;

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
 
 CConfirmBuy1* gConfirmBuy1 = nullptr;
@@ -34,12 +35,17 @@ void CConfirmBuy1::OnOk(CButtonModel*, float, float) { gConfirmResult = kAnswerO
 void CConfirmBuy1::OnCancel(CButtonModel*, float, float) { gConfirmResult = kAnswerCancel; }
 
 void CConfirmBuy1::InitLayout() {
+  // The shared window frame is this window's body.
+  SetModelY(&gModelMiniwindow02, 47.0f);
+  mRenderList.Add(&gModelMiniwindow02);
   for (int i = 0; i < BUTTON_COUNT; ++i)
     if (CButtonModel* button = GetButtonModel(i)) button->SetY(49.0f);
 }
 
 int CConfirmBuy1::Show() {
   CFormModel::Show();
+  // Another window may have moved the shared frame.
+  SetModelY(&gModelMiniwindow02, 47.0f);
   if (nUpgrade < 0 || nUpgrade >= SPlayerInfo::kUpgradeCount) {
     kyrcore::Report(kSource, __LINE__, "Wrong upgrade");
     return 0;

@@ -6,6 +6,7 @@
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
+#include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
 
 #include <tinyxml.h>
@@ -83,6 +84,9 @@ void CConfirmBuyHeart::LoadPictures() {
 }
 
 void CConfirmBuyHeart::InitLayout() {
+  // The shared window frame is this window's body.
+  SetModelY(&gModelMiniwindow02, 41.0f);
+  mRenderList.Add(&gModelMiniwindow02);
   for (int i = 0; i < BUTTON_COUNT; ++i)
     if (CButtonModel* button = GetButtonModel(i)) button->SetY(43.0f);
 }
@@ -94,6 +98,7 @@ int CConfirmBuyHeart::Show() {
     kyrcore::Report(kSource, __LINE__, "Wrong upgrade");
     return 0;
   }
+  SetModelY(&gModelMiniwindow02, 41.0f);
   fElapsed = 0.0f;
   if (single) {
     SetLabelText(LABEL_NAME, mSingleCaps[nSingle]);

@@ -7,6 +7,7 @@
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
 
 CMapWarning* gMapWarning = nullptr;
@@ -49,6 +50,9 @@ void CMapWarning::OnMapWarningOk(CButtonModel*, float, float) { gMapWarningResul
 void CMapWarning::OnMapWarningCancel(CButtonModel*, float, float) { gMapWarningResult = kAnswerCancel; }
 
 void CMapWarning::InitLayout() {
+  // The shared window frame is this window's body.
+  SetModelY(&gModelMiniwindow02, 47.0f);
+  mRenderList.Add(&gModelMiniwindow02);
   for (int i = 0; i < BUTTON_COUNT; ++i)
     if (CButtonModel* button = GetButtonModel(i)) button->SetY(49.0f);
 }
@@ -60,6 +64,8 @@ int CMapWarning::Show() {
   }
   CFormModel::Show();
   gDarkFade.Show(kDimmerHeight);
+  // Another window may have moved the shared frame.
+  SetModelY(&gModelMiniwindow02, 47.0f);
   mInputDelay = 0.0f;
   SetVisible(true);
   return 1;

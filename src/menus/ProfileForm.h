@@ -20,10 +20,11 @@ public:
 
   explicit CProfileForm(kyrcore::CCore* core) : CFormModel(core) {}
 
-  // While the message window is open only the backdrop and the message window are drawn.
+  // While the message window is open it is drawn over the screen, which stays in view: the player
+  // list's delete question must show whose profile it means.
   long Render() override {
-    if (!gMiniWindow || !gMiniWindow->GetVisible()) return CFormModel::Render();
-    if (CSimpleObject* backdrop = GetModel(MODEL_BACKDROP)) backdrop->Render();
+    const long result = CFormModel::Render();
+    if (!gMiniWindow || !gMiniWindow->GetVisible()) return result;
     return gMiniWindow->Render();
   }
   long Release(int flag) override {

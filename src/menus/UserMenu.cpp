@@ -123,7 +123,12 @@ void CUserMenu::OnDelete(CButtonModel*, float, float) {
 }
 
 void CUserMenu::AskDelete(kyrgame::CGUIBaseObject*, int index) {
-  if (index != -1 && gMiniWindow) gMiniWindow->ShowMessage(MINIWINDOW_DELETE_PLAYER);
+  if (index == -1 || !gMiniWindow) return;
+  // The question window covers the list: its title names the profile that would go.
+  SMiniWindowMessage question = gMiniWindow->mMessages[MINIWINDOW_DELETE_PLAYER];
+  const char* name = gUserMenu && gUserMenu->pBox ? gUserMenu->pBox->GetString(index) : nullptr;
+  if (name && *name) question.Title = name;
+  gMiniWindow->FillMessage(question);
 }
 
 long CUserMenu::HandleKeyboard() {

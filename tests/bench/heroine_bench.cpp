@@ -33,6 +33,10 @@ void BM_HeroineInit(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_HeroineInit)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HeroineInit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

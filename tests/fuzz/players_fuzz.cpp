@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       UseProfile(player);
       players.SavePlayer(player);
       std::FILE* save = players.OpenSaveFile(player);
-      if (save) std::fclose(save);
+      if (save) players.CloseSaveFile(save);
     }
   }  // the list writes itself back here
   RequireOnlyPlayerFolders();

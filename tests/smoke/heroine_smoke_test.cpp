@@ -1,7 +1,8 @@
 // Visual smoke test of the heroine and the staff: the real GL device under Xvfb draws her walking in
 // the four directions at two walk frames each, her three outfits in three colours, carrying a pet and
-// carrying goods, and below her Lena, the doctor and the three worker girls. Saved as heroine.png in
-// the build folder for a person to look at, and checked for the outfit colours.
+// carrying goods, and below her Lena, the doctor and the three worker girls beside her blink, her wave
+// and her help at a station. Saved as heroine.png in the build folder for a person to look at, and
+// checked for the outfit colours.
 #include "characters/Doctor.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
@@ -108,9 +109,9 @@ protected:
   }
 
   void LoadHandItems() {
-    const char* names[15] = {"Bantik",      "Myshka",      "Tor",         "Kostochka",   "Myachik_1",
-                             "Myachik_2",   "Osheinik_B1", "Osheinik_B2", "Osheinik_A1", "Osheinik_A2",
-                             "Svinka",      "Utochka",     "Meal_myaso",  "Meal_zerno",  "Meal_trava"};
+    const char* names[15] = {"Bantik",    "Myshka",      "Tor",         "Kostochka",   "Myachik_1",
+                             "Myachik_2", "Osheinik_B1", "Osheinik_B2", "Osheinik_A1", "Osheinik_A2",
+                             "Svinka",    "Utochka",     "Meal_myaso",  "Meal_zerno",  "Meal_trava"};
     for (int g = 0; g < 15; ++g) {
       Items.goods[g] = std::make_unique<kyrgame::CStaticObject3D>(&Core);
       ASSERT_GE(Items.goods[g]->LoadModel("Tovary.KYRM", names[g], 0, 0, 1, 0), 0) << names[g];
@@ -188,29 +189,32 @@ protected:
     SStaffInfo lenaInfo;
     lenaInfo.file = "personal.kyrm";
     lenaInfo.models = {"worker02_work", "worker02_stay", "worker02_tel"};
-    lenaInfo.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
-                              "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
+    lenaInfo.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml",
+                              "Data\\Info\\talkin_lena.xml", "Data\\Info\\talk_lena.xml",
+                              "Data\\Info\\talkout_lena.xml"};
     lenaInfo.shadow = "shadow_worker02";
     CLena lena;
     ASSERT_TRUE(lena.Init(&lenaInfo));
     SStaffInfo docInfo;
     docInfo.file = "personal.kyrm";
     docInfo.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-    docInfo.scenarioFiles = {"Data\\Info\\work_doc.xml",    "Data\\Info\\stay_doc.xml",  "Data\\Info\\drink_doc.xml",
-                             "Data\\Info\\sleepin_doc.xml", "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
+    docInfo.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
+                             "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
+                             "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
     docInfo.shadow = "shadow_worker01";
     CDoctor doctor;
     ASSERT_TRUE(doctor.Init(&docInfo));
     std::vector<CStaffMember*> both = {&lena, &doctor};
     for (size_t i = 0; i < both.size(); ++i) {
-      const kyrmath::Vec3 at(Column(static_cast<int>(i), 5), 20.0f, kStaffZ);
+      const kyrmath::Vec3 at(Column(static_cast<int>(i), 8), 20.0f, kStaffZ);
       both[i]->SetActive(true);
       both[i]->SetPosition(&at);
       both[i]->RenderShadow();
       both[i]->Render();
     }
     const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
-    const char* stays[3][2] = {{"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
+    const char* stays[3][2] = {
+        {"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
     const char* files[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
                                {"Data\\Info\\stay_snezhana.xml", ""},
                                {"Data\\Info\\stay_lera.xml", ""}};
@@ -226,7 +230,7 @@ protected:
       }
       info.workScenario = "Data\\Info\\work_girls.xml";
       info.shadow.Format("shadow_worker0%d", 5 - g);
-      info.home = kyrmath::Vec3(Column(2 + g, 5), 20.0f, kStaffZ);
+      info.home = kyrmath::Vec3(Column(2 + g, 8), 20.0f, kStaffZ);
       CWorker girl;
       ASSERT_TRUE(girl.Init(&info));
       girl.SetActive(true);
@@ -241,6 +245,20 @@ protected:
     }
   }
 
+  // Beside the staff: her blink, her wave (idle animation 1) and her help at a station.
+  void DrawPoses() {
+    Dress(0);
+    DrawHer(Column(5, 8), kStaffZ, CSeller::kModeBlink, CSeller::kStanding, 1);
+    Seller.SetMode(CSeller::kModeIdle1);
+    Seller.mAnimState.frame = 4;
+    DrawHer(Column(6, 8), kStaffZ, CSeller::kModeIdle1, CSeller::kStanding, 0);
+    Seller.SetMode(CSeller::kModeWalk);
+    Seller.nHelpStation = 0;
+    Seller.mAnimState.frame = 2;
+    DrawHer(Column(7, 8), kStaffZ, CSeller::kModeWalk, CSeller::kStanding, 0);
+    Seller.nHelpStation = -1;
+  }
+
   smoke::SFrame Draw() {
     EXPECT_EQ(Render().Clear(0xFFEFE3D0u), S_OK);
     EXPECT_EQ(Render().Begin(), S_OK);
@@ -250,6 +268,7 @@ protected:
     DrawWalking();
     DrawOutfitsAndCarrying();
     DrawStaff();
+    DrawPoses();
     smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
     EXPECT_EQ(Render().End(), S_OK);
     return picture;

@@ -5,7 +5,7 @@ ponytail and a pink heart bow, blue eyes) in three outfits, seen from the front,
 with legs and arms that swing through the eight walk frames; every piece a white colour layer ("_a",
 tinted by the outfit colour) under its outline and detail layer ("_k"). Her feet are at the model's
 origin, z up the screen; the file's y only orders the parts. Then Lena, the doctor and the three worker
-girls, the shadows and the things she carries. Run it from the repository root."""
+girls, the shadows and the shampoo bottle she carries. Run it from the repository root."""
 import math
 import os
 
@@ -409,36 +409,8 @@ def write_heroine(out):
 
 # ---- The things she carries -------------------------------------------------------------------------------
 
-GOODS = [
-    ("Bantik", [("bow", 1.1, 0.7, 0, 0, PINK)]),
-    ("Myshka", [("disc", 1.0, 0.6, 0, 0, "#a0a0a8"), ("disc", 0.35, 0.35, 0.4, 0.25, "#c8c8d0"),
-                ("quad", 0.6, 0.06, -0.7, -0.1, "#ff9ab0")]),
-    ("Tor", [("quad", 1.0, 0.6, 0, 0, "#f4c27a"), ("quad", 1.0, 0.2, 0, 0.3, "#ff8ab8"),
-             ("disc", 0.25, 0.25, 0, 0.5, "#e02a3a")]),
-    ("Kostochka", [("quad", 0.9, 0.25, 0, 0, "#f4ecd8"), ("disc", 0.35, 0.35, -0.45, 0.1, "#f4ecd8"),
-                   ("disc", 0.35, 0.35, -0.45, -0.1, "#f4ecd8"), ("disc", 0.35, 0.35, 0.45, 0.1, "#f4ecd8"),
-                   ("disc", 0.35, 0.35, 0.45, -0.1, "#f4ecd8")]),
-    ("Myachik_1", [("disc", 0.8, 0.8, 0, 0, "#e83a3a"), ("quad", 0.8, 0.15, 0, 0, WHITE)]),
-    ("Myachik_2", [("disc", 0.8, 0.8, 0, 0, "#3a8ae8"), ("star", 0.4, 0.4, 0, 0, "#ffd84a")]),
-    ("Osheinik_B1", [("ring", 0.9, 0.9, 0, 0, "#e83a3a"), ("disc", 0.2, 0.2, 0, -0.4, "#ffd84a")]),
-    ("Osheinik_B2", [("ring", 0.9, 0.9, 0, 0, "#3a8ae8"), ("disc", 0.2, 0.2, 0, -0.4, "#ffd84a")]),
-    ("Osheinik_A1", [("ring", 0.9, 0.9, 0, 0, "#a03ad8"), ("diamond", 0.3, 0.3, 0, -0.4, "#f0f0ff")]),
-    ("Osheinik_A2", [("ring", 0.9, 0.9, 0, 0, "#ffd84a"), ("diamond", 0.3, 0.3, 0, -0.4, "#f0f0ff")]),
-    ("Svinka", [("disc", 0.9, 0.7, 0, 0, "#f7a8b8"), ("disc", 0.35, 0.25, 0.35, -0.05, "#e07a90")]),
-    ("Utochka", [("disc", 0.8, 0.65, 0, 0, "#ffd84a"), ("disc", 0.45, 0.45, 0.25, 0.35, "#ffd84a"),
-                 ("disc", 0.25, 0.12, 0.5, 0.3, "#ff8a2a")]),
-    ("Meal_myaso", [("bag", 0.9, 1.0, 0, 0, "#c83a3a"), ("disc", 0.35, 0.25, 0, 0, "#f0c0a0")]),
-    ("Meal_zerno", [("bag", 0.9, 1.0, 0, 0, "#e8b040"), ("disc", 0.35, 0.25, 0, 0, "#fff0c0")]),
-    ("Meal_trava", [("bag", 0.9, 1.0, 0, 0, "#4ab04a"), ("disc", 0.35, 0.25, 0, 0, "#d0f0c0")]),
-]
-
-
 def write_hand_items(out):
-    for name, parts in GOODS:
-        m = Model(0.0)
-        for p in parts:
-            m.add(*p)
-        out += m.lines("Models/Game/Tovary.KYRM", name)
+    # The goods she carries are the shelf goods of Tovary.KYRM (the rooms' art); the shampoo bottle is hers.
     m = Model(0.0)
     m.add("quad", 0.7, 1.1, 0, 0, "#4ac0e8").add("quad", 0.35, 0.3, 0, 0.7, WHITE)
     m.add("drop", 0.35, 0.4, 0, 0, WHITE)
@@ -642,7 +614,7 @@ def write_scenarios():
 
 
 def main():
-    out = ["# The heroine in her three outfits, her shadows and the things she carries, and the salon's staff",
+    out = ["# The heroine in her three outfits, her shadows and the shampoo bottle she carries, and the salon's staff",
            "# (Lena, the doctor, the three worker girls). Written by tools/artscripts/heroine.py: change the",
            "# script and run it again rather than editing this file.", ""]
     write_heroine(out)

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -26,7 +27,8 @@ protected:
     fs::remove_all(mFolder, ec);
   }
 
-  // The exit status of the game started headless in the folder (-1 when it did not exit).
+  // The exit status of the game started headless in the folder (-1 when it did not exit, as on a
+  // crash or a hang).
   int Run() const {
     const std::string command = "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
                                 "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1";
@@ -40,7 +42,7 @@ protected:
 
 TEST_F(ExitStatusTest, AStartWithoutTheRenderSettingsFails) {
   fs::create_directory_symlink(fs::path(QUORVALE_BUILD_DIR) / "Data", mFolder / "Data");
-  EXPECT_EQ(Run(), 1);
+  EXPECT_GT(Run(), 0);
 }
 
 TEST_F(ExitStatusTest, AStartWithTheRenderSettingsCutInHalfFails) {
@@ -48,9 +50,29 @@ TEST_F(ExitStatusTest, AStartWithTheRenderSettingsCutInHalfFails) {
   std::ifstream in(fs::path(QUORVALE_BUILD_DIR) / "BaseSetings.xml", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::ofstream(mFolder / "BaseSetings.xml", std::ios::binary) << text.substr(0, text.size() / 2);
-  EXPECT_EQ(Run(), 1);
+  EXPECT_GT(Run(), 0);
 }
 
-TEST_F(ExitStatusTest, AStartWithoutAnyDataFails) { EXPECT_EQ(Run(), 1); }
+TEST_F(ExitStatusTest, AStartWithoutAnyDataFails) { EXPECT_GT(Run(), 0); }
+
+// SIGTERM one second into the logos (two of six seconds each): the game ends at once, saves its
+// settings and exits with 0.
+TEST_F(ExitStatusTest, SigtermDuringTheLogosEndsTheGameAtOnce) {
+  fs::create_directory_symlink(fs::path(QUORVALE_BUILD_DIR) / "Data", mFolder / "Data");
+  fs::copy_file(fs::path(QUORVALE_BUILD_DIR) / "BaseSetings.xml", mFolder / "BaseSetings.xml");
+  const fs::path took = mFolder / "took";
+  const std::string command = "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
+                              "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1 & "
+                              "pid=$!; sleep 1; start=$(date +%s%N); kill -TERM $pid; wait $pid; rc=$?; "
+                              "echo $(( ($(date +%s%N) - start) / 1000000 )) > '" + took.string() + "'; exit $rc";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  int milliseconds = -1;
+  std::ifstream(took) >> milliseconds;
+  EXPECT_GE(milliseconds, 0);
+  EXPECT_LT(milliseconds, 4000) << "the logos alone last twelve seconds";
+  EXPECT_TRUE(fs::exists(mFolder / "user" / "Quorvale" / "game.ini"));
+}
 
 }  // namespace

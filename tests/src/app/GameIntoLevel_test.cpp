@@ -18,7 +18,7 @@ protected:
   void SetUp() override {
     Game.AddPlayer("Anna");
     Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
+    ASSERT_TRUE(Game.Start()) << testing::PrintToString(Errors());
     ASSERT_NE(gLevel, nullptr);
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }

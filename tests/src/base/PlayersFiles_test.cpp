@@ -293,7 +293,7 @@ TEST_F(PlayersFiles, DeletePlayerRemovesItsFilesAndEntry) {
   players.Init();
   players.SavePlayer(Named("Ben"));
   players.SavePlayer(Named("Eva"));
-  std::fclose(players.OpenSaveFile(Named("Ben")));
+  players.CloseSaveFile(players.OpenSaveFile(Named("Ben")));
   ASSERT_TRUE(fs::exists(Save() / "Ben.sav"));
   players.DeletePlayer("nobody");
   EXPECT_EQ(players.GetCount(), 2);
@@ -320,7 +320,7 @@ TEST_F(PlayersFiles, SaveFileStartsWithZeroAndTheSaveTag) {
   int32_t size = static_cast<int32_t>(std::ftell(file));
   std::fseek(file, 0, SEEK_SET);
   std::fwrite(&size, sizeof size, 1, file);
-  std::fclose(file);
+  EXPECT_TRUE(players.CloseSaveFile(file));
   std::string bytes = ReadBytes(Save() / "Lou.sav");
   ASSERT_EQ(bytes.size(), 12u);
   EXPECT_EQ(Int32At(bytes, 0), 12);
@@ -349,7 +349,7 @@ TEST_F(PlayersFiles, HostileNamesStayInsideTheirFolders) {
     players.Init();
     for (const std::string& name : hostile) {
       players.SavePlayer(Named(name.c_str()));
-      std::fclose(players.OpenSaveFile(Named(name.c_str())));
+      players.CloseSaveFile(players.OpenSaveFile(Named(name.c_str())));
     }
   }
   EXPECT_EQ(Errors(), 0);
@@ -508,6 +508,28 @@ TEST_F(PlayersFiles, AFullDiskKeepsEveryOldFile) {
   EXPECT_EQ(ReadBytes(Users() / "Time.rec"), times);
   for (const fs::directory_entry& entry : fs::directory_iterator(Users()))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// The save file is written beside the old one and replaces it only once it is complete.
+TEST_F(PlayersFiles, AFullDiskKeepsTheOldSaveFile) {
+  CBasePlayers players;
+  SPlayerInfo p = Named("Lou");
+  const auto save = [&](int32_t state) {
+    FILE* file = players.OpenSaveFile(p);
+    if (!file) return false;
+    std::fwrite(&state, sizeof state, 1, file);
+    return players.CloseSaveFile(file);
+  };
+  ASSERT_TRUE(save(7));
+  const std::string old = ReadBytes(Save() / "Lou.sav");
+  {
+    CFullDisk full(10);
+    EXPECT_FALSE(save(9));
+  }
+  EXPECT_EQ(ReadBytes(Save() / "Lou.sav"), old);
+  EXPECT_FALSE(fs::exists(Save() / "Lou.sav.tmp"));
+  EXPECT_EQ(Errors(), 1);
+  EXPECT_FALSE(players.CloseSaveFile(nullptr));
 }
 
 // Tables are read as far as they can hold: five records, and a bounded time table however large

@@ -133,7 +133,8 @@ TEST_F(BuyerTypes, TypeChoiceFallsBackToTheDefaults) {
 TEST_F(BuyerTypes, WishesPastTheThirdUseTheLastSet) {
   SBuyerType& type = gBuyerTypes[0];
   for (int p = 0; p < kProcedureCount; ++p) type.procedureWeights[2][p] = p == 1 ? 1 : 0;
-  const int wished[4] = {0, 2, 3, -1};
+  // The list holds as many wishes as the index says.
+  const int wished[7] = {0, 2, 3, 0, 2, 3, 0};
   EXPECT_EQ(type.ChooseProcedure(wished, 3), 1);
   EXPECT_EQ(type.ChooseProcedure(wished, 7), 1);
 }

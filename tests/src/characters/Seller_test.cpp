@@ -26,7 +26,8 @@ protected:
     gSpeedWalkOn = 0;
     gSellerSpeedX = gSellerSpeedZ = 17.0f;
     kyrcore::SRand(5);
-    for (const Vec2& p : {Vec2(0, 0), Vec2(5, 5), Vec2(10, 0), Vec2(-5, 3)}) ASSERT_TRUE(seller.mPath.AddPoint(&p));
+    for (const Vec2& p : {Vec2(0, 0), Vec2(5, 5), Vec2(10, 0), Vec2(-5, 3)})
+      ASSERT_TRUE(seller.mPath.AddPoint(&p));
     seller.Reset();
     seller.SetPosition(0.0f, 0.0f);
   }
@@ -69,10 +70,10 @@ TEST_F(SellerTest, AddActionChecksOnlyThePointsItUses) {
     int itemKind, pick, dest;
     bool accepted;
   } const cases[] = {
-      {-1, 99, 1, true},                // no item: the pick-up point is not looked at
-      {-1, 0, 4, false},                // the destination equal to the waypoint count
+      {-1, 99, 1, true},  // no item: the pick-up point is not looked at
+      {-1, 0, 4, false},  // the destination equal to the waypoint count
       {-1, 0, -1, false},
-      {TASK_TAKE_GOODS, 4, 1, false},   // an item with a pick-up point off the graph
+      {TASK_TAKE_GOODS, 4, 1, false},  // an item with a pick-up point off the graph
       {TASK_TAKE_SHAMPOO, 2, 3, true},
   };
   for (const Case& c : cases) {
@@ -88,12 +89,14 @@ TEST_F(SellerTest, AddActionChecksOnlyThePointsItUses) {
 }
 
 TEST_F(SellerTest, UrgentActionsGoBehindTheGoodsOrdersAndStopTheWalk) {
-  for (int task : {TASK_GOODS_ORDER, TASK_GOODS_ORDER, TASK_PUT_ON_STATION}) ASSERT_TRUE(seller.AddAction(Walk(1, task)));
+  for (int task : {TASK_GOODS_ORDER, TASK_GOODS_ORDER, TASK_PUT_ON_STATION})
+    ASSERT_TRUE(seller.AddAction(Walk(1, task)));
   for (int n = 0; n < 10; ++n) seller.Update(0.01f);
   const float z = seller.mPos.z;
   ASSERT_GT(z, 0.5f);
   ASSERT_TRUE(seller.AddActionUrgent(Walk(2, TASK_TAKE_MONEY)));
-  EXPECT_EQ(QueuedTasks(), (std::vector<int>{TASK_GOODS_ORDER, TASK_GOODS_ORDER, TASK_TAKE_MONEY, TASK_PUT_ON_STATION}));
+  EXPECT_EQ(QueuedTasks(),
+            (std::vector<int>{TASK_GOODS_ORDER, TASK_GOODS_ORDER, TASK_TAKE_MONEY, TASK_PUT_ON_STATION}));
   // The route is planned again from where she last arrived, to the front action's point.
   ASSERT_EQ(seller.mRoute.size(), 1u);
   EXPECT_FLOAT_EQ(seller.mRoute.back().x, 5.0f);
@@ -213,7 +216,9 @@ TEST_F(SellerTest, IdleTimerStartsTheChosenAnimation) {
     kyrcore::SRand(static_cast<unsigned>(seed));
     seller.Reset();
     const float at = std::min({seller.mIdle1At, seller.mIdle2At, seller.mBlinkAt});
-    const int mode = at == seller.mBlinkAt ? CSeller::kModeBlink : at == seller.mIdle1At ? CSeller::kModeIdle1 : CSeller::kModeIdle2;
+    const int mode = at == seller.mBlinkAt   ? CSeller::kModeBlink
+                     : at == seller.mIdle1At ? CSeller::kModeIdle1
+                                             : CSeller::kModeIdle2;
     float t = 0.0f;
     while (seller.nMode == CSeller::kModeWalk && t < 10.0f) {
       seller.Update(0.05f);
@@ -330,7 +335,8 @@ TEST_F(SellerLookTest, ADamagedProfilesOutfitGetsARandomLook) {
   damaged.nLegsCostume = -2;
   gCurrentPlayer.mSellerLook = damaged;
   loaded->ApplyProfileLook();
-  for (int costume : {loaded->mLook.nBodyCostume, loaded->mLook.nLegsCostume, gCurrentPlayer.mSellerLook.nBodyCostume})
+  for (int costume :
+       {loaded->mLook.nBodyCostume, loaded->mLook.nLegsCostume, gCurrentPlayer.mSellerLook.nBodyCostume})
     EXPECT_TRUE(costume >= 0 && costume < CSeller::kCostumes) << costume;
   loaded->SetMode(CSeller::kModeIdle1);
   loaded->mAnimState.frame = 40;  // a frame past the set draws nothing

@@ -18,8 +18,8 @@ namespace {
 TiXmlElement* Scenarios(TiXmlDocument& doc, std::initializer_list<const char*> names) {
   std::string xml = "<Staff>";
   for (const char* name : names)
-    xml += std::string("<") + name + " frames=\"4\"><AnimItem first=\"0\" last=\"3\" pause_min=\"0.5\" pause_max=\"0.5\"/></" +
-           name + ">";
+    xml += std::string("<") + name +
+           " frames=\"4\"><AnimItem first=\"0\" last=\"3\" pause_min=\"0.5\" pause_max=\"0.5\"/></" + name + ">";
   xml += "</Staff>";
   doc.Parse(xml.c_str());
   return doc.RootElement();
