@@ -25,6 +25,7 @@
 #include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
 #include "interface/WindowModels.h"
+#include "level/Level.h"
 #include "menus/BuyShop.h"
 #include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
@@ -57,7 +58,10 @@
 #include "render/RenderSystem.h"
 #include "scene/LevelGlobals.h"
 #include "scene/ParticleManager.h"
+#include "scene/Shop.h"
 #include "scene/SimpleObject.h"
+#include "scene/UpgradeIcons.h"
+#include "scene/UpgradeInfo.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
 
@@ -65,6 +69,7 @@
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
+#include <tinyxml.h>
 
 namespace {
 
@@ -222,6 +227,7 @@ CGame::CGame() {
   gPlayers = nullptr;
   gWindowTable.Clear();
   ClearLevelGlobals();
+  ClearUpgradeIcons();
   ClearSounds();
 }
 
@@ -249,6 +255,10 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadScreenModels();
   StepLoading();
   ApplyVolumes();
+  LoadUpgradeCatalogue();
+  StepLoading();
+  LoadUpgradeIcons();
+  StepLoading();
   if (!gParticleManager.Init()) LogError("Init ParticleManager", __LINE__);
   StepLoading();
   // The shared sprites come before the level, which draws them from its first frame on.
@@ -256,6 +266,13 @@ bool CGame::Init(kyrcore::CCore* core) {
     LogError("Load globals", __LINE__);
     return false;
   }
+  gLevel = new CLevel;
+  if (!gLevel->Init()) {
+    LogError("Init Level.", __LINE__);
+    return false;
+  }
+  StepLoading();
+  if (!InitShops()) return false;
   if (!InitCursor()) return false;
   StepLoading();
   gPlayers = new CBasePlayers;
@@ -267,6 +284,40 @@ bool CGame::Init(kyrcore::CCore* core) {
   gMusicIndex = kTrackMainMenu;
   gRequestedMusic = kTrackMainMenu;
   return true;
+}
+
+// A missing catalogue leaves every upgrade unpriced and unshown; the game still runs.
+void CGame::LoadUpgradeCatalogue() {
+  TiXmlDocument doc;
+  const bool loaded = kyrcore::LoadXmlFile(doc, "Data\\Interface\\Upgrade.xml");
+  if (!loaded || !gUpgradeInfo.Load(doc.FirstChildElement())) LogError("Init UpgradeManager", __LINE__);
+}
+
+bool CGame::InitShops() {
+  gShops[0] = new CShop1;
+  gShops[1] = new CShop2;
+  gShops[2] = new CShop3;
+  for (int i = 0; i < 3; ++i) {
+    if (!gShops[i]->Init()) {
+      kyrcore::InitError("Init Shop %d", i);
+      kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+      kyrcore::AddDebugError();
+      return false;
+    }
+    StepLoading();
+  }
+  gRoomTier = 0;
+  gCurrentShop = gShops[0];
+  StepLoading();
+  return true;
+}
+
+void CGame::ReleaseShops() {
+  for (CShop*& shop : gShops) {
+    delete shop;
+    shop = nullptr;
+  }
+  gCurrentShop = nullptr;
 }
 
 void CGame::SetUpCamera() {
@@ -416,6 +467,9 @@ bool CGame::Start() {
   gPreviousState = kStateMainMenu;
   gPendingState = kStateMainMenu;
   ChoosePlayer();
+  for (int i = 0; i < 3; ++i)
+    if (gShops[i]) gShops[i]->SetDesign(&gCurrentPlayer.mRoomStates[i]);
+  if (gCurrentShop) gCurrentShop->LoadDesignTextures();
   if (gMainMenu && gRequestedState == kStateMainMenu) gMainMenu->Show();
   return true;
 }
@@ -503,7 +557,7 @@ void CGame::UpdateOverlays(float dt) {
 bool CGame::UpdateCurrentState(float dt) {
   switch (gCurrentState) {
     case kStateLevelPlay:
-      if (KeyDown(kyrcore::DIK_ESCAPE, kyrcore::INPUT_PRESSED)) gRequestedState = kStateLevelPause;
+      UpdateLevelPlay(dt);
       return true;
     case kStateQuit:
       if (kyrsound::CSound* track = Track(gMusicIndex)) track->Stop(kMusicFadeSeconds);
@@ -523,6 +577,15 @@ bool CGame::UpdateCurrentState(float dt) {
       UpdateWindow(WindowState(gCurrentState), dt);
       return true;
   }
+}
+
+void CGame::UpdateLevelPlay(float dt) {
+  if (gCurrentShop) gCurrentShop->Update(dt, &gMouseWorld);
+  if (KeyDown(kyrcore::DIK_ESCAPE, kyrcore::INPUT_PRESSED)) gRequestedState = kStateLevelPause;
+  if (!gLevel) return;
+  // 1 and 2 mean the level is over (won or lost); the level may also have asked for a screen itself.
+  const int result = gLevel->Update(dt);
+  if (result == 1 || result == 2) gRequestedState = kStateStatistics;
 }
 
 void CGame::UpdateWindow(int state, float dt) {
@@ -625,9 +688,11 @@ int CGame::ChangeWindows() {
 void CGame::CloseWindow(int state, int request) {
   switch (state) {
     case kStateLevelPlay:
+      if (request != kStateLevelPause && gLevel) gLevel->OnLeavePlay();
       return;
     case kStateLevelPause:
     case kStateMinigamePause:
+      if (state == kStateLevelPause && request != kStateLevelPlay && gLevel) gLevel->OnLeavePlay();
       HideWindow(kStateLevelPause);
       // Leaving for the map closes the paused game as well.
       if (request == kStateMap && gEscMenu) HideWindow(gEscMenu->nReturnState);
@@ -658,7 +723,7 @@ int CGame::OpenWindow(int state) {
       gMinigameShow01->nMode = state == kStateQuizFood ? CMinigameShow01::MODE_FOOD : CMinigameShow01::MODE_SILHOUETTE;
     }
   }
-  if (state == kStateLevelPlay) return 1;
+  if (state == kStateLevelPlay) return !gLevel || gLevel->OnEnterPlay() ? 1 : 0;
   CFormModel* window = Window(WindowState(state));
   if (!window) return 1;
   return window->Show() > 0 ? 1 : 0;
@@ -710,11 +775,14 @@ bool CGame::LoadLevel() {
     path.Format("Data\\Levels\\%02d.xml", level);
   }
   gCurrentPlayer.mCurLevel = level;
-  // The level object that reads the file is not part of the game yet.
-  kyrcore::InitError("Load Level %d", level);
-  kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
-  kyrcore::AddDebugError();
-  return false;
+  if (!gLevel || !gLevel->Load(path.c_str())) {
+    kyrcore::InitError("Load Level %d", level);
+    kyrcore::ErrorAddFileAndLine(kSource, __LINE__);
+    kyrcore::AddDebugError();
+    return false;
+  }
+  gRequestedState = kStateLevelStart;
+  return true;
 }
 
 bool CGame::HintGateOpen(bool forUpdate) {
@@ -761,9 +829,18 @@ void CGame::RenderCurrentState() {
       RenderWindow(kStateOptions);
       return;
     case kStateLevelPlay:
+      if (gLevel) gLevel->Render();
+      return;
+    case kStateLevelPause:
+      if (gLevel) gLevel->Render();
+      RenderWindow(kStateLevelPause);
       return;
     case kStateTrophyNew:
-      if (gPreviousState != kStateLevelPlay) RenderWindow(gPreviousState);
+      if (gPreviousState == kStateLevelPlay) {
+        if (gLevel) gLevel->Render();
+      } else {
+        RenderWindow(gPreviousState);
+      }
       RenderWindow(kStateTrophyNew);
       return;
     case kStateResultMinigame:
@@ -804,6 +881,10 @@ void CGame::SaveOptionsOnLeave() {
 bool CGame::ReInit() {
   LogInfo("CGame::ReInit() enter", __LINE__);
   SetUpCamera();
+  if (gLevel && !gLevel->ReInit()) {
+    LogError("ReInit Level.", __LINE__);
+    return false;
+  }
   for (int state = 0; state < kWindowTableSize; ++state) {
     CFormModel* window = Window(state);
     if (!window || SUCCEEDED(window->ReInit(nullptr))) continue;
@@ -854,7 +935,10 @@ bool CGame::Release() {
   ReleaseLevelGlobals();
   ReleaseWindowModels();
   ReleaseSounds();
+  ReleaseShops();
   gParticleManager.ReleaseAll();
+  delete gLevel;
+  gLevel = nullptr;
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;
@@ -868,6 +952,8 @@ bool CGame::Release() {
   gGameInterface = nullptr;
   gDarkFade.Release();
   gScreenFade.Release();
+  ReleaseUpgradeIcons();
+  gUpgradeInfo.ClearLevels();
   gFrame.Release();
   ReleaseMusic();
   CIniFile ini;

@@ -48,6 +48,11 @@ private:
   void LoadScreenModels();
   bool InitCursor();
   void ApplyVolumes();
+  void LoadUpgradeCatalogue();
+  // The three salon rooms; the first is current until a level says otherwise.
+  bool InitShops();
+  void ReleaseShops();
+  void UpdateLevelPlay(float dt);
   bool InitGameInterface();
   bool InitHintManager();
   bool InitComics();

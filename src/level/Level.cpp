@@ -14,6 +14,7 @@
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
 #include "render/RenderSystem.h"
+#include "scene/ParticleManager.h"
 #include "scene/Shop.h"
 
 #include <algorithm>
@@ -82,25 +83,45 @@ bool CompareEpisodes(const CGroupComing* a, const CGroupComing* b) {
 
 CLevel::CLevel() {
   vEpisodes.reserve(10);
+  vStations.reserve(10);
   vGroups.reserve(50);
   std::fill(std::begin(gGroupTypes), std::end(gGroupTypes), nullptr);
+  CStation* const stations[kKindCount][2] = {{&mStationStr[0], &mStationStr[1]}, {&mStationMas[0], &mStationMas[1]},
+                                             {&mStationMoi[0], &mStationMoi[1]}, {&mStationVet, nullptr},
+                                             {&mStationSty, nullptr},            {&mStationMis[0], &mStationMis[1]}};
+  std::copy(&stations[0][0], &stations[0][0] + kKindCount * 2, &pStations[0][0]);
   Reset();
+  SetLevelService(this);
 }
 
-CLevel::~CLevel() { ReleaseObjects(); }
+CLevel::~CLevel() {
+  if (LevelService() == this) SetLevelService(nullptr);
+  ReleaseObjects();
+  if (gSeller == &mSeller) gSeller = nullptr;
+}
 
 bool CLevel::Init() {
   const int alphaSetting = gCore->GetRender()->GetRenderSetingID("MT_ALPHA");
   if (alphaSetting < 0) kyrcore::Report(kSource, __LINE__, "No find render seting MT_ALPHA.");
+  InitEffectsAndArrows();
   InitTalismanShelf(alphaSetting);
-  if (!InitTV()) return false;
-  // The stations, props, effects, heroine, staff and station minigames join here as they are built.
+  if (!InitProps() || !InitStations() || !InitSeller()) return false;
+  InitGoodsModels();
   if (!InitBuyerTypes()) {
     kyrcore::Report(kSource, __LINE__, "InitBuyerTypes");
     return false;
   }
+  if (!LoadWaitQueue("Data\\Info\\GameObjects.xml") || !LoadChairs("Data\\Info\\Chairs.xml")) {
+    kyrcore::Report(kSource, __LINE__, "InitGameObjects");
+    return false;
+  }
+  if (!InitStaff()) return false;
+  InitRugs();
   Reset();
   ClearDynamic();
+  mSeller.Reset();
+  effectEndLevel.Stop();
+  effectEndGoal.Stop();
   return true;
 }
 
@@ -206,6 +227,8 @@ void CLevel::Reset() {
   nComboCount = 0;
   bListDirty = 0;
   objTV.nCount = 3;
+  for (CManPlace& chair : mChairs) chair.ClearOccupants();
+  for (CManPlace& place : mQueue) place.ClearOccupants();
 
   LevelSpeed = SpeedMelt = FenSpeed = PaketSpeed = 1.0f;
   FenRascheskaProb1 = 0.3f;
@@ -248,8 +271,15 @@ void CLevel::ReleaseTalismanShelf() {
 
 bool CLevel::ReleaseObjects() {
   ClearDynamic();
+  for (CSimpleObject& arrow : objHintArrow) arrow.Release();
+  effectEndGoal.Release();
+  effectEndLevel.Release();
+  objPolochka.Release();
+  for (CPawOkBubble& bubble : objPawOk) bubble.Release();
   ReleaseTalismanShelf();
+  for (CKovrik& rug : objKovrik) rug.Release();
   objTV.Release();
+  ReleaseStaffAndGoods();
   vGroups.shrink_to_fit();
   for (CGroupType*& type : gGroupTypes) {
     if (type) type->Release();
@@ -267,9 +297,13 @@ void CLevel::SetUpSalon() {
     const int second = kStationUpgrades[kind][1];
     nStationCount[kind] = second >= 0 && Has(second) ? 2 : 1;
   }
-  SetUpTV();
+  SetUpRugsAndQueue();
+  SetUpStations();
+  SetUpProps();
+  SetUpChairs();
   int goods[kGoodsCount];
   MakeGoodsTable(goods);
+  SetUpGoods(goods);
   // The first of equally dear goods stays the dearest.
   for (int g : goods)
     if (g >= 0 && g < kCabinetGoods && (nTopGoods < 0 || kGoodsPrice[g] > kGoodsPrice[nTopGoods])) nTopGoods = g;
@@ -353,6 +387,19 @@ bool CLevel::Load(const char* path) {
     if (gGroupTypes[i] && gBuyerTypes[i].enabled) gGroupTypes[i]->LoadTextures();
   nLevel = gCurrentPlayer.mCurLevel;
   ApplyHelpAndHints();
+  mSeller.Reset();
+  ResetViewValues();
+  // The arrows wait for the tutorials that point with them.
+  for (CSimpleObject& arrow : objHintArrow) arrow.bVisible = 0;
+  mSeller.ApplyProfileLook();
+  BuildPathGraph();
+  if (mSeller.mPath.GetPointCount() > 0) {
+    const kyrmath::Vec2 start = mSeller.mPath.GetPoint(0);
+    mSeller.SetPosition(start.x, start.y);
+  } else {
+    mSeller.SetPosition(0.0f, 0.0f);
+  }
+  RegisterObjects();
   return true;
 }
 
@@ -481,3 +528,63 @@ void CLevel::ApplyHelpAndHints() {
   const bool firstTime = gCurrentPlayer.mMaxLevel <= nLevel;
   if (firstTime && nLevel == 1 && gCurrentPlayer.bShowTips) bHelpAllowed = 0;
 }
+
+bool CLevel::OnLeavePlay() {
+  for (CKovrik& rug : objKovrik)
+    if (rug.pEffect) rug.pEffect->bActive = 0;
+  for (CStation* s : vStations) s->StopAllEffects();
+  return true;
+}
+
+int CLevel::Update(float dt) {
+  RemoveDeadPopups();
+  UpdateClock(dt, false);
+  UpdatePopups(dt);
+  UpdateHeartFlight(dt);
+  const float stationDt = dt * LevelSpeed;
+  for (CStation* s : vStations) s->Update(stationDt, nullptr);
+  for (CKovrik& rug : objKovrik)
+    if (rug.bVisible) rug.Update(stationDt, nullptr);
+  mSeller.Update(dt);
+  for (int i = 0; i < nWorkerCount && i < 3; ++i)
+    if (pWorkers[i]) pWorkers[i]->Update(dt, nullptr);
+  if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
+  if (nStationCount[CStation::kVet] > 0) mDoctor.Update(dt);
+  return 0;
+}
+
+void CLevel::Render() {
+  if (gCurrentShop) gCurrentShop->Render();
+  for (CKovrik& rug : objKovrik)
+    if (rug.bVisible) rug.Render();
+  mRenderList.SortByDepth();
+  mRenderList.RenderAll();
+}
+
+void CLevel::ResetViewValues() {
+  fTalismanTime = 0.0f;
+  gComboBonusOn = 0;
+  gSellerSpeedX = gSellerSpeedZ = 17.0f;
+  gForsageFactor = 1.45f;
+  gCleanTime = 3.0f;
+  gWearFactor = 1.0f;
+  gMeltFrozen = 0;
+  gSkipMinigames = 0;
+  gSpeedWalkOn = 0;
+  if (objMeterAlpha.pModel) objMeterAlpha.pModel->SetScale(kyrmath::Vec3(1.0f, 1.0f, 1.0f));
+  gParticleManager.Get(46).bSpawn = 0;
+  objTalismanOn.bVisible = 0;
+  objTalismanClock.bVisible = 0;
+}
+
+int CLevel::GetGoalTarget(int goal) const { return goal >= 0 && goal < 2 ? mGoal[goal].nTarget : 0; }
+
+kyrgame::CStaticObject3D* CLevel::GoodsIcon(int goods) const {
+  return goods >= 0 && goods < kGoodsCount ? objTovar[goods] : nullptr;
+}
+
+void CLevel::ReleaseWorker(int worker) {
+  if (worker >= 0 && worker < nWorkerCount && pWorkers[worker]) pWorkers[worker]->StartStay(false);
+}
+
+int CLevel::HelpedStation() const { return mSeller.nHelpStation; }

@@ -4,17 +4,31 @@
 // and the play counters. Load reads one level file ("Data\Levels\NN.xml") into it and prepares the
 // salon from the upgrades the player bought for that salon; the objects of the salon are made once by
 // Init and reused from level to level.
+#include "base/Services.h"
+#include "characters/Doctor.h"
+#include "characters/Lena.h"
+#include "characters/ManPlace.h"
+#include "characters/MiskaStation.h"
+#include "characters/Seller.h"
+#include "characters/Station.h"
+#include "characters/StationMoika.h"
+#include "characters/Worker.h"
 #include "math/KyrMath.h"
 #include "render/Mesh.h"
+#include "scene/CoffeePot.h"
 #include "scene/ComboPopup.h"
 #include "scene/EffectEndGoal.h"
+#include "scene/EffectEndLevel.h"
+#include "scene/Kovrik.h"
 #include "scene/PawOkBubble.h"
 #include "scene/PolochkaEffect.h"
+#include "scene/Reklama.h"
 #include "scene/RenderList.h"
 #include "scene/SimpleObject.h"
 #include "scene/TVset.h"
 
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <vector>
 
@@ -38,7 +52,7 @@ extern float FenRascheskaProb1;
 extern float FenRascheskaProb2;
 extern float PaketSpeed;
 
-class CLevel {
+class CLevel : public ILevelService {
 public:
   static constexpr int kLevelCount = 48;
   static constexpr int kKindCount = 6;  // haircut, massage, wash, vet, style, bowl
@@ -46,12 +60,13 @@ public:
   static constexpr int kTalismanCount = 9;
 
   CLevel();
-  ~CLevel();
+  ~CLevel() override;
   CLevel(const CLevel&) = delete;
   CLevel& operator=(const CLevel&) = delete;
 
-  // Creates the level's long-lived objects once at start-up: the talisman shelf, the TV set and the ten
-  // customer types so far.
+  // Creates the level's long-lived objects once at start-up: the effects, the tutorial arrows, the
+  // talisman shelf, the props, the ten stations, the heroine and the staff, the goods models, the
+  // customer types, the queue places and chairs, and the rugs.
   bool Init();
   // Prepares the salon for the current player's level and reads the level file at path. A level number
   // outside 1..48, or a file that does not open, plays level 1 instead (logged with the file's name).
@@ -68,6 +83,29 @@ public:
   // Entering level play: the combo meter and the talisman of the player's combo talent, and the
   // tutorial flags of the combo hints.
   bool OnEnterPlay();
+  // Leaving level play (not for the pause menu over it): the salon's effects stop.
+  bool OnLeavePlay();
+  // One frame of play: 0 goes on, 1 or 2 the level is over.
+  int Update(float dt);
+  // Draws the salon: the room, then every registered object in depth order.
+  void Render();
+
+  // The salon set-up of a level load, from the bought upgrades.
+  void ArrangeStations();
+  void BuildPathGraph();
+  void RegisterObjects();
+  // Back to the values a running talisman changes.
+  void ResetViewValues();
+  bool InitStations();
+  bool LoadWaitQueue(const char* file);
+  bool LoadChairs(const char* file);
+
+  // ILevelService (CheckGoal is with the goals below)
+  float GetTimeGame() const override { return TimeGame; }
+  int GetGoalTarget(int goal) const override;
+  kyrgame::CStaticObject3D* GoodsIcon(int goods) const override;
+  void ReleaseWorker(int worker) override;
+  int HelpedStation() const override;
 
   // Play counters and markers.
   int nSeatedByDrag = 0;
@@ -126,7 +164,33 @@ public:
   int nComboCount = 0;
   uint8_t bListDirty = 0;
 
+  // The props, the stations and the list the level draws in depth order.
+  CReklama objReklama;
+  CCoffeePot objCoffeePot;
   CTVset objTV;
+  CSimpleObject objShampoo;
+  CStation mStationStr[2];
+  CStation mStationMas[2];
+  CStationMoika mStationMoi[2];
+  CStation mStationVet;
+  CStation mStationSty;
+  CMiskaStation mStationMis[2];
+  // The stations by kind and slot; the vet and style rows have no second slot.
+  CStation* pStations[kKindCount][2] = {};
+  // The stations in play, kinds in order, first slot first; the index is the place number.
+  std::vector<CStation*> vStations;
+  std::deque<int> qWaitWorkers;
+  CEffectEndLevel effectEndLevel;
+  // The tutorial arrows: the first drag, the bowl and the leaflets.
+  CSimpleObject objHintArrow[3];
+  CWorker* pWorkers[3] = {};  // owned
+  CManPlace mQueue[3];
+  CKovrik objKovrik[3];
+  CManPlace mChairs[5];
+  std::vector<CManPlace*> vChairs;  // in the order they were taken
+  CSeller mSeller;
+  CLena mLena;
+  CDoctor mDoctor;
   // The talisman shelf: the talisman's clock, the combo meter (scale, fill and glow), the talisman of
   // the chosen combo talent and its running form, and the nine talismans' meshes.
   CSimpleObject objTalismanClock;
@@ -143,6 +207,18 @@ public:
 private:
   // The set-up that depends only on the bought upgrades: workers, stations per kind, goods.
   void SetUpSalon();
+  void SetUpRugsAndQueue();
+  void SetUpStations();
+  void SetUpProps();
+  void SetUpChairs();
+  void SetUpGoods(const int goods[kGoodsCount]);
+  bool InitEffectsAndArrows();
+  bool InitProps();
+  bool InitSeller();
+  void InitGoodsModels();
+  bool InitStaff();
+  void InitRugs();
+  void ReleaseStaffAndGoods();
   void ReadSettings(TiXmlElement* root);
   void ReadGoals(TiXmlElement* root);
   void ReadBuyerTypes(TiXmlElement* root);
@@ -228,6 +304,11 @@ private:
 };
 
 extern CLevel* gLevel;
+// The goods as shown in think bubbles and as carried by the heroine, and her shampoo bottle; owned by
+// the level, null when they did not load.
+extern kyrgame::CStaticObject3D* objTovar[CLevel::kGoodsCount];
+extern kyrgame::CStaticObject3D* objHand[CLevel::kGoodsCount];
+extern kyrgame::CStaticObject3D* objHandShampoo;
 
 // The order of the episodes: later StartTime first, then later StartID.
 bool CompareEpisodes(const CGroupComing* a, const CGroupComing* b);

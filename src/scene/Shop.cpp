@@ -194,6 +194,7 @@ void CShop::LoadCabinets() {
     c.object->LoadModel(gCore, mFiles.cabinetFile, c.name, 1, 0, 0, 0, 1);
     const kyrmath::Vec3 p = c.object->GetPosition();
     c.object->SetPosition(p.x, kCabinetY, p.z);
+    if (c.points == &ptShkafBig && !mBigCabinetShelves) continue;
     *c.points = std::make_unique<kyrcore::CMeshPoint>();
     if (gCore->GetRender()->LoadMesh(mFiles.pointFile, **c.points, c.name) < 0) {
       kyrcore::Report(kSource, __LINE__, c.error);
@@ -524,7 +525,7 @@ void Shuffle(std::vector<int>& order) {
 
 }  // namespace
 
-CShop1::CShop1() : CShop(kRoom1) {}
+CShop1::CShop1() : CShop(kRoom1) { mBigCabinetShelves = false; }
 CShop1::~CShop1() { CShop1::Release(); }
 
 bool CShop1::Init() {

@@ -134,6 +134,8 @@ protected:
   bool InitRoom();
 
   const SShopFiles& mFiles;
+  // Room 1's big cabinet is a plain cupboard with no shelves, so it has no shelf points to look for.
+  bool mBigCabinetShelves = true;
 
 private:
   bool LoadParts();

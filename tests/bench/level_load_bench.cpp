@@ -1,5 +1,6 @@
-// Loading a level, headless: from CLevel::Load of the level file to the first drawing of its salon
-// (the room's design textures, its outside restarted and one update and drawing of the room), for the
+// Loading a level, headless: from CLevel::Load of the level file to the first drawn frame of play
+// (the room's design textures, its outside restarted, one update of the salon and its drawing: the
+// room, the stations, the staff and the heroine in depth order), for the
 // first level in the corner salon and the last one in the canal salon with every upgrade the levels
 // before it ask for. Run with SDL_VIDEODRIVER=dummy KYR_RENDER=null from the build folder.
 #include "level/Level.h"
@@ -79,7 +80,9 @@ void BM_LoadLevel(benchmark::State& state) {
     gCurrentShop->ResetExtras();
     gCurrentShop->Update(0.0f, nullptr);
     scene.level->OnEnterPlay();
-    gCurrentShop->Render();
+    // The first frame of play: one update of the salon's stations, staff and heroine, then its drawing.
+    scene.level->Update(0.0f);
+    scene.level->Render();
   }
 }
 BENCHMARK(BM_LoadLevel)->Arg(1)->Arg(48)->Unit(benchmark::kMillisecond);

@@ -41,10 +41,8 @@ protected:
   }
   void TearDown() override {
     for (auto& room : mRooms) room.reset();
-    // Room 1's big cabinet has no shelves for goods: that is reported, and is the only report.
-    for (const auto& e : mLog.entries)
-      if (e.text != "Init ptShkafBig" && e.text != "No find object \"shkaf01B\" in \"shkaf01.KYRP\".")
-        ADD_FAILURE() << e.text;
+    // Room 1's big cabinet has no shelves, and nothing is looked for there: no report at all.
+    for (const auto& e : mLog.entries) ADD_FAILURE() << e.text;
     gCore = nullptr;
   }
 

@@ -1,0 +1,632 @@
+// The salon's long-lived objects (made once at start-up) and their arrangement for each level: which
+// stations, girls, rugs, seats and props are in play, where they stand, the heroine's walking graph and
+// the order in which everything is drawn.
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/LoadProgress.h"
+#include "base/PlayGlobals.h"
+#include "base/PlayerInfo.h"
+#include "characters/BuyerType.h"
+#include "core/Core.h"
+#include "core/Log.h"
+#include "core/Status.h"
+#include "game/StaticObject3D.h"
+#include "scene/ParticleManager.h"
+#include "scene/Shop.h"
+#include "scene/ThinkBubble.h"
+
+#include <cmath>
+#include <string>
+
+kyrgame::CStaticObject3D* objTovar[CLevel::kGoodsCount] = {};
+kyrgame::CStaticObject3D* objHand[CLevel::kGoodsCount] = {};
+kyrgame::CStaticObject3D* objHandShampoo = nullptr;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Level";
+constexpr float kPi = 3.14159265f;
+
+bool Has(int upgrade) { return gCurrentPlayer.HasUpgrade(upgrade); }
+
+void Step() {
+  if (gLoadProgress) gLoadProgress->Step(0, 0);
+}
+
+void Fatal(const char* text, int line) {
+  kyrcore::InitError("%s", text);
+  kyrcore::ErrorAddFileAndLine(kSource, line);
+  kyrcore::AddDebugError();
+}
+
+CParticleEffect* Effect(int index) { return &gParticleManager.Get(index); }
+
+// A new engine model of one object, 2D rendering on; null (logged) when the object does not load.
+kyrgame::CStaticObject3D* LoadModel(const char* file, const std::string& name, const char* error) {
+  auto* model = new kyrgame::CStaticObject3D(gCore);
+  if (FAILED(model->LoadModel(file, name.c_str(), 0, 0, 1, 0))) {
+    delete model;
+    kyrcore::Report(kSource, __LINE__, error);
+    return nullptr;
+  }
+  model->SetRender2D(1);
+  return model;
+}
+
+const char* const kGoodsNames[CLevel::kGoodsCount] = {
+    "Bantik",      "Myshka",      "Tor",    "Kostochka", "Myachik_1",  "Myachik_2",  "Osheinik_B1", "Osheinik_B2",
+    "Osheinik_A1", "Osheinik_A2", "Svinka", "Utochka",   "Meal_myaso", "Meal_zerno", "Meal_trava"};
+
+// The station looks of each kind, as the set-up hands them to the stations.
+struct SStationLooks {
+  int kind;
+  const char* upgrade[3];
+  const char* chehol;
+  const char* clock;
+  const char* check;
+  const char* speed[2];
+  float speedModel[3];
+  float clockOffset[2];
+};
+
+const SStationLooks kHaircutLooks = {CStation::kHaircut, {"s_str1", "s_str2", "s_str3"}, "c_str1",
+                                     "str_Miniclock_01", "chek_str", {"p_str", "sh_str"}, {1.058f, 0.0f, 0.106f},
+                                     {-0.502f, 0.412f}};
+const SStationLooks kMassageLooks = {CStation::kMassage, {"s_masag1", "s_masag2", "s_masag3"}, "c_masag1",
+                                     "masag_Miniclock_01", "chek_masag", {"p_masag", "sh_masag"},
+                                     {0.843f, 0.0f, 0.124f}, {-0.752f, 0.395f}};
+const SStationLooks kStyleLooks = {CStation::kStyle, {"s_stil1", "s_stil2", "s_stil3"}, "c_stil1",
+                                   "stil_Miniclock_01", "chek_stil", {"p_stil", "sh_stil"}, {0.7f, 0.0f, 0.192f},
+                                   {-0.786f, 0.51f}};
+const SStationLooks kVetLooks = {CStation::kVet, {"s_doc1", "s_doc2", ""}, "", "doc_Miniclock_01", "chek_doc",
+                                 {"p_doc", "sh_doc"}, {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
+const SStationLooks kWashLooks = {CStation::kWash, {"s_kupi1", "s_kupi2", "s_kupi3"}, "c_kupi1",
+                                  "kupi_Miniclock_01", "chek_kupi", {"p_kupi", "sh_kupi"}, {0.744f, 0.0f, 0.077f},
+                                  {-0.942f, 0.295f}};
+const SStationLooks kBowlLooks = {CStation::kBowl, {"miska1", "miska2", ""}, "", "", "chek_miska", {"", ""},
+                                  {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
+
+void SetLooks(SInitInfoStation& d, const SStationLooks& looks) {
+  d.nKind = looks.kind;
+  for (int i = 0; i < 3; ++i) d.strUpgrade[i] = looks.upgrade[i];
+  d.strChehol = looks.chehol;
+  d.strClock = looks.clock;
+  d.strCheck = looks.check;
+  for (int i = 0; i < 2; ++i) d.strSpeed[i] = looks.speed[i];
+  for (int i = 0; i < 3; ++i) d.dSpeedModel[i] = looks.speedModel[i];
+  d.dClock[0] = looks.clockOffset[0];
+  d.dClock[1] = looks.clockOffset[1];
+}
+
+void SetCommon(SInitInfoStation& d) {
+  d.strFile = "stanky.kyrm";
+  d.strMusor = "musor1";
+  d.dRect = kyrmath::Rect2(-2.0f, 0.0f, 2.0f, 4.0f);
+  d.Exclude = 1;
+  const float second[3] = {0.5f, -0.2f, 1.0f};
+  const float effect[3] = {0.0f, 0.0f, 2.15f};
+  for (int i = 0; i < 3; ++i) {
+    d.dSecondPoint[i] = second[i];
+    d.dPetPoint[i] = 0.0f;
+    d.dEffectPoint[i] = effect[i];
+  }
+  d.dHelpPoint[0] = 0.0f;
+  d.dHelpPoint[1] = -1.0f;
+  d.strWear[0] = "gradient_kluch";
+  d.strWear[1] = "gradient_kluch2";
+  d.strRemontGlow[0] = "svet_kluch";
+  d.strRemontGlow[1] = "svet_kluch2";
+}
+
+// The layout of the haircut, massage and wash stations, and of the style and vet stations.
+void SetFrontLayout(SInitInfoStation& d) {
+  d.dExclude = kyrmath::Rect2(-3.0f, -2.0f, 3.0f, 0.5f);
+  d.dPosSeller = kyrmath::Vec2(-0.5f, 1.8f);
+}
+
+void SetCornerLayout(SInitInfoStation& d) {
+  d.dExclude = kyrmath::Rect2(-3.0f, -2.0f, 6.0f, 0.5f);
+  d.dPosSeller = kyrmath::Vec2(-2.1f, 1.2f);
+  d.dHelpPoint[0] = 0.8f;
+  d.dHelpPoint[1] = -0.45f;
+}
+
+void InitWithEffects(CStation& station, const SInitInfoStation& d, const int effects[5]) {
+  station.InitStation(&d);
+  for (int i = 0; i < 5; ++i) station.pEffects[i] = effects[i] >= 0 ? Effect(effects[i]) : nullptr;
+}
+
+void LoadClickOf(CStation& station, const char* file, const char* mesh) {
+  const MString names[2] = {MString(file), MString(mesh)};
+  station.LoadClick(names);
+}
+
+// The depth of a floor point: nearer the viewer (lower z) is drawn later.
+float DepthOf(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
+
+kyrmath::Vec3 FloorPoint(float x, float z) { return kyrmath::Vec3(x, DepthOf(z), z); }
+
+void PlaceAt(CStation& station, float x, float z) {
+  const kyrmath::Vec3 p = FloorPoint(x, z);
+  station.SetPosition(&p);
+}
+
+}  // namespace
+
+bool CLevel::InitEffectsAndArrows() {
+  if (!effectEndLevel.Init()) kyrcore::Report(kSource, __LINE__, "Init effectEndLevel");
+  if (!effectEndGoal.Init()) kyrcore::Report(kSource, __LINE__, "Init effectEndGoal");
+  for (CPawOkBubble& bubble : objPawOk) bubble.Init();
+  objPolochka.Init();
+  Step();
+  for (int i = 0; i < 3; ++i) {
+    CSimpleObject& arrow = objHintArrow[i];
+    arrow.LoadModel(gCore, "Hint_strelka.KYRM", "Hint_strelka_01", 1, 2, 1, 0, 1);
+    arrow.bTexMatrix = 1;
+    arrow.mTexMatrix = kyrmath::Mat4::Identity();
+    const float a = i == 0 ? kPi : -0.75f * kPi;
+    if (arrow.pModel) {
+      arrow.pModel->SetOrientation(kyrmath::Vec3(std::sin(a), 0.0f, std::cos(a)), kyrmath::Vec3(0.0f, 1.0f, 0.0f));
+    }
+  }
+  objHintArrow[0].SetPosition(1.0f, 42.0f, 8.0f);
+  return true;
+}
+
+bool CLevel::InitProps() {
+  if (!InitTV()) return false;
+  Step();
+  SInitInfoCoffeePot pot;
+  pot.fnameClick = "t_kofe.KYRT";
+  pot.fnameModel = pot.fnameSelection = "kofe.KYRM";
+  pot.modelClick = "t_kofe";
+  pot.modelModel = "chashka";
+  pot.modelSelection = "chashka_S";
+  pot.modelLevel[0] = "kofe1";
+  pot.modelLevel[1] = "kofe2";
+  pot.ItemType = 9;
+  if (!objCoffeePot.Init(&pot)) {
+    Fatal("Init coffee", __LINE__);
+    return false;
+  }
+  objCoffeePot.SetUpgradeLevel(1);
+  Step();
+  SInitInfoClick stacks[3];
+  for (int n = 0; n < 3; ++n) {
+    const std::string k = std::to_string(n + 1);
+    stacks[n].fnameClick = "t_kofe.KYRT";
+    stacks[n].fnameModel = stacks[n].fnameSelection = "kofe.KYRM";
+    stacks[n].modelClick = ("t_listov" + k).c_str();
+    stacks[n].modelModel = ("listov" + k).c_str();
+    stacks[n].modelSelection = ("listov" + k + "_S").c_str();
+  }
+  if (!objReklama.Init(stacks)) {
+    Fatal("Init reklama", __LINE__);
+    return false;
+  }
+  objReklama.nStacks = 3;
+  Step();
+  return true;
+}
+
+bool CLevel::InitStations() {
+  SInitInfoStation d;
+  SInitInfoStationMoika wash;
+  wash.strWater = "";
+  SetCommon(d);
+  SetCommon(wash);
+  SetFrontLayout(d);
+  SetLooks(d, kHaircutLooks);
+  const int haircut1[5] = {12, -1, 13, 16, -1}, haircut2[5] = {14, -1, 15, 17, -1};
+  InitWithEffects(mStationStr[0], d, haircut1);
+  InitWithEffects(mStationStr[1], d, haircut2);
+  Step();
+  SetLooks(d, kMassageLooks);
+  const int massage1[5] = {6, 10, 7, -1, -1}, massage2[5] = {8, 11, 9, -1, -1};
+  InitWithEffects(mStationMas[0], d, massage1);
+  InitWithEffects(mStationMas[1], d, massage2);
+  Step();
+  SetCornerLayout(d);
+  SetLooks(d, kStyleLooks);
+  const int style[5] = {18, -1, 19, 20, 21};
+  InitWithEffects(mStationSty, d, style);
+  Step();
+  SetLooks(d, kVetLooks);
+  d.strWear[0] = d.strWear[1] = d.strRemontGlow[0] = d.strRemontGlow[1] = "";
+  const int vet[5] = {22, -1, 23, -1, 24};
+  InitWithEffects(mStationVet, d, vet);
+  Step();
+  SetFrontLayout(wash);
+  SetLooks(wash, kWashLooks);
+  wash.dPetPoint[2] = -0.5f;
+  wash.dEffectPoint[2] = 1.7f;
+  wash.strWater = "voda";
+  const int wash1[5] = {2, -1, 0, 1, -1}, wash2[5] = {5, -1, 3, 4, -1};
+  InitWithEffects(mStationMoi[0], wash, wash1);
+  InitWithEffects(mStationMoi[1], wash, wash2);
+  Step();
+  for (CStation* s : {static_cast<CStation*>(&mStationMoi[0]), static_cast<CStation*>(&mStationMoi[1]),
+                      &mStationStr[0], &mStationStr[1], &mStationMas[0], &mStationMas[1]})
+    LoadClickOf(*s, "t_stanky.kyrt", "t_stanok");
+  LoadClickOf(mStationSty, "t_stanky.kyrt", "t_stil");
+  LoadClickOf(mStationVet, "t_stanky.kyrt", "t_doc");
+  Step();
+  SetLooks(d, kBowlLooks);
+  d.dExclude = kyrmath::Rect2(-2.0f, -0.5f, 1.0f, 2.0f);
+  d.dPosSeller = kyrmath::Vec2(1.6f, 2.1f);
+  d.strFile = "miska.KYRM";
+  d.strMusor = "musor_miska";
+  d.dEffectPoint[0] = -0.15f;
+  d.dEffectPoint[2] = 0.55f;
+  for (float& v : d.dPetPoint) v = 0.0f;
+  for (CMiskaStation& bowl : mStationMis) bowl.InitStation(&d);
+  Step();
+  for (int i = 0; i < 3; ++i)
+    gFoodModels[i] = LoadModel("miska.KYRM", "eda0" + std::to_string(i + 1), "Init objEda");
+  for (CMiskaStation& bowl : mStationMis) LoadClickOf(bowl, "t_miska.KYRT", "t_miska2");
+  struct SSounds {
+    CStation* station;
+    int work, helped;
+  } sounds[] = {{&mStationStr[0], 41, 42}, {&mStationStr[1], 43, 44}, {&mStationMas[0], 24, 25},
+                {&mStationMas[1], 26, 27}, {&mStationMoi[0], 29, 33}, {&mStationMoi[1], 30, 34},
+                {&mStationSty, 37, 36},    {&mStationVet, 21, 20}};
+  for (const SSounds& s : sounds) {
+    s.station->nSoundWork = s.work;
+    s.station->nSoundHelped = s.helped;
+  }
+  Step();
+  return true;
+}
+
+bool CLevel::InitSeller() {
+  objShampoo.LoadModel(gCore, "Shampun.KYRM", "Shampun", 1, 2, 1, 0, 1);
+  objShampoo.SetPosition(objShampoo.GetPosition().x + 0.35f, 33.664326f, -13.55f);
+  objHandShampoo = LoadModel("Shampun.KYRM", "Shampun_in_hand", "Init objHandShampoo");
+  Step();
+  if (!mSeller.Init()) {
+    Fatal("Init seller", __LINE__);
+    return false;
+  }
+  for (int i = 0; i < CSeller::kEffects; ++i)
+    mSeller.mParticles[i].sys = gParticleManager.Get(CSeller::kFirstEffect + i).pSystem.get();
+  gSeller = &mSeller;
+  return true;
+}
+
+void CLevel::InitGoodsModels() {
+  for (int g = 0; g < kGoodsCount; ++g) objTovar[g] = LoadModel("Tovary.KYRM", std::string(kGoodsNames[g]) + "_Think", "Init objTovar");
+  Step();
+  for (int g = 0; g < kGoodsCount; ++g) objHand[g] = LoadModel("Tovary.KYRM", kGoodsNames[g], "Init objHand");
+  Step();
+}
+
+bool CLevel::InitStaff() {
+  const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
+  const char* stays[3][2] = {{"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
+  const char* scenarios[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
+                                 {"Data\\Info\\stay_snezhana.xml", ""},
+                                 {"Data\\Info\\stay_lera.xml", ""}};
+  const char* shadows[3] = {"shadow_worker05", "shadow_worker04", "shadow_worker03"};
+  const float xs[3] = {7.5f, 10.15f, 12.4f};
+  for (int i = 0; i < 3; ++i) {
+    SWorkerInfo info;
+    info.file = "personal.KYRM";
+    info.workModel = "worker_work";
+    info.workScenario = "Data\\Info\\work_girls.xml";
+    info.headModel = heads[i];
+    info.nStayCount = i == 0 ? 2 : 1;
+    for (int s = 0; s < info.nStayCount; ++s) {
+      info.stayModels.push_back(stays[i][s]);
+      info.stayScenarios.push_back(scenarios[i][s]);
+    }
+    info.shadow = shadows[i];
+    info.offset = kyrmath::Vec3(1.5f, 0.0f, 0.0f);
+    info.home = FloorPoint(xs[i], -13.0f);
+    pWorkers[i] = new CWorker();
+    if (!pWorkers[i]->Init(&info)) {
+      Fatal("Init Worker", __LINE__);
+      return false;
+    }
+    Step();
+  }
+  SStaffInfo lena;
+  lena.file = "personal.kyrm";
+  lena.models = {"worker02_work", "worker02_stay", "worker02_tel"};
+  lena.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
+                        "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
+  lena.shadow = "shadow_worker02";
+  if (!mLena.Init(&lena)) {
+    Fatal("Init Lena", __LINE__);
+    return false;
+  }
+  SStaffInfo doctor;
+  doctor.file = "personal.kyrm";
+  doctor.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
+  doctor.scenarioFiles = {"Data\\Info\\work_doc.xml",    "Data\\Info\\stay_doc.xml",  "Data\\Info\\drink_doc.xml",
+                          "Data\\Info\\sleepin_doc.xml", "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
+  doctor.shadow = "shadow_worker01";
+  if (!mDoctor.Init(&doctor)) {
+    Fatal("Init Doctor", __LINE__);
+    return false;
+  }
+  Step();
+  return true;
+}
+
+void CLevel::InitRugs() {
+  for (int i = 0; i < 3; ++i) {
+    objKovrik[i].Load();
+    objKovrik[i].pEffect = Effect(29 + i);
+    const kyrmath::Vec3 p(mQueue[i].vSeat[0].x, 10.936f + 0.016f * static_cast<float>(i), mQueue[i].vSeat[0].z);
+    objKovrik[i].SetPosition(&p);
+  }
+}
+
+bool CLevel::LoadWaitQueue(const char* file) { return LoadWaitQueueFile(file, mQueue); }
+
+bool CLevel::LoadChairs(const char* file) { return LoadChairsFile(file, mChairs); }
+
+void CLevel::ReleaseStaffAndGoods() {
+  for (CWorker*& worker : pWorkers) {
+    delete worker;
+    worker = nullptr;
+  }
+  for (int g = 0; g < kGoodsCount; ++g) {
+    delete objTovar[g];
+    objTovar[g] = nullptr;
+    delete objHand[g];
+    objHand[g] = nullptr;
+  }
+  delete objHandShampoo;
+  objHandShampoo = nullptr;
+  for (kyrgame::CStaticObject3D*& food : gFoodModels) {
+    delete food;
+    food = nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The arrangement for one level
+
+void CLevel::SetUpRugsAndQueue() {
+  objKovrik[0].bVisible = 1;
+  objKovrik[1].bVisible = Has(63) ? 1 : 0;
+  objKovrik[2].bVisible = Has(65) ? 1 : 0;
+  const int speeds[3] = {62, 64, 66};
+  for (int i = 0; i < 3; ++i) {
+    objKovrik[i].SetSpeed(Has(speeds[i]) ? 1 : 0);
+    const kyrmath::Vec3 at = mQueue[i].vPos;
+    mQueue[i].SetPosition(&at);
+    const kyrmath::Vec3 p(mQueue[i].vSeat[0].x, 10.936f + 0.016f * static_cast<float>(i), mQueue[i].vSeat[0].z);
+    objKovrik[i].SetPosition(&p);
+  }
+}
+
+void CLevel::SetUpStations() {
+  struct SKindUpgrades {
+    int kind, first, firstRemont, firstSpeed, second, secondRemont, secondSpeed;
+    float timeSpeed, timeNormal;
+  } kinds[] = {{CStation::kBowl, 20, -1, 21, 22, -1, 23, 6, 9},    {CStation::kWash, 8, 9, 10, 11, 12, 13, 10, 15},
+               {CStation::kHaircut, 2, 3, 4, 5, 6, 7, 10, 15},     {CStation::kMassage, 14, 15, 16, 17, 18, 19, 10, 15},
+               {CStation::kVet, 24, -1, 25, -1, -1, -1, 10, 15},   {CStation::kStyle, 26, 27, 28, -1, -1, -1, 10, 15}};
+  auto bought = [](int id) { return id >= 0 && Has(id); };
+  for (const SKindUpgrades& k : kinds) {
+    if (!Has(k.first)) continue;
+    gProcedureDefaults[k.kind] = 1;
+    pStations[k.kind][0]->SetUpgrades(bought(k.firstRemont), bought(k.firstSpeed), k.timeSpeed, k.timeNormal, 50,
+                                      65);
+    nStationCount[k.kind] = 1;
+    if (k.second >= 0 && Has(k.second)) {
+      pStations[k.kind][1]->SetUpgrades(bought(k.secondRemont), bought(k.secondSpeed), k.timeSpeed, k.timeNormal,
+                                        50, 65);
+      nStationCount[k.kind] = 2;
+    }
+  }
+  ArrangeStations();
+  mDoctor.SetActive(nStationCount[CStation::kVet] > 0);
+  mLena.SetActive(nStationCount[CStation::kStyle] > 0);
+  vStations.clear();
+  for (int kind = 0; kind < kKindCount; ++kind)
+    for (int slot = 0; slot < nStationCount[kind]; ++slot) vStations.push_back(pStations[kind][slot]);
+  for (size_t i = 0; i < vStations.size(); ++i) {
+    vStations[i]->nPlaceKind = 4;
+    vStations[i]->nIndex = static_cast<int>(i);
+    vStations[i]->Reset();
+  }
+  for (int i = 0; i < 3; ++i)
+    if (pWorkers[i]) pWorkers[i]->SetActive(i < nWorkerCount);
+}
+
+void CLevel::ArrangeStations() {
+  const bool m = Has(14), w = Has(11), h = Has(5);
+  if (m) {
+    PlaceAt(mStationStr[0], 0.0f, -7.0f);
+    PlaceAt(mStationStr[1], w ? 3.0f : -5.0f, -12.8f);
+    PlaceAt(mStationMoi[1], -5.0f, -12.8f);
+    PlaceAt(mStationMoi[0], -8.0f, -7.0f);
+    PlaceAt(mStationMas[1], -13.0f, -12.8f);
+    PlaceAt(mStationMas[0], -16.0f, -7.0f);
+  } else if (w && h) {
+    PlaceAt(mStationStr[0], -3.0f, -7.0f);
+    PlaceAt(mStationStr[1], 1.0f, -12.8f);
+    PlaceAt(mStationMoi[1], -8.0f, -12.8f);
+    PlaceAt(mStationMoi[0], -12.0f, -7.0f);
+  } else if (w || h) {
+    PlaceAt(mStationStr[0], 0.0f, -7.0f);
+    PlaceAt(mStationStr[1], -5.3f, -12.8f);
+    PlaceAt(mStationMoi[1], -5.3f, -12.8f);
+    PlaceAt(mStationMoi[0], -10.0f, -7.0f);
+  } else {
+    PlaceAt(mStationStr[0], 0.0f, -7.0f);
+    PlaceAt(mStationMoi[0], -9.0f, -7.0f);
+  }
+  if (Has(22)) {
+    PlaceAt(mStationMis[0], 4.0f, -1.15f);
+    PlaceAt(mStationMis[1], 10.0f, -1.15f);
+  } else {
+    PlaceAt(mStationMis[0], 8.0f, -1.15f);
+  }
+  PlaceAt(mStationVet, 17.4f, -4.5f);
+  PlaceAt(mStationSty, 17.4f, Has(24) ? -12.8f : -4.5f);
+  const float offsets[kKindCount][2] = {{0, 2.1f}, {0, 2.1f}, {0, 1.2f}, {0, 2.1f}, {0, 2.1f}, {0, 0.5f}};
+  for (int kind = 0; kind < kKindCount; ++kind)
+    for (CStation* s : pStations[kind])
+      if (s) s->PlaceEffects(offsets[kind]);
+  float girls[3][2];
+  if (Has(26) && Has(24)) {
+    const float g[3][2] = {{7.3f, -13.6f}, {10.4f, -13.2f}, {13.1f, -13.6f}};
+    std::copy(&g[0][0], &g[0][0] + 6, &girls[0][0]);
+  } else if (!Has(1)) {
+    const float g[3][2] = {{12.0f, -12.8f}, {15.3f, -12.8f}, {15.3f, -12.8f}};
+    std::copy(&g[0][0], &g[0][0] + 6, &girls[0][0]);
+  } else {
+    const float g[3][2] = {{9.0f, -12.7f}, {12.3f, -12.3f}, {15.0f, -12.7f}};
+    std::copy(&g[0][0], &g[0][0] + 6, &girls[0][0]);
+  }
+  for (int i = 0; i < 3; ++i) {
+    const kyrmath::Vec3 p = FloorPoint(girls[i][0], girls[i][1]);
+    if (pWorkers[i]) pWorkers[i]->SetPosition(&p);
+  }
+  kyrmath::Vec3 lena = mStationSty.mPos, doctor = mStationVet.mPos;
+  lena.y -= 0.05f;
+  doctor.y -= 0.05f;
+  mLena.SetPosition(&lena);
+  mDoctor.SetPosition(&doctor);
+}
+
+void CLevel::SetUpProps() {
+  int stand = 0;
+  if (Has(49)) stand = Has(50) ? (Has(51) ? 3 : 2) : 1;
+  objReklama.nAvailable = objReklama.nStacks = objReklama.nShown = stand;
+  objCoffeePot.SetUpgradeLevel(Has(47) ? (Has(48) ? 1 : 0) : -1);
+  SetUpTV();
+}
+
+void CLevel::SetUpChairs() {
+  LoadChairs("Data\\Info\\Chairs.xml");
+  vChairs.clear();
+  nChairCount = 0;
+  auto take = [this](int chair) {
+    mChairs[chair].nId = nChairCount++;
+    vChairs.push_back(&mChairs[chair]);
+    return mChairs[chair].vPosObject;
+  };
+  CShop* room = gCurrentShop;
+  int seats = 2;
+  const kyrmath::Vec3 sofa = take(1);
+  kyrmath::Vec3 seatPos[3] = {kyrmath::Vec3(0, 0, 0), sofa, kyrmath::Vec3(0, 0, 0)};
+  if (room) seatPos[0] = room->vSeatPos[0], seatPos[2] = room->vSeatPos[2];
+  if (Has(57)) {
+    seatPos[0] = take(Has(58) ? 0 : 3);
+    seats = Has(58) ? 4 : 3;
+  }
+  if (Has(59)) {
+    seatPos[2] = take(Has(60) ? 2 : 4);
+    seats += Has(60) ? 2 : 1;
+  }
+  const float shift = seats == 3 || seats == 4 ? 4.25f : 0.0f;
+  for (kyrmath::Vec3& p : seatPos) p.x += shift;
+  for (CManPlace* chair : vChairs) {
+    chair->vPosObject.x += shift;
+    chair->mRect.left += shift;
+    chair->mRect.right += shift;
+    for (kyrmath::Vec3& seat : chair->vSeat) seat.x += shift;
+    chair->vGroup.x += shift;
+    chair->vChild.x += shift;
+  }
+  if (!room) return;
+  room->bFurniture = 1;
+  for (int i = 0; i < 3; ++i) room->vSeatPos[i] = seatPos[i];
+  if (room->pRoomState) {
+    room->pRoomState->mSeatCount = seats;
+    room->pRoomState->mCabinetKind = Has(29) ? 1 : 0;
+  }
+}
+
+void CLevel::SetUpGoods(const int goods[kGoodsCount]) {
+  CShop* room = gCurrentShop;
+  if (!room) return;
+  room->SetGoods(goods);
+  const kyrmath::Vec3 table = room->objStol.pModel ? room->objStol.GetPosition() : kyrmath::Vec3(0, 0, 0);
+  const float y = DepthOf(table.z);
+  const kyrmath::Vec3 pot(table.x - 0.9f, y + 0.016f, table.z + 1.3f);
+  const kyrmath::Vec3 stand(table.x + 1.6f, y + 0.016f, table.z + 1.8f);
+  objCoffeePot.SetPosition(&pot);
+  objReklama.SetPosition(&stand);
+}
+
+void CLevel::BuildPathGraph() {
+  CPathGraph& path = mSeller.mPath;
+  path.Release();
+  const kyrmath::Rect2 bounds(-20.0f, -15.0f, 20.0f, 11.0f);
+  path.SetBounds(&bounds);
+  auto add = [&path](float x, float z, int* index) {
+    const kyrmath::Vec2 p(x, z);
+    if (path.AddPoint(&p) && index) *index = path.GetPointCount() - 1;
+  };
+  add(-2.5f, 2.0f, nullptr);
+  add(16.7f, 3.1f, nullptr);
+  add(-18.65f, -12.15f, nullptr);
+  for (CManPlace* chair : vChairs)
+    for (int s = 0; s < chair->nPlaceCount && s < CManPlace::kMaxSeats; ++s)
+      add(chair->vSeat[s].x + 1.5f, chair->vSeat[s].z - 3.8f, &chair->nSeatPathPoint[s]);
+  for (CStation* s : vStations) {
+    add(s->mPosSeller.x, s->mPosSeller.y, &s->nPathPoint);
+    add(s->mPosSeller.x + s->dHelpPoint.x, s->mPosSeller.y + s->dHelpPoint.y, &s->nHelpPoint);
+  }
+  auto exclude = [&path](float l, float t, float r, float b) {
+    const kyrmath::Rect2 rect(l, t, r, b);
+    path.AddExclude(&rect);
+  };
+  for (int i = 0; i < nWorkerCount && i < 3; ++i) {
+    if (!pWorkers[i]) continue;
+    const kyrmath::Vec3 p = pWorkers[i]->mPos;
+    exclude(p.x - 1.0f, p.z - 0.5f, p.x + 1.0f, p.z + 0.5f);
+  }
+  exclude(-20.0f, -3.0f, -11.0f, 15.0f);
+  if (gCurrentShop && (objCoffeePot.nLevel >= 0 || objReklama.nStacks > 0)) {
+    const kyrmath::Vec3 p = gCurrentShop->objStol.GetPosition();
+    exclude(p.x - 3.0f, p.z - 1.0f, p.x + 3.3f, p.z + 0.5f);
+  }
+  const struct {
+    int upgrade;
+    CStation* station;
+  } blockers[] = {{24, &mStationVet},    {26, &mStationSty},    {14, &mStationMas[0]}, {8, &mStationMoi[0]},
+                  {2, &mStationStr[0]},  {20, &mStationMis[0]}};
+  for (const auto& b : blockers)
+    if (Has(b.upgrade)) path.AddExclude(&b.station->mRectExclude);
+  if (Has(20) && Has(22)) path.AddExclude(&mStationMis[1].mRectExclude);
+  path.Build();
+}
+
+void CLevel::RegisterObjects() {
+  CRenderList& list = mRenderList;
+  list.Clear();
+  if (nLevel == 1) list.Add(&objHintArrow[0]);
+  if (!gCurrentPlayer.bHintShown[55]) list.Add(&objHintArrow[1]);
+  if (nLevel == 6) list.Add(&objHintArrow[2]);
+  list.Add(&objTalismanClock);
+  list.Add(&effectEndLevel);
+  list.Add(&effectEndGoal);
+  for (int e : {46, 39, 36, 28}) list.Add(Effect(e));
+  if (nStationCount[CStation::kBowl] > 0)
+    for (int e : {25, 26, 27}) {
+      list.Add(Effect(e));
+      Effect(e)->bActive = 1;
+    }
+  for (int e : {32, 33, 34, 35}) list.Add(Effect(e));
+  list.Add(&mSeller);
+  list.Add(&mLena);
+  list.Add(&mDoctor);
+  for (int i = 0; i < nWorkerCount && i < 3; ++i) list.Add(pWorkers[i]);
+  for (CStation* s : vStations) list.Add(s);
+  if (Has(8)) list.Add(&objShampoo);
+  if (gCurrentShop && (objCoffeePot.nLevel >= 0 || objReklama.nStacks > 0)) list.Add(&gCurrentShop->objStol);
+  list.Add(&objReklama);
+  list.Add(&objCoffeePot);
+  list.Add(&objTV);
+  for (CPawOkBubble& bubble : objPawOk) list.Add(&bubble);
+  list.Add(&objPolochka);
+}

@@ -1,0 +1,83 @@
+// Visual smoke test of play: the real game under Xvfb, a new player pressing Play on the main menu and
+// reading the first comics into level 1; then a level of the second and of the third salon with every
+// upgrade of that salon bought. Saved as level01.png, level20.png and level40.png in the build folder for
+// a person to look at.
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "core/Status.h"
+#include "game/Camera.h"
+#include "menus/ComicsScreen.h"
+#include "menus/LoadLevelMenu.h"
+#include "menus/MainMenu.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "scene/Shop.h"
+#include "support/GameFixture.h"
+#include "support/SmokeKit.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LevelSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    Game.AddPlayer("Anna");
+    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
+    ASSERT_TRUE(Game.Start());
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  }
+  void ClickButton(const CFormModel* form, int button) {
+    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
+    Game.ClickWorld(at.x, at.z);
+  }
+  // The salon as the level draws it, read back before it is shown.
+  smoke::SFrame Draw() {
+    kyrcore::CRenderSystem& render = *gRenderSys;
+    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(render.Begin(), S_OK);
+    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    gLevel->Render();
+    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
+    EXPECT_EQ(render.End(), S_OK);
+    return frame;
+  }
+  CGameFixture Game;
+};
+
+TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
+  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
+  for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
+    ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+    ASSERT_TRUE(Game.Frames(30));
+  }
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+  ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+  ASSERT_TRUE(Game.Frames(30));
+  EXPECT_TRUE(Draw().Save("level01.png"));
+
+  for (int level : {20, 40}) {
+    const int tier = level <= 32 ? 1 : 2;
+    for (int id = 0; id < 67; ++id) gCurrentPlayer.mUpgradeOwned[tier][id] = 1;
+    gCurrentPlayer.mCurLevel = level;
+    gRequestedState = kStateLoadLevel;
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+    ASSERT_EQ(gRoomTier, tier);
+    gCurrentShop->LoadDesignTextures();
+    ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+    ASSERT_TRUE(Game.Frames(30));
+    EXPECT_TRUE(Draw().Save("level" + std::to_string(level) + ".png"));
+  }
+}
+
+}  // namespace

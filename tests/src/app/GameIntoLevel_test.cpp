@@ -1,0 +1,74 @@
+// A new player presses Play on the main menu, reads the first comics and lands in level 1.
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "level/Level.h"
+#include "menus/ComicsScreen.h"
+#include "menus/LoadLevelMenu.h"
+#include "menus/MainMenu.h"
+#include "scene/Shop.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GameIntoLevel : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Game.AddPlayer("Anna");
+    Game.WriteIni("[Game]\nPlayerName=Anna\n");
+    ASSERT_TRUE(Game.Start()) << testing::PrintToString(Errors());
+    ASSERT_NE(gLevel, nullptr);
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  }
+  void ClickButton(const CFormModel* form, int button) {
+    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
+    Game.ClickWorld(at.x, at.z);
+  }
+  // Clicks through the comics on screen until another screen opens.
+  bool ReadComics() {
+    for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
+      ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+      if (!Game.Frames(30)) return false;
+    }
+    return !IsComicsState(gCurrentState);
+  }
+  std::vector<std::string> Errors() const {
+    std::vector<std::string> errors;
+    for (const kyrcore::LogEntry& e : Game.Log())
+      if (e.level == kyrcore::LogLevel::Error) errors.push_back(e.text);
+    return errors;
+  }
+  CGameFixture Game;
+};
+
+TEST_F(GameIntoLevel, PlayAndTheFirstComicsLeadIntoTheFirstSalon) {
+  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
+  ASSERT_TRUE(ReadComics());
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200)) << gCurrentState;
+  ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 400));
+  ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200)) << gCurrentState;
+
+  EXPECT_EQ(gLevel->nLevel, 1);
+  EXPECT_EQ(gRoomTier, 0);
+  EXPECT_EQ(gCurrentShop, gShops[0]);
+  // The first salon: the haircut station alone, one girl, the sofa and one rug.
+  ASSERT_EQ(gLevel->vStations.size(), 1u);
+  EXPECT_EQ(gLevel->vStations[0], &gLevel->mStationStr[0]);
+  EXPECT_EQ(gLevel->nWorkerCount, 1);
+  EXPECT_EQ(gLevel->nChairCount, 1);
+  EXPECT_TRUE(gLevel->objKovrik[0].bVisible);
+  EXPECT_FALSE(gLevel->objKovrik[1].bVisible);
+  EXPECT_EQ(gSeller, &gLevel->mSeller);
+  // Once the screen fade has gone the level clock runs with the frames.
+  ASSERT_TRUE(Game.Frames(16));
+  const float before = gLevel->TimeGame;
+  EXPECT_TRUE(Game.Frames(64)) << "two seconds of play";
+  EXPECT_FLOAT_EQ(gLevel->TimeGame - before, 2.0f);
+  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+}  // namespace
