@@ -101,23 +101,8 @@ protected:
   }
 
   void SetUpCameraAndLight() {
-    gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
-    gCamera.SetFovX(kWorldWidth);
-    gCamera.SetFovY(kWorldHeight);
-    gCamera.SetFarDist(100.0f);
-    gCamera.SetNearDist(0.1f);
-    gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
-    gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
-    gCamera.Update(0.0f, nullptr);
-    // The sprites drawn flat (bubbles, hearts) see the same piece of floor.
-    Render().Set2DOrthoInfo(kWorldWidth, kWorldHeight);
-    Light = std::make_unique<kyrgame::CGameLight>(&Render());
-    Light->Init("Light");
-    Light->SetType(3);
-    Light->SetDiffuse(kyrmath::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
-    Light->SetAmbient(kyrmath::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    Light->SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f));
-    Render().SetRenderState(kyrcore::RS_AMBIENT, 0xFFC8C8C8u);
+    smoke::AimOrthoCamera(Render(), kWorldWidth, kWorldHeight);
+    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
   }
 
   CGroupBuyer* Add(int type, float x, float z, bool seated, bool mirrored) {
