@@ -66,10 +66,7 @@ protected:
     Params.Height = kHeight;
     ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
     ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
-    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
-      Render().AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface"})
-      Render().AddTexturePath(folder);
+    smoke::AddSalonArt(Render());
     gCore = &Core;
     gRenderSys = &Render();
     SetUpCameraAndLight();

@@ -39,6 +39,12 @@ void LookDown(kyrcore::CRenderSystem& render, float width, float height) {
 
 }  // namespace
 
+void AddSalonArt(kyrcore::CRenderSystem& render) {
+  for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
+    render.AddModelPath(folder);
+  for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface"}) render.AddTexturePath(folder);
+}
+
 void AimInterfaceCamera(kyrcore::CRenderSystem& render) { LookDown(render, 40.0f, 30.0f); }
 
 void AimOrthoCamera(kyrcore::CRenderSystem& render, float width, float height) {

@@ -27,6 +27,9 @@ SDL_Window* OpenGlWindow(const char* title, int width, int height);
 
 // The game's camera for the interface: from above, +Z up the screen, the 40 x 30 interface world.
 void AimInterfaceCamera(kyrcore::CRenderSystem& render);
+// The folders of the salon's models and textures: the game's own and the interface's.
+void AddSalonArt(kyrcore::CRenderSystem& render);
+
 // An orthographic camera on a width x height piece of the floor, seen from above with +Z up the
 // screen; the sprites drawn flat (bubbles, hearts, the interface) see the same piece.
 void AimOrthoCamera(kyrcore::CRenderSystem& render, float width, float height);
