@@ -33,8 +33,9 @@ constexpr const char* kSource = "Source\\Interface\\HintManager";
 
 bool TipsOn() { return gCurrentPlayer.bShowTips == 1; }
 
-// Reads the "Hint" of each key's element into its entry; keys without an element are left alone.
-void LoadTable(const TiXmlElement* root, SHintEntry* entries, int count, const char* const* keys) {
+}  // namespace
+
+void LoadHintTable(const TiXmlElement* root, SHintEntry* entries, int count, const char* const* keys) {
   for (int i = 0; i < count; ++i) {
     const TiXmlElement* element = kyrgame::LayoutChild(root, keys[i]);
     if (!element) continue;
@@ -44,8 +45,6 @@ void LoadTable(const TiXmlElement* root, SHintEntry* entries, int count, const c
     entries[i].bLoaded = hint && GetHintParamFromXml(hint, entries[i].mParam, count, keys) ? 1 : 0;
   }
 }
-
-}  // namespace
 
 CHintManager::CHintManager() = default;
 
@@ -73,7 +72,7 @@ bool CHintManager::Init(const TiXmlElement* root) {
     return false;
   }
   pBox->mOnSeen = [this] { MarkSeen(); };
-  LoadTable(root, mTutorialHints, kTutorialHints, kTutorialHintKeys);
+  LoadHintTable(root, mTutorialHints, kTutorialHints, kTutorialHintKeys);
   SetHintService(this);
   return true;
 }
@@ -90,7 +89,7 @@ bool CHintManager::LoadLevelHints(const TiXmlElement* root) {
     kyrcore::Report(kSource, __LINE__, "Null pointer RootTeg");
     return false;
   }
-  LoadTable(root, mLevelHints, kLevelHintCount, kLevelHintKeys);
+  LoadHintTable(root, mLevelHints, kLevelHintCount, kLevelHintKeys);
   if (pBox) pBox->ResetArrows();
   return true;
 }

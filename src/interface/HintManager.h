@@ -19,6 +19,9 @@ struct SHintEntry {
   SHintParam mParam;
 };
 
+// Reads the "Hint" of each key's element into its entry; keys without an element are left alone.
+void LoadHintTable(const TiXmlElement* root, SHintEntry* entries, int count, const char* const* keys);
+
 constexpr int kLevelHintCount = 12;
 constexpr int kTutorialHints = SPlayerInfo::kTutorialHintCount;
 constexpr int kHintBigAnimalStation = 20;  // yields to any other hint

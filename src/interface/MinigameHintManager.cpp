@@ -4,7 +4,6 @@
 #include "core/Log.h"
 #include "core/Xml.h"
 #include "gui/GUIBaseMessageBox.h"
-#include "gui/LayoutRead.h"
 
 CMinigameHintManager* gMinigameHintManager = nullptr;
 
@@ -54,14 +53,7 @@ bool CMinigameHintManager::Init(const TiXmlElement* root) {
     kyrcore::Report(kSource, __LINE__, "Init HintBox");
     return false;
   }
-  for (int i = 0; i < kMinigameHintCount; ++i) {
-    const TiXmlElement* element = kyrgame::LayoutChild(root, kMinigameHintKeys[i]);
-    if (!element) continue;
-    mHints[i].bShown = 0;
-    const TiXmlElement* hint = kyrgame::LayoutChild(element, "Hint");
-    mHints[i].bLoaded =
-        hint && GetHintParamFromXml(hint, mHints[i].mParam, kMinigameHintCount, kMinigameHintKeys) ? 1 : 0;
-  }
+  LoadHintTable(root, mHints, kMinigameHintCount, kMinigameHintKeys);
   return true;
 }
 

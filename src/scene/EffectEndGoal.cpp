@@ -1,6 +1,5 @@
 #include "scene/EffectEndGoal.h"
 
-#include "base/GameGlobals.h"
 #include "core/Log.h"
 #include "game/StaticObject3D.h"
 
@@ -10,11 +9,9 @@ using kyrmath::Vec3;
 
 namespace {
 
-constexpr float kLift = 45.0f;
 constexpr float kFlightTime = 0.4f;
 constexpr float kFlightRate = 3.125f;  // the ring and the icon arrive a little before the phase ends
 constexpr float kRaysTime = 1.2f;
-constexpr float kFadeTime = 0.2f;
 constexpr float kRaySpin = 0.6f;
 constexpr float kFlightStartZ = 14.254f;
 const float kFlightStartX[CEffectEndGoal::kGoalCount] = {-6.185f, 6.405f};
@@ -26,20 +23,11 @@ constexpr const char* kSource = "Source\\EndEffect";
 
 }  // namespace
 
-bool CEffectEndGoal::Init() {
-  for (int i = 0; i < kPartCount; ++i) {
-    CSimpleObject& part = mParts[i];
-    part.LoadModel(gCore, "End_goal.KYRM", kPartNames[i], 1, 2, 1, 0, 1);
-    vBase[i] = part.GetPosition() + Vec3(0, kLift, 0);
-    part.SetPosition(vBase[i].x, vBase[i].y, vBase[i].z);
-    mList.Add(&part);
-  }
-  mList.SortByDepth();
-  return true;
-}
+CEffectEndGoal::CEffectEndGoal() : CEndEffect(mParts, vBase, kPartCount, kLight, kRaysTime) {}
 
-void CEffectEndGoal::Release() {
-  for (CSimpleObject& part : mParts) part.Release();
+bool CEffectEndGoal::Init() {
+  LoadParts("End_goal.KYRM", kPartNames);
+  return true;
 }
 
 void CEffectEndGoal::Start(int id) {
@@ -72,31 +60,7 @@ void CEffectEndGoal::Stop() {
   nGoal = kGoalMoney;
 }
 
-void CEffectEndGoal::Update(float dt, const Vec3*) {
-  if (!bVisible) return;
-  fTimer += dt;
-  switch (nPhase) {
-    case 0:
-      UpdateFlight();
-      break;
-    case 1:
-      if (fTimer >= kRaysTime) {
-        nPhase = 2;
-        fTimer = 0.0f;
-        break;
-      }
-      UpdateRays(dt, fTimer / kRaysTime);
-      break;
-    case 2:
-      FadeAllButLight(1.0f - std::min(1.0f, fTimer / kFadeTime));
-      if (fTimer >= kFadeTime) nPhase = 3;
-      break;
-    default:
-      break;
-  }
-}
-
-void CEffectEndGoal::UpdateFlight() {
+void CEffectEndGoal::UpdateArrival() {
   float k = std::min(1.0f, kFlightRate * fTimer);
   if (fTimer >= kFlightTime) {
     k = 1.0f;
@@ -117,13 +81,4 @@ void CEffectEndGoal::UpdateRays(float dt, float k) {
     ray.SetAlpha(alpha);
     if (ray.pModel) ray.pModel->RotateAxisY(i == kRays2 ? kRaySpin * dt : -kRaySpin * dt);
   }
-}
-
-void CEffectEndGoal::FadeAllButLight(float alpha) {
-  for (int i = 0; i < kPartCount; ++i)
-    if (i != kLight) mParts[i].SetAlpha(alpha);
-}
-
-void CEffectEndGoal::Render() {
-  if (bVisible) mList.RenderAll();
 }

@@ -13,11 +13,9 @@ using kyrmath::Vec3;
 namespace {
 
 constexpr int kSoundLevelEnd = 14;
-constexpr float kLift = 45.0f;
 constexpr float kFlyInDepth = 15.0f;
 constexpr float kFlyInTime = 0.5f;
 constexpr float kRaysTime = 2.35f;
-constexpr float kFadeTime = 0.2f;
 constexpr float kRaySpin = 0.6f;
 
 const char* const kPartNames[CEffectEndLevel::kPartCount] = {
@@ -35,20 +33,11 @@ void StopMusic() {
 
 }  // namespace
 
-bool CEffectEndLevel::Init() {
-  for (int i = 0; i < kPartCount; ++i) {
-    CSimpleObject& part = mParts[i];
-    part.LoadModel(gCore, "End_lvl.KYRM", kPartNames[i], 1, 2, 1, 0, 1);
-    vBase[i] = part.GetPosition() + Vec3(0, kLift, 0);
-    part.SetPosition(vBase[i].x, vBase[i].y, vBase[i].z);
-    mList.Add(&part);
-  }
-  mList.SortByDepth();
-  return true;
-}
+CEffectEndLevel::CEffectEndLevel() : CEndEffect(mParts, vBase, kPartCount, kLight, kRaysTime) {}
 
-void CEffectEndLevel::Release() {
-  for (CSimpleObject& part : mParts) part.Release();
+bool CEffectEndLevel::Init() {
+  LoadParts("End_lvl.KYRM", kPartNames);
+  return true;
 }
 
 void CEffectEndLevel::Start(int medal) {
@@ -80,31 +69,7 @@ void CEffectEndLevel::Stop() {
   fTimer = 0.0f;
 }
 
-void CEffectEndLevel::Update(float dt, const Vec3*) {
-  if (!bVisible) return;
-  fTimer += dt;
-  switch (nPhase) {
-    case 0:
-      UpdateFlyIn();
-      break;
-    case 1:
-      if (fTimer >= kRaysTime) {
-        nPhase = 2;
-        fTimer = 0.0f;
-        break;
-      }
-      UpdateRays(dt, fTimer / kRaysTime);
-      break;
-    case 2:
-      FadeAllButLight(1.0f - std::min(1.0f, fTimer / kFadeTime));
-      if (fTimer >= kFadeTime) nPhase = 3;
-      break;
-    default:
-      break;
-  }
-}
-
-void CEffectEndLevel::UpdateFlyIn() {
+void CEffectEndLevel::UpdateArrival() {
   float k = fTimer / kFlyInTime;
   if (k >= 1.0f) {
     k = 1.0f;
@@ -128,13 +93,4 @@ void CEffectEndLevel::UpdateRays(float dt, float k) {
     ray.SetAlpha(alpha);
     ray.pModel->RotateAxisY(turn[i == kRays2 ? 0 : 1]);
   }
-}
-
-void CEffectEndLevel::FadeAllButLight(float alpha) {
-  for (int i = 0; i < kPartCount; ++i)
-    if (i != kLight) mParts[i].SetAlpha(alpha);
-}
-
-void CEffectEndLevel::Render() {
-  if (bVisible) mList.RenderAll();
 }

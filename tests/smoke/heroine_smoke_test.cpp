@@ -66,10 +66,7 @@ protected:
     Params.Height = kHeight;
     ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
     ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
-    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
-      Render().AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface"})
-      Render().AddTexturePath(folder);
+    smoke::AddSalonArt(Render());
     gCore = &Core;
     gRenderSys = &Render();
     SetUpCameraAndLight();
@@ -90,22 +87,8 @@ protected:
   }
 
   void SetUpCameraAndLight() {
-    gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
-    gCamera.SetFovX(kWorldWidth);
-    gCamera.SetFovY(kWorldHeight);
-    gCamera.SetFarDist(100.0f);
-    gCamera.SetNearDist(0.1f);
-    gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
-    gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
-    gCamera.Update(0.0f, nullptr);
-    Render().Set2DOrthoInfo(kWorldWidth, kWorldHeight);
-    Light = std::make_unique<kyrgame::CGameLight>(&Render());
-    Light->Init("Light");
-    Light->SetType(3);
-    Light->SetDiffuse(kyrmath::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
-    Light->SetAmbient(kyrmath::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    Light->SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f));
-    Render().SetRenderState(kyrcore::RS_AMBIENT, 0xFFFFFFFFu);
+    smoke::AimOrthoCamera(Render(), kWorldWidth, kWorldHeight);
+    Light = smoke::MakeTopLight(Render(), 0xFFFFFFFFu);
   }
 
   void LoadHandItems() {

@@ -88,19 +88,8 @@ protected:
   }
 
   void SetUpCameraAndLight() {
-    gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
-    gCamera.SetFovX(40.0f);
-    gCamera.SetFovY(30.0f);
-    gCamera.SetFarDist(100.0f);
-    gCamera.SetNearDist(0.1f);
-    smoke::AimInterfaceCamera(Render());
-    Light = std::make_unique<kyrgame::CGameLight>(&Render());
-    Light->Init("Light");
-    Light->SetType(3);
-    Light->SetDiffuse(kyrmath::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
-    Light->SetAmbient(kyrmath::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
-    Light->SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f));
-    Render().SetRenderState(kyrcore::RS_AMBIENT, 0xFFC8C8C8u);
+    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
+    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
   }
 
   // One frame drawn as the game draws a screen; the picture is read before it is shown.

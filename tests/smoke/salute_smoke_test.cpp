@@ -38,12 +38,7 @@ protected:
     Render().AddTexturePath("Data\\Textures\\Particle");
     gCore = &Core;
     gRenderSys = &Render();
-    gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
-    gCamera.SetFovX(40.0f);
-    gCamera.SetFovY(30.0f);
-    gCamera.SetFarDist(100.0f);
-    gCamera.SetNearDist(0.1f);
-    smoke::AimInterfaceCamera(Render());
+    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
     kyrcore::SRand(21);
     ASSERT_TRUE(gParticleManager.Init());
     ASSERT_TRUE(Salute.Load());

@@ -28,11 +28,43 @@ SDL_Window* OpenGlWindow(const char* title, int width, int height) {
   return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL);
 }
 
-void AimInterfaceCamera(kyrcore::CRenderSystem& render) {
+namespace {
+
+void LookDown(kyrcore::CRenderSystem& render, float width, float height) {
   gCamera.SetPosition(kyrmath::Vec3(0.0f, 50.0f, 0.0f));
   gCamera.SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f), kyrmath::Vec3(0.0f, 0.0f, 1.0f));
   gCamera.Update(0.0f, nullptr);
-  render.Set2DOrthoInfo(40.0f, 30.0f);
+  render.Set2DOrthoInfo(width, height);
+}
+
+}  // namespace
+
+void AddSalonArt(kyrcore::CRenderSystem& render) {
+  for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
+    render.AddModelPath(folder);
+  for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface"}) render.AddTexturePath(folder);
+}
+
+void AimInterfaceCamera(kyrcore::CRenderSystem& render) { LookDown(render, 40.0f, 30.0f); }
+
+void AimOrthoCamera(kyrcore::CRenderSystem& render, float width, float height) {
+  gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
+  gCamera.SetFovX(width);
+  gCamera.SetFovY(height);
+  gCamera.SetFarDist(100.0f);
+  gCamera.SetNearDist(0.1f);
+  LookDown(render, width, height);
+}
+
+std::unique_ptr<kyrgame::CGameLight> MakeTopLight(kyrcore::CRenderSystem& render, uint32_t ambient) {
+  auto light = std::make_unique<kyrgame::CGameLight>(&render);
+  light->Init("Light");
+  light->SetType(3);
+  light->SetDiffuse(kyrmath::Vec4(1.0f, 1.0f, 1.0f, 1.0f));
+  light->SetAmbient(kyrmath::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  light->SetDirection(kyrmath::Vec3(0.0f, -1.0f, 0.0f));
+  render.SetRenderState(kyrcore::RS_AMBIENT, ambient);
+  return light;
 }
 
 void DrawGreenSquare(kyrcore::CRenderSystem& render) {

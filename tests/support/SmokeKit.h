@@ -2,6 +2,7 @@
 // What the visual smoke tests share: the real display instead of the headless drivers, a GL window,
 // the game's interface camera, a green test square, and the drawn frame read back, saved as a PNG and
 // searched for colours.
+#include "game/GameLight.h"
 #include "math/KyrMath.h"
 #include "render/RenderSystem.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,15 @@ SDL_Window* OpenGlWindow(const char* title, int width, int height);
 
 // The game's camera for the interface: from above, +Z up the screen, the 40 x 30 interface world.
 void AimInterfaceCamera(kyrcore::CRenderSystem& render);
+// The folders of the salon's models and textures: the game's own and the interface's.
+void AddSalonArt(kyrcore::CRenderSystem& render);
+
+// An orthographic camera on a width x height piece of the floor, seen from above with +Z up the
+// screen; the sprites drawn flat (bubbles, hearts, the interface) see the same piece.
+void AimOrthoCamera(kyrcore::CRenderSystem& render, float width, float height);
+
+// The scenes' one light: white, straight down, with no ambient of its own; the scene's ambient is given.
+std::unique_ptr<kyrgame::CGameLight> MakeTopLight(kyrcore::CRenderSystem& render, uint32_t ambient);
 
 // A green square, 0xFF20C040, at screen pixels (20, 600) - (120, 700), as the logo and the cursor are drawn.
 void DrawGreenSquare(kyrcore::CRenderSystem& render);
