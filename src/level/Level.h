@@ -14,6 +14,7 @@
 
 class CGroupBuyer;
 class CGroupComing;
+class CStation;
 class TiXmlElement;
 
 // One of the two goals of a level.
@@ -131,6 +132,31 @@ public:
   CSimpleObject objTalismanOn;
   kyrcore::CMesh mTalismanMesh[kTalismanCount];
   kyrcore::CMesh mTalismanMeshOn[kTalismanCount];
+
+  // The heroine's tasks and the player's mouse in the salon.
+  // What lies under the mouse this frame; category is also the cursor shape (0 nothing, 1 action,
+  // 2 repair, 3 cleaning, 4 shampoo, 5 grab).
+  struct SPick {
+    float depth = -10000.0f;
+    int kind = -1;  // 0 a seated customer, 2 a waiting group, 4 a station, 8 the TV, 16 help at a station
+    int target = -1;
+    int category = 0;
+    uint8_t refused = 0;  // a customer under the mouse whose wish is taken, blocked or over
+  };
+  static const int kGoodsPrice[kGoodsCount];
+  std::vector<CStation*> vStations;  // the stations in play, in list order; not owned
+  CGroupBuyer* vWaiting[3] = {};     // the groups on the three wait-queue places; not owned
+  SPick mPick;
+  // The task the heroine has reached, carried out once per frame.
+  void ExecuteSellerTask(float dt);
+  // The mouse during play (the HUD's pick area first): what lies under it, and a left click on it.
+  void ProcessInput(bool leftClick, bool rightClick);
+  void PickAt(const kyrmath::Vec3& mouse);
+  void ClickPick();
+  // Opens the station minigame of kind; false sends the task down the skipped-minigame path.
+  bool OpenMinigame(int kind, int buyerType, int param);
+  CGroupBuyer* GroupById(int id) const;
+  CStation* StationAt(int index) const;
 
 private:
   // The set-up that depends only on the bought upgrades: workers, stations per kind, goods.

@@ -1,0 +1,208 @@
+// The player's mouse in the salon: what lies under it (the deepest of the TV, the stations and their
+// bubbles, the waiting groups and the seated customers) and what a left click on it means, mostly an
+// action queued for the heroine.
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/SellerAction.h"
+#include "base/Services.h"
+#include "base/Sounds.h"
+#include "characters/GroupBuyer.h"
+#include "characters/Seller.h"
+#include "characters/Station.h"
+#include "core/Log.h"
+#include "sound/Sound.h"
+
+namespace {
+
+constexpr const char* kSource = "Source\\Level";
+constexpr float kFarZ = 15.0f;  // beyond it the mouse is over the wall, not the salon floor
+constexpr int kSoundClickObject = 8;  // "Click_Predmet"
+constexpr int kSoundTakeTo = 48;      // "Take_To"
+constexpr int kSoundClickNo = 51;     // "Think_Click_No"
+constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
+constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
+constexpr int kPickupFood = 1;
+constexpr int kPickupShampoo = 2;
+
+void PlaySound(int index) {
+  if (kyrsound::CSound* s = gSounds[index]) {
+    s->Stop(0.0f);
+    s->Play(0, 0.0f);
+  }
+}
+
+SSellerAction Action(int task, int target, int dest, int itemKind = -1, int itemId = -1, int pick = -1) {
+  SSellerAction a;
+  a.itemKind = itemKind;
+  a.itemId = itemId;
+  a.task = task;
+  a.target = target;
+  a.pickPoint = pick;
+  a.destPoint = dest;
+  return a;
+}
+
+bool CanQueue() { return gSeller && gSeller->bCanQueue; }
+
+bool Refuses(const CThinkBubble& b) { return b.bSelected || b.bAlt || b.bExpired; }
+
+void Offer(CLevel::SPick& pick, float depth, int kind, int target, int category) {
+  if (pick.category != 0 && depth <= pick.depth) return;
+  pick = {depth, kind, target, category, pick.refused};
+}
+
+// The pick kind and cursor of a station that was hit, or kind -1 when a click on it means nothing now.
+void StationPick(const CLevel& level, const CStation& s, CLevel::SPick& pick) {
+  const bool handsFree = !gSeller || !gSeller->pGroup;
+  const bool working = s.state == CStation::kWorking || s.state == CStation::kRepair;
+  if (level.bHelpAllowed && s.ID_procedure != CStation::kBowl && working && !s.bTaskQueued && handsFree) {
+    pick.kind = 16;
+    pick.category = 1;
+  } else if (!s.bubbleWish.IsInactive()) {
+    if (s.bubbleWish.bSelected) pick.kind = pick.target = -1;
+    else pick.category = 1;
+  } else if (!s.bTaskQueued && handsFree && s.state == CStation::kFree && s.bNeedClear) {
+    pick.category = 3;
+  } else if (!s.bTaskQueued && handsFree && s.state == CStation::kFree && s.bNeedShampoo) {
+    pick.category = 4;
+  } else if (!s.bTaskQueued && handsFree && s.state == CStation::kFree && s.fWear > 0.1f && gCurrentPlayer.bStationBreakSeen) {
+    pick.category = 2;
+  } else {
+    pick.kind = pick.target = -1;
+  }
+}
+
+}  // namespace
+
+void CLevel::PickAt(const kyrmath::Vec3& mouse) {
+  mPick = SPick();
+  float depth = 0.0f;
+  if (objTV.HitTest(mouse, depth)) Offer(mPick, depth, 8, 0, 1);
+  for (size_t i = 0; i < vStations.size(); ++i) {
+    const CStation& s = *vStations[i];
+    bool hit = !s.bubbleWish.IsInactive() && s.bubbleWish.bHover;
+    if (hit) depth = s.bubbleWish.mPos.y;
+    hit = hit || s.HitTest(mouse, depth);
+    if (!hit || (mPick.category != 0 && depth <= mPick.depth)) continue;
+    mPick = {depth, 4, static_cast<int>(i), 0, mPick.refused};
+    StationPick(*this, s, mPick);
+  }
+  for (int place = 0; place < 3; ++place) {
+    const CGroupBuyer* g = vWaiting[place];
+    if (!g || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
+    if (g->HitTest(mouse, depth)) Offer(mPick, depth, 2, place, 5);
+  }
+  for (const CGroupBuyer* c : vGroupsInSalon) {
+    if (!c->IsSeated()) continue;
+    const bool hit = c->mBubble.bHover || c->HitTest(mouse, depth);
+    if (!hit) continue;
+    if (Refuses(c->mBubble)) mPick.refused = 1;
+    else Offer(mPick, c->mPos.y, 0, c->ID, 1);
+  }
+}
+
+void CLevel::ProcessInput(bool leftClick, bool rightClick) {
+  (void)rightClick;  // only a left click acts; the right one matters for a held cup, leaflet or group
+  const IHudService* hud = HudService();
+  mPick = SPick();
+  if (!hud || nMinigame >= 0 || hud->PickClick(gMouseWorld) >= 0 || gMouseWorld.z >= kFarZ) return;
+  PickAt(gMouseWorld);
+  if (!leftClick) return;
+  if (mPick.refused) PlaySound(kSoundClickNo);
+  ClickPick();
+}
+
+namespace {
+
+// A seated customer's wish: the heroine is sent for it.
+void ClickCustomer(CLevel& level, CGroupBuyer& c) {
+  CThinkBubble& b = c.mBubble;
+  if (!CanQueue() || b.IsInactive() || Refuses(b)) return;
+  if (b.nKind == kThinkGoods) {
+    if (gSeller->AddAction(Action(TASK_GOODS_ORDER, c.ID, c.nPathPoint))) {
+      b.Select(false);
+      if (IHintService* hints = HintService()) hints->ShowHint(kHintGoodsStart);
+    }
+  } else if (b.nKind == kThinkProcedure) {
+    b.EndSwap();
+    const int kind = b.nIcon;
+    if (kind < 0 || kind >= CLevel::kKindCount) return;
+    int& reserved = level.nKindCounter[kind];
+    if (reserved < 0) {
+      kyrcore::Report(kSource, __LINE__, "ClickProcedure < 0", kyrcore::LogLevel::Warning);
+      reserved = 0;
+    }
+    // Stations of one kind are taken in list order: the first `reserved` of them already wait for a pet.
+    int seen = 0;
+    for (size_t i = 0; i < level.vStations.size(); ++i) {
+      CStation& s = *level.vStations[i];
+      if (s.ID_procedure != kind || seen++ < reserved || !s.IsFree() || s.bTaskQueued) continue;
+      const int task = kind == CStation::kStyle ? TASK_PUT_ON_STYLE_STATION : TASK_PUT_ON_STATION;
+      if (!gSeller->AddAction(Action(task, static_cast<int>(i), s.nPathPoint, TASK_TAKE_ANIMAL, c.ID,
+                                     c.nPathPoint)))
+        return;
+      b.Select(false);
+      ++reserved;
+      s.bTaskQueued = 1;
+      if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintProcedure);
+      return;
+    }
+  } else if (b.nKind == kThinkPayment || b.nKind == kThinkOrder) {
+    if (gSeller->AddAction(Action(b.nKind, c.ID, c.nPathPoint))) b.Select(false);
+  }
+}
+
+void ClickStation(CStation& s, int index, int category) {
+  if (!CanQueue()) return;
+  SSellerAction a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint);
+  if (category == 1 && s.ID_procedure == CStation::kBowl) {
+    a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint, s.bubbleWish.nKind, s.bubbleWish.nIcon, kPickupFood);
+  } else if (category == 1 && s.state == CStation::kWaitFinish) {
+    a.task = TASK_FINISH_STYLE;
+  } else if (category == 2) {
+    PlaySound(kSoundClickObject);
+    s.bTaskQueued = 1;
+    s.SetNeedRemont();
+    return;
+  } else if (category == 4) {
+    a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint, TASK_TAKE_SHAMPOO, 0, kPickupShampoo);
+  }
+  if (!gSeller->AddAction(a)) return;
+  if (category != 1) s.bTaskQueued = 1;
+  s.bubbleWish.Select(false);
+}
+
+}  // namespace
+
+void CLevel::ClickPick() {
+  switch (mPick.kind) {
+    case 0:
+      if (CGroupBuyer* c = GroupById(mPick.target)) ClickCustomer(*this, *c);
+      break;
+    case 2:
+      if (CGroupBuyer* g = vWaiting[mPick.target]) {
+        nHeldGroup = g->ID;
+        vGrabOffset = kyrmath::Vec3(g->mPos.x - gMouseWorld.x, 0.0f, g->mPos.z - gMouseWorld.z);
+        g->SetState(CGroupBuyer::kHeld);
+        PlaySound(kSoundTakeTo);
+      }
+      break;
+    case 4:
+      if (CStation* s = StationAt(mPick.target)) ClickStation(*s, mPick.target, mPick.category);
+      break;
+    case 8:
+      if (objTV.Use()) PlaySound(kSoundClickObject);
+      else PlaySound(kSoundClickNo);
+      break;
+    case 16:
+      if (CStation* s = StationAt(mPick.target); s && CanQueue() && s->StartForsage()) {
+        gSeller->AddAction(Action(TASK_HELP_STATION, mPick.target, s->nHelpPoint));
+        s->bTaskQueued = 1;
+        PlaySound(kSoundClickObject);
+      }
+      break;
+    default: break;
+  }
+}
