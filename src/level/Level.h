@@ -14,6 +14,7 @@
 
 class CGroupBuyer;
 class CGroupComing;
+class CManPlace;
 class CStation;
 class TiXmlElement;
 
@@ -145,7 +146,8 @@ public:
   };
   static const int kGoodsPrice[kGoodsCount];
   std::vector<CStation*> vStations;  // the stations in play, in list order; not owned
-  CGroupBuyer* vWaiting[3] = {};     // the groups on the three wait-queue places; not owned
+  CManPlace* vQueuePlaces[3] = {};   // the three wait-queue places; not owned
+  std::vector<CManPlace*> vChairs;   // the chairs in list order; not owned
   SPick mPick;
   // The task the heroine has reached, carried out once per frame.
   void ExecuteSellerTask(float dt);
@@ -153,6 +155,9 @@ public:
   void ProcessInput(bool leftClick, bool rightClick);
   void PickAt(const kyrmath::Vec3& mouse);
   void ClickPick();
+  // The held group follows the mouse over the chairs, showing the mood a neighbour would give it, and
+  // is seated or sent back to its queue place on a click.
+  void DragHeldGroup(bool leftClick, bool rightClick);
   // Opens the station minigame of kind; false sends the task down the skipped-minigame path.
   bool OpenMinigame(int kind, int buyerType, int param);
   CGroupBuyer* GroupById(int id) const;

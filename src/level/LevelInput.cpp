@@ -9,6 +9,7 @@
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "characters/GroupBuyer.h"
+#include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
 #include "core/Log.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr const char* kSource = "Source\\Level";
 constexpr float kFarZ = 15.0f;  // beyond it the mouse is over the wall, not the salon floor
 constexpr int kSoundClickObject = 8;  // "Click_Predmet"
+constexpr int kSoundTakeFrom = 47;    // "Take_From"
 constexpr int kSoundTakeTo = 48;      // "Take_To"
 constexpr int kSoundClickNo = 51;     // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
@@ -90,7 +92,7 @@ void CLevel::PickAt(const kyrmath::Vec3& mouse) {
     StationPick(*this, s, mPick);
   }
   for (int place = 0; place < 3; ++place) {
-    const CGroupBuyer* g = vWaiting[place];
+    const CGroupBuyer* g = vQueuePlaces[place] ? vQueuePlaces[place]->pSeat[0] : nullptr;
     if (!g || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
     if (g->HitTest(mouse, depth)) Offer(mPick, depth, 2, place, 5);
   }
@@ -104,10 +106,13 @@ void CLevel::PickAt(const kyrmath::Vec3& mouse) {
 }
 
 void CLevel::ProcessInput(bool leftClick, bool rightClick) {
-  (void)rightClick;  // only a left click acts; the right one matters for a held cup, leaflet or group
   const IHudService* hud = HudService();
   mPick = SPick();
   if (!hud || nMinigame >= 0 || hud->PickClick(gMouseWorld) >= 0 || gMouseWorld.z >= kFarZ) return;
+  if (nHeldGroup >= 0) {
+    DragHeldGroup(leftClick, rightClick);
+    return;
+  }
   PickAt(gMouseWorld);
   if (!leftClick) return;
   if (mPick.refused) PlaySound(kSoundClickNo);
@@ -182,7 +187,7 @@ void CLevel::ClickPick() {
       if (CGroupBuyer* c = GroupById(mPick.target)) ClickCustomer(*this, *c);
       break;
     case 2:
-      if (CGroupBuyer* g = vWaiting[mPick.target]) {
+      if (CGroupBuyer* g = vQueuePlaces[mPick.target]->pSeat[0]) {
         nHeldGroup = g->ID;
         vGrabOffset = kyrmath::Vec3(g->mPos.x - gMouseWorld.x, 0.0f, g->mPos.z - gMouseWorld.z);
         g->SetState(CGroupBuyer::kHeld);
@@ -205,4 +210,84 @@ void CLevel::ClickPick() {
       break;
     default: break;
   }
+}
+
+namespace {
+
+CGroupBuyer* FirstOccupant(const CManPlace& chair) {
+  for (CGroupBuyer* g : chair.pSeat)
+    if (g) return g;
+  return nullptr;
+}
+
+void ClearMoods(const std::vector<CGroupBuyer*>& groups) {
+  for (CGroupBuyer* g : groups) g->ClearNeighbourMood();
+}
+
+// Seated on a chair: the pair on a two-seat chair keep each other company.
+void SitDown(CManPlace& chair, CGroupBuyer& g) {
+  CGroupBuyer::ApplyNeighbourMood(chair.pSeat[0], chair.pSeat[1]);
+  PlaySound(kSoundTakeFrom);
+  if (chair.nPlaceCount < 2) {
+    g.SetState(CGroupBuyer::kSit);
+    return;
+  }
+  for (int seat = 0; seat < 2; ++seat) {
+    CGroupBuyer* other = chair.pSeat[1 - seat];
+    if (CGroupBuyer* occupant = chair.pSeat[seat]) {
+      occupant->pNeighbour = other;
+      if (occupant == &g) g.SetState(other ? CGroupBuyer::kTalk : CGroupBuyer::kSit);
+      else occupant->nNextPose = CGroupBuyer::kTalk;
+      occupant->ApplyNeighbourHearts();
+      occupant->ClearNeighbourMood();
+    }
+  }
+}
+
+}  // namespace
+
+void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
+  CGroupBuyer* g = GroupById(nHeldGroup);
+  if (!g) {
+    nHeldGroup = -1;
+    return;
+  }
+  const bool leaving = g->nState == CGroupBuyer::kLeaveAngry;
+  CManPlace* chosen = nullptr;
+  if (!leaving) {
+    for (CManPlace* chair : vChairs) chair->bHighlight = 0;
+    for (CManPlace* chair : vChairs)
+      if (chair->HitTestGroup(g) && (!chosen || chair->vSeat[0].y > chosen->vSeat[0].y)) chosen = chair;
+    for (CManPlace* chair : vChairs) chair->bHighlight = chair == chosen;
+    // The mood a neighbour would give shows before the drop, on both of them.
+    CGroupBuyer* neighbour = chosen ? FirstOccupant(*chosen) : nullptr;
+    for (CManPlace* chair : vChairs)
+      if (chair != chosen)
+        for (CGroupBuyer* other : chair->pSeat)
+          if (other) other->ClearNeighbourMood();
+    if (neighbour) {
+      CGroupBuyer::ApplyNeighbourMood(g, neighbour);
+      g->bMoodPreview = neighbour->bMoodPreview = 1;
+    } else {
+      g->ClearNeighbourMood();
+    }
+  }
+  if (!leftClick && !rightClick) return;
+  CManPlace* queuePlace = g->nPlaceKind == CManPlace::kQueue && g->nPlaceId >= 0 && g->nPlaceId < 3
+                              ? vQueuePlaces[g->nPlaceId]
+                              : nullptr;
+  if (leftClick && chosen && !leaving && chosen->TakeSeatAt(g, queuePlace, true)) {
+    SitDown(*chosen, *g);
+    g->fMeltTimer = 0.0f;
+    const int order[2] = {kThinkOrder, -1};
+    g->mBubble.Set(order, 0.0f, 0.0f);
+    ++nSeatedByDrag;
+  } else if (!leaving) {
+    g->SetState(CGroupBuyer::kQueue);
+    g->mAnimal.SetState(0);
+    PlaySound(kSoundTakeFrom);
+    if (queuePlace) g->SetPosition(&queuePlace->vSeat[0]);
+  }
+  ClearMoods(vGroupsInSalon);
+  nHeldGroup = -1;
 }

@@ -9,6 +9,7 @@
 #include "base/Services.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
+#include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
 #include "src/scene/LogRecorder.h"
@@ -298,4 +299,50 @@ TEST_F(LevelTasks, ACustomerWhoseWishIsTakenIsNotPicked) {
   EXPECT_EQ(level.mPick.kind, -1);
   EXPECT_EQ(level.mPick.refused, 1);
   EXPECT_TRUE(seller.mActions.empty());
+}
+
+// A held group over a free armchair is seated on a left click and waits for its order; a right click,
+// or a click over no chair, puts it back on its queue place.
+TEST_F(LevelTasks, AHeldGroupIsSeatedOnAChairOrReturnsToItsQueuePlace) {
+  struct Case {
+    bool left;
+    float x;  // where the group is dragged
+    int state;
+    int seated;
+  } cases[] = {{true, 0.0f, CGroupBuyer::kSit, 1}, {false, 0.0f, CGroupBuyer::kQueue, 0},
+               {true, 40.0f, CGroupBuyer::kQueue, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.x);
+    CManPlace queue, armchair;
+    queue.nPlaceCount = queue.nMaxBuyer = 1;
+    queue.nValue = CManPlace::kQueue;
+    queue.nId = 0;
+    const kyrmath::Vec3 queueAt(-20, 10, -5);
+    queue.SetPosition(&queueAt);
+    armchair.nPlaceCount = armchair.nMaxBuyer = 1;
+    armchair.nValue = CManPlace::kChair;
+    armchair.mRect = kyrmath::Rect2(-1, -1, 1, 1);
+    level.vQueuePlaces[0] = &queue;
+    level.vChairs = {&armchair};
+    level.nSeatedByDrag = 0;
+    CGroupBuyer& g = Customer(0);
+    g.mBubble.Reset();
+    g.nPlaceKind = g.nPlaceId = -1;
+    ASSERT_TRUE(queue.TakeSeat(&g));
+    g.nState = CGroupBuyer::kHeld;
+    level.nHeldGroup = 0;
+    g.mRect = kyrmath::Rect2(c.x - 1, -1, c.x + 1, 1);
+    level.ProcessInput(false, false);
+    EXPECT_EQ(armchair.bHighlight, c.x == 0.0f);
+    EXPECT_EQ(level.nHeldGroup, 0);  // still held without a click
+    level.ProcessInput(c.left, !c.left);
+    EXPECT_EQ(level.nHeldGroup, -1);
+    EXPECT_EQ(g.nState, c.state);
+    EXPECT_EQ(armchair.pSeat[0] == &g, c.seated == 1);
+    EXPECT_EQ(level.nSeatedByDrag, c.seated);
+    EXPECT_EQ(g.mBubble.nKind, c.seated ? kThinkOrder : kThinkNone);
+    EXPECT_EQ(queue.pSeat[0] == &g, c.seated == 0);
+    level.vQueuePlaces[0] = nullptr;
+    level.vChairs.clear();
+  }
 }
