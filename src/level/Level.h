@@ -14,7 +14,9 @@
 
 class CGroupBuyer;
 class CGroupComing;
+class CCoffeePot;
 class CManPlace;
+class CReklama;
 class CStation;
 class TiXmlElement;
 
@@ -148,6 +150,8 @@ public:
   std::vector<CStation*> vStations;  // the stations in play, in list order; not owned
   CManPlace* vQueuePlaces[3] = {};   // the three wait-queue places; not owned
   std::vector<CManPlace*> vChairs;   // the chairs in list order; not owned
+  CCoffeePot* pCoffeePot = nullptr;  // not owned; its cup is in hand while taken
+  CReklama* pLeaflets = nullptr;     // the leaflet stand; not owned
   SPick mPick;
   // The task the heroine has reached, carried out once per frame.
   void ExecuteSellerTask(float dt);
@@ -158,6 +162,11 @@ public:
   // The held group follows the mouse over the chairs, showing the mood a neighbour would give it, and
   // is seated or sent back to its queue place on a click.
   void DragHeldGroup(bool leftClick, bool rightClick);
+  bool CupInHand() const;
+  bool LeafletInHand() const;
+  // A cup or a leaflet handed to a seated customer; false when the customer cannot take it.
+  void GiveCup(CGroupBuyer& c);
+  void GiveLeaflet(CGroupBuyer& c);
   // Opens the station minigame of kind; false sends the task down the skipped-minigame path.
   bool OpenMinigame(int kind, int buyerType, int param);
   CGroupBuyer* GroupById(int id) const;

@@ -12,19 +12,29 @@
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
+#include "scene/CoffeePot.h"
+#include "scene/Reklama.h"
 #include "core/Log.h"
 #include "sound/Sound.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr float kFarZ = 15.0f;  // beyond it the mouse is over the wall, not the salon floor
-constexpr int kSoundClickObject = 8;  // "Click_Predmet"
-constexpr int kSoundTakeFrom = 47;    // "Take_From"
-constexpr int kSoundTakeTo = 48;      // "Take_To"
-constexpr int kSoundClickNo = 51;     // "Think_Click_No"
+constexpr float kFarZ = 15.0f;          // beyond it the mouse is over the wall, not the salon floor
+constexpr int kSoundClickObject = 8;    // "Click_Predmet"
+constexpr int kSoundTakeFrom = 47;      // "Take_From"
+constexpr int kSoundTakeTo = 48;        // "Take_To"
+constexpr int kSoundClickNo = 51;       // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
 constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
+constexpr int kHintAny = 20;
+constexpr int kHintCoffee = 31;       // "coffee"
+constexpr int kHintCoffeeStart = 32;  // "start_coffee"
+constexpr int kHintLeaflets = 33;     // "reklama"
+constexpr int kMinigameCoffee = 6;
+constexpr int kMinigameLeaflet = 7;
 constexpr int kPickupFood = 1;
 constexpr int kPickupShampoo = 2;
 
@@ -46,6 +56,12 @@ SSellerAction Action(int task, int target, int dest, int itemKind = -1, int item
   return a;
 }
 
+// No hint is on screen but the one the prop's own tutorial shows (or the general one).
+bool HintAllows(int hint) {
+  const IHintService* hints = HintService();
+  return !hints || !hints->IsActive() || hints->IsHint(hint) || hints->IsHint(kHintAny);
+}
+
 bool CanQueue() { return gSeller && gSeller->bCanQueue; }
 
 bool Refuses(const CThinkBubble& b) { return b.bSelected || b.bAlt || b.bExpired; }
@@ -57,19 +73,21 @@ void Offer(CLevel::SPick& pick, float depth, int kind, int target, int category)
 
 // The pick kind and cursor of a station that was hit, or kind -1 when a click on it means nothing now.
 void StationPick(const CLevel& level, const CStation& s, CLevel::SPick& pick) {
-  const bool handsFree = !gSeller || !gSeller->pGroup;
+  const bool handsFree = (!gSeller || !gSeller->pGroup) && !level.CupInHand() && !level.LeafletInHand();
   const bool working = s.state == CStation::kWorking || s.state == CStation::kRepair;
   if (level.bHelpAllowed && s.ID_procedure != CStation::kBowl && working && !s.bTaskQueued && handsFree) {
     pick.kind = 16;
     pick.category = 1;
   } else if (!s.bubbleWish.IsInactive()) {
     if (s.bubbleWish.bSelected) pick.kind = pick.target = -1;
-    else pick.category = 1;
+    else
+      pick.category = 1;
   } else if (!s.bTaskQueued && handsFree && s.state == CStation::kFree && s.bNeedClear) {
     pick.category = 3;
   } else if (!s.bTaskQueued && handsFree && s.state == CStation::kFree && s.bNeedShampoo) {
     pick.category = 4;
-  } else if (!s.bTaskQueued && handsFree && s.state == CStation::kFree && s.fWear > 0.1f && gCurrentPlayer.bStationBreakSeen) {
+  } else if (!s.bTaskQueued && handsFree && s.state == CStation::kFree && s.fWear > 0.1f &&
+             gCurrentPlayer.bStationBreakSeen) {
     pick.category = 2;
   } else {
     pick.kind = pick.target = -1;
@@ -91,17 +109,26 @@ void CLevel::PickAt(const kyrmath::Vec3& mouse) {
     mPick = {depth, 4, static_cast<int>(i), 0, mPick.refused};
     StationPick(*this, s, mPick);
   }
-  for (int place = 0; place < 3; ++place) {
+  const bool itemInHand = CupInHand() || LeafletInHand();
+  for (int place = 0; place < 3 && !itemInHand; ++place) {
     const CGroupBuyer* g = vQueuePlaces[place] ? vQueuePlaces[place]->pSeat[0] : nullptr;
     if (!g || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
     if (g->HitTest(mouse, depth)) Offer(mPick, depth, 2, place, 5);
   }
+  if (!itemInHand && pCoffeePot && HintAllows(kHintCoffee) && pCoffeePot->HitTest(mouse, depth))
+    Offer(mPick, depth, 9, 0, 5);
+  if (!itemInHand && pLeaflets && HintAllows(kHintLeaflets) && pLeaflets->HitTest(mouse, depth)) {
+    Offer(mPick, depth, 10, 0, 5);
+    pLeaflets->SetHighlight(true);
+  }
   for (const CGroupBuyer* c : vGroupsInSalon) {
     if (!c->IsSeated()) continue;
-    const bool hit = c->mBubble.bHover || c->HitTest(mouse, depth);
+    const bool hit =
+        c->mBubble.bHover || c->HitTest(mouse, depth) || (itemInHand && c->mBubble.HitTestPoint(mouse));
     if (!hit) continue;
-    if (Refuses(c->mBubble)) mPick.refused = 1;
-    else Offer(mPick, c->mPos.y, 0, c->ID, 1);
+    if (Refuses(c->mBubble) && !itemInHand) mPick.refused = 1;
+    else
+      Offer(mPick, c->mPos.y, 0, c->ID, 1);
   }
 }
 
@@ -114,9 +141,52 @@ void CLevel::ProcessInput(bool leftClick, bool rightClick) {
     return;
   }
   PickAt(gMouseWorld);
-  if (!leftClick) return;
-  if (mPick.refused) PlaySound(kSoundClickNo);
-  ClickPick();
+  if (!leftClick && !rightClick) return;
+  const bool cup = CupInHand();
+  const bool leaflet = LeafletInHand();
+  if (leftClick) {
+    if (mPick.refused) PlaySound(kSoundClickNo);
+    ClickPick();
+  }
+  // What was in hand before the click and was not given goes back.
+  if (cup && CupInHand() && pCoffeePot->PutItem()) PlaySound(kSoundTakeFrom);
+  if (leaflet && LeafletInHand() && pLeaflets->ReturnLeaflet()) PlaySound(kSoundTakeFrom);
+}
+
+bool CLevel::CupInHand() const { return pCoffeePot && pCoffeePot->bTaken; }
+
+bool CLevel::LeafletInHand() const { return pLeaflets && pLeaflets->bHeld; }
+
+void CLevel::GiveCup(CGroupBuyer& c) {
+  nMinigameGroup = c.ID;
+  nMinigameStation = -1;
+  if (!OpenMinigame(kMinigameCoffee, c.ID_type, -1)) {
+    // Served at once: the wish waits longer and the customer drinks, happier.
+    nMinigameGroup = -1;
+    const float share = pCoffeePot->nLevel >= 1 ? 0.75f : 0.5f;
+    c.mBubble.AddTime(std::max(share * c.mBubble.fTimeout, 45.0f));
+    c.mBubble.AddDelay(c.mBubble.nKind != kThinkNone ? pCoffeePot->fCupBonus : 5.0f);
+    c.SetState(CGroupBuyer::kDrink);
+    c.AddHearts(4);
+  }
+  // The cup is gone either way and the machine brews the next one.
+  pCoffeePot->bTaken = pCoffeePot->bReady = 0;
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintCoffeeStart);
+  PlaySound(kSoundTakeFrom);
+}
+
+void CLevel::GiveLeaflet(CGroupBuyer& c) {
+  if (c.mBubble.bSelected) return;
+  const int wish = c.mBubble.nKind == kThinkProcedure ? c.mBubble.nIcon : -1;
+  nMinigameGroup = c.ID;
+  nMinigameStation = -1;
+  if (!OpenMinigame(kMinigameLeaflet, c.ID_type, wish)) {
+    nMinigameGroup = -1;  // no leaflet window: the leaflet goes back to the stand
+    return;
+  }
+  c.fMeltTimer = 0.0f;
+  pLeaflets->UseLeaflet();
+  PlaySound(kSoundTakeFrom);
 }
 
 namespace {
@@ -145,8 +215,8 @@ void ClickCustomer(CLevel& level, CGroupBuyer& c) {
       CStation& s = *level.vStations[i];
       if (s.ID_procedure != kind || seen++ < reserved || !s.IsFree() || s.bTaskQueued) continue;
       const int task = kind == CStation::kStyle ? TASK_PUT_ON_STYLE_STATION : TASK_PUT_ON_STATION;
-      if (!gSeller->AddAction(Action(task, static_cast<int>(i), s.nPathPoint, TASK_TAKE_ANIMAL, c.ID,
-                                     c.nPathPoint)))
+      if (!gSeller->AddAction(
+              Action(task, static_cast<int>(i), s.nPathPoint, TASK_TAKE_ANIMAL, c.ID, c.nPathPoint)))
         return;
       b.Select(false);
       ++reserved;
@@ -184,7 +254,13 @@ void ClickStation(CStation& s, int index, int category) {
 void CLevel::ClickPick() {
   switch (mPick.kind) {
     case 0:
-      if (CGroupBuyer* c = GroupById(mPick.target)) ClickCustomer(*this, *c);
+      if (CGroupBuyer* c = GroupById(mPick.target)) {
+        if (CupInHand()) GiveCup(*c);
+        else if (LeafletInHand())
+          GiveLeaflet(*c);
+        else
+          ClickCustomer(*this, *c);
+      }
       break;
     case 2:
       if (CGroupBuyer* g = vQueuePlaces[mPick.target]->pSeat[0]) {
@@ -199,7 +275,14 @@ void CLevel::ClickPick() {
       break;
     case 8:
       if (objTV.Use()) PlaySound(kSoundClickObject);
-      else PlaySound(kSoundClickNo);
+      else
+        PlaySound(kSoundClickNo);
+      break;
+    case 9:
+      if (pCoffeePot->TakeItem()) PlaySound(kSoundTakeTo);
+      break;
+    case 10:
+      if (pLeaflets->TakeLeaflet()) PlaySound(kSoundTakeTo);
       break;
     case 16:
       if (CStation* s = StationAt(mPick.target); s && CanQueue() && s->StartForsage()) {
@@ -237,7 +320,8 @@ void SitDown(CManPlace& chair, CGroupBuyer& g) {
     if (CGroupBuyer* occupant = chair.pSeat[seat]) {
       occupant->pNeighbour = other;
       if (occupant == &g) g.SetState(other ? CGroupBuyer::kTalk : CGroupBuyer::kSit);
-      else occupant->nNextPose = CGroupBuyer::kTalk;
+      else
+        occupant->nNextPose = CGroupBuyer::kTalk;
       occupant->ApplyNeighbourHearts();
       occupant->ClearNeighbourMood();
     }

@@ -21,21 +21,21 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kSoundBowl = 28;       // "S_Miska"
-constexpr int kSoundTakeFrom = 47;   // "Take_From"
-constexpr int kSoundTakeTo = 48;     // "Take_To"
-constexpr int kSoundHelp = 61;       // "Varuv_help"
-constexpr int kTalentDryerComb = 10; // "RPG_Rascheska_Fen"
-constexpr int kTalentStyle = 15;     // "RPG_Style"
+constexpr int kSoundBowl = 28;        // "S_Miska"
+constexpr int kSoundTakeFrom = 47;    // "Take_From"
+constexpr int kSoundTakeTo = 48;      // "Take_To"
+constexpr int kSoundHelp = 61;        // "Varuv_help"
+constexpr int kTalentDryerComb = 10;  // "RPG_Rascheska_Fen"
+constexpr int kTalentStyle = 15;      // "RPG_Style"
 constexpr int kMinigameGoods = 1;
 constexpr int kMinigameDryer = 2;
 constexpr int kMinigameComb = 3;
 constexpr int kMinigameStyle = 4;
 constexpr int kMinigamePrice = 5;
-constexpr int kLevelHintOrder = 4;    // "start_buyer_zakaz"
-constexpr int kHintHelp = 8;          // "start_forsage"
-constexpr int kLevelHintMoney = 10;   // "start_buyer_money"
-constexpr int kPickupGoods = 1;       // the goods shelf's waypoint
+constexpr int kLevelHintOrder = 4;   // "start_buyer_zakaz"
+constexpr int kHintHelp = 8;         // "start_forsage"
+constexpr int kLevelHintMoney = 10;  // "start_buyer_money"
+constexpr int kPickupGoods = 1;      // the goods shelf's waypoint
 
 void PlaySound(int index) {
   if (kyrsound::CSound* s = gSounds[index]) {
@@ -269,8 +269,8 @@ void CLevel::ExecuteSellerTask(float dt) {
   gSeller->Update(dt);
   if (!gSellerFree) return;
   const int task = gSeller->nTask;
-  const bool minigameTask = task == TASK_GOODS_ORDER || task == TASK_FINISH_STYLE ||
-                            task == TASK_PUT_ON_STYLE_STATION;
+  const bool minigameTask =
+      task == TASK_GOODS_ORDER || task == TASK_FINISH_STYLE || task == TASK_PUT_ON_STYLE_STATION;
   if (nMinigame >= 0 || (minigameTask && nHeldGroup >= 0) || gSeller->nMode != CSeller::kModeWalk) return;
   const int target = gSeller->nTarget;
   switch (task) {

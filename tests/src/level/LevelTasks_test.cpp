@@ -12,6 +12,7 @@
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
+#include "scene/CoffeePot.h"
 #include "src/scene/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -55,8 +56,8 @@ protected:
     gSkipMinigames = 0;
     gSellerSpeedX = gSellerSpeedZ = 17.0f;
     gMouseWorld = kyrmath::Vec3(100, 0, -100);  // away from every model: only hovered bubbles are hit
-    for (const kyrmath::Vec2& p : {kyrmath::Vec2(0, 0), kyrmath::Vec2(5, 5), kyrmath::Vec2(10, 0),
-                                   kyrmath::Vec2(-5, 3)})
+    for (const kyrmath::Vec2& p :
+         {kyrmath::Vec2(0, 0), kyrmath::Vec2(5, 5), kyrmath::Vec2(10, 0), kyrmath::Vec2(-5, 3)})
       seller.mPath.AddPoint(&p);
     seller.Reset();
     seller.SetPosition(0.0f, 0.0f);
@@ -161,8 +162,8 @@ TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
     int coins;
     int minigame;
   } cases[] = {
-      {true, true, 9, 2, 25, -1},   {false, false, 9, 2, 25, -1}, {false, true, 9, 2, 0, 1},
-      {true, true, 9, 15, 75, -1},  // the bag becomes the dearest goods on sale
+      {true, true, 9, 2, 25, -1},  {false, false, 9, 2, 25, -1},
+      {false, true, 9, 2, 0, 1},   {true, true, 9, 15, 75, -1},  // the bag becomes the dearest goods on sale
       {true, true, -1, 15, 0, -1},  // and with nothing on sale there is nothing to hand over
   };
   for (const Case& c : cases) {
@@ -309,7 +310,8 @@ TEST_F(LevelTasks, AHeldGroupIsSeatedOnAChairOrReturnsToItsQueuePlace) {
     float x;  // where the group is dragged
     int state;
     int seated;
-  } cases[] = {{true, 0.0f, CGroupBuyer::kSit, 1}, {false, 0.0f, CGroupBuyer::kQueue, 0},
+  } cases[] = {{true, 0.0f, CGroupBuyer::kSit, 1},
+               {false, 0.0f, CGroupBuyer::kQueue, 0},
                {true, 40.0f, CGroupBuyer::kQueue, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.left << " " << c.x);
@@ -344,5 +346,38 @@ TEST_F(LevelTasks, AHeldGroupIsSeatedOnAChairOrReturnsToItsQueuePlace) {
     EXPECT_EQ(queue.pSeat[0] == &g, c.seated == 0);
     level.vQueuePlaces[0] = nullptr;
     level.vChairs.clear();
+  }
+}
+
+// The cup goes to the customer clicked (served at once with no coffee window) and back on the machine
+// on any other click.
+TEST_F(LevelTasks, TheCupInHandIsGivenToACustomerOrPutBack) {
+  struct Case {
+    bool left;
+    bool onCustomer;
+    int state;
+    bool backOnMachine;
+  } cases[] = {{true, true, CGroupBuyer::kDrink, false},
+               {true, false, CGroupBuyer::kSit, true},
+               {false, true, CGroupBuyer::kSit, true}};
+  minigames.opens = false;  // no coffee window
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << c.onCustomer);
+    CCoffeePot pot;
+    pot.bReady = pot.bTaken = 1;
+    level.pCoffeePot = &pot;
+    CGroupBuyer& buyer = Customer(0);
+    buyer.nState = CGroupBuyer::kSit;
+    buyer.nHeartMax = 10;
+    buyer.nHearts = 2;
+    Bubble(buyer.mBubble, kThinkOrder, -1);
+    buyer.mBubble.bSelected = 1;  // a cup is given even while her order is being taken
+    buyer.mBubble.bHover = c.onCustomer;
+    level.ProcessInput(c.left, !c.left);
+    EXPECT_EQ(buyer.nState, c.state);
+    EXPECT_EQ(buyer.nHearts, c.state == CGroupBuyer::kDrink ? 6 : 2);
+    EXPECT_EQ(pot.bTaken, 0);
+    EXPECT_EQ(pot.bReady, c.backOnMachine ? 1 : 0);
+    level.pCoffeePot = nullptr;
   }
 }
