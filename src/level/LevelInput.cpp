@@ -64,6 +64,13 @@ bool HintAllows(int hint) {
 
 bool CanQueue() { return gSeller && gSeller->bCanQueue; }
 
+// A shown bubble under the mouse is hit at its own height.
+bool Hovered(const CThinkBubble& b, float& depth) {
+  if (b.IsInactive() || !b.bHover) return false;
+  depth = b.mPos.y;
+  return true;
+}
+
 bool Refuses(const CThinkBubble& b) { return b.bSelected || b.bAlt || b.bExpired; }
 
 void Offer(CLevel::SPick& pick, float depth, int kind, int target, int category) {
@@ -102,9 +109,8 @@ void CLevel::PickAt(const kyrmath::Vec3& mouse) {
   if (objTV.HitTest(mouse, depth)) Offer(mPick, depth, 8, 0, 1);
   for (size_t i = 0; i < vStations.size(); ++i) {
     const CStation& s = *vStations[i];
-    bool hit = !s.bubbleWish.IsInactive() && s.bubbleWish.bHover;
-    if (hit) depth = s.bubbleWish.mPos.y;
-    hit = hit || s.HitTest(mouse, depth);
+    bool hit = Hovered(s.bubbleWish, depth) || s.HitTest(mouse, depth) || Hovered(s.bubbleLitter, depth) ||
+               Hovered(s.bubbleShampoo, depth);
     if (!hit || (mPick.category != 0 && depth <= mPick.depth)) continue;
     mPick = {depth, 4, static_cast<int>(i), 0, mPick.refused};
     StationPick(*this, s, mPick);
@@ -195,6 +201,10 @@ namespace {
 void ClickCustomer(CLevel& level, CGroupBuyer& c) {
   CThinkBubble& b = c.mBubble;
   if (!CanQueue() || b.IsInactive() || Refuses(b)) return;
+  // Serving anyone but the paying customers first sends a waiting rich customer away.
+  if (b.nKind != kThinkPayment)
+    for (CGroupBuyer* other : level.vGroupsInSalon)
+      if (other != &c && other->bRichWaiting && other->LeaveSeatedList()) other->SetState(CGroupBuyer::kLeaveNow);
   if (b.nKind == kThinkGoods) {
     if (gSeller->AddAction(Action(TASK_GOODS_ORDER, c.ID, c.nPathPoint))) {
       b.Select(false);

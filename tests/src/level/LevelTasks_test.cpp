@@ -381,3 +381,16 @@ TEST_F(LevelTasks, TheCupInHandIsGivenToACustomerOrPutBack) {
     level.pCoffeePot = nullptr;
   }
 }
+
+TEST_F(LevelTasks, ServingAnotherCustomerFirstSendsTheWaitingRichCustomerAway) {
+  CGroupBuyer& rich = Customer(1);
+  rich.ID_type = 9;
+  rich.bRichWaiting = 1;
+  gRichSeated = {&rich};
+  Bubble(Customer(0).mBubble, kThinkOrder, -1);
+  level.mPick = {0.0f, 0, 0, 1, 0};
+  level.ClickPick();
+  EXPECT_EQ(seller.mActions.size(), 1u);
+  EXPECT_EQ(rich.nState, CGroupBuyer::kLeaveAngry);
+  EXPECT_TRUE(gRichSeated.empty());
+}
