@@ -162,6 +162,7 @@ public:
   // The held group follows the mouse over the chairs, showing the mood a neighbour would give it, and
   // is seated or sent back to its queue place on a click.
   void DragHeldGroup(bool leftClick, bool rightClick);
+  void ClickTV();
   bool CupInHand() const;
   bool LeafletInHand() const;
   // A cup or a leaflet handed to a seated customer; false when the customer cannot take it.

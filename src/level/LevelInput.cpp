@@ -8,16 +8,21 @@
 #include "base/SellerAction.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
+#include "characters/GroupType.h"
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
 #include "scene/CoffeePot.h"
 #include "scene/Reklama.h"
 #include "core/Log.h"
+#include "core/Rand.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -30,9 +35,12 @@ constexpr int kSoundClickNo = 51;       // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
 constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
 constexpr int kHintAny = 20;
-constexpr int kHintCoffee = 31;       // "coffee"
-constexpr int kHintCoffeeStart = 32;  // "start_coffee"
-constexpr int kHintLeaflets = 33;     // "reklama"
+constexpr int kHintTV = 34;            // "tv"
+constexpr int kHintTVStart = 35;       // "start_tv"
+constexpr int kSoundThinkCreate = 53;  // "Think_Create"
+constexpr int kHintCoffee = 31;        // "coffee"
+constexpr int kHintCoffeeStart = 32;   // "start_coffee"
+constexpr int kHintLeaflets = 33;      // "reklama"
 constexpr int kMinigameCoffee = 6;
 constexpr int kMinigameLeaflet = 7;
 constexpr int kPickupFood = 1;
@@ -159,6 +167,35 @@ void CLevel::ProcessInput(bool leftClick, bool rightClick) {
   if (leaflet && LeafletInHand() && pLeaflets->ReturnLeaflet()) PlaySound(kSoundTakeFrom);
 }
 
+// The TV makes one seated customer without a goods wish want goods, two when more than three could.
+void CLevel::ClickTV() {
+  const bool hintSeen = !gCurrentPlayer.bShowTips || gCurrentPlayer.bHintShown[kHintTV] ||
+                        (HintService() && HintService()->IsHint(kHintTV));
+  if (!objTV.Use() || !hintSeen) {
+    PlaySound(kSoundClickNo);
+    return;
+  }
+  PlaySound(kSoundClickObject);
+  std::vector<CGroupBuyer*> choice;
+  for (CGroupBuyer* c : vGroupsInSalon)
+    if (c->IsSeated() && c->mBubble.nKind != kThinkGoods && !c->mBubble.bSelected) choice.push_back(c);
+  const size_t count = choice.size() > 3 ? 2 : 1;
+  for (size_t n = 0; n < count && !choice.empty(); ++n) {
+    const size_t i = static_cast<size_t>(kyrcore::Rand()) % choice.size();
+    CGroupBuyer* c = choice[i];
+    choice.erase(choice.begin() + static_cast<std::ptrdiff_t>(i));
+    const int goods = c->bResumeWish ? -1 : gBuyerTypes[c->ID_type].ChooseGoods();
+    if (goods < 0) continue;
+    c->fMeltTimer = 0.0f;
+    c->bResumeWish = 1;  // the procedure wish comes back where it stood once the goods are dealt with
+    c->fSavedWishTime = c->mBubble.fTimer;
+    const int kindIcon[2] = {kThinkGoods, goods};
+    c->mBubble.Set(kindIcon, c->ptrType ? c->ptrType->fGoodsTimeout : 0.0f, 0.0f);
+    PlaySound(kSoundThinkCreate);
+  }
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintTVStart);
+}
+
 bool CLevel::CupInHand() const { return pCoffeePot && pCoffeePot->bTaken; }
 
 bool CLevel::LeafletInHand() const { return pLeaflets && pLeaflets->bHeld; }
@@ -170,7 +207,7 @@ void CLevel::GiveCup(CGroupBuyer& c) {
     // Served at once: the wish waits longer and the customer drinks, happier.
     nMinigameGroup = -1;
     const float share = pCoffeePot->nLevel >= 1 ? 0.75f : 0.5f;
-    c.mBubble.AddTime(std::max(share * c.mBubble.fTimeout, 45.0f));
+    ExtendThinkBubble(&c.mBubble, std::max(share * c.mBubble.fTimeout, 45.0f));
     c.mBubble.AddDelay(c.mBubble.nKind != kThinkNone ? pCoffeePot->fCupBonus : 5.0f);
     c.SetState(CGroupBuyer::kDrink);
     c.AddHearts(4);
@@ -283,11 +320,7 @@ void CLevel::ClickPick() {
     case 4:
       if (CStation* s = StationAt(mPick.target)) ClickStation(*s, mPick.target, mPick.category);
       break;
-    case 8:
-      if (objTV.Use()) PlaySound(kSoundClickObject);
-      else
-        PlaySound(kSoundClickNo);
-      break;
+    case 8: ClickTV(); break;
     case 9:
       if (pCoffeePot->TakeItem()) PlaySound(kSoundTakeTo);
       break;

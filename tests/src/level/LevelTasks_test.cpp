@@ -7,6 +7,7 @@
 #include "base/PlayGlobals.h"
 #include "base/SellerAction.h"
 #include "base/Services.h"
+#include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "characters/ManPlace.h"
@@ -393,4 +394,45 @@ TEST_F(LevelTasks, ServingAnotherCustomerFirstSendsTheWaitingRichCustomerAway) {
   EXPECT_EQ(seller.mActions.size(), 1u);
   EXPECT_EQ(rich.nState, CGroupBuyer::kLeaveAngry);
   EXPECT_TRUE(gRichSeated.empty());
+}
+
+// The TV makes one seated customer want goods, two when more than three are seated.
+TEST_F(LevelTasks, TheTVMakesOneOrTwoSeatedCustomersWishGoods) {
+  gCurrentPlayer.bShowTips = 0;
+  const bool bags = PaketEnable;
+  const SBuyerType first = gBuyerTypes[0];
+  PaketEnable = false;
+  gBuyerTypes[0] = SBuyerType();
+  gBuyerTypes[0].goodsWeights[4] = gBuyerTypes[0].goodsTotal = 1;
+  for (int extra = 3; extra < 5; ++extra) {
+    auto* c = new CGroupBuyer;
+    c->ID = extra;
+    c->ID_type = 0;
+    c->ptrType = &type;
+    c->nState = CGroupBuyer::kRead;
+    level.vGroups.push_back(c);
+  }
+  struct Case {
+    size_t seated;
+    int wishing;
+  } cases[] = {{1, 1}, {3, 1}, {4, 2}, {5, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seated);
+    level.vGroupsInSalon.assign(level.vGroups.begin(), level.vGroups.begin() + static_cast<long>(c.seated));
+    for (CGroupBuyer* g : level.vGroups) {
+      g->mBubble.Reset();
+      g->bResumeWish = 0;
+    }
+    level.objTV.nCount = 1;
+    level.objTV.bVertelkaTurning = level.objTV.bDiskFlying = 0;
+    level.objTV.nRecPlaying = -1;
+    level.mPick = {0.0f, 8, 0, 1, 0};
+    level.ClickPick();
+    int wishing = 0;
+    for (CGroupBuyer* g : level.vGroupsInSalon)
+      wishing += g->mBubble.nKind == kThinkGoods && g->mBubble.nIcon == 4;
+    EXPECT_EQ(wishing, c.wishing);
+  }
+  PaketEnable = bags;
+  gBuyerTypes[0] = first;
 }
