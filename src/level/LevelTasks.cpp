@@ -271,7 +271,9 @@ void CLevel::ExecuteSellerTask(float dt) {
   const int task = gSeller->nTask;
   const bool minigameTask =
       task == TASK_GOODS_ORDER || task == TASK_FINISH_STYLE || task == TASK_PUT_ON_STYLE_STATION;
-  if (nMinigame >= 0 || (minigameTask && nHeldGroup >= 0) || gSeller->nMode != CSeller::kModeWalk) return;
+  // A minigame task waits while the player's hands are busy with a customer, a cup or a leaflet.
+  const bool handsBusy = nHeldGroup >= 0 || CupInHand() || LeafletInHand();
+  if (nMinigame >= 0 || (minigameTask && handsBusy) || gSeller->nMode != CSeller::kModeWalk) return;
   const int target = gSeller->nTarget;
   switch (task) {
     case TASK_GIVE_GOODS: GiveGoods(*this, GroupById(target)); break;

@@ -222,16 +222,26 @@ TEST_F(LevelTasks, APetPickUpWithNothingQueuedReportsTheEmptyTask) {
   EXPECT_TRUE(log.Has("Task empty"));
 }
 
-TEST_F(LevelTasks, ATaskWaitsWhileAGroupIsHeld) {
-  level.nHeldGroup = 1;
-  Bubble(Customer(0).mBubble, kThinkGoods, 2);
-  seller.nTask = TASK_GOODS_ORDER;
-  seller.nTarget = 0;
-  level.ExecuteSellerTask(0.0f);
-  EXPECT_EQ(seller.nTask, TASK_GOODS_ORDER);
-  level.nHeldGroup = -1;
-  level.ExecuteSellerTask(0.0f);
-  EXPECT_EQ(seller.nTask, -1);
+TEST_F(LevelTasks, AMinigameTaskWaitsWhileAGroupOrACupIsHeld) {
+  CCoffeePot pot;
+  level.pCoffeePot = &pot;
+  for (int busy = 0; busy < 2; ++busy) {
+    SCOPED_TRACE(busy);
+    level.nHeldGroup = busy == 0 ? 1 : -1;
+    pot.bTaken = busy == 1;
+    Bubble(Customer(0).mBubble, kThinkGoods, 2);
+    seller.nTask = TASK_GOODS_ORDER;
+    seller.nTarget = 0;
+    level.ExecuteSellerTask(0.0f);
+    EXPECT_EQ(seller.nTask, TASK_GOODS_ORDER);
+    level.nHeldGroup = -1;
+    pot.bTaken = 0;
+    level.ExecuteSellerTask(0.0f);
+    EXPECT_EQ(seller.nTask, -1);
+    level.nMinigame = -1;
+    gSellerFree = 1;
+  }
+  level.pCoffeePot = nullptr;
 }
 
 // Two haircut stations: the first two procedure clicks send pets to each in turn, the third waits
