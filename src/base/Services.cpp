@@ -4,12 +4,15 @@ namespace {
 IHudService* gHudService = nullptr;
 IHintService* gHintService = nullptr;
 ILevelService* gLevelService = nullptr;
+IMinigameService* gMinigameService = nullptr;
 }  // namespace
 
 IHudService* HudService() { return gHudService; }
 IHintService* HintService() { return gHintService; }
 ILevelService* LevelService() { return gLevelService; }
+IMinigameService* MinigameService() { return gMinigameService; }
 
 void SetHudService(IHudService* service) { gHudService = service; }
 void SetHintService(IHintService* service) { gHintService = service; }
 void SetLevelService(ILevelService* service) { gLevelService = service; }
+void SetMinigameService(IMinigameService* service) { gMinigameService = service; }

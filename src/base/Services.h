@@ -4,6 +4,8 @@
 // creates its object; while nothing is installed the accessor gives null, and every caller tests it, as the
 // callers of the HUD and the hint manager always have (both may be absent).
 
+#include "math/KyrMath.h"
+
 namespace kyrgame {
 class CStaticObject3D;
 }
@@ -21,6 +23,8 @@ public:
   // Carries `value` to the counter of the level goal of this kind and sub-kind, if it is one of the level's
   // two goals and not yet reached.
   virtual bool AddGoalProgress(float x, float z, int value, int goalKind, int subKind) = 0;
+  // The HUD element under the mouse (world point), below 0 for none: the salon takes the click only then.
+  virtual int PickClick(const kyrmath::Vec3& /*mouse*/) { return -1; }
 };
 
 // The tutorial and level hints as the scene and the characters ask for them (by their fixed ids).
@@ -76,10 +80,22 @@ public:
   virtual bool IsPlayerCarrying() const { return false; }
 };
 
+// The level's station minigame windows (find the goods 1, dryer 2, comb 3, styling 4, the bag's price 5,
+// coffee 6, leaflet 7) as the level opens them.
+class IMinigameService {
+public:
+  virtual ~IMinigameService() = default;
+  // Opens the window of kind for a customer of buyerType; param is the goods, the haircut count or the
+  // wished procedure the window asks for. False when the window is missing or refuses to open.
+  virtual bool Show(int kind, int buyerType, int param) = 0;
+};
+
 IHudService* HudService();
 IHintService* HintService();
 ILevelService* LevelService();
+IMinigameService* MinigameService();
 // Installed by the HUD, the hint manager and the level when they are created; null when they go.
 void SetHudService(IHudService* service);
 void SetHintService(IHintService* service);
 void SetLevelService(ILevelService* service);
+void SetMinigameService(IMinigameService* service);

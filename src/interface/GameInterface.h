@@ -47,6 +47,8 @@ public:
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long Release(int flag) override;
   long HandleKeyboard() override;
+  // The form's own pick: the panel and its buttons (the level asks it before its salon).
+  int PickClick(const kyrmath::Vec3& point) override { return CFormModel::PickClick(point); }
   void RenderModels() override;
   void RenderGUI() override;
   int Show() override;

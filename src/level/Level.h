@@ -34,7 +34,9 @@
 
 class CGroupBuyer;
 class CGroupComing;
+class CCoffeePot;
 class CManPlace;
+class CReklama;
 class CStation;
 class TiXmlElement;
 
@@ -203,6 +205,43 @@ public:
   CSimpleObject objTalismanOn;
   kyrcore::CMesh mTalismanMesh[kTalismanCount];
   kyrcore::CMesh mTalismanMeshOn[kTalismanCount];
+
+  // The heroine's tasks and the player's mouse in the salon.
+  // What lies under the mouse this frame; category is also the cursor shape (0 nothing, 1 action,
+  // 2 repair, 3 cleaning, 4 shampoo, 5 grab).
+  struct SPick {
+    float depth = -10000.0f;
+    int kind = -1;  // 0 a seated customer, 2 a waiting group, 4 a station, 8 the TV, 16 help at a station
+    int target = -1;
+    int category = 0;
+    uint8_t refused = 0;  // a customer under the mouse whose wish is taken, blocked or over
+  };
+  static const int kGoodsPrice[kGoodsCount];
+  // What the input and the tasks work on: the level's own queue places, coffee machine and leaflet stand
+  // (vStations and vChairs above are the stations and chairs in play). Tests point them at fixtures.
+  CManPlace* vQueuePlaces[3] = {&mQueue[0], &mQueue[1], &mQueue[2]};
+  CCoffeePot* pCoffeePot = &objCoffeePot;  // its cup is in hand while taken
+  CReklama* pLeaflets = &objReklama;
+  SPick mPick;
+  // The task the heroine has reached, carried out once per frame.
+  void ExecuteSellerTask(float dt);
+  // The mouse during play (the HUD's pick area first): what lies under it, and a left click on it.
+  void ProcessInput(bool leftClick, bool rightClick);
+  void PickAt(const kyrmath::Vec3& mouse);
+  void ClickPick();
+  // The held group follows the mouse over the chairs, showing the mood a neighbour would give it, and
+  // is seated or sent back to its queue place on a click.
+  void DragHeldGroup(bool leftClick, bool rightClick);
+  void ClickTV();
+  bool CupInHand() const;
+  bool LeafletInHand() const;
+  // A cup or a leaflet handed to a seated customer; false when the customer cannot take it.
+  void GiveCup(CGroupBuyer& c);
+  void GiveLeaflet(CGroupBuyer& c);
+  // Opens the station minigame of kind; false sends the task down the skipped-minigame path.
+  bool OpenMinigame(int kind, int buyerType, int param);
+  CGroupBuyer* GroupById(int id) const;
+  CStation* StationAt(int index) const;
 
 private:
   // The set-up that depends only on the bought upgrades: workers, stations per kind, goods.

@@ -1,0 +1,299 @@
+// What the heroine does when she reaches the end of a walk: hands goods over, takes a pet, places it on a
+// station, takes the money, helps at a station, or opens the station minigame the task leads to. With the
+// skip-minigames talisman running, or when a minigame window does not open, those tasks pay at once.
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/PlayGlobals.h"
+#include "base/SellerAction.h"
+#include "base/Services.h"
+#include "base/Sounds.h"
+#include "characters/GroupBuyer.h"
+#include "characters/MiskaStation.h"
+#include "characters/Seller.h"
+#include "characters/Station.h"
+#include "characters/StationMoika.h"
+#include "core/Log.h"
+#include "sound/Sound.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kSource = "Source\\Level";
+constexpr int kSoundBowl = 28;        // "S_Miska"
+constexpr int kSoundTakeFrom = 47;    // "Take_From"
+constexpr int kSoundTakeTo = 48;      // "Take_To"
+constexpr int kSoundHelp = 61;        // "Varuv_help"
+constexpr int kTalentDryerComb = 10;  // "RPG_Rascheska_Fen"
+constexpr int kTalentStyle = 15;      // "RPG_Style"
+constexpr int kMinigameGoods = 1;
+constexpr int kMinigameDryer = 2;
+constexpr int kMinigameComb = 3;
+constexpr int kMinigameStyle = 4;
+constexpr int kMinigamePrice = 5;
+constexpr int kLevelHintOrder = 4;   // "start_buyer_zakaz"
+constexpr int kHintHelp = 8;         // "start_forsage"
+constexpr int kLevelHintMoney = 10;  // "start_buyer_money"
+constexpr int kPickupGoods = 1;      // the goods shelf's waypoint
+
+void PlaySound(int index) {
+  if (kyrsound::CSound* s = gSounds[index]) {
+    s->Stop(0.0f);
+    s->Play(0, 0.0f);
+  }
+}
+
+int Talent(int talent, int bonus) { return gCurrentPlayer.mTalentOwned[talent] ? bonus : 0; }
+
+// The money text and the coins flying to the counter from the floor point (x, z).
+void PayOut(int money, float x, float z, float lifetime) {
+  IHudService* hud = HudService();
+  if (!hud) return;
+  char text[32];
+  std::snprintf(text, sizeof text, "+%d$", money);
+  hud->AddMoneyText(text, x, z, lifetime, 0);
+  hud->AddFlyingCoins(money, x, z, true, 1.4f);
+}
+
+bool IsLeaving(const CGroupBuyer* g) {
+  return g->nState == CGroupBuyer::kLeaveAngry || g->nState == CGroupBuyer::kPay;
+}
+
+int HandHolding(int kind, int id) {
+  for (int h = 0; h < 2; ++h)
+    if (gSeller->mHand[h].kind == kind && gSeller->mHand[h].id == id) return h;
+  return -1;
+}
+
+// The item of the action planned last (on arrival already the next one) was fetched for nothing.
+void DropPlannedItem() {
+  const int h = HandHolding(gSeller->mAction.itemKind, gSeller->mAction.itemId);
+  if (h >= 0) gSeller->ClearHand(h);
+}
+
+}  // namespace
+
+const int CLevel::kGoodsPrice[kGoodsCount] = {20, 30, 25, 35, 40, 50, 60, 70, 65, 75, 45, 55, 15, 15, 15};
+
+CGroupBuyer* CLevel::GroupById(int id) const {
+  return id >= 0 && id < static_cast<int>(vGroups.size()) ? vGroups[id] : nullptr;
+}
+
+CStation* CLevel::StationAt(int index) const {
+  return index >= 0 && index < static_cast<int>(vStations.size()) ? vStations[index] : nullptr;
+}
+
+bool CLevel::OpenMinigame(int kind, int buyerType, int param) {
+  IMinigameService* windows = MinigameService();
+  if (gSkipMinigames || !windows || !windows->Show(kind, buyerType, param)) return false;
+  nMinigame = kind;
+  gSellerFree = 0;
+  return true;
+}
+
+namespace {
+
+void GiveGoods(CLevel& level, CGroupBuyer* c) {
+  if (!c || !c->IsSeated() || c->mBubble.nKind != kThinkGoods) {
+    DropPlannedItem();
+    return;
+  }
+  const int goods = c->mBubble.nIcon;
+  const int h = HandHolding(TASK_TAKE_GOODS, goods);
+  if (h < 0 || goods < 0 || goods >= CLevel::kGoodsCount) return;  // the wrong goods give nothing
+  c->bGoodsOrdered = 0;
+  c->nBill += CLevel::kGoodsPrice[goods];
+  ++level.nGoodsSold[goods];
+  ++level.nGoodsSoldTotal;
+  gSeller->ClearHand(h);
+  c->mBubble.Reset();
+  c->fMeltTimer = 0.0f;
+  PlaySound(kSoundTakeFrom);
+}
+
+void ServeWithoutPet(CStation* s) {
+  if (s->StartClear() || s->ApplyFinish()) {
+    gSellerFree = 0;  // the station lets her go when it is done
+    return;
+  }
+  if (s->ID_procedure == CStation::kWash && static_cast<CStationMoika*>(s)->RefillShampoo()) {
+    const int h = HandHolding(TASK_TAKE_SHAMPOO, 0);
+    if (h >= 0) gSeller->ClearHand(h);
+    return;
+  }
+  if (s->ID_procedure != CStation::kBowl) return;
+  const int h = HandHolding(s->bubbleWish.nKind, s->bubbleWish.nIcon);
+  if (h < 0) {
+    DropPlannedItem();
+    return;
+  }
+  s->bubbleWish.Reset();
+  gSeller->ClearHand(h);
+  PlaySound(kSoundBowl);
+}
+
+void PutOnStation(CLevel& level, CStation* s) {
+  if (!s) return;
+  CGroupBuyer* pet = gSeller->pGroup;
+  if (!pet) {
+    ServeWithoutPet(s);
+    return;
+  }
+  int unused = -1;
+  if (!s->PlaceAnimal(&unused, pet)) {
+    kyrcore::Report(kSource, __LINE__, "ITEM_STATION Can't place animal", kyrcore::LogLevel::Warning);
+    return;
+  }
+  PlaySound(kSoundTakeFrom);
+  --level.nKindCounter[s->ID_procedure];
+  if (s->nWorkersNeeded <= 0 && gSkipMinigames && s->ID_procedure == CStation::kStyle) s->StartWork();
+  pet->mBubble.Reset();
+  ++pet->nWishDone;
+  pet->Update(0.0f, nullptr);
+  gSeller->pGroup = nullptr;
+}
+
+void TakeAnimal(CLevel& level, CGroupBuyer* c) {
+  if (c && c->ID >= 0 && !IsLeaving(c) && c->IsSeated() && c->mAnimal.bWithOwner && !gSeller->pGroup) {
+    PlaySound(kSoundTakeTo);
+    c->bMelting = 0;
+    c->mAnimal.LeaveOwner();
+    gSeller->TakeGroup(c);
+    c->AddHearts(2);
+    return;
+  }
+  // The customer is gone: the station walk that followed is dropped and the station is free again.
+  if (gSeller->mActions.empty()) {
+    kyrcore::Report(kSource, __LINE__, "Task empty");
+    return;
+  }
+  if (CStation* s = level.StationAt(gSeller->mActions.front().target)) {
+    --level.nKindCounter[s->ID_procedure];
+    s->bTaskQueued = 0;
+  }
+  gSeller->RemoveAction(gSeller->mActions.begin());
+}
+
+void TakeMoney(CGroupBuyer* c) {
+  if (!c || c->nState == CGroupBuyer::kLeaveAngry) return;
+  c->mBubble.Reset();
+  c->SetState(CGroupBuyer::kPay);
+  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintMoney);
+}
+
+// The goods go on the heroine's list at once and are paid now.
+void QueueGoods(CGroupBuyer* c, int goods) {
+  SSellerAction a;
+  a.itemKind = TASK_TAKE_GOODS;
+  a.itemId = goods;
+  a.task = TASK_GIVE_GOODS;
+  a.target = c->ID;
+  a.pickPoint = kPickupGoods;
+  a.destPoint = c->nPathPoint;
+  gSeller->AddActionUrgent(a);
+  c->bGoodsOrdered = 1;
+  PayOut(CLevel::kGoodsPrice[goods], c->mPos.x, c->mPos.z, 1.5f);
+}
+
+void GoodsOrder(CLevel& level, CGroupBuyer* c) {
+  if (!c || !c->IsSeated() || c->mBubble.nKind != kThinkGoods) return;
+  c->fMeltTimer = 0.0f;
+  level.nMinigameGroup = c->ID;
+  const int goods = c->mBubble.nIcon;
+  const bool bag = goods == kThinkGoodsBag;
+  if (level.OpenMinigame(bag ? kMinigamePrice : kMinigameGoods, c->ID_type, goods)) {
+    c->mBubble.Select(true);
+    return;
+  }
+  level.nMinigameGroup = -1;
+  const int item = bag ? level.nTopGoods : goods;
+  if (item < 0 || item >= CLevel::kGoodsCount) return;  // no goods on sale to stand in for the bag
+  c->mBubble.nIcon = item;
+  QueueGoods(c, item);
+}
+
+// The dryer (icon 0) or the comb (icon 1) at a station that waits for it.
+void FinishStyle(CLevel& level, CStation* s) {
+  if (!s || s->bubbleWish.nKind != kThinkStationNeed || !s->pGroup) return;
+  const int icon = s->bubbleWish.nIcon;
+  if ((icon != 0 && icon != 1) || !s->ApplyFinish()) return;
+  CGroupBuyer* owner = s->pGroup;
+  level.nMinigameGroup = owner->ID;
+  level.nMinigameStation = s->nIndex;
+  s->bFinishReady = 0;  // waits for the minigame's result
+  if (level.OpenMinigame(icon == 0 ? kMinigameDryer : kMinigameComb, owner->ID_type, PricheskaCount)) return;
+  level.nMinigameGroup = level.nMinigameStation = -1;
+  s->bFinishReady = 1;
+  const int money = (icon == 0 ? 15 : 20) + Talent(kTalentDryerComb, 5);
+  owner->nBill += money;
+  PayOut(money, owner->mPos.x, owner->mPos.z, 2.5f);
+  s->FinishService();
+}
+
+void PutOnStyleStation(CLevel& level, CStation* s) {
+  if (!s) return;
+  level.nMinigameGroup = -1;
+  level.nMinigameStation = s->nIndex;
+  if (CGroupBuyer* pet = gSeller->pGroup) {
+    if (!level.OpenMinigame(kMinigameStyle, pet->ID_type, -1)) {
+      level.nMinigameStation = -1;
+      s->nPrice = 25 + Talent(kTalentStyle, 5);
+      PayOut(s->nPrice, s->mPos.x, s->mPos.z, 2.5f);
+    }
+  }
+  gSeller->SetMode(CSeller::kModeBusy);
+  PutOnStation(level, s);
+}
+
+void HelpStation(CStation* s) {
+  if (!s) return;
+  gSeller->nHelpStation = s->nIndex;
+  gSeller->animWork.Start(&gSeller->mAnimState, 0);
+  s->bTaskQueued = 0;
+  if (IHintService* hints = HintService()) hints->ShowHintAt(kHintHelp, s->mPos.x, s->mPos.y, s->mPos.z);
+  PlaySound(kSoundHelp);
+}
+
+void TakeOrder(CGroupBuyer* c) {
+  if (!c || !c->IsSeated() || c->mBubble.nKind != kThinkOrder) return;
+  c->mBubble.Reset();
+  c->SetState(CGroupBuyer::kRead);
+  c->fMeltTimer = 0.0f;
+  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintOrder);
+}
+
+}  // namespace
+
+void CLevel::ExecuteSellerTask(float dt) {
+  gSeller->Update(dt);
+  if (!gSellerFree) return;
+  const int task = gSeller->nTask;
+  const bool minigameTask =
+      task == TASK_GOODS_ORDER || task == TASK_FINISH_STYLE || task == TASK_PUT_ON_STYLE_STATION;
+  // A minigame task waits while the player's hands are busy with a customer, a cup or a leaflet.
+  const bool handsBusy = nHeldGroup >= 0 || CupInHand() || LeafletInHand();
+  if (nMinigame >= 0 || (minigameTask && handsBusy) || gSeller->nMode != CSeller::kModeWalk) return;
+  const int target = gSeller->nTarget;
+  switch (task) {
+    case TASK_GIVE_GOODS: GiveGoods(*this, GroupById(target)); break;
+    case TASK_TAKE_GOODS:
+    case TASK_TAKE_SHAMPOO:
+      gSeller->TakeInHand(task, target);
+      PlaySound(kSoundTakeTo);
+      break;
+    case TASK_PUT_ON_STATION: PutOnStation(*this, StationAt(target)); break;
+    case TASK_TAKE_ANIMAL: TakeAnimal(*this, GroupById(target)); break;
+    case TASK_TAKE_MONEY: TakeMoney(GroupById(target)); break;
+    case TASK_GOODS_ORDER: GoodsOrder(*this, GroupById(target)); break;
+    case TASK_FINISH_STYLE: FinishStyle(*this, StationAt(target)); break;
+    case TASK_PUT_ON_STYLE_STATION: PutOnStyleStation(*this, StationAt(target)); break;
+    case TASK_HELP_STATION: HelpStation(StationAt(target)); break;
+    case TASK_TAKE_ORDER: TakeOrder(GroupById(target)); break;
+    default: break;
+  }
+  if (task == -1) return;
+  gSeller->nTask = gSeller->nTarget = -1;
+  gSeller->StartNextAction();
+  if (gSellerFree) gSeller->Update(0.0f);
+}

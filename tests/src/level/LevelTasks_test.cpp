@@ -1,0 +1,448 @@
+// The heroine's tasks as the level carries them out, and the salon's mouse: what a click picks and
+// where it sends her.
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/PlayGlobals.h"
+#include "base/SellerAction.h"
+#include "base/Services.h"
+#include "characters/BuyerType.h"
+#include "characters/GroupBuyer.h"
+#include "characters/GroupType.h"
+#include "characters/ManPlace.h"
+#include "characters/Seller.h"
+#include "characters/Station.h"
+#include "scene/CoffeePot.h"
+#include "src/scene/LogRecorder.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct FakeHud : IHudService {
+  bool AddMoneyText(const char*, float, float, float, int) override { return true; }
+  void AddFlyingCoins(int amount, float, float, bool, float) override { coins += amount; }
+  bool AddGoalProgress(float, float, int, int, int) override { return true; }
+  int PickClick(const kyrmath::Vec3&) override { return element; }
+  int coins = 0;
+  int element = -1;
+};
+
+// The station minigame windows: they open or refuse as the test says.
+struct FakeMinigames : IMinigameService {
+  bool Show(int kind, int, int) override {
+    shown.push_back(kind);
+    return opens;
+  }
+  bool opens = true;
+  std::vector<int> shown;
+};
+
+int Bubble(CThinkBubble& b, int kind, int icon) {
+  const int kindIcon[2] = {kind, icon};
+  b.Set(kindIcon, 0.0f, 0.0f);
+  return kind;
+}
+
+// A salon of four waypoints, the heroine standing on waypoint 0, three seated customers and two
+// haircut stations.
+class LevelTasks : public testing::Test {
+protected:
+  void SetUp() override {
+    gCurrentPlayer = SPlayerInfo();
+    gSellerFree = 1;
+    gSkipMinigames = 0;
+    gSellerSpeedX = gSellerSpeedZ = 17.0f;
+    gMouseWorld = kyrmath::Vec3(100, 0, -100);  // away from every model: only hovered bubbles are hit
+    for (const kyrmath::Vec2& p :
+         {kyrmath::Vec2(0, 0), kyrmath::Vec2(5, 5), kyrmath::Vec2(10, 0), kyrmath::Vec2(-5, 3)})
+      seller.mPath.AddPoint(&p);
+    seller.Reset();
+    seller.SetPosition(0.0f, 0.0f);
+    gSeller = &seller;
+    for (int id = 0; id < 3; ++id) {
+      auto* c = new CGroupBuyer;
+      c->ID = id;
+      c->ID_type = 0;
+      c->ptrType = &type;
+      c->nPathPoint = 0;
+      c->nState = CGroupBuyer::kSit;
+      level.vGroups.push_back(c);
+      level.vGroupsInSalon.push_back(c);
+    }
+    for (auto& s : stations) {
+      SInitInfoStation desc;
+      desc.nKind = CStation::kHaircut;
+      s.InitStation(&desc);
+      s.nIndex = static_cast<int>(level.vStations.size());
+      s.nPathPoint = 2;
+      s.Reset();
+      level.vStations.push_back(&s);
+    }
+    level.objTV.bShow = 0;  // not bought
+    SetHudService(&hud);
+    SetMinigameService(&minigames);
+  }
+  void TearDown() override {
+    SetHudService(nullptr);
+    SetMinigameService(nullptr);
+    gSeller = nullptr;
+    gSkipMinigames = 0;
+  }
+
+  CGroupBuyer& Customer(int id) { return *level.vGroups[id]; }
+  // The heroine has arrived with this task.
+  void Arrive(int task, int target) {
+    seller.nTask = task;
+    seller.nTarget = target;
+    level.ExecuteSellerTask(0.0f);
+  }
+
+  CGroupType type;
+  CSeller seller;
+  CStation stations[2];
+  CLevel level;
+  FakeHud hud;
+  FakeMinigames minigames;
+};
+
+}  // namespace
+
+TEST_F(LevelTasks, GoodsAreGivenOnlyWhenTheHandHoldsTheWishedItem) {
+  struct Case {
+    int held;  // goods id in hand 0
+    int bill;
+    int sold;
+    bool wishKept;
+  } cases[] = {{3, 35, 1, false}, {4, 0, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    CGroupBuyer& buyer = Customer(0);
+    buyer.nBill = 0;
+    level.nGoodsSold[3] = 0;
+    Bubble(buyer.mBubble, kThinkGoods, 3);
+    seller.mHand[0] = {TASK_TAKE_GOODS, c.held};
+    seller.mHand[1] = {-1, -1};
+    Arrive(TASK_GIVE_GOODS, 0);
+    EXPECT_EQ(buyer.nBill, c.bill);
+    EXPECT_EQ(level.nGoodsSold[3], c.sold);
+    EXPECT_EQ(buyer.mBubble.nKind == kThinkGoods, c.wishKept);
+    EXPECT_EQ(seller.nTask, -1);
+  }
+}
+
+TEST_F(LevelTasks, CustomerTasksChangeTheirState) {
+  struct Case {
+    int task;
+    int bubble;
+    int state;
+  } cases[] = {{TASK_TAKE_MONEY, kThinkPayment, CGroupBuyer::kPay},
+               {TASK_TAKE_ORDER, kThinkOrder, CGroupBuyer::kRead}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.task);
+    CGroupBuyer& buyer = Customer(1);
+    buyer.nState = CGroupBuyer::kSit;
+    Bubble(buyer.mBubble, c.bubble, -1);
+    Arrive(c.task, 1);
+    EXPECT_EQ(buyer.nState, c.state);
+    EXPECT_EQ(buyer.mBubble.nKind, kThinkNone);
+  }
+}
+
+// With the minigames skipped, or a window that does not open, the goods order pays and queues the goods;
+// an open window takes the order over and nothing is paid yet.
+TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
+  struct Case {
+    bool skip;
+    bool opens;
+    int topGoods;
+    int wish;
+    int coins;
+    int minigame;
+  } cases[] = {
+      {true, true, 9, 2, 25, -1},  {false, false, 9, 2, 25, -1},
+      {false, true, 9, 2, 0, 1},   {true, true, 9, 15, 75, -1},  // the bag becomes the dearest goods on sale
+      {true, true, -1, 15, 0, -1},  // and with nothing on sale there is nothing to hand over
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.skip << c.opens << c.wish << c.topGoods);
+    gSkipMinigames = c.skip;
+    minigames.opens = c.opens;
+    gSellerFree = 1;
+    level.nMinigame = -1;
+    level.nTopGoods = c.topGoods;
+    hud.coins = 0;
+    seller.mActions.clear();
+    CGroupBuyer& buyer = Customer(2);
+    buyer.bGoodsOrdered = 0;
+    Bubble(buyer.mBubble, kThinkGoods, c.wish);
+    Arrive(TASK_GOODS_ORDER, 2);
+    EXPECT_EQ(hud.coins, c.coins);
+    EXPECT_EQ(level.nMinigame, c.minigame);
+    EXPECT_EQ(buyer.bGoodsOrdered, c.coins > 0 ? 1 : 0);
+    EXPECT_EQ(seller.mActions.size(), c.coins > 0 ? 1u : 0u);
+  }
+}
+
+TEST_F(LevelTasks, DryerAndStylingPayTheirSkippedAmountsWithTheTalent) {
+  gSkipMinigames = 1;
+  gCurrentPlayer.mTalentOwned[15] = 1;  // the styling talent
+  CStation& s = stations[1];
+  s.ID_procedure = CStation::kStyle;
+  seller.pGroup = &Customer(0);
+  Arrive(TASK_PUT_ON_STYLE_STATION, 1);
+  EXPECT_EQ(hud.coins, 30);
+  EXPECT_EQ(s.nPrice, 30);
+  EXPECT_EQ(minigames.shown.size(), 0u);
+}
+
+TEST_F(LevelTasks, APetPickUpForACustomerWhoLeftDropsTheStationWalk) {
+  CStation& s = stations[0];
+  s.bTaskQueued = 1;
+  level.nKindCounter[CStation::kHaircut] = 1;
+  SSellerAction walk;
+  walk.task = TASK_PUT_ON_STATION;
+  walk.target = 0;
+  walk.destPoint = 2;
+  seller.mActions.push_back(walk);
+  Customer(0).nState = CGroupBuyer::kLeaveAngry;
+  Arrive(TASK_TAKE_ANIMAL, 0);
+  EXPECT_TRUE(seller.mActions.empty());
+  EXPECT_EQ(s.bTaskQueued, 0);
+  EXPECT_EQ(level.nKindCounter[CStation::kHaircut], 0);
+  EXPECT_EQ(seller.pGroup, nullptr);
+}
+
+TEST_F(LevelTasks, APetPickUpWithNothingQueuedReportsTheEmptyTask) {
+  LogRecorder log;
+  Arrive(TASK_TAKE_ANIMAL, 7);  // no such customer
+  EXPECT_TRUE(log.Has("Task empty"));
+}
+
+TEST_F(LevelTasks, AMinigameTaskWaitsWhileAGroupOrACupIsHeld) {
+  CCoffeePot pot;
+  level.pCoffeePot = &pot;
+  for (int busy = 0; busy < 2; ++busy) {
+    SCOPED_TRACE(busy);
+    level.nHeldGroup = busy == 0 ? 1 : -1;
+    pot.bTaken = busy == 1;
+    Bubble(Customer(0).mBubble, kThinkGoods, 2);
+    seller.nTask = TASK_GOODS_ORDER;
+    seller.nTarget = 0;
+    level.ExecuteSellerTask(0.0f);
+    EXPECT_EQ(seller.nTask, TASK_GOODS_ORDER);
+    level.nHeldGroup = -1;
+    pot.bTaken = 0;
+    level.ExecuteSellerTask(0.0f);
+    EXPECT_EQ(seller.nTask, -1);
+    level.nMinigame = -1;
+    gSellerFree = 1;
+  }
+  level.pCoffeePot = nullptr;
+}
+
+// Two haircut stations: the first two procedure clicks send pets to each in turn, the third waits
+// until one of the pets is placed.
+TEST_F(LevelTasks, ProcedureClicksReserveStationsOfTheirKindInOrder) {
+  for (int id = 0; id < 3; ++id) {
+    Bubble(Customer(id).mBubble, kThinkProcedure, CStation::kHaircut);
+    level.mPick = {0.0f, 0, id, 1, 0};
+    level.ClickPick();
+  }
+  ASSERT_EQ(seller.mActions.size(), 2u);
+  EXPECT_EQ(seller.mActions.front().target, 0);
+  EXPECT_EQ(seller.mActions.back().target, 1);
+  EXPECT_EQ(seller.mActions.back().itemKind, TASK_TAKE_ANIMAL);
+  EXPECT_EQ(seller.mActions.back().itemId, 1);
+  EXPECT_EQ(level.nKindCounter[CStation::kHaircut], 2);
+  EXPECT_TRUE(stations[0].bTaskQueued && stations[1].bTaskQueued);
+  EXPECT_TRUE(Customer(0).mBubble.bSelected && Customer(1).mBubble.bSelected);
+  EXPECT_FALSE(Customer(2).mBubble.bSelected);
+}
+
+TEST_F(LevelTasks, ANegativeReservationIsLoggedAndReset) {
+  LogRecorder log;
+  level.nKindCounter[CStation::kHaircut] = -1;
+  Bubble(Customer(0).mBubble, kThinkProcedure, CStation::kHaircut);
+  level.mPick = {0.0f, 0, 0, 1, 0};
+  level.ClickPick();
+  EXPECT_TRUE(log.Has("ClickProcedure < 0"));
+  EXPECT_EQ(level.nKindCounter[CStation::kHaircut], 1);
+  EXPECT_EQ(seller.mActions.front().target, 0);
+}
+
+// The mouse picks the deepest thing under it; the HUD's pick area comes first.
+TEST_F(LevelTasks, ThePickIsTheDeepestHitAndTheHudComesFirst) {
+  Bubble(Customer(0).mBubble, kThinkOrder, -1);
+  Bubble(Customer(1).mBubble, kThinkOrder, -1);
+  Customer(0).mPos.y = 20.0f;
+  Customer(1).mPos.y = 25.0f;
+  Customer(0).mBubble.bHover = Customer(1).mBubble.bHover = 1;
+  Bubble(stations[0].bubbleWish, kThinkStationNeed, 0);
+  stations[0].bubbleWish.bHover = 1;
+  struct Case {
+    float stationDepth;
+    int hudElement;
+    int kind;
+    int target;
+  } cases[] = {{10.0f, -1, 0, 1}, {30.0f, -1, 4, 0}, {30.0f, 2, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stationDepth);
+    stations[0].bubbleWish.mPos.y = c.stationDepth;
+    hud.element = c.hudElement;
+    level.ProcessInput(false, false);
+    EXPECT_EQ(level.mPick.kind, c.kind);
+    EXPECT_EQ(level.mPick.target, c.target);
+  }
+  SetHudService(nullptr);
+  hud.element = -1;
+  level.ProcessInput(false, false);
+  EXPECT_EQ(level.mPick.kind, -1);  // no HUD, nothing picked
+}
+
+TEST_F(LevelTasks, ACustomerWhoseWishIsTakenIsNotPicked) {
+  Bubble(Customer(0).mBubble, kThinkOrder, -1);
+  Customer(0).mBubble.bHover = 1;
+  Customer(0).mBubble.bSelected = 1;
+  level.ProcessInput(true, false);
+  EXPECT_EQ(level.mPick.kind, -1);
+  EXPECT_EQ(level.mPick.refused, 1);
+  EXPECT_TRUE(seller.mActions.empty());
+}
+
+// A held group over a free armchair is seated on a left click and waits for its order; a right click,
+// or a click over no chair, puts it back on its queue place.
+TEST_F(LevelTasks, AHeldGroupIsSeatedOnAChairOrReturnsToItsQueuePlace) {
+  struct Case {
+    bool left;
+    float x;  // where the group is dragged
+    int state;
+    int seated;
+  } cases[] = {{true, 0.0f, CGroupBuyer::kSit, 1},
+               {false, 0.0f, CGroupBuyer::kQueue, 0},
+               {true, 40.0f, CGroupBuyer::kQueue, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << " " << c.x);
+    CManPlace queue, armchair;
+    queue.nPlaceCount = queue.nMaxBuyer = 1;
+    queue.nValue = CManPlace::kQueue;
+    queue.nId = 0;
+    const kyrmath::Vec3 queueAt(-20, 10, -5);
+    queue.SetPosition(&queueAt);
+    armchair.nPlaceCount = armchair.nMaxBuyer = 1;
+    armchair.nValue = CManPlace::kChair;
+    armchair.mRect = kyrmath::Rect2(-1, -1, 1, 1);
+    level.vQueuePlaces[0] = &queue;
+    level.vChairs = {&armchair};
+    level.nSeatedByDrag = 0;
+    CGroupBuyer& g = Customer(0);
+    g.mBubble.Reset();
+    g.nPlaceKind = g.nPlaceId = -1;
+    ASSERT_TRUE(queue.TakeSeat(&g));
+    g.nState = CGroupBuyer::kHeld;
+    level.nHeldGroup = 0;
+    g.mRect = kyrmath::Rect2(c.x - 1, -1, c.x + 1, 1);
+    level.ProcessInput(false, false);
+    EXPECT_EQ(armchair.bHighlight, c.x == 0.0f);
+    EXPECT_EQ(level.nHeldGroup, 0);  // still held without a click
+    level.ProcessInput(c.left, !c.left);
+    EXPECT_EQ(level.nHeldGroup, -1);
+    EXPECT_EQ(g.nState, c.state);
+    EXPECT_EQ(armchair.pSeat[0] == &g, c.seated == 1);
+    EXPECT_EQ(level.nSeatedByDrag, c.seated);
+    EXPECT_EQ(g.mBubble.nKind, c.seated ? kThinkOrder : kThinkNone);
+    EXPECT_EQ(queue.pSeat[0] == &g, c.seated == 0);
+    level.vQueuePlaces[0] = nullptr;
+    level.vChairs.clear();
+  }
+}
+
+// The cup goes to the customer clicked (served at once with no coffee window) and back on the machine
+// on any other click.
+TEST_F(LevelTasks, TheCupInHandIsGivenToACustomerOrPutBack) {
+  struct Case {
+    bool left;
+    bool onCustomer;
+    int state;
+    bool backOnMachine;
+  } cases[] = {{true, true, CGroupBuyer::kDrink, false},
+               {true, false, CGroupBuyer::kSit, true},
+               {false, true, CGroupBuyer::kSit, true}};
+  minigames.opens = false;  // no coffee window
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.left << c.onCustomer);
+    CCoffeePot pot;
+    pot.bReady = pot.bTaken = 1;
+    level.pCoffeePot = &pot;
+    CGroupBuyer& buyer = Customer(0);
+    buyer.nState = CGroupBuyer::kSit;
+    buyer.nHeartMax = 10;
+    buyer.nHearts = 2;
+    Bubble(buyer.mBubble, kThinkOrder, -1);
+    buyer.mBubble.bSelected = 1;  // a cup is given even while her order is being taken
+    buyer.mBubble.bHover = c.onCustomer;
+    level.ProcessInput(c.left, !c.left);
+    EXPECT_EQ(buyer.nState, c.state);
+    EXPECT_EQ(buyer.nHearts, c.state == CGroupBuyer::kDrink ? 6 : 2);
+    EXPECT_EQ(pot.bTaken, 0);
+    EXPECT_EQ(pot.bReady, c.backOnMachine ? 1 : 0);
+    level.pCoffeePot = nullptr;
+  }
+}
+
+TEST_F(LevelTasks, ServingAnotherCustomerFirstSendsTheWaitingRichCustomerAway) {
+  CGroupBuyer& rich = Customer(1);
+  rich.ID_type = 9;
+  rich.bRichWaiting = 1;
+  gRichSeated = {&rich};
+  Bubble(Customer(0).mBubble, kThinkOrder, -1);
+  level.mPick = {0.0f, 0, 0, 1, 0};
+  level.ClickPick();
+  EXPECT_EQ(seller.mActions.size(), 1u);
+  EXPECT_EQ(rich.nState, CGroupBuyer::kLeaveAngry);
+  EXPECT_TRUE(gRichSeated.empty());
+}
+
+// The TV makes one seated customer want goods, two when more than three are seated.
+TEST_F(LevelTasks, TheTVMakesOneOrTwoSeatedCustomersWishGoods) {
+  gCurrentPlayer.bShowTips = 0;
+  const bool bags = PaketEnable;
+  const SBuyerType first = gBuyerTypes[0];
+  PaketEnable = false;
+  gBuyerTypes[0] = SBuyerType();
+  gBuyerTypes[0].goodsWeights[4] = gBuyerTypes[0].goodsTotal = 1;
+  for (int extra = 3; extra < 5; ++extra) {
+    auto* c = new CGroupBuyer;
+    c->ID = extra;
+    c->ID_type = 0;
+    c->ptrType = &type;
+    c->nState = CGroupBuyer::kRead;
+    level.vGroups.push_back(c);
+  }
+  struct Case {
+    size_t seated;
+    int wishing;
+  } cases[] = {{1, 1}, {3, 1}, {4, 2}, {5, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seated);
+    level.vGroupsInSalon.assign(level.vGroups.begin(), level.vGroups.begin() + static_cast<long>(c.seated));
+    for (CGroupBuyer* g : level.vGroups) {
+      g->mBubble.Reset();
+      g->bResumeWish = 0;
+    }
+    level.objTV.nCount = 1;
+    level.objTV.bVertelkaTurning = level.objTV.bDiskFlying = 0;
+    level.objTV.nRecPlaying = -1;
+    level.mPick = {0.0f, 8, 0, 1, 0};
+    level.ClickPick();
+    int wishing = 0;
+    for (CGroupBuyer* g : level.vGroupsInSalon)
+      wishing += g->mBubble.nKind == kThinkGoods && g->mBubble.nIcon == 4;
+    EXPECT_EQ(wishing, c.wishing);
+  }
+  PaketEnable = bags;
+  gBuyerTypes[0] = first;
+}
