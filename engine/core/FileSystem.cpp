@@ -50,7 +50,8 @@ std::string ResolvePath(const char* gamePath) {
     if (found && !fs::exists(built / name, ec)) {
       std::string match = name == ".." ? std::string() : FindNoCase(built.empty() ? "." : built, name);
       if (match.empty()) found = false;
-      else name = match;
+      else
+        name = match;
     }
     built /= name;
   }

@@ -20,9 +20,7 @@ CLetterbox::CLetterbox(int screenWidth, int screenHeight, int drawableWidth, int
   mPicture.Y = (mDrawableHeight - mPicture.Height) / 2;
 }
 
-bool CLetterbox::IsIdentity() const {
-  return mScreenWidth == mDrawableWidth && mScreenHeight == mDrawableHeight;
-}
+bool CLetterbox::IsIdentity() const { return mScreenWidth == mDrawableWidth && mScreenHeight == mDrawableHeight; }
 
 kyrmath::Vec2 CLetterbox::DrawableToScreen(const kyrmath::Vec2& point) const {
   const float x = (point.x - mPicture.X) * mScreenWidth / mPicture.Width;

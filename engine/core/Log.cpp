@@ -143,8 +143,7 @@ void AddDebugError() { Flush(LogLevel::Error); }
 void AddDebugWarning() { Flush(LogLevel::Warning); }
 void AddDebugInfo() { Flush(LogLevel::Info); }
 
-void WriteLog(LogChannel channel, LogLevel level, const std::string& text, const char* file,
-              int line) {
+void WriteLog(LogChannel channel, LogLevel level, const std::string& text, const char* file, int line) {
   LogState& s = State();
   LogCapture capture;
   {
@@ -156,8 +155,8 @@ void WriteLog(LogChannel channel, LogLevel level, const std::string& text, const
       std::strftime(stamp, sizeof(stamp), "%H:%M:%S", std::localtime(&now));
       std::string where;
       if (file && *file) where = " <i>(" + HtmlEscape(file) + ":" + std::to_string(line) + ")</i>";
-      std::fprintf(log.file, "<div style=\"color:%s\">%s %s: %s%s</div>\n", LevelColour(level),
-                   stamp, LevelName(level), HtmlEscape(text).c_str(), where.c_str());
+      std::fprintf(log.file, "<div style=\"color:%s\">%s %s: %s%s</div>\n", LevelColour(level), stamp,
+                   LevelName(level), HtmlEscape(text).c_str(), where.c_str());
       std::fflush(log.file);
     }
     capture = s.capture;

@@ -33,8 +33,7 @@ void AddDebugWarning();
 void AddDebugInfo();
 
 // Writes one finished entry (used by the engine's own services; the sound system writes to Sound).
-void WriteLog(LogChannel channel, LogLevel level, const std::string& text, const char* file = "",
-              int line = 0);
+void WriteLog(LogChannel channel, LogLevel level, const std::string& text, const char* file = "", int line = 0);
 
 // Tests observe every entry through this hook; an empty function removes it.
 using LogCapture = std::function<void(const LogEntry&)>;

@@ -14,10 +14,21 @@ public:
   MString(const char* text) { Assign(text); }  // NOLINT: implicit by design, as the game passes literals
   MString(const MString& other) = default;
   MString& operator=(const MString& other) = default;
-  MString& operator=(const char* text) { Assign(text); return *this; }
+  MString& operator=(const char* text) {
+    Assign(text);
+    return *this;
+  }
 
-  MString operator+(const MString& other) const { MString r(*this); r += other; return r; }
-  MString operator+(const char* text) const { MString r(*this); r += text; return r; }
+  MString operator+(const MString& other) const {
+    MString r(*this);
+    r += other;
+    return r;
+  }
+  MString operator+(const char* text) const {
+    MString r(*this);
+    r += text;
+    return r;
+  }
   MString& operator+=(const MString& other) { return *this += other.mText; }
   MString& operator+=(const char* text);
 
@@ -40,7 +51,10 @@ public:
   int Lenght() const { return static_cast<int>(std::strlen(mText)); }
   bool IsEmpty() const { return mText[0] == 0; }
   const char* c_str() const { return mText; }
-  char* GetBuffer() { mText[kCapacity - 1] = 0; return mText; }
+  char* GetBuffer() {
+    mText[kCapacity - 1] = 0;
+    return mText;
+  }
   operator char*() { return GetBuffer(); }
   operator const char*() const { return mText; }
 

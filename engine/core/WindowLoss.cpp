@@ -54,7 +54,7 @@ void CWindowLoss::Watch(SDL_Window* window) {
   gDisplay = info.info.x11.display;
   gLost = false;
   gPrevious = setHandler(&OnXError);
-    // Every X event then also arrives as SDL_SYSWMEVENT, the destroy notice among them.
+  // Every X event then also arrives as SDL_SYSWMEVENT, the destroy notice among them.
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 

@@ -23,9 +23,7 @@ void ReportSdl(const char* what, int line, LogLevel level) {
 void ReportError(const char* what, int line) { ReportSdl(what, line, LogLevel::Error); }
 void ReportWarning(const char* what, int line) { ReportSdl(what, line, LogLevel::Warning); }
 
-bool IsInputEvent(const SDL_Event& event) {
-  return event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL;
-}
+bool IsInputEvent(const SDL_Event& event) { return event.type >= SDL_KEYDOWN && event.type <= SDL_MOUSEWHEEL; }
 
 // The drawing device makes its context on this window, so the context's kind is fixed here.
 void RequestGlContext(int samples) {
@@ -184,8 +182,7 @@ bool CWindowSystem::StartVideo() {
   return true;
 }
 
-SDL_Window* CWindowSystem::CreateWindow(const char* caption, int width, int height,
-                                        bool fullScreen) const {
+SDL_Window* CWindowSystem::CreateWindow(const char* caption, int width, int height, bool fullScreen) const {
   Uint32 flags = mNullDevice ? SDL_WINDOW_HIDDEN : SDL_WINDOW_OPENGL;
   SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), width,
                  height};

@@ -41,8 +41,8 @@ public:
 
   // Creates the window (class name and icon have no meaning here) for a width x height screen.
   // fullScreen is 1 for a window covering the desktop; it becomes 0 when full screen cannot be had.
-  long Init(const char* className, const char* caption, int iconResource, int width, int height,
-            int& fullScreen, WindowProc windowProc);
+  long Init(const char* className, const char* caption, int iconResource, int width, int height, int& fullScreen,
+            WindowProc windowProc);
   long ReInit(int width, int height, int& fullScreen);
   // Samples per pixel asked for the GL windows made from now on (0: none). A window the display cannot
   // make with them is made without them.

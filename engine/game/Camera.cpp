@@ -38,8 +38,7 @@ Vec3 CCamera::Right() const {
 }
 Vec3 CCamera::ScreenUp() const { return Vec3Cross(mDirection, Right()); }
 
-Vec3 CCamera::OrthoScreenToWorld(float viewW, float viewH, int screenW, int screenH,
-                                 const Vec2& pixel) const {
+Vec3 CCamera::OrthoScreenToWorld(float viewW, float viewH, int screenW, int screenH, const Vec2& pixel) const {
   if (screenW <= 0 || screenH <= 0) return Vec3(0.0f, 0.0f, 0.0f);
   const Vec3 right = Right();
   const Vec3 up = ScreenUp();
@@ -48,8 +47,7 @@ Vec3 CCamera::OrthoScreenToWorld(float viewW, float viewH, int screenW, int scre
   return across * right + upward * up;
 }
 
-Vec2 CCamera::WorldToOrthoScreen(float viewW, float viewH, const Vec3& point, int screenW,
-                                 int screenH) const {
+Vec2 CCamera::WorldToOrthoScreen(float viewW, float viewH, const Vec3& point, int screenW, int screenH) const {
   if (viewW == 0.0f || viewH == 0.0f) return Vec2(0.0f, 0.0f);
   const Vec3 offset = point - mPosition;
   const float across = Vec3Dot(offset, Right()) / viewW;

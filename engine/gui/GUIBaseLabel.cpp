@@ -16,8 +16,9 @@ kyrmath::Vec2 CGUIBaseLabel::GetTextSize() const {
   return kyrmath::Vec2(width, height);
 }
 
-long CGUIBaseLabel::InitText(kyrcore::CRenderSystem* render, const kyrcore::MString& text, const SInitInfoText& style,
-                             const SInitInfoFont& font, const kyrmath::Rect2& rect, float fontScale) {
+long CGUIBaseLabel::InitText(kyrcore::CRenderSystem* render, const kyrcore::MString& text,
+                             const SInitInfoText& style, const SInitInfoFont& font, const kyrmath::Rect2& rect,
+                             float fontScale) {
   mText = text;
   mTextInfo = style;
   mFontInfo = font;
@@ -38,8 +39,9 @@ void CGUIBaseLabel::SetTextRect(const kyrmath::Rect2& rect) {
 
 long CGUIBaseLabel::RenderText(kyrcore::CRenderSystem* render, float alpha) {
   if (!render || !mFont.IsCreated() || mWrapped.IsEmpty()) return S_OK;
-  return render->DrawTextA(mFont, mTextRect, mWrapped.c_str(), mTextInfo.fEraseRect, FadeColour(mTextInfo.Color, alpha),
-                           mTextInfo.Effect, FadeColour(mTextInfo.ColorEffect, alpha), mTextInfo.Orientation);
+  return render->DrawTextA(mFont, mTextRect, mWrapped.c_str(), mTextInfo.fEraseRect,
+                           FadeColour(mTextInfo.Color, alpha), mTextInfo.Effect,
+                           FadeColour(mTextInfo.ColorEffect, alpha), mTextInfo.Orientation);
 }
 
 void CGUIBaseLabel::ReleaseText() { mFont.Release(0); }

@@ -22,7 +22,8 @@ void CGUIBaseListBox::SetCurSel(int index, int show) {
   nSelected = index >= 0 && index < GetCount() ? index : -1;
   if (!show || nSelected < 0) return;
   if (nSelected < nTop) SetTopIndex(nSelected);
-  else if (nSelected >= nTop + nVisibleRows) SetTopIndex(nSelected - nVisibleRows + 1);
+  else if (nSelected >= nTop + nVisibleRows)
+    SetTopIndex(nSelected - nVisibleRows + 1);
 }
 
 const char* CGUIBaseListBox::GetString(int index) const {
@@ -33,7 +34,8 @@ bool CGUIBaseListBox::DeleteString(int index) {
   if (index < 0 || index >= GetCount()) return false;
   mItems.erase(mItems.begin() + index);
   if (nSelected == index) nSelected = -1;
-  else if (nSelected > index) --nSelected;
+  else if (nSelected > index)
+    --nSelected;
   SetTopIndex(nTop);
   return true;
 }

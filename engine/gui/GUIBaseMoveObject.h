@@ -111,32 +111,56 @@ public:
     kyrmath::Vec3 up = mDirection;
     up.Normalize();
     float* m = mWorld.m;
-    m[0] = right.x * fScaleX; m[1] = right.y * fScaleX; m[2] = 0.0f; m[3] = 0.0f;
-    m[4] = up.x * fScaleY;    m[5] = up.y * fScaleY;    m[6] = 0.0f; m[7] = 0.0f;
-    m[8] = 0.0f;              m[9] = 0.0f;              m[10] = 1.0f; m[11] = 0.0f;
-    m[12] = mPosition.x;      m[13] = mPosition.y;      m[14] = 0.0f; m[15] = 1.0f;
+    m[0] = right.x * fScaleX;
+    m[1] = right.y * fScaleX;
+    m[2] = 0.0f;
+    m[3] = 0.0f;
+    m[4] = up.x * fScaleY;
+    m[5] = up.y * fScaleY;
+    m[6] = 0.0f;
+    m[7] = 0.0f;
+    m[8] = 0.0f;
+    m[9] = 0.0f;
+    m[10] = 1.0f;
+    m[11] = 0.0f;
+    m[12] = mPosition.x;
+    m[13] = mPosition.y;
+    m[14] = 0.0f;
+    m[15] = 1.0f;
     kyrmath::Mat4Inverse(mInvWorld, mWorld);
     bDirty = false;
   }
 
   // Screen pixels, taken as they are.
-  void SetPosition(const kyrmath::Vec3& position) { mPosition = position; bDirty = true; }
-  void SetDirection(const kyrmath::Vec3& direction) { mDirection = direction; bDirty = true; }
+  void SetPosition(const kyrmath::Vec3& position) {
+    mPosition = position;
+    bDirty = true;
+  }
+  void SetDirection(const kyrmath::Vec3& direction) {
+    mDirection = direction;
+    bDirty = true;
+  }
   kyrmath::Vec3 GetPosition() const { return mPosition; }
   kyrmath::Vec3 GetDirection() const { return mDirection; }
   // Turns the direction by angle radians.
   void Rotate(float angle) {
     const float c = std::cos(angle), s = std::sin(angle);
-    mDirection = kyrmath::Vec3(mDirection.x * c + mDirection.y * s, -mDirection.x * s + mDirection.y * c,
-                               mDirection.z);
+    mDirection =
+        kyrmath::Vec3(mDirection.x * c + mDirection.y * s, -mDirection.x * s + mDirection.y * c, mDirection.z);
     bDirty = true;
   }
   // Only a scale above 0 is taken (0, negative and NaN are ignored).
   void SetScaleX(float scale) {
-    if (scale > 0.0f) { fScaleX = scale; bDirty = true; }
+    if (scale > 0.0f) {
+      fScaleX = scale;
+      bDirty = true;
+    }
   }
   void SetScaleY(float scale) {
-    if (scale > 0.0f) { fScaleY = scale; bDirty = true; }
+    if (scale > 0.0f) {
+      fScaleY = scale;
+      bDirty = true;
+    }
   }
   float GetScaleX() const { return fScaleX; }
   float GetScaleY() const { return fScaleY; }
@@ -144,12 +168,12 @@ public:
   // The position on the 1024 x 768 virtual screen, converted with the screen size in use, for owners
   // that keep placements across a change of video mode.
   kyrmath::Vec3 GetVirtualPosition() const {
-    return kyrmath::Vec3(mPosition.x / fScreenWidth * kInterfaceWidth, mPosition.y / fScreenHeight * kInterfaceHeight,
-                         mPosition.z);
+    return kyrmath::Vec3(mPosition.x / fScreenWidth * kInterfaceWidth,
+                         mPosition.y / fScreenHeight * kInterfaceHeight, mPosition.z);
   }
   void SetVirtualPosition(const kyrmath::Vec3& position) {
-    mPosition = kyrmath::Vec3(position.x * fScreenWidth * 0.0009765625f, position.y * fScreenHeight * 0.0013020834f,
-                              position.z);
+    mPosition = kyrmath::Vec3(position.x * fScreenWidth * 0.0009765625f,
+                              position.y * fScreenHeight * 0.0013020834f, position.z);
     bDirty = true;
   }
 

@@ -109,7 +109,8 @@ long CGUIBaseObject::Init(const GUIBaseObjectParam* param, const kyrmath::Rect2*
     if (info.FileName.IsEmpty()) continue;
     mSounds[i] = std::make_unique<kyrsound::CSound>(0, 0);
     // A widget without its sound still works; a silent system loads nothing and says so itself.
-    if (soundSystem && soundSystem->IsOpen() && soundSystem->LoadSound(info.FileName.c_str(), *mSounds[i], 0) == 0) {
+    if (soundSystem && soundSystem->IsOpen() &&
+        soundSystem->LoadSound(info.FileName.c_str(), *mSounds[i], 0) == 0) {
       kyrcore::InitError("Load sound %s.", info.FileName.c_str());
       kyrcore::ErrorAddFileAndLine("Source\\GUI\\GUIBaseObject", __LINE__);
       kyrcore::AddDebugWarning();
@@ -138,7 +139,8 @@ long CGUIBaseObject::Load(const TiXmlElement* element, const kyrmath::Rect2* rec
 
 long CGUIBaseObject::Load(const char* file, const kyrmath::Rect2* rect) {
   TiXmlDocument document;
-  if (!file || !kyrcore::LoadXmlFile(document, file)) return Fail("No load xml file %s", file ? file : "", __LINE__);
+  if (!file || !kyrcore::LoadXmlFile(document, file))
+    return Fail("No load xml file %s", file ? file : "", __LINE__);
   return Load(document.RootElement(), rect);
 }
 
@@ -189,8 +191,8 @@ void CGUIBaseObject::PlaySound(int index) {
 kyrmath::Rect2 CGUIBaseObject::ScaleRect(const kyrmath::Rect2& virtualRect) const {
   const kyrmath::Rect2 scaled = virtualRect.Scale(GetKW(), GetKH());
   if (!bHasParent) return scaled;
-  return kyrmath::Rect2(scaled.left + mParentRect.left, scaled.top + mParentRect.top, scaled.right + mParentRect.left,
-                        scaled.bottom + mParentRect.top);
+  return kyrmath::Rect2(scaled.left + mParentRect.left, scaled.top + mParentRect.top,
+                        scaled.right + mParentRect.left, scaled.bottom + mParentRect.top);
 }
 
 void CGUIBaseObject::ApplyScreenSpace() const {

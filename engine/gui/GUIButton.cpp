@@ -47,8 +47,10 @@ long CGUIButton::Update(float dt, CMouseCursor* cursor) {
   CGUIBaseObject::Update(dt, cursor);
   int state = GUI_BUTTON_DEFAULT;
   if (!bEnable) state = GUI_BUTTON_DISABLED;
-  else if (bPressed && bHover) state = GUI_BUTTON_DOWN;
-  else if (bHover) state = GUI_BUTTON_ACTIVE;
+  else if (bPressed && bHover)
+    state = GUI_BUTTON_DOWN;
+  else if (bHover)
+    state = GUI_BUTTON_ACTIVE;
   if (state != nButtonState) {
     // The caption sinks by one virtual pixel while the button is held down.
     const bool wasDown = nButtonState == GUI_BUTTON_DOWN;

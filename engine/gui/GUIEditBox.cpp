@@ -133,11 +133,13 @@ kyrmath::Rect2 CGUIEditBox::GetCaretRect() const {
   const int horizontal = mTextInfo.Orientation & (kyrcore::TEXT_HCENTER | kyrcore::TEXT_RIGHT);
   float x = text.left + width;
   if (horizontal == kyrcore::TEXT_HCENTER) x = (text.left + text.right + width) * 0.5f;
-  else if (horizontal == kyrcore::TEXT_RIGHT) x = text.right;
+  else if (horizontal == kyrcore::TEXT_RIGHT)
+    x = text.right;
   const int vertical = mTextInfo.Orientation & (kyrcore::TEXT_VCENTER | kyrcore::TEXT_BOTTOM);
   float top = (text.top + text.bottom - lineHeight) * 0.5f;
   if (vertical == kyrcore::TEXT_TOP) top = text.top;
-  else if (vertical == kyrcore::TEXT_BOTTOM) top = text.bottom - lineHeight;
+  else if (vertical == kyrcore::TEXT_BOTTOM)
+    top = text.bottom - lineHeight;
   return kyrmath::Rect2(x, top, x + fCaretWidthVirtual * GetKW(), top + lineHeight);
 }
 

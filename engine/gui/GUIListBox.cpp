@@ -35,7 +35,8 @@ bool SGUIListBoxParam::Load(const TiXmlElement* element) {
   // 0 asks for the font's line height; any other row height is a pixel or more.
   float rowHeight = 0.0f;
   if (LayoutFloat(property, "RowHeight", rowHeight) && rowHeight == 0.0f) RowHeight = 0.0f;
-  else LayoutFloatInRange(property, "RowHeight", kMinRowHeight, kMaxRowHeight, RowHeight);
+  else
+    LayoutFloatInRange(property, "RowHeight", kMinRowHeight, kMaxRowHeight, RowHeight);
   LayoutFloatInRange(property, "Padding", 0.0f, kMaxPadding, Padding);
   Back.Load(LayoutChild(property, "Back"));
   Select.Load(LayoutChild(property, "Select"));
@@ -149,8 +150,10 @@ kyrmath::Rect2 CGUIListBox::RowRect(int row) const {
 void CGUIListBox::Layout() {
   fPadding = fPaddingVirtual * GetKH();
   if (fRowHeightVirtual > 0.0f) fRowHeight = fRowHeightVirtual * GetKH();
-  else if (mFont.IsCreated()) fRowHeight = mFont.GetLineHeight();
-  else fRowHeight = kFallbackRowHeight * GetKH();
+  else if (mFont.IsCreated())
+    fRowHeight = mFont.GetLineHeight();
+  else
+    fRowHeight = kFallbackRowHeight * GetKH();
   // A tiny row height from the layout is refused when read; a font's line height is kept up too.
   fRowHeight = std::max(fRowHeight, kMinRowHeight);
   const float inner = std::max(0.0f, mRect.height - 2.0f * fPadding);

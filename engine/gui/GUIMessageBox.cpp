@@ -54,7 +54,8 @@ long CGUIMessageBox::Render() {
   const uint32_t effectColour = FadeColour(mTextInfo.ColorEffect, fAlpha);
   auto draw = [&](const kyrmath::Rect2& rect, const char* text, int orientation) {
     if (mFont.IsCreated() && *text)
-      render->DrawTextA(mFont, rect, text, mTextInfo.fEraseRect, colour, mTextInfo.Effect, effectColour, orientation);
+      render->DrawTextA(mFont, rect, text, mTextInfo.fEraseRect, colour, mTextInfo.Effect, effectColour,
+                        orientation);
   };
   draw(mTitleRect, mTitle.c_str(), kyrcore::TEXT_HCENTER | kyrcore::TEXT_TOP);
   draw(mMessageRect, mWrapped.c_str(), mTextInfo.Orientation);

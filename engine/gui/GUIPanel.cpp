@@ -86,14 +86,15 @@ void CGUIPanel::Render(kyrcore::CRenderSystem& render, const kyrmath::Rect2& rec
     const float cuts[4] = {0.0f, fPercent, 1.0f - fPercent, 1.0f};
     for (int row = 0; row < 3; ++row)
       for (int column = 0; column < 3; ++column)
-        RenderQuad(render, kyrmath::Rect2(xs[column], ys[row], xs[column + 1], ys[row + 1]), cuts[column], cuts[row],
-                   cuts[column + 1], cuts[row + 1], colour);
+        RenderQuad(render, kyrmath::Rect2(xs[column], ys[row], xs[column + 1], ys[row + 1]), cuts[column],
+                   cuts[row], cuts[column + 1], cuts[row + 1], colour);
   }
   render.BindTexture(0, nullptr);
   render.EndInterfaceDraw();
 }
 
-void CGUIPanel::RenderTriangle(kyrcore::CRenderSystem& render, const kyrmath::Vec2 (&points)[3], float alpha) const {
+void CGUIPanel::RenderTriangle(kyrcore::CRenderSystem& render, const kyrmath::Vec2 (&points)[3],
+                               float alpha) const {
   if (!bReady) return;
   const uint32_t colour = FadeColour(mColour, alpha);
   if ((colour >> 24) == 0) return;
@@ -109,8 +110,8 @@ void CGUIPanel::RenderTriangle(kyrcore::CRenderSystem& render, const kyrmath::Ve
   render.EndInterfaceDraw();
 }
 
-void CGUIPanel::RenderQuad(kyrcore::CRenderSystem& render, const kyrmath::Rect2& rect, float u0, float v0, float u1,
-                           float v1, uint32_t colour) const {
+void CGUIPanel::RenderQuad(kyrcore::CRenderSystem& render, const kyrmath::Rect2& rect, float u0, float v0,
+                           float u1, float v1, uint32_t colour) const {
   const SPanelVertex quad[4] = {{rect.left, rect.top, 0.0f, colour, u0, v0},
                                 {rect.right, rect.top, 0.0f, colour, u1, v0},
                                 {rect.left, rect.bottom, 0.0f, colour, u0, v1},

@@ -150,12 +150,16 @@ void CMislya::Layout() {
 
   float left = mAnchor.x - width * 0.5f;
   if (nHorizontal == 0) left = mAnchor.x;
-  else if (nHorizontal == 2) left = mAnchor.x - width;
+  else if (nHorizontal == 2)
+    left = mAnchor.x - width;
   float top = mAnchor.y - height * 0.5f;
   if (nVertical == 0) top = mAnchor.y + gapY;
-  else if (nVertical == 8) top = mAnchor.y - gapY - height;
-  else if (nHorizontal == 0) left += gapX;  // beside the point: the tail bridges the gap sideways
-  else if (nHorizontal == 2) left -= gapX;
+  else if (nVertical == 8)
+    top = mAnchor.y - gapY - height;
+  else if (nHorizontal == 0)
+    left += gapX;  // beside the point: the tail bridges the gap sideways
+  else if (nHorizontal == 2)
+    left -= gapX;
   mBox = kyrmath::Rect2(left, top, left + width, top + height);
   mTextRect = kyrmath::Rect2(left + insetX, top + insetY, left + width - insetX, top + height - insetY);
 }

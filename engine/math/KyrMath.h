@@ -19,9 +19,24 @@ struct Vec3 {
   Vec3 operator-(const Vec3& o) const { return {x - o.x, y - o.y, z - o.z}; }
   Vec3 operator-() const { return {-x, -y, -z}; }
   Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
-  Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vec3& operator-=(const Vec3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  Vec3& operator+=(const Vec3& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vec3& operator-=(const Vec3& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vec3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   bool operator==(const Vec3& o) const { return x == o.x && y == o.y && z == o.z; }
   bool operator!=(const Vec3& o) const { return !(*this == o); }
   float Length() const;
@@ -94,17 +109,29 @@ struct Rect2 {
   Rect2(float l, float t, float r, float b)
       : left(l), top(t), right(r), bottom(b), width(r - l), height(b - t), scaleY(1), scaleX(1) {}
   Rect2(const Rect2& o)
-      : left(o.left), top(o.top), right(o.right), bottom(o.bottom), width(o.right - o.left),
-        height(o.bottom - o.top), scaleY(o.scaleY), scaleX(o.scaleX) {}
+      : left(o.left),
+        top(o.top),
+        right(o.right),
+        bottom(o.bottom),
+        width(o.right - o.left),
+        height(o.bottom - o.top),
+        scaleY(o.scaleY),
+        scaleX(o.scaleX) {}
   Rect2& operator=(const Rect2& o) {
-    left = o.left; top = o.top; right = o.right; bottom = o.bottom;
-    scaleY = o.scaleY; scaleX = o.scaleX;
-    width = right - left; height = bottom - top;
+    left = o.left;
+    top = o.top;
+    right = o.right;
+    bottom = o.bottom;
+    scaleY = o.scaleY;
+    scaleX = o.scaleX;
+    width = right - left;
+    height = bottom - top;
     return *this;
   }
   Rect2 Scale(float sx, float sy) const {
     Rect2 r(left * sx, top * sy, right * sx, bottom * sy);
-    r.scaleX = sx; r.scaleY = sy;
+    r.scaleX = sx;
+    r.scaleY = sy;
     return r;
   }
   Rect2 Unscale() const { return Rect2(left / scaleX, top / scaleY, right / scaleX, bottom / scaleY); }

@@ -15,8 +15,7 @@ namespace {
 std::vector<std::string> SplitLines(const char* text) {
   std::vector<std::string> lines(1);
   for (const char* c = text; *c; ++c) {
-    if (*c == '\n')
-      lines.emplace_back();
+    if (*c == '\n') lines.emplace_back();
     else if (*c != '\r')
       lines.back() += *c;
   }
@@ -109,9 +108,7 @@ long CFont::InsertPerenos(MString& text, const kyrmath::Rect2& rect) const {
   return S_OK;
 }
 
-std::shared_ptr<STextureData> CFont::GetAtlas() const {
-  return mFace ? mFace->GetAtlas(mScaleRaster) : nullptr;
-}
+std::shared_ptr<STextureData> CFont::GetAtlas() const { return mFace ? mFace->GetAtlas(mScaleRaster) : nullptr; }
 
 void CFont::BuildQuads(const char* text, const kyrmath::Rect2& rect, int orientation, bool clip,
                        std::vector<SGlyphQuad>& quads) const {
@@ -125,12 +122,14 @@ void CFont::BuildQuads(const char* text, const kyrmath::Rect2& rect, int orienta
   const float lineStep = GetLineHeight() + mIntervalY;
   const int vertical = orientation & (TEXT_VCENTER | TEXT_BOTTOM);
   const int horizontal = orientation & (TEXT_HCENTER | TEXT_RIGHT);
-  float y = vertical == TEXT_BOTTOM ? rect.bottom - height
-            : vertical == TEXT_VCENTER ? rect.top + (rect.height - height) * 0.5f : rect.top;
+  float y = vertical == TEXT_BOTTOM    ? rect.bottom - height
+            : vertical == TEXT_VCENTER ? rect.top + (rect.height - height) * 0.5f
+                                       : rect.top;
   for (const std::string& line : SplitLines(text)) {
     float lineWidth = Width(line);
-    float x = horizontal == TEXT_RIGHT ? rect.right - lineWidth
-              : horizontal == TEXT_HCENTER ? rect.left + (rect.width - lineWidth) * 0.5f : rect.left;
+    float x = horizontal == TEXT_RIGHT     ? rect.right - lineWidth
+              : horizontal == TEXT_HCENTER ? rect.left + (rect.width - lineWidth) * 0.5f
+                                           : rect.left;
     // Whole pixels keep unscaled glyphs sharp.
     x = std::floor(x + 0.5f);
     float baseline = std::floor(y + mFace->GetAscender(mScaleRaster) * sy + 0.5f);

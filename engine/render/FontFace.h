@@ -33,7 +33,8 @@ struct SGlyphQuad {
 
 class CFontFace {
 public:
-  CFontFace(std::shared_ptr<SFreeType> freeType, std::shared_ptr<const std::string> ttf, int pixelSize, bool bold);
+  CFontFace(std::shared_ptr<SFreeType> freeType, std::shared_ptr<const std::string> ttf, int pixelSize,
+            bool bold);
   ~CFontFace();
   CFontFace(const CFontFace&) = delete;
   CFontFace& operator=(const CFontFace&) = delete;

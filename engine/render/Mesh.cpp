@@ -81,7 +81,8 @@ long CMesh::LoadTexture() {
   long result = S_OK;
   for (STexture& t : mTextures) {
     if (t.Name.IsEmpty() || !t.Texture.IsEmpty()) continue;
-    if (!source || !IsDataFileName(t.Name.c_str(), "A model's texture") || FAILED(source->Load(t.Name.c_str(), t.Texture)))
+    if (!source || !IsDataFileName(t.Name.c_str(), "A model's texture") ||
+        FAILED(source->Load(t.Name.c_str(), t.Texture)))
       result = E_FAIL;
   }
   return result;

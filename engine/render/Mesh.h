@@ -94,7 +94,10 @@ public:
   const std::vector<kyrmath::Vec3>& GetVertices() const { return mVertices; }
   const SMeshPlacement& GetPlacement() const { return mPlacement; }
   const kyrmath::Vec3& GetFilePosition() const { return mPlacement.Position; }
-  void Release() { mVertices.clear(); mPlacement = SMeshPlacement(); }
+  void Release() {
+    mVertices.clear();
+    mPlacement = SMeshPlacement();
+  }
 
   void Assign(std::vector<kyrmath::Vec3> vertices, const SMeshPlacement& placement);
 
@@ -110,7 +113,10 @@ public:
   int GetCountPoint() const { return static_cast<int>(mWorld.size()); }
   // An index outside the set gives the origin.
   kyrmath::Vec3 GetPoint(int index, int inFileSpace) const;
-  void Release(int = 0) { mLocal.clear(); mWorld.clear(); }
+  void Release(int = 0) {
+    mLocal.clear();
+    mWorld.clear();
+  }
 
   void Add(const kyrmath::Vec3& local, const kyrmath::Vec3& world);
 

@@ -108,7 +108,8 @@ private:
     if (!InRange(index, mModel.accessors.size(), "accessor")) return false;
     const tinygltf::Accessor& a = mModel.accessors[index];
     if (a.sparse.isSparse) return Fail("sparse accessors are not supported");
-    if (a.componentType != componentType) return Fail("unexpected component type of accessor " + std::to_string(index));
+    if (a.componentType != componentType)
+      return Fail("unexpected component type of accessor " + std::to_string(index));
     if (tinygltf::GetNumComponentsInType(a.type) != components)
       return Fail("unexpected element type of accessor " + std::to_string(index));
     if (!InRange(a.bufferView, mModel.bufferViews.size(), "buffer view")) return false;
@@ -246,7 +247,8 @@ bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, CExpa
     return false;
   }
   std::vector<uint32_t> corners;
-  if (!TriangleCorners(model, p, count, corners, error) || !budget.Take(corners.size() * sizeof(SMeshVertex), error))
+  if (!TriangleCorners(model, p, count, corners, error) ||
+      !budget.Take(corners.size() * sizeof(SMeshVertex), error))
     return false;
   part.Vertices.resize(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -305,8 +307,8 @@ bool CMeshFile::Parse(const std::string& text, std::string& error) {
   loader.SetFsCallbacks({&NoFileExists, &SamePath, &NoReadFile, &NoWriteFile, nullptr});
   loader.SetImageLoader(&NoImageLoad, nullptr);
   std::string warn;
-  if (text.size() > 0xffffffffu ||
-      !loader.LoadASCIIFromString(model.get(), &error, &warn, text.data(), static_cast<unsigned>(text.size()), "")) {
+  if (text.size() > 0xffffffffu || !loader.LoadASCIIFromString(model.get(), &error, &warn, text.data(),
+                                                               static_cast<unsigned>(text.size()), "")) {
     if (error.empty()) error = "not a glTF file";
     return false;
   }
@@ -333,11 +335,13 @@ SMeshPlacement CMeshFile::GetPlacement(int node) const {
   if (node < 0 || node >= GetNodeCount()) return placement;
   const tinygltf::Node& n = mModel->nodes[node];
   if (n.translation.size() == 3)
-    placement.Position = Vec3(FileFloat(n.translation[0]), FileFloat(n.translation[1]), FileFloat(n.translation[2]));
+    placement.Position =
+        Vec3(FileFloat(n.translation[0]), FileFloat(n.translation[1]), FileFloat(n.translation[2]));
   if (n.rotation.size() == 4)
-    placement.Rotation = kyrmath::Vec4(FileFloat(n.rotation[0]), FileFloat(n.rotation[1]), FileFloat(n.rotation[2]),
-                                       FileFloat(n.rotation[3]));
-  if (n.scale.size() == 3) placement.Scale = Vec3(FileFloat(n.scale[0]), FileFloat(n.scale[1]), FileFloat(n.scale[2]));
+    placement.Rotation = kyrmath::Vec4(FileFloat(n.rotation[0]), FileFloat(n.rotation[1]),
+                                       FileFloat(n.rotation[2]), FileFloat(n.rotation[3]));
+  if (n.scale.size() == 3)
+    placement.Scale = Vec3(FileFloat(n.scale[0]), FileFloat(n.scale[1]), FileFloat(n.scale[2]));
   return placement;
 }
 
@@ -357,7 +361,8 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
     SMeshPart part;
     CSubMesh sub;
     MString texture, seting;
-    if (!BuildPart(*mModel, p, *mBudget, part, error) || !ReadMaterial(*mModel, p.material, sub, texture, seting, error))
+    if (!BuildPart(*mModel, p, *mBudget, part, error) ||
+        !ReadMaterial(*mModel, p.material, sub, texture, seting, error))
       return nullptr;
     model.Geometry->Parts.push_back(std::move(part));
     model.SubMeshes.push_back(sub);

@@ -24,9 +24,9 @@ class CExpandBudget;
 // A model as the file gives it: shared geometry plus the material of each sub-mesh.
 struct SModelTemplate {
   std::shared_ptr<SMeshGeometry> Geometry;
-  std::vector<CSubMesh> SubMeshes;      // colours; render-setting ids are filled by the loader
-  std::vector<MString> Textures;        // texture file per sub-mesh ("" for none)
-  std::vector<MString> RenderSetings;   // render-setting name per sub-mesh ("" for the default)
+  std::vector<CSubMesh> SubMeshes;     // colours; render-setting ids are filled by the loader
+  std::vector<MString> Textures;       // texture file per sub-mesh ("" for none)
+  std::vector<MString> RenderSetings;  // render-setting name per sub-mesh ("" for the default)
 };
 
 class CMeshFile {

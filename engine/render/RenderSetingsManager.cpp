@@ -17,28 +17,31 @@ struct SNamedValue {
   uint32_t Value;
 };
 
-const SNamedValue kBlends[] = {
-    {"ZERO", BLEND_ZERO},           {"ONE", BLEND_ONE},
-    {"SRCCOLOR", BLEND_SRCCOLOR},   {"INVSRCCOLOR", BLEND_INVSRCCOLOR},
-    {"SRCALPHA", BLEND_SRCALPHA},   {"INVSRCALPHA", BLEND_INVSRCALPHA},
-    {"DESTALPHA", BLEND_DESTALPHA}, {"INVDESTALPHA", BLEND_INVDESTALPHA},
-    {"DESTCOLOR", BLEND_DESTCOLOR}, {"INVDESTCOLOR", BLEND_INVDESTCOLOR}};
+const SNamedValue kBlends[] = {{"ZERO", BLEND_ZERO},           {"ONE", BLEND_ONE},
+                               {"SRCCOLOR", BLEND_SRCCOLOR},   {"INVSRCCOLOR", BLEND_INVSRCCOLOR},
+                               {"SRCALPHA", BLEND_SRCALPHA},   {"INVSRCALPHA", BLEND_INVSRCALPHA},
+                               {"DESTALPHA", BLEND_DESTALPHA}, {"INVDESTALPHA", BLEND_INVDESTALPHA},
+                               {"DESTCOLOR", BLEND_DESTCOLOR}, {"INVDESTCOLOR", BLEND_INVDESTCOLOR}};
 
-const SNamedValue kCompares[] = {
-    {"NEVER", CMP_NEVER},         {"LESS", CMP_LESS},       {"EQUAL", CMP_EQUAL},
-    {"LESSEQUAL", CMP_LESSEQUAL}, {"GREATER", CMP_GREATER}, {"NOTEQUAL", CMP_NOTEQUAL},
-    {"GREATEREQUAL", CMP_GREATEREQUAL}, {"ALWAYS", CMP_ALWAYS}};
+const SNamedValue kCompares[] = {{"NEVER", CMP_NEVER},
+                                 {"LESS", CMP_LESS},
+                                 {"EQUAL", CMP_EQUAL},
+                                 {"LESSEQUAL", CMP_LESSEQUAL},
+                                 {"GREATER", CMP_GREATER},
+                                 {"NOTEQUAL", CMP_NOTEQUAL},
+                                 {"GREATEREQUAL", CMP_GREATEREQUAL},
+                                 {"ALWAYS", CMP_ALWAYS}};
 
-const SNamedValue kTextureOps[] = {
-    {"DISABLE", TOP_DISABLE},   {"SELECTARG1", TOP_SELECTARG1}, {"SELECTARG2", TOP_SELECTARG2},
-    {"MODULATE", TOP_MODULATE}, {"MODULATE2X", TOP_MODULATE2X}, {"ADD", TOP_ADD}};
+const SNamedValue kTextureOps[] = {{"DISABLE", TOP_DISABLE},       {"SELECTARG1", TOP_SELECTARG1},
+                                   {"SELECTARG2", TOP_SELECTARG2}, {"MODULATE", TOP_MODULATE},
+                                   {"MODULATE2X", TOP_MODULATE2X}, {"ADD", TOP_ADD}};
 
 const SNamedValue kCulls[] = {{"NONE", CULL_NONE}};
 
 // Vertex parts in the order a declaration lists them, with their sizes in bytes.
 enum EVertexPart { kPartPosition, kPartNormal, kPartDiffuse, kPartTexCoord };
-const SNamedValue kParts[] = {{"XYZ", kPartPosition}, {"NORMAL", kPartNormal}, {"DIFFUSE", kPartDiffuse},
-                              {"TEX1", kPartTexCoord}};
+const SNamedValue kParts[] = {
+    {"XYZ", kPartPosition}, {"NORMAL", kPartNormal}, {"DIFFUSE", kPartDiffuse}, {"TEX1", kPartTexCoord}};
 const int kPartSizes[] = {12, 12, 4, 8};
 
 // Reads one entry; false (with the reason in error) for a value that is not understood.
@@ -144,8 +147,7 @@ int FindByName(const std::vector<T>& list, const char* name) {
 template <class T>
 void Store(std::vector<T>& list, const T& item) {
   int id = FindByName(list, item.Name.c_str());
-  if (id >= 0)
-    list[id] = item;
+  if (id >= 0) list[id] = item;
   else
     list.push_back(item);
 }

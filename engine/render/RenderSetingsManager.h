@@ -21,8 +21,8 @@ struct SRenderSeting {
   uint32_t AlphaRef = 0;   // 0..255
   uint32_t AlphaFunc = 5;  // CMP_GREATER
   bool Lighting = false;
-  uint32_t ColorOp = 4;    // TOP_MODULATE
-  uint32_t AlphaOp = 4;    // TOP_MODULATE
+  uint32_t ColorOp = 4;  // TOP_MODULATE
+  uint32_t AlphaOp = 4;  // TOP_MODULATE
 };
 
 // Byte offsets of the vertex parts; -1 where a part is absent. Position is three floats, normal three

@@ -84,8 +84,7 @@ CRenderSystem::CRenderSystem()
       mMeshFiles(std::make_unique<CMeshFileCache>()),
       mFonts(std::make_unique<CFontManager>()),
       mState(std::make_unique<SPipelineState>()) {
-  if (UseNullRenderDevice())
-    mDevice = std::make_unique<CNullRenderDevice>();
+  if (UseNullRenderDevice()) mDevice = std::make_unique<CNullRenderDevice>();
   else
     mDevice = std::make_unique<CGLRenderDevice>();
   mTextures = std::make_shared<CTextureManager>(!mDevice->IsNull());

@@ -49,15 +49,15 @@ struct SDisplayModeI {
 
 // The device settings, all 32-bit signed, in this order.
 struct SDevInitParams {
-  int32_t Version = 1;        // always 1
-  int32_t FullScreen = 1;     // 1 full screen, 0 windowed
+  int32_t Version = 1;     // always 1
+  int32_t FullScreen = 1;  // 1 full screen, 0 windowed
   int32_t Width = 1024;
   int32_t Height = 768;
   int32_t RefreshRate = 85;
-  int32_t Format = 22;        // always 22 (32-bit XRGB)
-  int32_t Antialias = 0;      // samples; an unsupported value falls back to none
-  int32_t Wide = 0;           // 1: the world is widened to the screen's aspect
-  int32_t modeIndex = 0;      // position of the chosen entry in the display-mode list
+  int32_t Format = 22;    // always 22 (32-bit XRGB)
+  int32_t Antialias = 0;  // samples; an unsupported value falls back to none
+  int32_t Wide = 0;       // 1: the world is widened to the screen's aspect
+  int32_t modeIndex = 0;  // position of the chosen entry in the display-mode list
 };
 
 // The one directional light (Type 3) and the material colours lit by it. Colours are r, g, b, a in 0..1.

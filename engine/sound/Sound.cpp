@@ -57,7 +57,8 @@ void ApplyFade(int, void* stream, int length, void* data) {
   const int frames = length / static_cast<int>(sizeof(int16_t)) / fade.channels;
   for (int f = 0; f < frames; ++f) {
     if (fade.gain < fade.target) fade.gain = std::fmin(fade.target, fade.gain + fade.step);
-    else if (fade.gain > fade.target) fade.gain = std::fmax(fade.target, fade.gain - fade.step);
+    else if (fade.gain > fade.target)
+      fade.gain = std::fmax(fade.target, fade.gain - fade.step);
     for (int c = 0; c < fade.channels; ++c, ++samples)
       *samples = static_cast<int16_t>(static_cast<float>(*samples) * fade.gain);
   }

@@ -24,8 +24,7 @@ constexpr int kFirstChannels = 32;
 // SDL_mixer is one per process: only one system may hold it open.
 bool gMixerTaken = false;
 
-void SoundLog(kyrcore::LogLevel level, int line, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void SoundLog(kyrcore::LogLevel level, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 void SoundLog(kyrcore::LogLevel level, int line, const char* format, ...) {
   char text[1024];
@@ -44,8 +43,7 @@ bool IsCompleteOgg(const std::string& data) {
   size_t at = 0;
   uint8_t lastType = 0;
   while (at < data.size()) {
-    if (data.size() - at < kHeader || data.compare(at, 4, "OggS") != 0 || data[at + 4] != 0)
-      return false;
+    if (data.size() - at < kHeader || data.compare(at, 4, "OggS") != 0 || data[at + 4] != 0) return false;
     lastType = static_cast<uint8_t>(data[at + 5]);
     const size_t segments = static_cast<uint8_t>(data[at + 26]);
     if (data.size() - at - kHeader < segments) return false;
@@ -71,8 +69,7 @@ bool CSoundSystem::Init(int) {
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    SoundLog(kyrcore::LogLevel::Error, __LINE__, "No audio device (%s); the game runs silent.",
-             SDL_GetError());
+    SoundLog(kyrcore::LogLevel::Error, __LINE__, "No audio device (%s); the game runs silent.", SDL_GetError());
     return false;
   }
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
@@ -92,8 +89,8 @@ bool CSoundSystem::Init(int) {
   while (SDL_GetTicks() == 0) SDL_Delay(1);
   mOpen = true;
   gMixerTaken = true;
-  SoundLog(kyrcore::LogLevel::Info, __LINE__, "Sound system open: %d Hz, %d channels, driver %s.",
-           mFrequency, mOutputChannels, SDL_GetCurrentAudioDriver());
+  SoundLog(kyrcore::LogLevel::Info, __LINE__, "Sound system open: %d Hz, %d channels, driver %s.", mFrequency,
+           mOutputChannels, SDL_GetCurrentAudioDriver());
   return true;
 }
 
@@ -201,8 +198,7 @@ int CSoundSystem::TakeChannel() {
     mFreeChannels.pop_back();
     return channel;
   }
-  if (mUsedChannels == mAllocatedChannels)
-    mAllocatedChannels = Mix_AllocateChannels(mAllocatedChannels * 2);
+  if (mUsedChannels == mAllocatedChannels) mAllocatedChannels = Mix_AllocateChannels(mAllocatedChannels * 2);
   return mUsedChannels++;
 }
 

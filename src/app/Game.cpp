@@ -186,7 +186,8 @@ struct SWindowEntry {
 
 // In the order they are made; the comics are made after them.
 const SWindowEntry kWindows[] = {
-    {kStateOptionsWarning, MakeWindow<gOptionsWarning>, "Data\\Interface\\OptionsWarning.xml", "Load OptionsWarning."},
+    {kStateOptionsWarning, MakeWindow<gOptionsWarning>, "Data\\Interface\\OptionsWarning.xml",
+     "Load OptionsWarning."},
     {kStateTrophyNew, MakeWindow<gTrophyNew>, "Data\\Interface\\Trophy.xml", "Load TrophyNew."},
     {kStateTrophyMenu, MakeWindow<gTrophyMenu>, "Data\\Interface\\Trophy.xml", "Load TrophyMenu."},
     {kStateBuyShop2, MakeWindow<gBuyShop2>, "Data\\Interface\\BuyShop2.xml", "Load BuyShop2."},
@@ -199,14 +200,16 @@ const SWindowEntry kWindows[] = {
     {kStateConfirmBuyHeart, MakeWindow<gConfirmBuyHeart>, "Data\\Interface\\ConfirmBuyHeart.xml",
      "Load ConfirmBuyHeart."},
     {kStateQuizFood, MakeWindow<gMinigameShow01>, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow."},
-    {kStateQuizFootprint, MakeWindow<gMinigameShow02>, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow02."},
+    {kStateQuizFootprint, MakeWindow<gMinigameShow02>, "Data\\Interface\\MinigameShow.xml",
+     "Load MinigameShow02."},
     {kStateQuizItem, MakeWindow<gMinigameShow03>, "Data\\Interface\\MinigameShow.xml", "Load MinigameShow03."},
     {kStateMinigameCat, MakeWindow<gMinigameCat>, "Data\\Interface\\MinigameCat.xml", "Load MinigameCat."},
     {kStateMinigamePig, MakeWindow<gMinigamePig>, "Data\\Interface\\MinigamePig.xml", "Load MinigamePig."},
     {kStateMinigameDog, MakeWindow<gMinigameDog>, "Data\\Interface\\MinigameDog.xml", "Load MinigameDog."},
     {kStateOptions, MakeWindow<gOptionsMenu>, "Data\\Interface\\OptionsMenu.xml", "Load options menu."},
     {kStateLevelPause, MakeWindow<gEscMenu>, "Data\\Interface\\EscMenu.xml", "Load esc menu."},
-    {kStateStatistics, MakeWindow<gStatisticsMenu>, "Data\\Interface\\StatisticsMenu.xml", "Load statistics menu."},
+    {kStateStatistics, MakeWindow<gStatisticsMenu>, "Data\\Interface\\StatisticsMenu.xml",
+     "Load statistics menu."},
     {kStateLevelStart, MakeWindow<gLoadLevelMenu>, "Data\\Interface\\StartLevelMenu.xml", "Load StartLevelMenu."},
     {kStateWorkshop, MakeWindow<gWorkshopMenu>, "Data\\Interface\\WorkshopMenu.xml", "Load WorkshopMenu."},
     {kStateDesign, MakeWindow<gDesignMenu>, "Data\\Interface\\Design.xml", "Load DesignMenu."},
@@ -556,9 +559,7 @@ void CGame::UpdateOverlays(float dt) {
 
 bool CGame::UpdateCurrentState(float dt) {
   switch (gCurrentState) {
-    case kStateLevelPlay:
-      UpdateLevelPlay(dt);
-      return true;
+    case kStateLevelPlay: UpdateLevelPlay(dt); return true;
     case kStateQuit:
       if (kyrsound::CSound* track = Track(gMusicIndex)) track->Stop(kMusicFadeSeconds);
       return false;
@@ -570,12 +571,8 @@ bool CGame::UpdateCurrentState(float dt) {
       gRequestedState = gReInitToOptions ? kStateOptions : kStateOptionsWarning;
       gReInitToOptions = 0;
       return true;
-    case kStateReInitWide:
-      ReInitWide();
-      return true;
-    default:
-      UpdateWindow(WindowState(gCurrentState), dt);
-      return true;
+    case kStateReInitWide: ReInitWide(); return true;
+    default: UpdateWindow(WindowState(gCurrentState), dt); return true;
   }
 }
 
@@ -720,7 +717,8 @@ int CGame::OpenWindow(int state) {
     if (gCurrentState == kStateMinigamePause && gEscMenu && gEscMenu->bResume) return 1;
     if (IsOneOf(state, {kStateQuizFood, kStateQuizSilhouette}) && gMinigameShow01) {
       gMinigameShow01->nMode = -1;
-      gMinigameShow01->nMode = state == kStateQuizFood ? CMinigameShow01::MODE_FOOD : CMinigameShow01::MODE_SILHOUETTE;
+      gMinigameShow01->nMode =
+          state == kStateQuizFood ? CMinigameShow01::MODE_FOOD : CMinigameShow01::MODE_SILHOUETTE;
     }
   }
   if (state == kStateLevelPlay) return !gLevel || gLevel->OnEnterPlay() ? 1 : 0;
@@ -786,8 +784,8 @@ bool CGame::LoadLevel() {
 }
 
 bool CGame::HintGateOpen(bool forUpdate) {
-  if (IsOneOf(gCurrentState, {kStateOptionsWarning, kStateTrophyNew, kStateLevelPause, kStateMinigamePause,
-                              kStateOptions}))
+  if (IsOneOf(gCurrentState,
+              {kStateOptionsWarning, kStateTrophyNew, kStateLevelPause, kStateMinigamePause, kStateOptions}))
     return false;
   if (forUpdate && IsOneOf(gCurrentState, {kStateReInit, kStateReInitWide})) return false;
   if (gCurrentState == kStateLevelStart && gLoadLevelMenu && gLoadLevelMenu->bAnimating) return false;
@@ -825,9 +823,7 @@ void CGame::RenderCurrentState() {
   switch (gCurrentState) {
     case kStateOptions:
     case kStateReInit:
-    case kStateReInitWide:
-      RenderWindow(kStateOptions);
-      return;
+    case kStateReInitWide: RenderWindow(kStateOptions); return;
     case kStateLevelPlay:
       if (gLevel) gLevel->Render();
       return;
@@ -856,9 +852,7 @@ void CGame::RenderCurrentState() {
       if (gEscMenu) RenderWindow(gEscMenu->nReturnState);
       RenderWindow(kStateLevelPause);
       return;
-    default:
-      RenderWindow(WindowState(gCurrentState));
-      return;
+    default: RenderWindow(WindowState(gCurrentState)); return;
   }
 }
 

@@ -34,13 +34,9 @@ constexpr uint32_t kFormatTex1 = 0x100;
 // How long an inactive window waits for a message before polling again.
 constexpr int kInactiveWaitMs = 100;
 
-void LogInfo(const char* text, int line) {
-  kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info);
-}
+void LogInfo(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info); }
 
-void LogError(const char* text, int line) {
-  kyrcore::Report(kSource, line, text);
-}
+void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 
 void CopyText(char (&out)[260], const char* text) { std::snprintf(out, sizeof out, "%s", text); }
 
@@ -186,8 +182,7 @@ bool CGameApp::FindBestMode(kyrcore::SDevInitParams& video, const std::vector<ky
 bool CGameApp::InitWindow() {
   const char* title = gLanguage == "RUS" ? kTitleRussian : kTitle;
   mWindowSys->SetMultisample(gVideo.Antialias);
-  if (FAILED(mWindowSys->Init(title, title, 101, gVideo.Width, gVideo.Height, gVideo.FullScreen,
-                              &WindowProc))) {
+  if (FAILED(mWindowSys->Init(title, title, 101, gVideo.Width, gVideo.Height, gVideo.FullScreen, &WindowProc))) {
     LogError("Init window.", __LINE__);
     return false;
   }
@@ -223,8 +218,8 @@ bool CGameApp::AddFonts() {
   for (const SResourceFont& font : kFonts) {
     MString folder = MString("Data\\Font\\") + font.name;
     MString description = folder + ".xml";
-    long result = font.pair ? mRenderSys->AddResourceFont((folder + "_L.tga").c_str(), (folder + "_E.tga").c_str(),
-                                                          description.c_str())
+    long result = font.pair ? mRenderSys->AddResourceFont((folder + "_L.tga").c_str(),
+                                                          (folder + "_E.tga").c_str(), description.c_str())
                             : mRenderSys->AddResourceFont((folder + ".tga").c_str(), description.c_str());
     if (FAILED(result)) {
       LogError(font.error, __LINE__);

@@ -14,9 +14,7 @@ constexpr const char* kSource = "Source\\Logo";
 constexpr float kHalfSize = 256.0f;
 constexpr uint32_t kWhite = 0x00FFFFFFu;
 
-void LogError(const char* text, int line) {
-  kyrcore::Report(kSource, line, text);
-}
+void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 
 }  // namespace
 
@@ -26,8 +24,12 @@ void CLogo::PlaceQuad(float centreX, float centreY) {
   // Corner signs and texture coordinates, in triangle-strip order.
   const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {-1, 1, 0, 1}, {1, 1, 1, 1}};
   for (int i = 0; i < 4; ++i)
-    mVertices[i] = {centreX + corners[i][0] * kHalfSize, centreY + corners[i][1] * kHalfSize, 0.0f,
-                    0xFFFFFFFFu, corners[i][2], corners[i][3]};
+    mVertices[i] = {centreX + corners[i][0] * kHalfSize,
+                    centreY + corners[i][1] * kHalfSize,
+                    0.0f,
+                    0xFFFFFFFFu,
+                    corners[i][2],
+                    corners[i][3]};
 }
 
 CLogo::~CLogo() {

@@ -61,7 +61,8 @@ std::string LimitStem(const std::string& stem, const char* name) {
   std::size_t cut = kyrcore::Utf8FitLength(stem.c_str(), stem.size(), kMaxStemLength);
   // Never cut an escape apart.
   if (cut >= 1 && stem[cut - 1] == '%') cut -= 1;
-  else if (cut >= 2 && stem[cut - 2] == '%') cut -= 2;
+  else if (cut >= 2 && stem[cut - 2] == '%')
+    cut -= 2;
   char hash[20];
   std::snprintf(hash, sizeof(hash), "~%016llx", static_cast<unsigned long long>(HashName(name)));
   return stem.substr(0, cut) + hash;
@@ -142,8 +143,7 @@ void ClampLoaded(SPlayerInfo& player) {
   for (int32_t* index : {&look.nBodyPaletteIndex, &look.nLegsPaletteIndex})
     if (*index < -1 || *index > kMaxPaletteIndex) *index = -1;
   // An unknown combo choice means none rather than the nearest talent.
-  if (player.mComboChoice < -1 || player.mComboChoice >= SPlayerInfo::kComboTalentCount)
-    player.mComboChoice = -1;
+  if (player.mComboChoice < -1 || player.mComboChoice >= SPlayerInfo::kComboTalentCount) player.mComboChoice = -1;
 }
 
 // Reads one profile file; a short, unreadable or foreign file is reported and left where it is.
@@ -182,13 +182,17 @@ std::vector<T> ReadTable(const char* fileName, std::size_t max) {
   while (records.size() < max && std::fread(&record, sizeof(T), 1, file) == 1) records.push_back(record);
   const bool more = records.size() == max && std::fgetc(file) != EOF;
   std::fclose(file);
-  if (more) ReportWarning("Table holds more records than it can, the rest is not read:", folder + "/" + fileName, __LINE__);
+  if (more)
+    ReportWarning("Table holds more records than it can, the rest is not read:", folder + "/" + fileName,
+                  __LINE__);
   return records;
 }
 
 }  // namespace
 
-std::string ProfileFileName(const MString& name) { return name.IsEmpty() ? std::string() : FileStem(name) + ".dat"; }
+std::string ProfileFileName(const MString& name) {
+  return name.IsEmpty() ? std::string() : FileStem(name) + ".dat";
+}
 
 CBasePlayers::CBasePlayers() {
   mPlayers.reserve(20);
@@ -245,8 +249,7 @@ void CBasePlayers::SavePlayerFile(const SPlayerInfo& player) {
   const std::string file = ProfileFileName(player.mName);
   if (file.empty()) return;
   // The record's byte image is the file.
-  WriteInFolder(kUsersFolder, file, reinterpret_cast<const unsigned char*>(&player),
-                sizeof(SPlayerInfo));
+  WriteInFolder(kUsersFolder, file, reinterpret_cast<const unsigned char*>(&player), sizeof(SPlayerInfo));
 }
 
 void CBasePlayers::SaveAll() {

@@ -70,6 +70,4 @@ constexpr bool IsGameState(int state) { return state >= 0 && state < kStateCount
 constexpr bool IsOverlaySlot(int state) { return state >= kStateConfirmBuy1 && state <= kStateMiniWindow; }
 constexpr bool IsComicsState(int state) { return state >= kStateComicsFirst && state <= kStateComicsLast; }
 // The client's-pet games and the TV quizzes, which kStateMinigamePause and kStateResultMinigame open over.
-constexpr bool IsMapMinigameState(int state) {
-  return state >= kStateMinigameCat && state <= kStateQuizItem;
-}
+constexpr bool IsMapMinigameState(int state) { return state >= kStateMinigameCat && state <= kStateQuizItem; }

@@ -61,7 +61,8 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
   if (exists && !std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
   if (exists && !in.is_open()) {
     static std::string reported;
-    if (reported != path) Report("Cannot read the settings file, it is left as it is:", path, "unreadable", __LINE__);
+    if (reported != path)
+      Report("Cannot read the settings file, it is left as it is:", path, "unreadable", __LINE__);
     reported = path;
     return false;
   }

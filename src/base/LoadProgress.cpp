@@ -23,7 +23,7 @@ struct SPicture {
   float height;
 };
 const SPicture kPictures[CLoadProgress::kPictureCount] = {
-    {"back", 0.5f},         {"Start_loder_1", 1.0f}, {"Start_loder_2", 2.0f}, {"Start_loder_Alfa", 3.0f},
+    {"back", 0.5f},          {"Start_loder_1", 1.0f}, {"Start_loder_2", 2.0f}, {"Start_loder_Alfa", 3.0f},
     {"Start_loder_3", 4.0f}, {"Start_svet", 5.0f},    {"Start_varuv", 6.0f},   {"Logo", 7.0f}};
 
 // Expected elapsed seconds: the first steps and the last steps as measured; between them the time
@@ -34,9 +34,7 @@ const float kTableTail[] = {15.625f, 15.672f, 15.672f, 15.688f, 15.719f, 15.719f
 constexpr int kHeadCount = sizeof(kTableHead) / sizeof(kTableHead[0]);
 constexpr int kTailCount = sizeof(kTableTail) / sizeof(kTableTail[0]);
 
-void LogError(const char* text, int line) {
-  kyrcore::Report(kSource, line, text);
-}
+void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 
 }  // namespace
 
@@ -90,9 +88,7 @@ void CLoadProgress::FillTable() {
   mTotal = mTable[kFilledSteps - 1];
 }
 
-float CLoadProgress::GetTableValue(int step) const {
-  return mTable[std::clamp(step, 0, kFilledSteps - 1)];
-}
+float CLoadProgress::GetTableValue(int step) const { return mTable[std::clamp(step, 0, kFilledSteps - 1)]; }
 
 bool CLoadProgress::HasPicture(int index) const {
   return index >= 0 && index < kPictureCount && mPictures[index].pModel != nullptr;

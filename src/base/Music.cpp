@@ -11,16 +11,13 @@
 kyrsound::CSound* gMusic[kMusicCount];
 
 namespace {
-const char* const kMusicFiles[kMusicCount] = {"Music_Interface.ogg", "Music_Game.ogg",
-                                              "Music_Bonus_Level.ogg", "Level_Start.ogg",
-                                              "Main_menu_zveri.ogg"};
+const char* const kMusicFiles[kMusicCount] = {"Music_Interface.ogg", "Music_Game.ogg", "Music_Bonus_Level.ogg",
+                                              "Level_Start.ogg", "Main_menu_zveri.ogg"};
 // The main-menu jingle is made as an effect; the other tracks as music.
 constexpr int kJingleTrack = 4;
 }  // namespace
 
-const char* GetMusicFile(int track) {
-  return track >= 0 && track < kMusicCount ? kMusicFiles[track] : "";
-}
+const char* GetMusicFile(int track) { return track >= 0 && track < kMusicCount ? kMusicFiles[track] : ""; }
 
 bool LoadMusic() {
   // Without an audio device the game runs silent: the shell said so once, the loads are skipped.

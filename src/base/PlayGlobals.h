@@ -25,8 +25,8 @@ extern uint8_t gSpeedWalkOn;
 extern uint8_t gSkipMinigames;
 
 // The stations' pace, reset at every level start; the combo talents change them while a talisman runs.
-extern float gForsageFactor;  // work speed while the heroine helps at a station
-extern float gWearFactor;     // wear per second of work
-extern float gCleanTime;      // seconds of real time to clean litter off a station
+extern float gForsageFactor;    // work speed while the heroine helps at a station
+extern float gWearFactor;       // wear per second of work
+extern float gCleanTime;        // seconds of real time to clean litter off a station
 extern uint8_t gRemontRunning;  // a station is being repaired
 extern int gProcedureCount[6];  // pets served in this level, by procedure

@@ -14,8 +14,8 @@ namespace {
 const std::initializer_list<int> kStartingUpgrades[SPlayerInfo::kRoomTierCount] = {
     {2, 30, 32, 45, 46, 61},
     {0, 2, 3, 8, 20, 30, 31, 32, 33, 34, 39, 45, 46, 47, 49, 52, 56, 57, 58, 61, 63},
-    {0, 2, 3, 4, 8, 9, 20, 21, 26, 29, 30, 31, 32, 33, 34, 35, 36, 39, 40, 45, 46, 47, 49, 52, 53, 55, 56, 57,
-     58, 61, 63, 65},
+    {0,  2,  3,  4,  8,  9,  20, 21, 26, 29, 30, 31, 32, 33, 34, 35,
+     36, 39, 40, 45, 46, 47, 49, 52, 53, 55, 56, 57, 58, 61, 63, 65},
 };
 
 // The first level of the second and of the third salon.
@@ -23,7 +23,6 @@ constexpr int kFirstLevelOfTier1 = 17;
 constexpr int kFirstLevelOfTier2 = 33;
 
 bool IsUpgradeId(int id) { return id >= 0 && id < SPlayerInfo::kUpgradeCount; }
-
 
 int RandomDesign() { return kyrcore::Rand() % 3; }
 

@@ -44,7 +44,6 @@ void CScreenFade::Update(float dt, const kyrmath::Vec3* /*mouse*/) {
         bVisible = 0;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -80,10 +80,12 @@ int ReadTextOrientation(const TiXmlElement* element) {
   ReadAttrString(element, &horizontal, "HOrientation");
   int v = 4;
   if (vertical == "TOP") v = 0;
-  else if (vertical == "BOTTOM") v = 8;
+  else if (vertical == "BOTTOM")
+    v = 8;
   int h = 1;
   if (horizontal == "LEFT") h = 0;
-  else if (horizontal == "RIGHT") h = 2;
+  else if (horizontal == "RIGHT")
+    h = 2;
   return v | h;
 }
 

@@ -259,8 +259,7 @@ bool ReadChairs(TiXmlElement* root, CManPlace (&chairs)[5]) {
     int id = 0;
     if (!ReadAttrInt(e, &id, "ID")) continue;
     const int i = id - 1;
-    if (i < 0 || i > 4 || !chairs[i].LoadChair(CManPlace::kChair, e))
-      ReportPlace(__LINE__, "Init Chair %d", i);
+    if (i < 0 || i > 4 || !chairs[i].LoadChair(CManPlace::kChair, e)) ReportPlace(__LINE__, "Init Chair %d", i);
   }
   return true;
 }

@@ -141,8 +141,7 @@ bool CStation::InitStation(const SInitInfoStation* desc) {
       objSpeed[i].LoadModel(gCore, file, desc->strSpeed[i], 1, 0, 1, 0, 1);
       objSpeed[i].bVisible = 0;
     }
-    for (int i = 0; i < 3; ++i)
-      objUpgrade[i] = LoadPart(file, desc->strUpgrade[i], "Init objUpgrade", __LINE__);
+    for (int i = 0; i < 3; ++i) objUpgrade[i] = LoadPart(file, desc->strUpgrade[i], "Init objUpgrade", __LINE__);
     for (int i = 0; i < 2; ++i) {
       objWear[i].LoadModel(gCore, file, desc->strWear[i], 1, 0, 1, 0, 1);
       objRemontGlow[i] = LoadPart(file, desc->strRemontGlow[i], "Init objRemontGlow", __LINE__);
@@ -246,9 +245,7 @@ void CStation::PlaceEffects(const float offset[2]) {
     if (pEffects[i]) pEffects[i]->vEmitPos = Vec3(mPos.x + offset[0], mPos.y + kLift[i], mPos.z + offset[1]);
 }
 
-int CStation::WorkersOfType() const {
-  return pGroup && pGroup->ptrType ? pGroup->ptrType->nWorkersNeeded : 1;
-}
+int CStation::WorkersOfType() const { return pGroup && pGroup->ptrType ? pGroup->ptrType->nWorkersNeeded : 1; }
 
 bool CStation::IsFree() const { return !pGroup && !bNeedRemont && !bNeedClear && state == kFree; }
 
@@ -525,8 +522,8 @@ void CStation::Update(float dt, const Vec3* mouse) {
       break;
     }
     case kRepair: {
-      const float speed = (bForsage ? gForsageFactor : 1.0f) +
-                          (gCurrentPlayer.mTalentOwned[kTalentSpeedRemont] ? 0.35f : 0.0f);
+      const float speed =
+          (bForsage ? gForsageFactor : 1.0f) + (gCurrentPlayer.mTalentOwned[kTalentSpeedRemont] ? 0.35f : 0.0f);
       fRepairElapsed += speed * dt;
       fWear = (fRepairTime - fRepairElapsed) / kRepairSeconds;
       if (fRepairElapsed < fRepairTime) {
@@ -557,8 +554,7 @@ void CStation::Update(float dt, const Vec3* mouse) {
         OnIdle();
       }
       break;
-    default:
-      break;
+    default: break;
   }
   if (pGroup && pGroup->ID < 0) {
     pGroup = nullptr;

@@ -103,15 +103,15 @@ public:
 
   CGroupBuyer* pGroup = nullptr;  // not owned
   uint8_t bFinishReady = 1;
-  kyrgame::CTriangleObject3D* objClick = nullptr;         // owned
-  kyrgame::CStaticObject3D* objUpgrade[3] = {};           // owned
-  kyrgame::CStaticObject3D* objCurrent = nullptr;         // one of objUpgrade
+  kyrgame::CTriangleObject3D* objClick = nullptr;  // owned
+  kyrgame::CStaticObject3D* objUpgrade[3] = {};    // owned
+  kyrgame::CStaticObject3D* objCurrent = nullptr;  // one of objUpgrade
   CSimpleObject objWear[2];
-  kyrgame::CStaticObject3D* objRemontGlow[2] = {};        // owned
-  kyrgame::CStaticObject3D* objChehol = nullptr;          // owned
-  kyrgame::CStaticObject3D* objMusor = nullptr;           // owned
+  kyrgame::CStaticObject3D* objRemontGlow[2] = {};  // owned
+  kyrgame::CStaticObject3D* objChehol = nullptr;    // owned
+  kyrgame::CStaticObject3D* objMusor = nullptr;     // owned
   CSimpleObject objClock;
-  kyrgame::CStaticObject3D* objCheck = nullptr;           // owned
+  kyrgame::CStaticObject3D* objCheck = nullptr;  // owned
   CThinkBubble bubbleWish;
   CThinkBubble bubbleLitter;
   CThinkBubble bubbleShampoo;

@@ -19,9 +19,9 @@ using kyrmath::Vec3;
 namespace {
 
 constexpr const char* kSource = "Source\\StyleStation";
-constexpr int kSoundRing = 38;      // "S_Stil_Off_01"
-constexpr int kSoundTalking = 39;   // "S_Stil_Off_02"
-constexpr int kSoundHangUp = 40;    // "S_Stil_On"
+constexpr int kSoundRing = 38;     // "S_Stil_Off_01"
+constexpr int kSoundTalking = 39;  // "S_Stil_Off_02"
+constexpr int kSoundHangUp = 40;   // "S_Stil_On"
 constexpr int kHintLenaTalk = 23;
 constexpr int kHintClickLena = 24;
 constexpr float kQuietestTalk = 0.5f;
@@ -98,7 +98,8 @@ bool CStyleStation::PlaceAnimal(int* outTask, CGroupBuyer* group) {
   group->bMelting = 0;
   // The ribbons do not all start in step.
   for (int i = 2; i < 4; ++i)
-    if (pEffects[i]) pEffects[i]->fElapsed = static_cast<float>(kyrcore::Rand()) / 32767.0f * pEffects[i]->fInterval;
+    if (pEffects[i])
+      pEffects[i]->fElapsed = static_cast<float>(kyrcore::Rand()) / 32767.0f * pEffects[i]->fInterval;
   return true;
 }
 
@@ -175,7 +176,8 @@ void CStyleStation::UpdateCall(float dt) {
   kyrsound::CSound* talk = gSounds[kSoundTalking];
   if (!Playing(kSoundTalking)) {
     if (talk) talk->PlayLoop(1, 0.0f);
-    if (IHintService* hints = HintService()) hints->ShowHintAt(kHintLenaTalk, mPos.x - 2.0f, mPos.y, mPos.z + 1.5f);
+    if (IHintService* hints = HintService())
+      hints->ShowHintAt(kHintLenaTalk, mPos.x - 2.0f, mPos.y, mPos.z + 1.5f);
   }
   if (talk) talk->SetVolume(gSoundVolume * fTalkVolume);
 }
@@ -192,15 +194,13 @@ void CStyleStation::Update(float dt, const Vec3* mouse) {
     pGroup = nullptr;
     state = kFree;
   }
-  if (state == kWorking)
-    UpdateWork(dt, talking);
+  if (state == kWorking) UpdateWork(dt, talking);
   else if (state == kStyled && pGroup)
     UpdateStyled(dt);
   else
     CStation::Update(dt, mouse);
   UpdateCall(dt);
-  if ((state == kWorking || state == kRepair) && !Talking())
-    UpdateSounds(dt);
+  if ((state == kWorking || state == kRepair) && !Talking()) UpdateSounds(dt);
   else
     SilenceWork();
 }

@@ -27,7 +27,7 @@ public:
   float fNextTalk = 0.0f;
   float fTalkMin = 60.0f;
   float fTalkRange = 60.0f;
-  CLena* pLena = nullptr;  // the level's
+  CLena* pLena = nullptr;                              // the level's
   kyrgame::CTriangleObject3D* objClickLena = nullptr;  // owned
   float fTalkVolume = 1.0f;
 

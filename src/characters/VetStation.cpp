@@ -84,8 +84,7 @@ void CVetStation::Update(float dt, const Vec3* mouse) {
   if (asleep && pDoctor->GetScenario() == CDoctor::kScSleep) {
     if (IHintService* hints = HintService()) hints->ShowHint(kHintDoctorSleep);
   }
-  if (state == kWorking && pDoctor->GetState() == CDoctor::kWork)
-    UpdateSounds(dt);
+  if (state == kWorking && pDoctor->GetState() == CDoctor::kWork) UpdateSounds(dt);
   else
     SilenceWork();
 }

@@ -25,9 +25,7 @@ constexpr float kVisibleAlpha = 0.05f;
 constexpr float kWorldWidth = 40.0f;
 constexpr float kWorldHeight = 30.0f;
 
-void LogError(const char* text, int line) {
-  kyrcore::Report(kSource, line, text);
-}
+void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 
 kyrcore::CRenderSystem* RenderSys() { return gCore ? gCore->GetRender() : nullptr; }
 
@@ -190,7 +188,7 @@ bool CButtonModel::InitClick(const SButtonModelParam& param) {
 
 bool CButtonModel::InitGUI(const SButtonModelParam& param) {
   static const char* const kSoundErrors[kButtonSoundCount] = {"Load sound click.", "Load sound down.",
-                                                               "Load sound up.", "Load sound db click."};
+                                                              "Load sound up.", "Load sound db click."};
   kyrsound::CSoundSystem* soundSys = gCore ? gCore->GetSound() : nullptr;
   for (int i = 0; i < kButtonSoundCount; ++i) {
     const kyrsound::SInitSoundInfo& info = param.Sounds[i];

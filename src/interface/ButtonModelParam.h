@@ -23,12 +23,12 @@ constexpr int kButtonStateCount = 4;
 using ButtonModelCallback = void (*)(CButtonModel* button, float x, float z);
 
 // The callbacks by index: what the left mouse button did over the button this frame.
-constexpr int kCallbackHeld = 0;      // held down
-constexpr int kCallbackUp = 1;        // not held
-constexpr int kCallbackClick = 2;     // released after a press on the button
-constexpr int kCallbackDbClick = 3;   // double click
-constexpr int kCallbackPress = 4;     // went down
-constexpr int kCallbackHover = 5;     // every frame over the button
+constexpr int kCallbackHeld = 0;     // held down
+constexpr int kCallbackUp = 1;       // not held
+constexpr int kCallbackClick = 2;    // released after a press on the button
+constexpr int kCallbackDbClick = 3;  // double click
+constexpr int kCallbackPress = 4;    // went down
+constexpr int kCallbackHover = 5;    // every frame over the button
 constexpr int kButtonCallbackCount = 6;
 
 // The sounds by index.

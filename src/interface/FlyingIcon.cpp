@@ -41,8 +41,7 @@ void CFlyingIcon::Update(float dt) {
     pModel->GetMesh().SetAlphaAll(fAlpha);
     pModel->SetPosition(mPosition);
   }
-  if (bTexMatrix)
-    mTexMatrix[8] = static_cast<float>(CurrentFrame()) / static_cast<float>(nFrameCount);
+  if (bTexMatrix) mTexMatrix[8] = static_cast<float>(CurrentFrame()) / static_cast<float>(nFrameCount);
 }
 
 int CFlyingIcon::CurrentFrame() const {

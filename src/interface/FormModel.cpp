@@ -266,11 +266,9 @@ void CFormModel::RenderShowAnimation() {
 
 long CFormModel::ReInit(const kyrmath::Rect2* rect) {
   for (int i = 0; i < static_cast<int>(mLabels.size()); ++i)
-    if (mLabels[i] && mLabels[i]->ReInit(rect) < 0)
-      ReportReInit(__LINE__, mFormInfo.LabelNames[i]);
+    if (mLabels[i] && mLabels[i]->ReInit(rect) < 0) ReportReInit(__LINE__, mFormInfo.LabelNames[i]);
   for (int i = 0; i < static_cast<int>(mButtons.size()); ++i)
-    if (mButtons[i] && mButtons[i]->ReInit(rect) < 0)
-      ReportReInit(__LINE__, mFormInfo.ButtonNames[i]);
+    if (mButtons[i] && mButtons[i]->ReInit(rect) < 0) ReportReInit(__LINE__, mFormInfo.ButtonNames[i]);
   for (const auto& button : mButtonModels)
     if (button) button->ReInit();
   return S_OK;

@@ -31,11 +31,11 @@ constexpr int kTrophyMoneyEarned = 11;
 constexpr float kFlightLift = 0.032f;
 
 const char* const kFlyMeshNames[CGameInterface::kFlyMeshCount] = {
-    "Moneta_01", "Heart_0", "Heart_1", "", "", "", "", "i_paket", "i_H_str", "i_H_mas", "i_H_kupi", "i_H_doc",
-    "i_H_stil", "i_miska1", "i_miska2"};
-const char* const kGoalMeshNames[CGameInterface::kGoalMeshCount] = {
-    "i_moneta", "i_hearts", "i_paket", "i_H_str", "i_H_mas", "i_H_kupi", "i_H_doc", "i_H_stil", "i_miska1",
-    "i_miska2"};
+    "Moneta_01", "Heart_0", "Heart_1",  "",        "",         "",         "",        "i_paket",
+    "i_H_str",   "i_H_mas", "i_H_kupi", "i_H_doc", "i_H_stil", "i_miska1", "i_miska2"};
+const char* const kGoalMeshNames[CGameInterface::kGoalMeshCount] = {"i_moneta", "i_hearts", "i_paket", "i_H_str",
+                                                                    "i_H_mas",  "i_H_kupi", "i_H_doc", "i_H_stil",
+                                                                    "i_miska1", "i_miska2"};
 
 kyrcore::CRenderSystem* RenderSystem() { return gCore ? gCore->GetRender() : nullptr; }
 
@@ -159,9 +159,9 @@ long CGameInterface::InitModel() {
 
 void CGameInterface::InitLayout() {
   if (CButtonModel* menu = GetButtonModel(BUTTON_MENU)) menu->SetY(41.0f);
-  const std::pair<int, float> heights[] = {{MODEL_PANEL, 40.0f},   {MODEL_COIN_GOLD, 40.4f}, {MODEL_COIN_SILVER, 40.4f},
-                                           {MODEL_COVER_L, 40.2f}, {MODEL_COVER_R, 40.2f},   {MODEL_BAR_L, 40.1f},
-                                           {MODEL_BAR_R, 40.1f}};
+  const std::pair<int, float> heights[] = {
+      {MODEL_PANEL, 40.0f},   {MODEL_COIN_GOLD, 40.4f}, {MODEL_COIN_SILVER, 40.4f}, {MODEL_COVER_L, 40.2f},
+      {MODEL_COVER_R, 40.2f}, {MODEL_BAR_L, 40.1f},     {MODEL_BAR_R, 40.1f}};
   for (const auto& [model, y] : heights)
     if (CSimpleObject* m = GetModel(model)) {
       const kyrmath::Vec3 p = m->GetPosition();
@@ -174,7 +174,8 @@ void CGameInterface::InitLayout() {
   for (CSimpleObject* cover : mGoalBar) {
     if (!cover || !cover->pModel) continue;
     if (alpha < 0) kyrcore::Report(kSource, __LINE__, "Cant find MT_ALPHA");
-    else SetFirstRenderSeting(cover->pModel->GetMesh(), alpha);
+    else
+      SetFirstRenderSeting(cover->pModel->GetMesh(), alpha);
   }
   for (int g = 0; g < 2; ++g)
     if (CSimpleObject* icon = GetModel(MODEL_ICON_1 + g))
@@ -235,14 +236,16 @@ void CGameInterface::UpdateGoalCounter(int goal, int value) {
   const int target = level ? level->GetGoalTarget(goal) : 0;
   MString text;
   if (level && level->IsGoalReached(goal)) text.Format("%d ", target);
-  else text.Format("%d/%d ", value, target);
+  else
+    text.Format("%d/%d ", value, target);
   mGoalLabel[goal]->kyrgame::CGUIBaseLabel::SetText(text.c_str());
   float ratio = target > 0 ? static_cast<float>(value) / static_cast<float>(target) : 0.0f;
   // The bar stays at 90 % until the goal is complete; the last coin usually overshoots the target.
   if (ratio < 0.0f) ratio = 0.0f;
   if (ratio > 0.9f && ratio < 1.0f) ratio = 0.9f;
   if (ratio >= 1.0f) ratio = 1.0f;
-  if (mGoalBar[goal] && mGoalBar[goal]->pModel) mGoalBar[goal]->pModel->SetScale(kyrmath::Vec3(1.0f - ratio, 1.0f, 1.0f));
+  if (mGoalBar[goal] && mGoalBar[goal]->pModel)
+    mGoalBar[goal]->pModel->SetScale(kyrmath::Vec3(1.0f - ratio, 1.0f, 1.0f));
 }
 
 long CGameInterface::Update(float dt, kyrgame::CMouseCursor* cursor) {

@@ -71,9 +71,9 @@ public:
   uint8_t bGoldPhase = 1;
   uint8_t bSilverPhase = 0;
   STextStyle mGoalStyle[2];
-  std::vector<CTextEffect*> mTextEffects;     // owned
-  std::vector<CFlyingIcon*> mGoalIcons[2];    // owned
-  std::vector<CFlyingIcon*> mCoins;           // owned
+  std::vector<CTextEffect*> mTextEffects;   // owned
+  std::vector<CFlyingIcon*> mGoalIcons[2];  // owned
+  std::vector<CFlyingIcon*> mCoins;         // owned
   kyrcore::CMesh mFlyMesh[kFlyMeshCount];
   kyrcore::CMesh mGoalMesh[kGoalMeshCount];
 

@@ -147,8 +147,10 @@ bool CHintBox::Show(SHintParam* param) {
   bArrowOn = param->bArrow;
   if (bArrowOn) PlaceArrows(*param);
   kyrcore::CRenderSystem* render = gCore ? gCore->GetRender() : nullptr;
-  const float screenW = render && render->GetScreenWidth() > 0 ? static_cast<float>(render->GetScreenWidth()) : 1024.0f;
-  const float screenH = render && render->GetScreenHeight() > 0 ? static_cast<float>(render->GetScreenHeight()) : 768.0f;
+  const float screenW =
+      render && render->GetScreenWidth() > 0 ? static_cast<float>(render->GetScreenWidth()) : 1024.0f;
+  const float screenH =
+      render && render->GetScreenHeight() > 0 ? static_cast<float>(render->GetScreenHeight()) : 768.0f;
   const float w = pBox->GetWidth();
   const float h = pBox->GetHeight();
   const float hw = w / screenW * kViewHalfW;

@@ -24,9 +24,7 @@ const char* const kMessageElements[MINIWINDOW_MESSAGE_COUNT] = {
 // The caption attributes, by button.
 const char* const kCaptionAttributes[CMiniWindow::BUTTON_COUNT] = {"Ok", "Yes", "No"};
 
-void LogError(const char* text, int line) {
-  kyrcore::Report(kSource, line, text);
-}
+void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 
 void ReadString(const TiXmlElement* element, const char* name, MString& out) {
   if (const char* value = kyrcore::AttributeNoCase(element, name)) out = value;

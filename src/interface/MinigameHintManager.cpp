@@ -8,9 +8,9 @@
 CMinigameHintManager* gMinigameHintManager = nullptr;
 
 const char* const kMinigameHintKeys[kMinigameHintCount] = {
-    "fen_00",  "fen_done",  "comb_00",  "comb_01",       "comb_done",    "coffee_00",      "coffee_01",  "coffee_02",
-    "coffee_done", "fashion_00", "fashion_01", "fashion_done", "tovarcena_00", "tovarcena_done", "tovarmcf_00",
-    "tovarmcf_done"};
+    "fen_00",       "fen_done",       "comb_00",     "comb_01",      "comb_done",  "coffee_00",
+    "coffee_01",    "coffee_02",      "coffee_done", "fashion_00",   "fashion_01", "fashion_done",
+    "tovarcena_00", "tovarcena_done", "tovarmcf_00", "tovarmcf_done"};
 
 namespace {
 

@@ -97,8 +97,8 @@ void CTextEffect::DrawText(float scale) {
   const float scaleY = font.GetScaleY();
   font.SetScaleX(scaleX * scale);
   font.SetScaleY(scaleY * scale);
-  render->DrawTextA(font, mRect, mText.c_str(), info.fEraseRect, ColourWithAlpha(info.Color, fAlpha),
-                    info.Effect, ColourWithAlpha(info.ColorEffect, fAlpha), info.Orientation);
+  render->DrawTextA(font, mRect, mText.c_str(), info.fEraseRect, ColourWithAlpha(info.Color, fAlpha), info.Effect,
+                    ColourWithAlpha(info.ColorEffect, fAlpha), info.Orientation);
   font.SetScaleX(scaleX);
   font.SetScaleY(scaleY);
 }
@@ -123,8 +123,10 @@ void TextEffect_Money::Update(float dt) {
   if (IsFinished()) return;
   const float r = fElapsed / fDuration;
   if (r > 0.9f) fAlpha = 1.0f - (r - 0.9f) * 9.999998f;
-  else if (r > 0.3f) fAlpha = 1.0f;
-  else fAlpha = r * 3.3333333f;
+  else if (r > 0.3f)
+    fAlpha = 1.0f;
+  else
+    fAlpha = r * 3.3333333f;
   fScale = r > 0.08f ? 1.0f : (1.0f - r * 12.5f) * 0.2f + 1.0f;
   UpdateScreenRect();
 }

@@ -86,9 +86,12 @@ CLevel::CLevel() {
   vStations.reserve(10);
   vGroups.reserve(50);
   std::fill(std::begin(gGroupTypes), std::end(gGroupTypes), nullptr);
-  CStation* const stations[kKindCount][2] = {{&mStationStr[0], &mStationStr[1]}, {&mStationMas[0], &mStationMas[1]},
-                                             {&mStationMoi[0], &mStationMoi[1]}, {&mStationVet, nullptr},
-                                             {&mStationSty, nullptr},            {&mStationMis[0], &mStationMis[1]}};
+  CStation* const stations[kKindCount][2] = {{&mStationStr[0], &mStationStr[1]},
+                                             {&mStationMas[0], &mStationMas[1]},
+                                             {&mStationMoi[0], &mStationMoi[1]},
+                                             {&mStationVet, nullptr},
+                                             {&mStationSty, nullptr},
+                                             {&mStationMis[0], &mStationMis[1]}};
   std::copy(&stations[0][0], &stations[0][0] + kKindCount * 2, &pStations[0][0]);
   Reset();
   SetLevelService(this);

@@ -71,22 +71,39 @@ struct SStationLooks {
   float clockOffset[2];
 };
 
-const SStationLooks kHaircutLooks = {CStation::kHaircut, {"s_str1", "s_str2", "s_str3"}, "c_str1",
-                                     "str_Miniclock_01", "chek_str", {"p_str", "sh_str"}, {1.058f, 0.0f, 0.106f},
-                                     {-0.502f, 0.412f}};
-const SStationLooks kMassageLooks = {CStation::kMassage, {"s_masag1", "s_masag2", "s_masag3"}, "c_masag1",
-                                     "masag_Miniclock_01", "chek_masag", {"p_masag", "sh_masag"},
-                                     {0.843f, 0.0f, 0.124f}, {-0.752f, 0.395f}};
-const SStationLooks kStyleLooks = {CStation::kStyle, {"s_stil1", "s_stil2", "s_stil3"}, "c_stil1",
-                                   "stil_Miniclock_01", "chek_stil", {"p_stil", "sh_stil"}, {0.7f, 0.0f, 0.192f},
+const SStationLooks kHaircutLooks = {
+    CStation::kHaircut,  {"s_str1", "s_str2", "s_str3"}, "c_str1",         "str_Miniclock_01", "chek_str",
+    {"p_str", "sh_str"}, {1.058f, 0.0f, 0.106f},         {-0.502f, 0.412f}};
+const SStationLooks kMassageLooks = {CStation::kMassage,
+                                     {"s_masag1", "s_masag2", "s_masag3"},
+                                     "c_masag1",
+                                     "masag_Miniclock_01",
+                                     "chek_masag",
+                                     {"p_masag", "sh_masag"},
+                                     {0.843f, 0.0f, 0.124f},
+                                     {-0.752f, 0.395f}};
+const SStationLooks kStyleLooks = {CStation::kStyle,
+                                   {"s_stil1", "s_stil2", "s_stil3"},
+                                   "c_stil1",
+                                   "stil_Miniclock_01",
+                                   "chek_stil",
+                                   {"p_stil", "sh_stil"},
+                                   {0.7f, 0.0f, 0.192f},
                                    {-0.786f, 0.51f}};
-const SStationLooks kVetLooks = {CStation::kVet, {"s_doc1", "s_doc2", ""}, "", "doc_Miniclock_01", "chek_doc",
-                                 {"p_doc", "sh_doc"}, {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
-const SStationLooks kWashLooks = {CStation::kWash, {"s_kupi1", "s_kupi2", "s_kupi3"}, "c_kupi1",
-                                  "kupi_Miniclock_01", "chek_kupi", {"p_kupi", "sh_kupi"}, {0.744f, 0.0f, 0.077f},
+const SStationLooks kVetLooks = {
+    CStation::kVet,         {"s_doc1", "s_doc2", ""}, "", "doc_Miniclock_01", "chek_doc", {"p_doc", "sh_doc"},
+    {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
+const SStationLooks kWashLooks = {CStation::kWash,
+                                  {"s_kupi1", "s_kupi2", "s_kupi3"},
+                                  "c_kupi1",
+                                  "kupi_Miniclock_01",
+                                  "chek_kupi",
+                                  {"p_kupi", "sh_kupi"},
+                                  {0.744f, 0.0f, 0.077f},
                                   {-0.942f, 0.295f}};
-const SStationLooks kBowlLooks = {CStation::kBowl, {"miska1", "miska2", ""}, "", "", "chek_miska", {"", ""},
-                                  {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
+const SStationLooks kBowlLooks = {
+    CStation::kBowl,        {"miska1", "miska2", ""}, "", "", "chek_miska", {"", ""},
+    {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
 
 void SetLooks(SInitInfoStation& d, const SStationLooks& looks) {
   d.nKind = looks.kind;
@@ -168,7 +185,8 @@ bool CLevel::InitEffectsAndArrows() {
     arrow.mTexMatrix = kyrmath::Mat4::Identity();
     const float a = i == 0 ? kPi : -0.75f * kPi;
     if (arrow.pModel) {
-      arrow.pModel->SetOrientation(kyrmath::Vec3(std::sin(a), 0.0f, std::cos(a)), kyrmath::Vec3(0.0f, 1.0f, 0.0f));
+      arrow.pModel->SetOrientation(kyrmath::Vec3(std::sin(a), 0.0f, std::cos(a)),
+                                   kyrmath::Vec3(0.0f, 1.0f, 0.0f));
     }
   }
   objHintArrow[0].SetPosition(1.0f, 42.0f, 8.0f);
@@ -296,7 +314,8 @@ bool CLevel::InitSeller() {
 }
 
 void CLevel::InitGoodsModels() {
-  for (int g = 0; g < kGoodsCount; ++g) objTovar[g] = LoadModel("Tovary.KYRM", std::string(kGoodsNames[g]) + "_Think", "Init objTovar");
+  for (int g = 0; g < kGoodsCount; ++g)
+    objTovar[g] = LoadModel("Tovary.KYRM", std::string(kGoodsNames[g]) + "_Think", "Init objTovar");
   Step();
   for (int g = 0; g < kGoodsCount; ++g) objHand[g] = LoadModel("Tovary.KYRM", kGoodsNames[g], "Init objHand");
   Step();
@@ -304,7 +323,8 @@ void CLevel::InitGoodsModels() {
 
 bool CLevel::InitStaff() {
   const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
-  const char* stays[3][2] = {{"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
+  const char* stays[3][2] = {
+      {"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
   const char* scenarios[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
                                  {"Data\\Info\\stay_snezhana.xml", ""},
                                  {"Data\\Info\\stay_lera.xml", ""}};
@@ -344,8 +364,9 @@ bool CLevel::InitStaff() {
   SStaffInfo doctor;
   doctor.file = "personal.kyrm";
   doctor.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-  doctor.scenarioFiles = {"Data\\Info\\work_doc.xml",    "Data\\Info\\stay_doc.xml",  "Data\\Info\\drink_doc.xml",
-                          "Data\\Info\\sleepin_doc.xml", "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
+  doctor.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
+                          "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
+                          "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
   doctor.shadow = "shadow_worker01";
   if (!mDoctor.Init(&doctor)) {
     Fatal("Init Doctor", __LINE__);
@@ -408,9 +429,10 @@ void CLevel::SetUpStations() {
   struct SKindUpgrades {
     int kind, first, firstRemont, firstSpeed, second, secondRemont, secondSpeed;
     float timeSpeed, timeNormal;
-  } kinds[] = {{CStation::kBowl, 20, -1, 21, 22, -1, 23, 6, 9},    {CStation::kWash, 8, 9, 10, 11, 12, 13, 10, 15},
-               {CStation::kHaircut, 2, 3, 4, 5, 6, 7, 10, 15},     {CStation::kMassage, 14, 15, 16, 17, 18, 19, 10, 15},
-               {CStation::kVet, 24, -1, 25, -1, -1, -1, 10, 15},   {CStation::kStyle, 26, 27, 28, -1, -1, -1, 10, 15}};
+  } kinds[] = {
+      {CStation::kBowl, 20, -1, 21, 22, -1, 23, 6, 9},  {CStation::kWash, 8, 9, 10, 11, 12, 13, 10, 15},
+      {CStation::kHaircut, 2, 3, 4, 5, 6, 7, 10, 15},   {CStation::kMassage, 14, 15, 16, 17, 18, 19, 10, 15},
+      {CStation::kVet, 24, -1, 25, -1, -1, -1, 10, 15}, {CStation::kStyle, 26, 27, 28, -1, -1, -1, 10, 15}};
   auto bought = [](int id) { return id >= 0 && Has(id); };
   for (const SKindUpgrades& k : kinds) {
     if (!Has(k.first)) continue;
@@ -593,8 +615,8 @@ void CLevel::BuildPathGraph() {
   const struct {
     int upgrade;
     CStation* station;
-  } blockers[] = {{24, &mStationVet},    {26, &mStationSty},    {14, &mStationMas[0]}, {8, &mStationMoi[0]},
-                  {2, &mStationStr[0]},  {20, &mStationMis[0]}};
+  } blockers[] = {{24, &mStationVet},   {26, &mStationSty},   {14, &mStationMas[0]},
+                  {8, &mStationMoi[0]}, {2, &mStationStr[0]}, {20, &mStationMis[0]}};
   for (const auto& b : blockers)
     if (Has(b.upgrade)) path.AddExclude(&b.station->mRectExclude);
   if (Has(20) && Has(22)) path.AddExclude(&mStationMis[1].mRectExclude);

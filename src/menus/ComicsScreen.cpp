@@ -103,8 +103,7 @@ void CComicsScreen::PlacePage(int page, float k) {
   if (!model.pModel) return;
   model.pModel->SetPosition(mStartPos[page] * (1.0f - k) + mEndPos[page] * k);
   kyrmath::Vec3 facing = mStartDir[page] * (1.0f - k) + mEndDir[page] * k;
-  if (facing.Length() < 0.05f)
-    facing = kyrmath::Vec3(0.0f, 0.0f, 1.0f);
+  if (facing.Length() < 0.05f) facing = kyrmath::Vec3(0.0f, 0.0f, 1.0f);
   else
     facing.Normalize();
   model.pModel->SetOrientation(facing, kUp);

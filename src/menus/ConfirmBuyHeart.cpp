@@ -55,11 +55,12 @@ void CConfirmBuyHeart::FillFormInfo() {
 
 void CConfirmBuyHeart::OnConfirmHeartOk(CButtonModel*, float, float) { gConfirmBuyHeartAnswer = kAnswerOk; }
 
-void CConfirmBuyHeart::OnConfirmHeartCancel(CButtonModel*, float, float) { gConfirmBuyHeartAnswer = kAnswerCancel; }
+void CConfirmBuyHeart::OnConfirmHeartCancel(CButtonModel*, float, float) {
+  gConfirmBuyHeartAnswer = kAnswerCancel;
+}
 
 long CConfirmBuyHeart::AfterLoad(TiXmlElement* form) {
-  if (form)
-    LoadTexts(form);
+  if (form) LoadTexts(form);
   else
     kyrcore::Report(kSource, __LINE__, "Null pointer Element");
   LoadPictures();
@@ -79,8 +80,10 @@ void CConfirmBuyHeart::LoadPictures() {
   for (int i = 0; i < kMarkCount; ++i)
     LoadPicture(mLevelMarks[i], GetCore(), FormatText("W_up_%02d", i + 1).c_str(), 1,
                 kyrmath::Vec3(-6.5f, 43.5f - 0.1f * static_cast<float>(i), -1.5f));
-  for (int i = 0; i < kComboCount; ++i) LoadPicture(mComboTalismans[i], GetCore(), kComboPictures[i / 3], 0, kPicturePlace);
-  for (int i = 0; i < kSingleCount; ++i) LoadPicture(mSingleTalismans[i], GetCore(), kSinglePictures[i], 0, kPicturePlace);
+  for (int i = 0; i < kComboCount; ++i)
+    LoadPicture(mComboTalismans[i], GetCore(), kComboPictures[i / 3], 0, kPicturePlace);
+  for (int i = 0; i < kSingleCount; ++i)
+    LoadPicture(mSingleTalismans[i], GetCore(), kSinglePictures[i], 0, kPicturePlace);
 }
 
 void CConfirmBuyHeart::InitLayout() {

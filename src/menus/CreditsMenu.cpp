@@ -47,11 +47,27 @@ void CCreditsMenu::FillFormInfo() {
   info.ButtonModelCallbacks[BUTTON_PREV] = OnCreditsPage;
   info.ButtonModelCallbacks[BUTTON_NEXT] = OnCreditsPage;
   info.nLabels = LABEL_COUNT;
-  const char* labels[LABEL_COUNT] = {
-      "NamePanel",        "Producer",   "ProducerTitle", "Artproducer", "ArtproducerTitle", "Ceo",
-      "CeoTitle",         "Programmers", "ProgrammersTitle", "Designers", "DesignersTitle", "Sound",
-      "SoundTitle",       "Music",      "MusicTitle",    "KYRTitle",    "KYR",              "MorvaneTitle",
-      "Morvane",          "ScenarioTitle", "Scenario"};
+  const char* labels[LABEL_COUNT] = {"NamePanel",
+                                     "Producer",
+                                     "ProducerTitle",
+                                     "Artproducer",
+                                     "ArtproducerTitle",
+                                     "Ceo",
+                                     "CeoTitle",
+                                     "Programmers",
+                                     "ProgrammersTitle",
+                                     "Designers",
+                                     "DesignersTitle",
+                                     "Sound",
+                                     "SoundTitle",
+                                     "Music",
+                                     "MusicTitle",
+                                     "KYRTitle",
+                                     "KYR",
+                                     "MorvaneTitle",
+                                     "Morvane",
+                                     "ScenarioTitle",
+                                     "Scenario"};
   for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
 }
 
@@ -63,10 +79,12 @@ bool CCreditsMenu::IsOnPage(int label, int page) {
   switch (page) {
     case 0: return label >= LABEL_KYR_TITLE && label <= LABEL_MORVANE;
     case 1: return label >= LABEL_PRODUCER && label <= LABEL_CEO_TITLE;
-    case 2: return label == LABEL_DESIGNERS || label == LABEL_DESIGNERS_TITLE || label == LABEL_SCENARIO_TITLE ||
-                   label == LABEL_SCENARIO;
-    case 3: return label == LABEL_PROGRAMMERS || label == LABEL_PROGRAMMERS_TITLE ||
-                   (label >= LABEL_SOUND && label <= LABEL_MUSIC_TITLE);
+    case 2:
+      return label == LABEL_DESIGNERS || label == LABEL_DESIGNERS_TITLE || label == LABEL_SCENARIO_TITLE ||
+             label == LABEL_SCENARIO;
+    case 3:
+      return label == LABEL_PROGRAMMERS || label == LABEL_PROGRAMMERS_TITLE ||
+             (label >= LABEL_SOUND && label <= LABEL_MUSIC_TITLE);
     default: return false;
   }
 }
@@ -100,7 +118,8 @@ void CCreditsMenu::InitLayout() {
 
 void CCreditsMenu::ShowPage(int page) {
   mPage = std::clamp(page, 0, kPageCount - 1);
-  if (CButtonModel* prev = GetButtonModel(BUTTON_PREV)) prev->SetStateNow(mPage == 0 ? kButtonDisabled : kButtonDefault);
+  if (CButtonModel* prev = GetButtonModel(BUTTON_PREV))
+    prev->SetStateNow(mPage == 0 ? kButtonDisabled : kButtonDefault);
   if (CButtonModel* next = GetButtonModel(BUTTON_NEXT))
     next->SetStateNow(mPage == kPageCount - 1 ? kButtonDisabled : kButtonDefault);
   if (CSimpleObject* logos = GetModel(MODEL_LOGOS)) logos->bVisible = mPage == 0 ? 1 : 0;

@@ -80,7 +80,8 @@ void CEscMenu::InitLayout() {
 
 int CEscMenu::Show() {
   const int state = gCurrentState;
-  if (state != kStateOptions && state != kStateOptionsWarning && state != kStateReInit && state != kStateReInitWide) {
+  if (state != kStateOptions && state != kStateOptionsWarning && state != kStateReInit &&
+      state != kStateReInitWide) {
     nReturnState = state;
     StopAllSounds(kSoundFade);
   }
@@ -133,17 +134,15 @@ void CEscMenu::Ask(int button) {
       break;
     case BUTTON_EXIT:
       if (gMiniWindow)
-        gMiniWindow->ShowMessage(nReturnState == kStateLevelPlay ? MINIWINDOW_EXIT_LEVEL : MINIWINDOW_EXIT_MINIGAME);
+        gMiniWindow->ShowMessage(nReturnState == kStateLevelPlay ? MINIWINDOW_EXIT_LEVEL
+                                                                 : MINIWINDOW_EXIT_MINIGAME);
       break;
-    case BUTTON_RESUME:
-      gRequestedState = nReturnState;
-      break;
+    case BUTTON_RESUME: gRequestedState = nReturnState; break;
     case BUTTON_OPTIONS:
       gOptionsReturnState = gCurrentState;
       gRequestedState = kStateOptions;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -54,10 +54,10 @@ void CLoadLevelMenu::FillFormInfo() {
     info.ButtonModelCallbacks[i] = callbacks[i];
   }
   info.nLabels = LABEL_COUNT;
-  const char* labels[LABEL_COUNT] = {"Title",      "LevelNumber", "GoalsTitle", "Goal1Name",  "Goal1",
-                                     "Goal2Name",  "Goal2",       "Priz",       "GoldName",   "GoldTime",
-                                     "GoldMoney",  "GoldHeart",   "SilverName", "SilverTime", "SilverMoney",
-                                     "SilverHeart", "RpgTitle",   "RpgDescription", "RpgCenter"};
+  const char* labels[LABEL_COUNT] = {"Title",       "LevelNumber", "GoalsTitle",     "Goal1Name",  "Goal1",
+                                     "Goal2Name",   "Goal2",       "Priz",           "GoldName",   "GoldTime",
+                                     "GoldMoney",   "GoldHeart",   "SilverName",     "SilverTime", "SilverMoney",
+                                     "SilverHeart", "RpgTitle",    "RpgDescription", "RpgCenter"};
   for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
 }
 
@@ -91,7 +91,8 @@ long CLoadLevelMenu::AfterLoad(TiXmlElement* form) {
     picture.SetPosition(at.x, 48.0f, at.z);
   }
   if (kyrcore::CRenderSystem* render = GetRenderSystem())
-    for (int i = 0; i < kComboTalentCount; ++i) render->LoadMesh(mFormInfo.MeshFile.c_str(), mShelfMesh[i], kShelfMeshes[i], 0, 2, 0);
+    for (int i = 0; i < kComboTalentCount; ++i)
+      render->LoadMesh(mFormInfo.MeshFile.c_str(), mShelfMesh[i], kShelfMeshes[i], 0, 2, 0);
   return S_OK;
 }
 
@@ -141,7 +142,8 @@ void CLoadLevelMenu::Cycle(int button) {
 
 long CLoadLevelMenu::HandleKeyboard() {
   using namespace kyrcore;
-  if (IsKeyDown(GetCore(), DIK_RETURN) || IsKeyDown(GetCore(), DIK_NUMPADENTER) || IsKeyDown(GetCore(), DIK_SPACE))
+  if (IsKeyDown(GetCore(), DIK_RETURN) || IsKeyDown(GetCore(), DIK_NUMPADENTER) ||
+      IsKeyDown(GetCore(), DIK_SPACE))
     gRequestedState = kStateLevelPlay;
   else if (IsKeyDown(GetCore(), DIK_ESCAPE))
     gRequestedState = kStateMap;

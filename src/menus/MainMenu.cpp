@@ -40,9 +40,7 @@ constexpr float kLightPeriod = 1.2f;
 // The burst of light grows to this scale as it fades.
 constexpr float kLightGrowth = 3.0f;
 
-void LogError(const char* text, int line) {
-  kyrcore::Report(kSource, line, text);
-}
+void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 
 // A model's way in, as offsets (x, z) from where it rests: start, curve control (ignored on a straight
 // line) and end; then delay, duration and the two alphas.
@@ -141,10 +139,10 @@ CMainMenu::~CMainMenu() = default;
 
 void CMainMenu::FillFormInfo() {
   static const char* const kModelNames[MODEL_COUNT] = {
-      "back",          "Start_loder_1", "Start_loder_2",  "Start_loder_3", "Start_svet",
-      "Start_varuv",   "Logo",          "Main_pol",       "Main_seriy_kod", "Main_dolm",
-      "Main_zayac",    "Main_xryusha",  "Main_martishka", "Main_mishka",   "Main_utka",
-      "Main_decl",     "Main_rigiy_kod", "Main_dog",      "Main_Varuv"};
+      "back",        "Start_loder_1",  "Start_loder_2",  "Start_loder_3",  "Start_svet",
+      "Start_varuv", "Logo",           "Main_pol",       "Main_seriy_kod", "Main_dolm",
+      "Main_zayac",  "Main_xryusha",   "Main_martishka", "Main_mishka",    "Main_utka",
+      "Main_decl",   "Main_rigiy_kod", "Main_dog",       "Main_Varuv"};
   static const char* const kButtonNames[BUTTON_COUNT] = {"Play", "Credits", "User", "Exit", "Options", "Trophy"};
   static const ButtonModelCallback kCallbacks[BUTTON_COUNT] = {OnPlay, OnCredits, OnUser,
                                                                OnExit, OnOptions, OnTrophy};
@@ -438,7 +436,8 @@ int CMainMenu::Hide() {
 
 long CMainMenu::AfterLoad(TiXmlElement*) {
   kyrcore::CRenderSystem* render = mCore ? mCore->GetRender() : nullptr;
-  for (int k = 0; k < kLightCount && render; ++k) render->LoadMesh(kLightFile, mLightPoints[k], kLightNames[k], 0);
+  for (int k = 0; k < kLightCount && render; ++k)
+    render->LoadMesh(kLightFile, mLightPoints[k], kLightNames[k], 0);
   mRenderList.Add(&gParticleManager[PE_MENU_SPARKLES]);
   return S_OK;
 }

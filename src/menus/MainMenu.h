@@ -49,8 +49,15 @@ public:
     MODEL_COUNT = 19
   };
   enum { LABEL_USER_NAME = 0, LABEL_WELCOME = 1, LABEL_COUNT };
-  enum { BUTTON_PLAY = 0, BUTTON_CREDITS = 1, BUTTON_USER = 2, BUTTON_EXIT = 3, BUTTON_OPTIONS = 4,
-         BUTTON_TROPHY = 5, BUTTON_COUNT };
+  enum {
+    BUTTON_PLAY = 0,
+    BUTTON_CREDITS = 1,
+    BUTTON_USER = 2,
+    BUTTON_EXIT = 3,
+    BUTTON_OPTIONS = 4,
+    BUTTON_TROPHY = 5,
+    BUTTON_COUNT
+  };
   static constexpr int kLightCount = 3;
   static constexpr int kDevKeyCount = 7;
   // The developer key sequence, as scan codes.

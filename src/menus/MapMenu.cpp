@@ -108,7 +108,8 @@ void CMapMenu::RefreshRoom() {
   if (CButtonModel* shop1 = GetButtonModel(BUTTON_SHOP1)) shop1->bVisible = player.mMaxLevel >= 2 ? 1 : 0;
   // Only the salon of the current level can be entered.
   for (int k = 0; k < 3; ++k)
-    if (CButtonModel* shop = GetButtonModel(BUTTON_SHOP1 + k)) shop->SetStateNow(k == tier ? kButtonDefault : kButtonDisabled);
+    if (CButtonModel* shop = GetButtonModel(BUTTON_SHOP1 + k))
+      shop->SetStateNow(k == tier ? kButtonDefault : kButtonDisabled);
   if (mPanel) mPanel->Show();
 }
 

@@ -30,14 +30,14 @@ void CNeedToBuyWindow::FillFormInfo() {
   info.MeshFile = "Map_02.KYRM";
   info.ClickMeshFile = "Map_02.KYRT";
   info.nModels = MODEL_COUNT;
-  const char* models[MODEL_COUNT] = {"Panel",      "Panel_Tabl", "V_Panel",       "V_Banka",       "V_Ico_2",
-                                     "V_Ico_3",    "V_Ico_4",    "V_Skala1",      "V_Shkala2",     "V_Skala1_B",
+  const char* models[MODEL_COUNT] = {"Panel",       "Panel_Tabl",    "V_Panel",       "V_Banka",   "V_Ico_2",
+                                     "V_Ico_3",     "V_Ico_4",       "V_Skala1",      "V_Shkala2", "V_Skala1_B",
                                      "V_Shkala2_B", "V_Skala1_alfa", "V_Shkala2_alfa"};
   for (int i = 0; i < MODEL_COUNT; ++i) info.ModelNames[i] = models[i];
   info.nLabels = LABEL_COUNT;
-  const char* labels[LABEL_COUNT] = {"NeedToBuy_LevelName", "NeedToBuy_Level",   "NeedToBuy_LevelName_Need",
+  const char* labels[LABEL_COUNT] = {"NeedToBuy_LevelName",  "NeedToBuy_Level",   "NeedToBuy_LevelName_Need",
                                      "NeedToBuy_Level_Need", "NeedToBuy_Caption", "NeedToBuy_Upgrade",
-                                     "NeedToBuy_Money",     "NeedToBuy_Heart",   "NeedToBuy_Progress"};
+                                     "NeedToBuy_Money",      "NeedToBuy_Heart",   "NeedToBuy_Progress"};
   for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
   info.nButtonModels = BUTTON_COUNT;
   info.ButtonModelNames[BUTTON_PLAY] = "Play";

@@ -57,12 +57,12 @@ void COptionsMenu::FillFormInfo() {
                                      "Check_1_on", "Check_3_off", "Check_2_off", "Check_1_off"};
   for (int i = 0; i < MODEL_COUNT; ++i) info.ModelNames[i] = models[i];
   info.nLabels = LABEL_COUNT;
-  const char* labels[LABEL_COUNT] = {"NamePanel", "Sound",      "Music",           "ModeName",
-                                     "Mode",      "Check_Tips", "Check_WideScreen", "Check_FullScreen"};
+  const char* labels[LABEL_COUNT] = {
+      "NamePanel", "Sound", "Music", "ModeName", "Mode", "Check_Tips", "Check_WideScreen", "Check_FullScreen"};
   for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
   info.nButtonModels = BUTTON_COUNT;
-  const char* buttons[BUTTON_COUNT] = {"Close",           "Apply",     "Check_Tips", "Check_WideScreen",
-                                       "Check_FullScreen", "Mode_Left", "Mode_Right"};
+  const char* buttons[BUTTON_COUNT] = {
+      "Close", "Apply", "Check_Tips", "Check_WideScreen", "Check_FullScreen", "Mode_Left", "Mode_Right"};
   for (int i = 0; i < BUTTON_COUNT; ++i) info.ButtonModelNames[i] = buttons[i];
   info.ButtonModelCallbacks[BUTTON_CLOSE] = OnOptionsClose;
   info.ButtonModelCallbacks[BUTTON_APPLY] = OnOptionsButton;
@@ -181,27 +181,20 @@ void COptionsMenu::UpdateVolumes(float dt, kyrgame::CMouseCursor* cursor) {
 void COptionsMenu::ActOnButton(int button) {
   const int lastMode = static_cast<int>(gModeNames.size()) - 1;
   switch (button) {
-    case BUTTON_APPLY:
-      Apply();
-      break;
+    case BUTTON_APPLY: Apply(); break;
     case BUTTON_TIPS:
       bTips = bTips ? 0 : 1;
       gCurrentPlayer.bShowTips = bTips;
       break;
-    case BUTTON_WIDE:
-      bWide = bWide ? 0 : 1;
-      break;
-    case BUTTON_FULL_SCREEN:
-      bFullScreen = bFullScreen ? 0 : 1;
-      break;
+    case BUTTON_WIDE: bWide = bWide ? 0 : 1; break;
+    case BUTTON_FULL_SCREEN: bFullScreen = bFullScreen ? 0 : 1; break;
     case BUTTON_MODE_LEFT:
       if (gModeCursor > 0) --gModeCursor;
       break;
     case BUTTON_MODE_RIGHT:
       if (gModeCursor < lastMode) ++gModeCursor;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -215,7 +208,8 @@ void COptionsMenu::Apply() {
     const kyrcore::SDisplayModeI& mode = gDisplayModes[gModeCursor];
     const int refresh = mode.RefreshRates.empty() ? gVideo.RefreshRate : mode.RefreshRates.front();
     gVideo.modeIndex = gModeCursor;
-    changed = changed || mode.Height != gVideo.Height || mode.Width != gVideo.Width || refresh != gVideo.RefreshRate;
+    changed =
+        changed || mode.Height != gVideo.Height || mode.Width != gVideo.Width || refresh != gVideo.RefreshRate;
     gVideo.Width = mode.Width;
     gVideo.Height = mode.Height;
     gVideo.RefreshRate = refresh;
@@ -269,7 +263,7 @@ bool COptionsMenu::UpdateShowAnimation(float dt) {
   }
   const float pixels = offset * kyrgame::GetKH() * kPixelsPerUnit;
   const std::pair<COptionsSlider*, kyrmath::Vec3> sliders[2] = {{mMusicSlider.get(), mMusicSliderRest},
-                                                                 {mSoundSlider.get(), mSoundSliderRest}};
+                                                                {mSoundSlider.get(), mSoundSliderRest}};
   for (const auto& [slider, rest] : sliders) {
     if (!slider) continue;
     slider->SetVirtualPosition(rest);

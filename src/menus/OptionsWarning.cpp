@@ -54,7 +54,8 @@ void COptionsWarning::OnWarningNo(CButtonModel*, float, float) { gWarningAnswer 
 long COptionsWarning::AfterLoad(TiXmlElement* form) {
   LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 15.0f);
   if (const CFormLabel* text = GetLabel(LABEL_TEXT)) mTextBefore = text->GetText();
-  if (const char* after = kyrcore::AttributeNoCase(kyrcore::FirstChildElementNoCase(form, "TextSeconds"), "Value"))
+  if (const char* after =
+          kyrcore::AttributeNoCase(kyrcore::FirstChildElementNoCase(form, "TextSeconds"), "Value"))
     mTextAfter = after;
   return S_OK;
 }
@@ -73,7 +74,8 @@ int COptionsWarning::Show() {
 
 long COptionsWarning::HandleKeyboard() {
   using namespace kyrcore;
-  if (IsKeyDown(GetCore(), DIK_SPACE) || IsKeyDown(GetCore(), DIK_RETURN) || IsKeyDown(GetCore(), DIK_NUMPADENTER))
+  if (IsKeyDown(GetCore(), DIK_SPACE) || IsKeyDown(GetCore(), DIK_RETURN) ||
+      IsKeyDown(GetCore(), DIK_NUMPADENTER))
     gWarningAnswer = kKeep;
   if (IsKeyDown(GetCore(), DIK_ESCAPE)) gWarningAnswer = kRevert;
   return S_OK;
@@ -84,8 +86,7 @@ long COptionsWarning::Update(float dt, kyrgame::CMouseCursor* cursor) {
   // A failed update only loses this frame's answer: the countdown still brings the old mode back.
   if (FAILED(CFormModel::Update(dt, cursor))) kyrcore::Report(kSource, __LINE__, "Base class Update failed");
   fTimeLeft -= dt;
-  if (gWarningAnswer == kKeep)
-    Keep();
+  if (gWarningAnswer == kKeep) Keep();
   else if (gWarningAnswer == kRevert || fTimeLeft <= 0.0f)
     Revert();
   SetLabelText(LABEL_TEXT, mTextBefore + FormatText("%0.0f", fTimeLeft) + mTextAfter);

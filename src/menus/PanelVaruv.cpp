@@ -49,7 +49,8 @@ void CPanelVaruv::InitLayout() {
   SetModelY(GetModel(MODEL_CHECK_OFF), 47.4f);
   for (int i = 0; i < BUTTON_COUNT; ++i)
     if (CButtonModel* button = GetButtonModel(i)) button->SetY(47.5f);
-  if (CButtonModel* check = GetButtonModel(BUTTON_RAND_SUIT_CHECK)) check->mCallbacks[kCallbackPress] = OnToggleRandomSuit;
+  if (CButtonModel* check = GetButtonModel(BUTTON_RAND_SUIT_CHECK))
+    check->mCallbacks[kCallbackPress] = OnToggleRandomSuit;
 }
 
 long CPanelVaruv::Update(float dt, kyrgame::CMouseCursor* cursor) {

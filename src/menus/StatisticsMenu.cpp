@@ -38,10 +38,11 @@ void CStatisticsMenu::FillFormInfo() {
   info.ButtonModelCallbacks[BUTTON_OK] = OnButtonMap;
   info.nLabels = LABEL_COUNT;
   const char* labels[LABEL_COUNT] = {
-      "NamePanel",  "TimeName",        "GoldtimeName",    "SilvertimeName", "Time",       "Goldtime",
-      "Silvertime", "ForLevel",        "GotName",         "PrizeName",      "GotMoney",   "GotHeart",
-      "PrizeMoney", "PrizeHeart",      "LevelTotalName",  "LevelTotalMoney", "LevelTotalHeart", "TotalTitle",
-      "TotalName",  "TotalMoney",      "TotalHeart"};
+      "NamePanel",       "TimeName",        "GoldtimeName", "SilvertimeName", "Time",
+      "Goldtime",        "Silvertime",      "ForLevel",     "GotName",        "PrizeName",
+      "GotMoney",        "GotHeart",        "PrizeMoney",   "PrizeHeart",     "LevelTotalName",
+      "LevelTotalMoney", "LevelTotalHeart", "TotalTitle",   "TotalName",      "TotalMoney",
+      "TotalHeart"};
   for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
 }
 

@@ -79,8 +79,9 @@ int CTrophyMenu::Show() {
 
 bool CTrophyMenu::GrantAllTrophies() {
   if (gCurrentPlayer.mTrophyGot[kAllTrophies] || !gTrophyNew) return false;
-  const int earned = static_cast<int>(
-      std::count_if(std::begin(gCurrentPlayer.mTrophyGot), std::end(gCurrentPlayer.mTrophyGot), [](uint8_t got) { return got != 0; }));
+  const int earned =
+      static_cast<int>(std::count_if(std::begin(gCurrentPlayer.mTrophyGot), std::end(gCurrentPlayer.mTrophyGot),
+                                     [](uint8_t got) { return got != 0; }));
   if (earned < kTrophyCount - 1) return false;
   gTrophyNew->nTrophy = kAllTrophies;
   gRequestedState = kStateTrophyNew;

@@ -9,8 +9,12 @@ class CTrophyMenu : public CFormModel {
 public:
   static constexpr int kTrophyCount = CTrophyNew::kTrophyCount;
   // Model 1 + i is trophy i, model 16 + i its glow; click mesh i is trophy i.
-  enum { MODEL_BACK, MODEL_FIRST_TROPHY, MODEL_FIRST_GLOW = MODEL_FIRST_TROPHY + kTrophyCount,
-         MODEL_COUNT = MODEL_FIRST_GLOW + kTrophyCount };
+  enum {
+    MODEL_BACK,
+    MODEL_FIRST_TROPHY,
+    MODEL_FIRST_GLOW = MODEL_FIRST_TROPHY + kTrophyCount,
+    MODEL_COUNT = MODEL_FIRST_GLOW + kTrophyCount
+  };
   enum { LABEL_TITLE, LABEL_COUNT };
   enum { BUTTON_OK, BUTTON_COUNT };
   // The trophy granted for all the others.

@@ -21,9 +21,9 @@ namespace {
 
 constexpr const char* kSource = "Source\\Interface\\TrophyNew";
 const char* const kTrophyModels[CTrophyNew::kTrophyCount] = {
-    "Trof_mcf",        "Trof_cena",     "Trof_kofe",     "Trof_pricheski",   "Trof_stil",
-    "Trof_fen",        "Trof_kucha_buers", "Trof_vse_urovni", "Trof_vse_upgr", "Trof_vse_tal",
-    "Trof_zar_serd",   "Trof_zar_monet", "Trof_super_comba", "Trof_bonus_EX", "Trof_vse_trof"};
+    "Trof_mcf",      "Trof_cena",        "Trof_kofe",        "Trof_pricheski", "Trof_stil",
+    "Trof_fen",      "Trof_kucha_buers", "Trof_vse_urovni",  "Trof_vse_upgr",  "Trof_vse_tal",
+    "Trof_zar_serd", "Trof_zar_monet",   "Trof_super_comba", "Trof_bonus_EX",  "Trof_vse_trof"};
 
 }  // namespace
 

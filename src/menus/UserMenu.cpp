@@ -103,7 +103,9 @@ void CUserMenu::Cancel() {
   TakeSelected();
 }
 
-void CUserMenu::StartNew() { gRequestedState = pBox && pBox->GetCount() == 0 ? kStateFirstUserName : kStateUserName; }
+void CUserMenu::StartNew() {
+  gRequestedState = pBox && pBox->GetCount() == 0 ? kStateFirstUserName : kStateUserName;
+}
 
 void CUserMenu::OnOk(CButtonModel*, float, float) {
   if (gUserMenu) gUserMenu->Choose();

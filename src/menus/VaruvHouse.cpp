@@ -13,17 +13,30 @@ CVaruvHouse* gVaruvHouse = nullptr;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\VaruvHouse";
-const char* const kTalentButtons[19] = {
-    "RPG_Combo_Speedwalk_1",    "RPG_Combo_Speedwalk_2",    "RPG_Combo_Speedwalk_3", "RPG_Combo_Heart_1",
-    "RPG_Combo_Heart_2",        "RPG_Combo_Heart_3",        "RPG_Combo_MinigameSkip_1",
-    "RPG_Combo_MinigameSkip_2", "RPG_Combo_MinigameSkip_3", "RPG_Speed_Remont",      "RPG_Rascheska_Fen",
-    "RPG_Strijka",              "RPG_Masaj",                "RPG_Moika",             "RPG_Vet",
-    "RPG_Style",                "RPG_Miska",                "RPG_Man",               "RPG_Woman"};
+const char* const kTalentButtons[19] = {"RPG_Combo_Speedwalk_1",
+                                        "RPG_Combo_Speedwalk_2",
+                                        "RPG_Combo_Speedwalk_3",
+                                        "RPG_Combo_Heart_1",
+                                        "RPG_Combo_Heart_2",
+                                        "RPG_Combo_Heart_3",
+                                        "RPG_Combo_MinigameSkip_1",
+                                        "RPG_Combo_MinigameSkip_2",
+                                        "RPG_Combo_MinigameSkip_3",
+                                        "RPG_Speed_Remont",
+                                        "RPG_Rascheska_Fen",
+                                        "RPG_Strijka",
+                                        "RPG_Masaj",
+                                        "RPG_Moika",
+                                        "RPG_Vet",
+                                        "RPG_Style",
+                                        "RPG_Miska",
+                                        "RPG_Man",
+                                        "RPG_Woman"};
 // Depths of the models, by model index: the room at the back, the thumbnails in three rows that
 // overlap, the figure, the swatches on top.
-const float kModelDepths[CVaruvHouse::MODEL_COUNT] = {
-    1.0f,   2.0f,   4.0f, 3.0f, 2.016f, 4.016f, 3.016f, 4.0f, 2.0f, 3.0f, 4.016f,
-    2.016f, 3.016f, 6.0f, 6.016f, 5.0f, 5.016f, 7.032f, 7.016f, 7.032f, 7.016f};
+const float kModelDepths[CVaruvHouse::MODEL_COUNT] = {1.0f,   2.0f, 4.0f,   3.0f,   2.016f, 4.016f, 3.016f,
+                                                      4.0f,   2.0f, 3.0f,   4.016f, 2.016f, 3.016f, 6.0f,
+                                                      6.016f, 5.0f, 5.016f, 7.032f, 7.016f, 7.032f, 7.016f};
 // Depths of the costume buttons, by button index.
 const float kCostumeDepths[6] = {2.032f, 4.032f, 3.032f, 4.032f, 2.032f, 3.032f};
 constexpr float kOtherButtonDepth = 7.0f;
@@ -62,8 +75,8 @@ void CVaruvHouse::FillFormInfo() {
   info.ModelNames[MODEL_TOP_SWATCH_A] = "Vup_color_a";
   info.ModelNames[MODEL_TOP_SWATCH] = "Vup_color";
   info.nButtonModels = BUTTON_COUNT;
-  const char* costumes[BUTTON_FIRST_TALENT] = {"Top_1",      "Top_2",        "Top_3",         "Bottom_1",
-                                               "Bottom_2",   "Bottom_3",     "TopColorUp",    "TopColorDown",
+  const char* costumes[BUTTON_FIRST_TALENT] = {"Top_1",         "Top_2",          "Top_3",      "Bottom_1",
+                                               "Bottom_2",      "Bottom_3",       "TopColorUp", "TopColorDown",
                                                "BottomColorUp", "BottomColorDown"};
   for (int i = 0; i < BUTTON_FIRST_TALENT; ++i) info.ButtonModelNames[i] = costumes[i];
   for (int t = 0; t < 19; ++t) info.ButtonModelNames[BUTTON_FIRST_TALENT + t] = kTalentButtons[t];

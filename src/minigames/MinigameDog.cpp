@@ -2,6 +2,7 @@
 
 CMinigameDog* gMinigameDog = nullptr;
 
-CMinigameDog::CMinigameDog(kyrcore::CCore* core) : CClientPetGame(core, "mini_studentka.KYRM", "S_back_studentka") {}
+CMinigameDog::CMinigameDog(kyrcore::CCore* core)
+    : CClientPetGame(core, "mini_studentka.KYRM", "S_back_studentka") {}
 
 CMinigameDog::~CMinigameDog() = default;

@@ -50,15 +50,14 @@ void CResultMinigame::FillFormInfo() {
   info.ButtonModelNames[BUTTON_OK] = "OK";
   info.ButtonModelCallbacks[BUTTON_OK] = OnOkButton;
   info.nLabels = LABEL_COUNT;
-  const char* labels[LABEL_COUNT] = {"NamePanel", "TimeName",  "GoldtimeName", "SilvertimeName", "Time",
-                                     "Goldtime",  "Silvertime", "ForLevel",    "GotName",        "PrizeName",
+  const char* labels[LABEL_COUNT] = {"NamePanel", "TimeName",   "GoldtimeName",   "SilvertimeName", "Time",
+                                     "Goldtime",  "Silvertime", "ForLevel",       "GotName",        "PrizeName",
                                      "GotMoney",  "PrizeMoney", "LevelTotalName", "LevelTotalMoney"};
   for (int i = 0; i < LABEL_COUNT; ++i) info.LabelNames[i] = labels[i];
 }
 
 void CResultMinigame::OnOkButton(CButtonModel*, float, float) {
-  if (gPreviousState == kStateQuizFootprint)
-    gRequestedState = kStateComicsFirst + 4;
+  if (gPreviousState == kStateQuizFootprint) gRequestedState = kStateComicsFirst + 4;
   else if (gPreviousState == kStateQuizItem)
     gRequestedState = kStateComicsLast;
   else
@@ -230,8 +229,7 @@ void CResultMinigame::StepReveal(float dt) {
     case STAGE_TOTAL:
       if (CountUp(LABEL_TOTAL_MONEY)) mStage = STAGE_DONE;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -26,9 +26,7 @@ bool CAnimItem::Load(TiXmlElement* e) {
 
 void CAnimItem::AddTo(std::vector<CAnimItem*>& items) { items.push_back(this); }
 
-float CAnimItem::RandomPause() const {
-  return kyrmath::RandomFloat() * (pauseMax - pauseMin) + pauseMin;
-}
+float CAnimItem::RandomPause() const { return kyrmath::RandomFloat() * (pauseMax - pauseMin) + pauseMin; }
 
 bool CAnimItem::Advance(float dt, SAnimState* s) const {
   s->timeLeft -= dt;

@@ -16,8 +16,8 @@ constexpr float kRaySpin = 0.6f;
 constexpr float kFlightStartZ = 14.254f;
 const float kFlightStartX[CEffectEndGoal::kGoalCount] = {-6.185f, 6.405f};
 
-const char* const kPartNames[CEffectEndGoal::kPartCount] = {"End_lvl_luchi_02", "End_lvl_luchi_01", "End_lvl_light",
-                                                            "End_goal",         "End_goal_heart",   "End_goal_money"};
+const char* const kPartNames[CEffectEndGoal::kPartCount] = {
+    "End_lvl_luchi_02", "End_lvl_luchi_01", "End_lvl_light", "End_goal", "End_goal_heart", "End_goal_money"};
 
 constexpr const char* kSource = "Source\\EndEffect";
 

@@ -37,9 +37,7 @@ void CEndEffect::Update(float dt, const Vec3*) {
   if (!bVisible) return;
   fTimer += dt;
   switch (nPhase) {
-    case 0:
-      UpdateArrival();
-      break;
+    case 0: UpdateArrival(); break;
     case 1:
       if (fTimer >= fRaysTime) {
         nPhase = 2;
@@ -52,8 +50,7 @@ void CEndEffect::Update(float dt, const Vec3*) {
       FadeAllButLight(1.0f - std::min(1.0f, fTimer / kFadeTime));
       if (fTimer >= kFadeTime) nPhase = 3;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -24,8 +24,9 @@ constexpr float kLaunchZ = -8.5f;
 constexpr float kLightY = 45.0f;
 constexpr float kHeroineY = 49.0f;
 // Four rockets to the right fanning out from 27 degrees, four to the left from 153 degrees.
-constexpr float kBaseAngles[CEndGameSalut::kRocketCount] = {
-    3 * kPi / 20, 5 * kPi / 20, 7 * kPi / 20, 9 * kPi / 20, 17 * kPi / 20, 15 * kPi / 20, 13 * kPi / 20, 11 * kPi / 20};
+constexpr float kBaseAngles[CEndGameSalut::kRocketCount] = {3 * kPi / 20,  5 * kPi / 20,  7 * kPi / 20,
+                                                            9 * kPi / 20,  17 * kPi / 20, 15 * kPi / 20,
+                                                            13 * kPi / 20, 11 * kPi / 20};
 constexpr float kLaunchX[CEndGameSalut::kRocketCount] = {1.5f, 2.2f, 2.9f, 3.6f, -1.5f, -2.2f, -2.9f, -3.6f};
 
 constexpr float kTrailStep = 0.03f;  // seconds per trail spark
@@ -174,7 +175,8 @@ void CEndGameSalut::UpdateRocket(SSalutRocket* r, float dt) {
 
 void CEndGameSalut::EmitTrail(SSalutRocket* r) {
   while (r->fTrailTime >= kTrailStep) {
-    CParticleSystem* system = gParticleManager.GetSystem((kyrcore::Rand() & 1) ? PE_SALUTE_TRAIL_1 : PE_SALUTE_TRAIL_2);
+    CParticleSystem* system =
+        gParticleManager.GetSystem((kyrcore::Rand() & 1) ? PE_SALUTE_TRAIL_1 : PE_SALUTE_TRAIL_2);
     const float spin = (U() - 0.5f) * 20.0f;
     const float dz = U() - 0.5f;
     const float dx = U() - 0.5f;

@@ -85,8 +85,7 @@ void CKovrik::Update(float dt, const Vec3* /*mouse*/) {
   if (nState == kDirty) {
     fTimer += dt;
     const float done = fTimer / fCleanTime;
-    objClock.mTexMatrix =
-        TextureShiftU(static_cast<float>(static_cast<int>(done * 31.0f)) * kClockFrameWidth);
+    objClock.mTexMatrix = TextureShiftU(static_cast<float>(static_cast<int>(done * 31.0f)) * kClockFrameWidth);
     objDirt.SetAlpha(1.0f - done);
     if (fTimer >= fCleanTime) {
       fTimer = 0.0f;

@@ -40,7 +40,7 @@ public:
   float fTimer = 0.0f;
   float fCleanTime = 10.0f;
   int nVariant = 0;
-  CParticleEffect* pEffect = nullptr;  // one of the level's effects; not owned
+  CParticleEffect* pEffect = nullptr;                            // one of the level's effects; not owned
   kyrgame::CTriangleObject3D* objClick[2] = {nullptr, nullptr};  // owned
   CSimpleObject objClock;
 };

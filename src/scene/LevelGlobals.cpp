@@ -64,7 +64,7 @@ constexpr float kClockOffsetX = -1.0f;
 
 const char* const kComboDigitNames[kComboDigitCount] = {"Dwa",   "Tri", "Chetire", "Pyat",
                                                         "Shest", "Sem", "Vosem",   "Devet"};
-const char* const kHeartNames[kHeartSpriteCount] = {"hr1",  "hrlr",  "hrlb",   "hlr1",       "hlb1",     "hr05",
+const char* const kHeartNames[kHeartSpriteCount] = {"hr1",   "hrlr",  "hrlb",   "hlr1",       "hlb1",     "hr05",
                                                     "hlr05", "hlb05", "bantik", "bantik_roz", "bantik_05"};
 const char* const kProcedureNames[kProcedureIconCount] = {"H_str", "H_mas",  "H_kupi",
                                                           "H_doc", "H_stil", "Miska_1_Think"};
@@ -109,8 +109,8 @@ void LoadComboSprites() {
   LoadSprite(gComboStar, "Combo.kyrm", "Star");
   for (int i = 0; i < kComboDigitCount; ++i) LoadSprite(gComboDigits[i], "Combo.kyrm", kComboDigitNames[i]);
   // The popup stands in the salon, under the camera's projection.
-  for (CSimpleObject* sprite : {&gComboStar01, &gBonusComboText, &gSuperComboText, &gComboFon, &gComboFon2,
-                                &gComboPlus, &gComboStar})
+  for (CSimpleObject* sprite :
+       {&gComboStar01, &gBonusComboText, &gSuperComboText, &gComboFon, &gComboFon2, &gComboPlus, &gComboStar})
     if (sprite->pModel) sprite->pModel->SetRender2D(0);
   for (CSimpleObject& digit : gComboDigits)
     if (digit.pModel) digit.pModel->SetRender2D(0);
@@ -163,9 +163,9 @@ void ForEachBare(Visit visit) {
 
 template <typename Visit>
 void ForEachHolder(Visit visit) {
-  for (CSimpleObject* holder : {&gComboStar01, &gBonusComboText, &gSuperComboText, &gComboFon, &gComboFon2,
-                                &gComboPlus, &gComboStar, &gThinkSchetka, &gThinkShampun, &gThinkStation,
-                                &gThinkQuestion, &gWorkBrush, &gMiniClock})
+  for (CSimpleObject* holder :
+       {&gComboStar01, &gBonusComboText, &gSuperComboText, &gComboFon, &gComboFon2, &gComboPlus, &gComboStar,
+        &gThinkSchetka, &gThinkShampun, &gThinkStation, &gThinkQuestion, &gWorkBrush, &gMiniClock})
     visit(*holder);
   for (CSimpleObject& digit : gComboDigits) visit(digit);
   for (CSimpleObject& heart : gHeartSprites) visit(heart);

@@ -14,17 +14,17 @@ class CStaticObject3D;
 
 // The eleven heart-row sprites of "hard.kyrm", in their file order.
 enum EHeartSprite {
-  kHeartFull,          // "hr1": a whole heart
-  kHeartHalfAndGain,   // "hrlr": a half kept, the other half to be gained
-  kHeartHalfAndLoss,   // "hrlb": a half kept, the other half to be lost
-  kHeartGain,          // "hlr1": a whole heart to be gained
-  kHeartLoss,          // "hlb1": a whole heart to be lost
-  kHeartHalf,          // "hr05": the last half
-  kHeartHalfGain,      // "hlr05": a half to be gained
-  kHeartHalfLoss,      // "hlb05": a half to be lost
-  kHeartBow,           // "bantik": the bow slot, full
-  kHeartBowGain,       // "bantik_roz": the bow slot, to be gained
-  kHeartBowHalf,       // "bantik_05": the bow slot, half kept and half to be gained
+  kHeartFull,         // "hr1": a whole heart
+  kHeartHalfAndGain,  // "hrlr": a half kept, the other half to be gained
+  kHeartHalfAndLoss,  // "hrlb": a half kept, the other half to be lost
+  kHeartGain,         // "hlr1": a whole heart to be gained
+  kHeartLoss,         // "hlb1": a whole heart to be lost
+  kHeartHalf,         // "hr05": the last half
+  kHeartHalfGain,     // "hlr05": a half to be gained
+  kHeartHalfLoss,     // "hlb05": a half to be lost
+  kHeartBow,          // "bantik": the bow slot, full
+  kHeartBowGain,      // "bantik_roz": the bow slot, to be gained
+  kHeartBowHalf,      // "bantik_05": the bow slot, half kept and half to be gained
   kHeartSpriteCount
 };
 
@@ -52,20 +52,20 @@ extern CSimpleObject gWorkBrush;
 extern CSimpleObject gMiniClock;
 
 // Bare models, owned by their pointers; null when they failed to load.
-extern kyrgame::CStaticObject3D* objThinkScale;  // the gauge, a 32-frame strip
-extern kyrgame::CStaticObject3D* objThinkBuyer;  // a customer's cloud
-extern kyrgame::CStaticObject3D* objThinkAnimal; // the cloud of a station's wish
-extern kyrgame::CStaticObject3D* objThinkFirst;  // the first-wish overlay
-extern kyrgame::CStaticObject3D* objThinkFlag;   // the check mark of a selected bubble
+extern kyrgame::CStaticObject3D* objThinkScale;   // the gauge, a 32-frame strip
+extern kyrgame::CStaticObject3D* objThinkBuyer;   // a customer's cloud
+extern kyrgame::CStaticObject3D* objThinkAnimal;  // the cloud of a station's wish
+extern kyrgame::CStaticObject3D* objThinkFirst;   // the first-wish overlay
+extern kyrgame::CStaticObject3D* objThinkFlag;    // the check mark of a selected bubble
 extern kyrgame::CStaticObject3D* objThinkCoffee_Cloud;
-extern kyrgame::CStaticObject3D* objIconZakaz;   // the order (price list)
+extern kyrgame::CStaticObject3D* objIconZakaz;  // the order (price list)
 extern kyrgame::CStaticObject3D* objIconProcedure[kProcedureIconCount];
 extern kyrgame::CStaticObject3D* objIconProcedure_Grey[kProcedureIconCount];
 extern kyrgame::CStaticObject3D* objStationNeed[2];  // 0 the hair dryer, 1 the comb
 extern kyrgame::CStaticObject3D* objThinkCoffee;
 extern kyrgame::CStaticObject3D* objIconUndefined;  // the goods bag
 extern kyrgame::CStaticObject3D* objIconMoney;
-extern kyrgame::CStaticObject3D* objIconRandom;     // any procedure
+extern kyrgame::CStaticObject3D* objIconRandom;  // any procedure
 
 // Empties every pointer of the set (the holders keep their models; call at construction only).
 void ClearLevelGlobals();

@@ -15,9 +15,7 @@ constexpr const char* kSource = "Source\\ObjAnimationScenary";
 
 CObjAnim_Scenary::~CObjAnim_Scenary() { CObjAnim_Scenary::Clear(); }
 
-int CObjAnim_Scenary::ClampFrame(int frame) const {
-  return frame >= 1 && frame < nFrameCount ? frame : 0;
-}
+int CObjAnim_Scenary::ClampFrame(int frame) const { return frame >= 1 && frame < nFrameCount ? frame : 0; }
 
 bool CObjAnim_Scenary::Load(const SInitInfoObjAnimScenary* info) {
   if (!vFrames.empty()) {
@@ -84,8 +82,7 @@ void CObjAnim_Scenary::UnloadTextures() {
   for (kyrgame::CStaticObject3D* model : vFrames) model->UnLoadTextureMesh();
 }
 
-void CObjAnim_Scenary::Draw(int frame, const kyrmath::Vec3* pos, const float* scale,
-                            const float* alpha) {
+void CObjAnim_Scenary::Draw(int frame, const kyrmath::Vec3* pos, const float* scale, const float* alpha) {
   frame = ClampFrame(frame);
   // Nothing loaded: there is no frame 0 to fall back to.
   if (frame >= nFrameCount) return;
@@ -96,8 +93,7 @@ void CObjAnim_Scenary::Draw(int frame, const kyrmath::Vec3* pos, const float* sc
   model->Render();
 }
 
-void CObjAnim_Scenary::RenderFrameAtScaledAlpha(float alpha, int frame, const kyrmath::Vec3* pos,
-                                                float scale) {
+void CObjAnim_Scenary::RenderFrameAtScaledAlpha(float alpha, int frame, const kyrmath::Vec3* pos, float scale) {
   Draw(frame, pos, &scale, &alpha);
 }
 
@@ -111,19 +107,13 @@ void CObjAnim_Scenary::RenderFrameAtScaled(int frame, const kyrmath::Vec3* pos, 
   Draw(frame, pos, &scale, nullptr);
 }
 
-void CObjAnim_Scenary::RenderFrameAt(int frame, const kyrmath::Vec3* pos) {
-  Draw(frame, pos, nullptr, nullptr);
-}
+void CObjAnim_Scenary::RenderFrameAt(int frame, const kyrmath::Vec3* pos) { Draw(frame, pos, nullptr, nullptr); }
 
 void CObjAnim_Scenary::RenderFrame(int frame) { Draw(frame, nullptr, nullptr, nullptr); }
 
-bool CObjAnim_Scenary::Update(float dt, SAnimState* s) {
-  return pScenario ? pScenario->Update(dt, s) : false;
-}
+bool CObjAnim_Scenary::Update(float dt, SAnimState* s) { return pScenario ? pScenario->Update(dt, s) : false; }
 
-bool CObjAnim_Scenary::IsValid(const SAnimState* s) const {
-  return pScenario ? pScenario->IsValid(s) : false;
-}
+bool CObjAnim_Scenary::IsValid(const SAnimState* s) const { return pScenario ? pScenario->IsValid(s) : false; }
 
 void CObjAnim_Scenary::Start(SAnimState* s, int item) {
   if (pScenario) pScenario->Start(s, item);

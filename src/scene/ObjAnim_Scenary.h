@@ -16,7 +16,7 @@ struct SAnimState;
 // What a frame set is made of; filled in code by its users.
 struct SInitInfoObjAnimScenary {
   CAnimationScenary* pScenario = nullptr;
-  MString fileName;    // the model file holding every frame
+  MString fileName;  // the model file holding every frame
   int nFrames = 0;
   int nFirstFrame = 1;  // the number in the name of frame 0
   // Frame i is the mesh "%s_%02d%s" of (baseName, nFirstFrame + i, suffix).

@@ -99,9 +99,11 @@ void E1(CParticleSystem* system, const kyrmath::Vec3* p) {
 // Two sparks thrown apart, one to each side.
 void E2(CParticleSystem* system, const kyrmath::Vec3* p) {
   const float r1 = R(), r2 = R();
-  system->Emit(*p, kyrmath::Vec3((2.0f * r1 + 1.0f) * 0.6f, 0.0f, ((r2 - 0.5f) * 6.0f + 1.0f) * 0.6f), 0.0f, 0.0f);
+  system->Emit(*p, kyrmath::Vec3((2.0f * r1 + 1.0f) * 0.6f, 0.0f, ((r2 - 0.5f) * 6.0f + 1.0f) * 0.6f), 0.0f,
+               0.0f);
   const float r3 = R(), r4 = R();
-  system->Emit(*p, kyrmath::Vec3(-(2.0f * r3 + 1.0f) * 0.6f, 0.0f, ((r4 - 0.5f) * 6.0f + 1.0f) * 0.6f), 0.0f, 0.0f);
+  system->Emit(*p, kyrmath::Vec3(-(2.0f * r3 + 1.0f) * 0.6f, 0.0f, ((r4 - 0.5f) * 6.0f + 1.0f) * 0.6f), 0.0f,
+               0.0f);
 }
 
 void E3(CParticleSystem* system, const kyrmath::Vec3* p) {
@@ -128,7 +130,8 @@ void E5(CParticleSystem* system, const kyrmath::Vec3* p) {
   const float age = still ? 4.0f + 0.5f * r1 : 2.5f * r1;
   const float vz = still ? 0.0f : 0.4f * R();
   const float r3 = R(), r4 = R();
-  system->Emit(kyrmath::Vec3(p->x + (r3 - 0.5f) * 3.0f, p->y, p->z + r4 + 0.35f), kyrmath::Vec3(0, 0, vz), age, 0.0f);
+  system->Emit(kyrmath::Vec3(p->x + (r3 - 0.5f) * 3.0f, p->y, p->z + r4 + 0.35f), kyrmath::Vec3(0, 0, vz), age,
+               0.0f);
 }
 
 void E6(CParticleSystem* system, const kyrmath::Vec3* p) {
@@ -149,8 +152,8 @@ void E8(CParticleSystem* system, const kyrmath::Vec3* p) {
 // The dryer's air, blown down and to the left.
 void E9(CParticleSystem* system, const kyrmath::Vec3* p) {
   const float r1 = R(), r2 = R(), r3 = R();
-  system->Emit(kyrmath::Vec3(p->x + r1 - 0.5f, p->y, p->z + (r2 - 0.5f) * 1.6f), kyrmath::Vec3(-6.36f, 0.0f, -1.68f),
-               0.3f * r3, 0.0f);
+  system->Emit(kyrmath::Vec3(p->x + r1 - 0.5f, p->y, p->z + (r2 - 0.5f) * 1.6f),
+               kyrmath::Vec3(-6.36f, 0.0f, -1.68f), 0.3f * r3, 0.0f);
 }
 
 // A fan of particles over the upper half circle; E10 tilts each towards the camera, E11 lays it along
@@ -169,7 +172,9 @@ void E11(CParticleSystem* system, const kyrmath::Vec3* p) {
   EmitTurned(system, kyrmath::Vec3(p->x + dir.x, p->y, p->z + dir.z + 1.0f), dir * speed, dir);
 }
 
-void E12(CParticleSystem* system, const kyrmath::Vec3* p) { EmitAtRest(system, *p + kyrmath::Vec3(-0.35f, 0.0f, 3.7f)); }
+void E12(CParticleSystem* system, const kyrmath::Vec3* p) {
+  EmitAtRest(system, *p + kyrmath::Vec3(-0.35f, 0.0f, 3.7f));
+}
 
 void E13(CParticleSystem* system, const kyrmath::Vec3* p) {
   const float r1 = R(), r2 = R();
@@ -179,7 +184,9 @@ void E13(CParticleSystem* system, const kyrmath::Vec3* p) {
                kyrmath::Vec3(1.5f * side, 0.0f, 2.0f * (r3 + 1.0f)), 0.0f, (r4 - 0.5f) * 10.0f);
 }
 
-void E14(CParticleSystem* system, const kyrmath::Vec3* p) { EmitAtRest(system, *p + kyrmath::Vec3(-0.5f, 0.0f, 4.5f)); }
+void E14(CParticleSystem* system, const kyrmath::Vec3* p) {
+  EmitAtRest(system, *p + kyrmath::Vec3(-0.5f, 0.0f, 4.5f));
+}
 
 void E15(CParticleSystem* system, const kyrmath::Vec3* p) {
   const float r1 = R();
@@ -191,16 +198,16 @@ void E15(CParticleSystem* system, const kyrmath::Vec3* p) {
 
 void E16(CParticleSystem* system, const kyrmath::Vec3* p) {
   const float r1 = R(), r2 = R(), r3 = R(), r4 = R();
-  system->Emit(kyrmath::Vec3(p->x + (r1 - 0.5f) * 2.4f, p->y, p->z - 0.5f * r2), kyrmath::Vec3(0, 0, 0.2f * r3 + 0.5f),
-               0.0f, (r4 - 0.5f) * 4.0f);
+  system->Emit(kyrmath::Vec3(p->x + (r1 - 0.5f) * 2.4f, p->y, p->z - 0.5f * r2),
+               kyrmath::Vec3(0, 0, 0.2f * r3 + 0.5f), 0.0f, (r4 - 0.5f) * 4.0f);
 }
 
 // Kibble tossed up out of the bowl, falling back.
 void E17(CParticleSystem* system, const kyrmath::Vec3* p) {
   const float side = SideIfOdd(-1.0f);
   const float r1 = R(), r2 = R();
-  system->Emit(kyrmath::Vec3(p->x, p->y + 0.04f, p->z + 0.5f), kyrmath::Vec3(1.5f * side, 0.0f, 2.0f * (r1 + 1.0f)),
-               0.0f, (r2 - 0.5f) * 10.0f);
+  system->Emit(kyrmath::Vec3(p->x, p->y + 0.04f, p->z + 0.5f),
+               kyrmath::Vec3(1.5f * side, 0.0f, 2.0f * (r1 + 1.0f)), 0.0f, (r2 - 0.5f) * 10.0f);
 }
 
 void E18(CParticleSystem* system, const kyrmath::Vec3* p) { EmitAtRest(system, *p); }

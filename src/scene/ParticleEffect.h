@@ -21,8 +21,7 @@ public:
 
   // Keeps the spawn function, the interval and the emit position; with a description, makes the
   // system. True when the effect has a system (a failed one is dropped).
-  bool Init(const SInitInfoParticle* info, ParticleSpawnFunc spawn, float interval, float x, float y,
-            float z);
+  bool Init(const SInitInfoParticle* info, ParticleSpawnFunc spawn, float interval, float x, float y, float z);
   void Release() override;
   float GetDepth() const override { return vEmitPos.y; }
   // Draws the particles while visible, whether or not the effect is active: a stopped effect shows

@@ -127,7 +127,8 @@ void CParticleSystem::Age(int index, float dt) {
   SParticle& p = *mParticles[static_cast<size_t>(index)];
   if (fLifeTime > 0.0f) {
     p.fAge += dt;
-    if (p.fAge > fLifeTime) std::swap(mParticles[static_cast<size_t>(index)], mParticles[static_cast<size_t>(--nLiveCount)]);
+    if (p.fAge > fLifeTime)
+      std::swap(mParticles[static_cast<size_t>(index)], mParticles[static_cast<size_t>(--nLiveCount)]);
   } else if (fLifeTime < 0.0f) {
     p.fAge -= dt;
     if (p.fAge < fLifeTime) p.fAge = 0.0f;
@@ -147,7 +148,8 @@ void CParticleSystem::FillVertexBuffer() {
     return;
   }
   pLocked = static_cast<SParticleVertex*>(data);
-  for (int i = 0; i < nLiveCount; ++i) WriteQuad(*mParticles[static_cast<size_t>(i)], pLocked + i * kVerticesPerParticle);
+  for (int i = 0; i < nLiveCount; ++i)
+    WriteQuad(*mParticles[static_cast<size_t>(i)], pLocked + i * kVerticesPerParticle);
   pLocked = nullptr;
   if (FAILED(mVertexBuffer.Unlock())) kyrcore::Report(kSource, __LINE__, "Unlock vertex buffer particle.");
 }

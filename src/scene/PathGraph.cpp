@@ -208,8 +208,8 @@ bool CPathGraph::FindPath(const Vec2& p0, const SCell& c0, const Vec2& p1, const
     return TryCorner(Vec2(p1.x, p0.y), d, route, length, best);
 
   static const SDetour kDetours[] = {
-      {SDetour::A_ROW, 1},    {SDetour::A_ROW, -1},    {SDetour::A_COLUMN, 1}, {SDetour::A_COLUMN, -1},
-      {SDetour::B_ROW, 1},    {SDetour::B_ROW, -1},    {SDetour::B_COLUMN, 1}, {SDetour::B_COLUMN, -1},
+      {SDetour::A_ROW, 1}, {SDetour::A_ROW, -1}, {SDetour::A_COLUMN, 1}, {SDetour::A_COLUMN, -1},
+      {SDetour::B_ROW, 1}, {SDetour::B_ROW, -1}, {SDetour::B_COLUMN, 1}, {SDetour::B_COLUMN, -1},
   };
   const int stops[] = {kA, iA, kB, iB};
   std::vector<Vec2> bestRoute;
@@ -230,9 +230,7 @@ bool CPathGraph::TryDetour(const SDetour& detour, int stop, const Vec2& p0, cons
   int begin = 0, kept = 0, from = 0;
   bool alongX = true, backToStart = false;
   switch (detour.scan) {
-    case SDetour::A_ROW:
-      begin = c0.k, kept = stop - dirZ, from = c0.i;
-      break;
+    case SDetour::A_ROW: begin = c0.k, kept = stop - dirZ, from = c0.i; break;
     case SDetour::A_COLUMN:
       begin = c1.i, kept = stop + dirX, from = c1.k;
       alongX = false, backToStart = true;

@@ -60,8 +60,8 @@ private:
                  const kyrmath::Vec2& p1, const SCell& c1, float length, float& best,
                  std::vector<kyrmath::Vec2>& bestRoute);
   bool Slide(bool alongX, int obstacle, int kept, int from, int dir, SCell* gap) const;
-  bool TryCorner(const kyrmath::Vec2& corner, float d, std::vector<kyrmath::Vec2>& route,
-                 float& length, float& best) const;
+  bool TryCorner(const kyrmath::Vec2& corner, float d, std::vector<kyrmath::Vec2>& route, float& length,
+                 float& best) const;
   SCell CellOf(const kyrmath::Vec2& p) const;
   std::vector<kyrmath::Vec2>& Route(int from, int to);
 

@@ -12,8 +12,7 @@ constexpr float kLayerStep = 0.016f;
 constexpr const char* kSource = "Source\\SelectionObject";
 
 // A model of the record on the game's core, or null when the names are empty or it does not load.
-kyrgame::CStaticObject3D* LoadPart(const MString& file, const MString& mesh, const char* failure,
-                                   int line) {
+kyrgame::CStaticObject3D* LoadPart(const MString& file, const MString& mesh, const char* failure, int line) {
   if (file.IsEmpty() || mesh.IsEmpty()) return nullptr;
   auto* model = new kyrgame::CStaticObject3D(gCore);
   if (FAILED(model->LoadModel(file, mesh, 1, 0, 1, 0))) {
@@ -39,8 +38,7 @@ void CSelectionObject::Release() {
 void CSelectionObject::Render() {
   if (!bShow) return;
   const bool selectionShown = bSelected && pSelection;
-  if (selectionShown && (nRenderOrder == SInitInfoSelection::BEFORE ||
-                         nRenderOrder == SInitInfoSelection::OVER))
+  if (selectionShown && (nRenderOrder == SInitInfoSelection::BEFORE || nRenderOrder == SInitInfoSelection::OVER))
     pSelection->Render();
   if (pModel && nRenderOrder != SInitInfoSelection::OVER) pModel->Render();
   if (selectionShown && nRenderOrder == SInitInfoSelection::AFTER) pSelection->Render();

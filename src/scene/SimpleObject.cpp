@@ -40,8 +40,8 @@ void CSimpleObject::Render() {
   render->SetTextureStageState(0, kyrcore::TSS_TEXTURETRANSFORMFLAGS, kyrcore::TTFF_DISABLE);
 }
 
-bool CSimpleObject::LoadModel(kyrcore::CCore* core, const char* file, const char* mesh, int a, int b,
-                              int c, int d, int render2D) {
+bool CSimpleObject::LoadModel(kyrcore::CCore* core, const char* file, const char* mesh, int a, int b, int c,
+                              int d, int render2D) {
   if (pModel) {
     kyrcore::Report(kSource, __LINE__, "Trying to overload model");
     return false;

@@ -70,8 +70,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
   for (auto _ : state)
     if (!gApp->RunPass()) state.SkipWithError("the main loop ended");
 }
-BENCHMARK(BM_MainMenuFrame)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)
-    ->MinTime(3.0);
+BENCHMARK(BM_MainMenuFrame)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Three seconds of the real paced loop on the real clock: "cores" is the process's CPU time over
 // the wall time, "fps" the frames drawn per second.

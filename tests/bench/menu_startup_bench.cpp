@@ -34,7 +34,10 @@ void BM_StartupToMainMenuFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartupToMainMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(5)
+BENCHMARK(BM_StartupToMainMenuFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -72,7 +72,8 @@ void RunFrames(benchmark::State& state, kyrcore::CRenderSystem& render) {
 bool StartRender(kyrcore::CRenderSystem& render, void* window) {
   kyrcore::SDevInitParams params;
   params.FullScreen = 0;
-  if (FAILED(render.LoadSetingsFromXml("BaseSetings.xml", 1)) || FAILED(render.Init(window, params))) return false;
+  if (FAILED(render.LoadSetingsFromXml("BaseSetings.xml", 1)) || FAILED(render.Init(window, params)))
+    return false;
   render.AddTexturePath("Data\\Textures\\Particle");
   smoke::AimInterfaceCamera(render);
   render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());

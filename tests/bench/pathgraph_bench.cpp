@@ -29,11 +29,9 @@ void AddStation(SLayout& layout, float x, float z, bool blocks) {
 SLayout FullSalon() {
   SLayout s;
   s.points = {{-2.5f, 2.0f}, {16.7f, 3.1f}, {-18.65f, -12.15f}};
-  for (float seatX : {-9.0f, -7.0f, -4.0f, -2.0f, 1.0f, 3.0f})
-    s.points.emplace_back(seatX + 1.5f, 8.5f - 3.8f);
+  for (float seatX : {-9.0f, -7.0f, -4.0f, -2.0f, 1.0f, 3.0f}) s.points.emplace_back(seatX + 1.5f, 8.5f - 3.8f);
   s.points.emplace_back(-6.0f, 9.5f);  // the TV set
-  for (float girlX : {7.3f, 10.4f, 13.1f})
-    s.excludes.emplace_back(girlX - 1, -13.6f - 0.5f, girlX + 1, -13.1f);
+  for (float girlX : {7.3f, 10.4f, 13.1f}) s.excludes.emplace_back(girlX - 1, -13.6f - 0.5f, girlX + 1, -13.1f);
   s.excludes.emplace_back(-20, -3, -11, 15);
   s.excludes.emplace_back(4.0f - 3.0f, 6.0f - 1.0f, 4.0f + 3.3f, 6.0f + 0.5f);  // the coffee table
   // Kind by kind as the set-up walks them; the first station of a kind blocks walking.

@@ -43,7 +43,10 @@ void BM_StartupToFirstPass(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartupToFirstPass)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)
+BENCHMARK(BM_StartupToFirstPass)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

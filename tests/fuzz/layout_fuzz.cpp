@@ -36,8 +36,8 @@ void OnButton(kyrgame::CGUIBaseObject*, int) {}
 // The names of the form's elements of one kind, at most max of them.
 std::vector<std::string> NamesOf(TiXmlElement* form, const char* element, int max) {
   std::vector<std::string> names;
-  for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(form, element); e && static_cast<int>(names.size()) < max;
-       e = kyrcore::NextSiblingElementNoCase(e, element)) {
+  for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(form, element);
+       e && static_cast<int>(names.size()) < max; e = kyrcore::NextSiblingElementNoCase(e, element)) {
     const char* name = kyrcore::AttributeNoCase(e, "Name");
     if (name) names.emplace_back(name);
   }
@@ -136,8 +136,8 @@ struct SEngine {
     if (fd < 0) std::abort();
     close(fd);
     layout = pattern;
-    ready = shell.StartVideo() &&
-            SUCCEEDED(shell.Render().AddResourceFont("Data\\Font\\Font_interface.tga", "Data\\Font\\Font_interface.xml"));
+    ready = shell.StartVideo() && SUCCEEDED(shell.Render().AddResourceFont("Data\\Font\\Font_interface.tga",
+                                                                           "Data\\Font\\Font_interface.xml"));
     kyrgame::CalculateInterfaceKoef(&shell.core);
     gCore = &shell.core;
   }

@@ -46,8 +46,8 @@ void UseProfile(SPlayerInfo& player) {
   Require(InRange(player.mComboChoice, -1, SPlayerInfo::kComboTalentCount - 1));
   for (const SLevelResult& result : player.mLevelResults) Require(InRange(result.mMedal, 0, 2));
   for (const SRoomState& room : player.mRoomStates) {
-    for (int design : {room.mFloor, room.mWalls, room.mDoor, room.mPanels, room.mCurtains, room.mFurniture,
-                       room.mPlant})
+    for (int design :
+         {room.mFloor, room.mWalls, room.mDoor, room.mPanels, room.mCurtains, room.mFurniture, room.mPlant})
       Require(InRange(design, 0, 2));
     Require(InRange(room.mSeatCount, 2, 6));
   }
@@ -72,7 +72,8 @@ void RequireOnlyPlayerFolders() {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(gRoot)) {
     const fs::path parent = entry.path().parent_path();
     if (entry.is_directory()) Require(entry.path() == users || entry.path() == save);
-    else Require(parent == users || parent == save);
+    else
+      Require(parent == users || parent == save);
   }
 }
 

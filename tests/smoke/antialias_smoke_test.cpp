@@ -53,7 +53,8 @@ TEST_P(AntialiasSmoke, TheSampleCountIsAskedForAndARefusalFallsBackToNone) {
   kyrcore::SetLogCapture({});
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, AntialiasSmoke, ::testing::Values(SAntialiasCase{4, true}, SAntialiasCase{64, false}),
+INSTANTIATE_TEST_SUITE_P(Counts, AntialiasSmoke,
+                         ::testing::Values(SAntialiasCase{4, true}, SAntialiasCase{64, false}),
                          [](const ::testing::TestParamInfo<SAntialiasCase>& param) {
                            return std::to_string(param.param.Samples) + "Samples";
                          });

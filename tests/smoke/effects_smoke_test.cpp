@@ -1,6 +1,6 @@
 // Visual smoke test of the salon's small effects: think bubbles with their gauge, heart rows, the six
-// procedure icons in their clouds, a paw-ok bubble, foam, steam and hearts frozen mid-flight, a combo popup whose stars
-// are on their way, and the end-of-level gold medal, drawn by the GL device under Xvfb on a plain
+// procedure icons in their clouds, a paw-ok bubble, foam, steam and hearts frozen mid-flight, a combo popup whose
+// stars are on their way, and the end-of-level gold medal, drawn by the GL device under Xvfb on a plain
 // background and saved as effects.png in the build folder for a person to look at.
 #include "core/Core.h"
 #include "core/FileSystem.h"
@@ -81,7 +81,8 @@ protected:
     render.SetTransformIdentity();
     medal.Render();
     DrawBubbles();
-    for (int index : {PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, PE_WASH_STEAM_1, PE_HEARTS_GAINED, PE_COMBO_STARS})
+    for (int index :
+         {PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, PE_WASH_STEAM_1, PE_HEARTS_GAINED, PE_COMBO_STARS})
       gParticleManager[index].Render();
     combo.Render();
     paw.Render();
@@ -94,7 +95,8 @@ protected:
   // a station's dryer wish and its litter, and the six procedures along the bottom.
   static void DrawBubbles() {
     CThinkBubble haircut, bill, dryer, litter;
-    const int haircutWish[2] = {kThinkProcedure, 0}, billWish[2] = {kThinkPayment, 0}, dryerWish[2] = {kThinkStationNeed, 0};
+    const int haircutWish[2] = {kThinkProcedure, 0}, billWish[2] = {kThinkPayment, 0},
+              dryerWish[2] = {kThinkStationNeed, 0};
     haircut.SetPositionXYZ(-16.0f, 30.0f, 10.5f);
     haircut.Set(haircutWish, 10.0f, 0.0f);
     haircut.Update(6.0f, nullptr);
@@ -169,9 +171,11 @@ TEST_F(EffectsSmoke, BubblesHeartsParticlesComboAndTheMedal) {
   const int cloudX = PixelX(-16.0f), cloudY = PixelY(10.5f);
   EXPECT_GT(CountNear(frame, cloudX - 40, cloudY - 30, cloudX + 40, cloudY + 30, 0xFB, 0xFB, 0xFF, 30), 300);
   EXPECT_GT(CountNear(frame, cloudX - 30, cloudY - 20, cloudX + 30, cloudY + 20, 0x3D, 0x7F, 0xE0, 60), 50);
-  EXPECT_GT(CountNear(frame, cloudX - 32, PixelY(9.56f) - 6, cloudX + 32, PixelY(9.56f) + 6, 0xFF, 0x8A, 0x1E, 70), 40);
+  EXPECT_GT(
+      CountNear(frame, cloudX - 32, PixelY(9.56f) - 6, cloudX + 32, PixelY(9.56f) + 6, 0xFF, 0x8A, 0x1E, 70), 40);
   // Red hearts in the row under it.
-  EXPECT_GT(CountNear(frame, PixelX(-17.6f), PixelY(7.8f), PixelX(-15.0f), PixelY(7.0f), 0xE0, 0x20, 0x3C, 60), 40);
+  EXPECT_GT(CountNear(frame, PixelX(-17.6f), PixelY(7.8f), PixelX(-15.0f), PixelY(7.0f), 0xE0, 0x20, 0x3C, 60),
+            40);
   // The gold medal on the right.
   const int medalX = PixelX(14.0f), medalY = PixelY(2.6f);
   EXPECT_GT(CountNear(frame, medalX - 40, medalY - 40, medalX + 40, medalY + 40, 0xFF, 0xC2, 0x1E, 60), 500);

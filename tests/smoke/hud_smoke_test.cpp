@@ -100,7 +100,9 @@ protected:
 };
 
 // The panel's light band runs across the top 75 pixels of the screen.
-int PanelPixels(const smoke::SFrame& frame) { return smoke::CountNear(frame, 0, 0, kWidth, 70, 0xF6, 0xE2, 0xC4, 40); }
+int PanelPixels(const smoke::SFrame& frame) {
+  return smoke::CountNear(frame, 0, 0, kWidth, 70, 0xF6, 0xE2, 0xC4, 40);
+}
 
 TEST_F(HudSmoke, DrawsThePanelWithItsFeedbackInFlight) {
   const smoke::SFrame frame = Draw(nullptr);

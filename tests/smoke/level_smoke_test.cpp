@@ -59,7 +59,8 @@ TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
     ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
     ASSERT_TRUE(Game.Frames(30));
   }
-  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+  ASSERT_TRUE(
+      Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
   ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
   ASSERT_TRUE(Game.Frames(30));
@@ -70,7 +71,8 @@ TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
     for (int id = 0; id < 67; ++id) gCurrentPlayer.mUpgradeOwned[tier][id] = 1;
     gCurrentPlayer.mCurLevel = level;
     gRequestedState = kStateLoadLevel;
-    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+    ASSERT_TRUE(
+        Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
     ASSERT_EQ(gRoomTier, tier);
     gCurrentShop->LoadDesignTextures();
     ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);

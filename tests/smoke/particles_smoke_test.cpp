@@ -167,7 +167,8 @@ TEST_F(ParticlesSmoke, EffectsFrozenMidFlight) {
   ASSERT_TRUE(frame.Save(kyrcore::GetStartDir() + "/particles.png"));
 
   // White foam over the tub, and its steam above.
-  EXPECT_GT(Count(frame, SArea{-16, 5, -10, 8}, [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }),
+  EXPECT_GT(Count(frame, SArea{-16, 5, -10, 8},
+                  [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; }),
             300);
   EXPECT_GT(Drawn(frame, SArea{-17, 7, -9, 11}), 1500) << "steam";
   EXPECT_GT(Drawn(frame, SArea{-5, 6, 1, 11}), 1000) << "massage steam";

@@ -119,7 +119,8 @@ protected:
     EXPECT_GE(rect.top, 0.0f) << what;
     EXPECT_LE(rect.right, static_cast<float>(Width)) << what;
     EXPECT_LE(rect.bottom, static_cast<float>(Height)) << what;
-    const int ink = smoke::CountIn(picture, rect, [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
+    const int ink =
+        smoke::CountIn(picture, rect, [](const uint8_t* p) { return p[0] > 200 && p[1] > 200 && p[2] > 200; });
     EXPECT_GT(ink, 10) << what;
   }
 
@@ -157,7 +158,8 @@ TEST_P(ProfileScreensSmoke, TheListItsDeleteQuestionAndTheNameEntry) {
   ExpectCaption(entry, gUserNameMenu->GetLabel(CUserNameMenu::LABEL_TEXT)->GetTextRect(), "the prompt");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ProfileScreensSmoke, testing::Values(SScreenSize{1024, 768}, SScreenSize{800, 600}),
+INSTANTIATE_TEST_SUITE_P(Sizes, ProfileScreensSmoke,
+                         testing::Values(SScreenSize{1024, 768}, SScreenSize{800, 600}),
                          [](const testing::TestParamInfo<SScreenSize>& param) {
                            return std::to_string(param.param.width) + "x" + std::to_string(param.param.height);
                          });

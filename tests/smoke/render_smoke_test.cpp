@@ -146,7 +146,8 @@ protected:
 TEST_F(RenderSmoke, DrawsATexturedModelAndText) {
   SFrame frame = DrawFrame();
   ASSERT_TRUE(frame.Save(kyrcore::GetStartDir() + "/smoke.png"));
-  const int drawn = smoke::CountIn(frame, 0, 0, kWidth, kHeight, [](const uint8_t* p) { return !IsClearColour(p); });
+  const int drawn =
+      smoke::CountIn(frame, 0, 0, kWidth, kHeight, [](const uint8_t* p) { return !IsClearColour(p); });
   EXPECT_GT(drawn, kWidth * kHeight / 20);
   ExpectModelAndText(frame);
 }

@@ -62,8 +62,7 @@ protected:
     ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
     kyrcore::CRenderSystem& render = *Core->GetRender();
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game"}) render.AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"})
-      render.AddTexturePath(folder);
+    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"}) render.AddTexturePath(folder);
     gCore = Core.get();
     gRenderSys = &render;
     smoke::AimInterfaceCamera(render);
@@ -102,8 +101,7 @@ protected:
       const float z = 10.0f - 6.0f * static_cast<float>(row);
       const std::string code = kind.code;
       for (int look = 0; look < kind.looks; ++look)
-        Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look),
-            z);
+        Add("stanky.kyrm", "s_" + code + std::to_string(look + 1), -17.0f + 6.0f * static_cast<float>(look), z);
       // The first look as a station draws it: at work with its clock and its wear gauge, more worn
       // down each row (the wash repaired, with its gold gauge), litter left on it; beside it the same
       // station broken and under its cover.
@@ -134,8 +132,9 @@ protected:
     SStaffInfo info;
     info.file = "personal.kyrm";
     info.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-    info.scenarioFiles = {"Data\\Info\\work_doc.xml",    "Data\\Info\\stay_doc.xml",  "Data\\Info\\drink_doc.xml",
-                          "Data\\Info\\sleepin_doc.xml", "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
+    info.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
+                          "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
+                          "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
     info.shadow = "shadow_worker01";
     return info;
   }
@@ -159,9 +158,11 @@ protected:
   // upgrade, which shows its second look and the second gauge.
   CStation& AddStation(const std::string& code, float x, float z, bool broken, float wear = 0.6f,
                        bool repaired = false) {
-    static const std::pair<const char*, int> kKindOf[] = {
-        {"str", CStation::kHaircut}, {"masag", CStation::kMassage}, {"kupi", CStation::kWash},
-        {"doc", CStation::kVet},     {"stil", CStation::kStyle}};
+    static const std::pair<const char*, int> kKindOf[] = {{"str", CStation::kHaircut},
+                                                          {"masag", CStation::kMassage},
+                                                          {"kupi", CStation::kWash},
+                                                          {"doc", CStation::kVet},
+                                                          {"stil", CStation::kStyle}};
     SInitInfoStationMoika desc;
     for (const auto& [name, kind] : kKindOf)
       if (code == name) desc.nKind = kind;
@@ -347,8 +348,7 @@ TEST_F(StationsSmoke, VetAndStyleStationsWithTheirStaff) {
       Doctor.fEnergy = 0.06f * Doctor.fEnergyMax;
       Doctor.fEnergyRatio = 0.06f;
     }
-    if (vet)
-      Doctor.SetState(scene.staffState);
+    if (vet) Doctor.SetState(scene.staffState);
     else
       Lena.SetState(scene.staffState);
     // Long enough for him to doze off and for her to lift the phone to her ear.

@@ -192,5 +192,6 @@ CTestWindow* CGameFixture::SetWindow(int state, CTestWindow* window) {
 }
 
 bool CGameFixture::Logged(const std::string& text) const {
-  return std::any_of(mLog.begin(), mLog.end(), [&](const kyrcore::LogEntry& entry) { return entry.text == text; });
+  return std::any_of(mLog.begin(), mLog.end(),
+                     [&](const kyrcore::LogEntry& entry) { return entry.text == text; });
 }

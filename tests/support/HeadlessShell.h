@@ -32,5 +32,4 @@ struct SHeadlessShell {
       Render().AddTexturePath(folder);
     return SUCCEEDED(Input().Init(window)) && SUCCEEDED(Input().Acquire());
   }
-
 };

@@ -25,7 +25,8 @@ SDL_Window* OpenGlWindow(const char* title, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL);
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          SDL_WINDOW_OPENGL);
 }
 
 namespace {
@@ -121,7 +122,8 @@ bool IsNear(const uint8_t* p, int r, int g, int b, int tolerance) {
 }
 
 int CountNear(const SFrame& frame, int left, int top, int right, int bottom, int r, int g, int b, int tolerance) {
-  return CountIn(frame, left, top, right, bottom, [&](const uint8_t* p) { return IsNear(p, r, g, b, tolerance); });
+  return CountIn(frame, left, top, right, bottom,
+                 [&](const uint8_t* p) { return IsNear(p, r, g, b, tolerance); });
 }
 
 }  // namespace smoke

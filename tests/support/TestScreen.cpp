@@ -28,7 +28,8 @@ namespace test_screen {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render, std::initializer_list<const char*> fonts) {
+::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render,
+                                           std::initializer_list<const char*> fonts) {
   render.AddModelPath("Data\\Models\\Interface");
   render.AddTexturePath("Data\\Textures\\Interface");
   for (const char* font : fonts) {

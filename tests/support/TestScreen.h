@@ -23,7 +23,8 @@ enum class EDevice { Null, Gl };
                                        EDevice device);
 
 // The interface's model and texture folders and the named fonts of Data\Font.
-::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render, std::initializer_list<const char*> fonts);
+::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render,
+                                           std::initializer_list<const char*> fonts);
 
 // A new display size, as the game applies it after a change of video mode.
 ::testing::AssertionResult ChangeScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,

@@ -26,7 +26,8 @@ std::vector<bool> Mask(const std::string& path, int& width, int& height) {
 }
 
 TEST(AssetgenIcons, TheSixProcedureIconsAreSilhouettesAPlayerTellsApart) {
-  const char* const icons[] = {"Icon_Haircut", "Icon_Massage", "Icon_Wash", "Icon_Vet", "Icon_Style", "Icon_Bowl"};
+  const char* const icons[] = {"Icon_Haircut", "Icon_Massage", "Icon_Wash",
+                               "Icon_Vet",     "Icon_Style",   "Icon_Bowl"};
   std::vector<std::vector<bool>> masks;
   for (const char* icon : icons) {
     int width = 0, height = 0;
@@ -51,7 +52,8 @@ TEST(AssetgenIcons, TheSixProcedureIconsAreSilhouettesAPlayerTellsApart) {
 }
 
 // The share of frame `frame` of a strip (square frames of `side` pixels) whose pixels are opaque.
-double OpaqueShare(const std::vector<bool>& mask, int stripWidth, int side, int frame, int x0, int x1, int y0, int y1) {
+double OpaqueShare(const std::vector<bool>& mask, int stripWidth, int side, int frame, int x0, int x1, int y0,
+                   int y1) {
   int opaque = 0, all = 0;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x, ++all) opaque += mask[static_cast<size_t>(y) * stripWidth + frame * side + x];
@@ -76,7 +78,8 @@ TEST(AssetgenIcons, TheThinkGaugeFillsFromTheLeft) {
   ASSERT_EQ(frameWidth, 64);
   auto filled = [&](int frame, int x0, int x1) {
     int opaque = 0;
-    for (int x = x0; x < x1; ++x) opaque += mask[static_cast<size_t>(height / 2) * width + frame * frameWidth + x];
+    for (int x = x0; x < x1; ++x)
+      opaque += mask[static_cast<size_t>(height / 2) * width + frame * frameWidth + x];
     return opaque;
   };
   EXPECT_GT(filled(15, 4, 28), 20);
@@ -108,8 +111,8 @@ TEST(AssetgenIcons, TheWearGaugesDrainFrameByFrameDownTheirStrips) {
 // The largest u of the first primitive of the named node of a model file.
 float LargestU(const std::string& file, const std::string& node) {
   tinygltf::TinyGLTF loader;
-  loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*,
-                           int, void*) { return true; },
+  loader.SetImageLoader([](tinygltf::Image*, const int, std::string*, std::string*, int, int,
+                           const unsigned char*, int, void*) { return true; },
                         nullptr);
   tinygltf::Model model;
   std::string error, warning;

@@ -25,8 +25,8 @@ namespace {
 const std::string kData = std::string(QUORVALE_BUILD_DIR) + "/Data/";
 
 // Images are checked on their own; the model loader only needs to accept the names.
-bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*,
-                 int, void*) {
+bool IgnoreImage(tinygltf::Image*, const int, std::string*, std::string*, int, int, const unsigned char*, int,
+                 void*) {
   return true;
 }
 
@@ -125,7 +125,7 @@ RunResult RunAssetgen(const std::string& manifests, const std::string& dataDir) 
 }
 
 class TempFolder {
- public:
+public:
   TempFolder() {
     char pattern[] = "/tmp/quorvale-assetgen-XXXXXX";
     mPath = mkdtemp(pattern) ? pattern : "";
@@ -140,7 +140,7 @@ class TempFolder {
     std::ofstream(mPath + "/" + name) << text;
   }
 
- private:
+private:
   std::string mPath;
 };
 
@@ -177,7 +177,8 @@ TEST(Assetgen, SampleModelsHaveTheirNodesMaterialsAndTextures) {
     ASSERT_EQ(mesh.primitives.size(), expected.parts);
     const tinygltf::Primitive& first = mesh.primitives[0];
     EXPECT_EQ(first.mode, TINYGLTF_MODE_TRIANGLES);
-    for (const char* attribute : {"POSITION", "NORMAL", "TEXCOORD_0"}) EXPECT_EQ(first.attributes.count(attribute), 1u);
+    for (const char* attribute : {"POSITION", "NORMAL", "TEXCOORD_0"})
+      EXPECT_EQ(first.attributes.count(attribute), 1u);
     EXPECT_EQ(ImageOf(model, first), expected.image);
     EXPECT_EQ(RenderSettingOf(model, first), expected.renderSetting);
     EXPECT_TRUE(std::filesystem::exists(kData + "Textures/Game/" + expected.image));
@@ -222,7 +223,8 @@ TEST(Assetgen, PickMeshesAreSquaresAtTheirDepth) {
     const char* name;
     float y, centreX;
   };
-  for (const Expected& expected : {Expected{"SampleBox_click", 1.0f, 0.0f}, Expected{"SampleBox_click_high", 3.0f, 0.5f}}) {
+  for (const Expected& expected :
+       {Expected{"SampleBox_click", 1.0f, 0.0f}, Expected{"SampleBox_click_high", 3.0f, 0.5f}}) {
     SCOPED_TRACE(expected.name);
     const tinygltf::Node* node = FindNode(model, expected.name);
     ASSERT_NE(node, nullptr);
@@ -264,7 +266,8 @@ TEST(Assetgen, PointSetsKeepTheirOrder) {
 
 TEST(Assetgen, FrameStripFramesDifferAndTexturesCarryALabel) {
   int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load((kData + "Textures/Game/SampleStrip.png").c_str(), &width, &height, &channels, 4);
+  unsigned char* pixels =
+      stbi_load((kData + "Textures/Game/SampleStrip.png").c_str(), &width, &height, &channels, 4);
   ASSERT_NE(pixels, nullptr);
   EXPECT_EQ(width, 4 * height);
   // The colour at the same spot of each frame (off the label): every frame has its own.
@@ -371,14 +374,16 @@ TEST(Assetgen, AStripRunDownStacksItsFramesAndItsMeshShowsTheTopOne) {
   EXPECT_EQ(LargestUv(model, "Across"), (std::array<float, 2>{0.25f, 1.0f}));
 
   int width = 0, height = 0, channels = 0;
-  unsigned char* pixels = stbi_load((data.Path() + "/Textures/Game/Down.png").c_str(), &width, &height, &channels, 4);
+  unsigned char* pixels =
+      stbi_load((data.Path() + "/Textures/Game/Down.png").c_str(), &width, &height, &channels, 4);
   ASSERT_NE(pixels, nullptr);
   EXPECT_EQ(width, 16);
   EXPECT_EQ(height, 4 * 8);
   // Frame k, k rows of 8 down, fills its bar to (k + 1) / 4 from the left.
   for (int frame = 0; frame < 4; ++frame) {
     int opaque = 0;
-    for (int x = 0; x < width; ++x) opaque += pixels[(static_cast<size_t>(frame * 8 + 4) * width + x) * 4 + 3] > 128;
+    for (int x = 0; x < width; ++x)
+      opaque += pixels[(static_cast<size_t>(frame * 8 + 4) * width + x) * 4 + 3] > 128;
     EXPECT_NEAR(opaque, 4 * (frame + 1), 1) << "frame " << frame;
   }
   stbi_image_free(pixels);
@@ -428,7 +433,8 @@ TEST(Assetgen, SampleSoundsDecodeWithTheirLengthsAndDiffer) {
     EXPECT_GT(peak, 8000);
     decoded.push_back(samples);
   }
-  EXPECT_NE(std::vector<short>(decoded[1].begin(), decoded[1].begin() + 4000), std::vector<short>(decoded[0].begin(), decoded[0].begin() + 4000));
+  EXPECT_NE(std::vector<short>(decoded[1].begin(), decoded[1].begin() + 4000),
+            std::vector<short>(decoded[0].begin(), decoded[0].begin() + 4000));
 }
 
 TEST(Assetgen, WritesImagesByExtensionAndObjectsFromEveryManifest) {
@@ -445,8 +451,9 @@ TEST(Assetgen, WritesImagesByExtensionAndObjectsFromEveryManifest) {
     const char* file;
     int width, height;
   };
-  for (const Expected& expected : {Expected{"Textures/Logo/Logo.jpg", 128, 32}, Expected{"Textures/Interface/Name.tga", 32, 16},
-                                   Expected{"Textures/Game/Star.png", 128, 128}}) {
+  for (const Expected& expected :
+       {Expected{"Textures/Logo/Logo.jpg", 128, 32}, Expected{"Textures/Interface/Name.tga", 32, 16},
+        Expected{"Textures/Game/Star.png", 128, 128}}) {
     SCOPED_TRACE(expected.file);
     int width = 0, height = 0, channels = 0;
     unsigned char* pixels = stbi_load((data.Path() + "/" + expected.file).c_str(), &width, &height, &channels, 4);

@@ -38,7 +38,7 @@ bool ParseNumberList(const std::string& text, std::vector<double>& out, std::str
 // Reads one line's keys: the line's own first, then the file's defaults. Keys the kind does not know
 // are an error on the line itself; defaults it does not know are simply not meant for it.
 class KeyReader {
- public:
+public:
   KeyReader(const ManifestLine& line, const std::set<std::string>& known) : mLine(line), mKnown(known) {}
 
   bool CheckKnown(std::string& error) const {
@@ -89,8 +89,7 @@ class KeyReader {
     return true;
   }
 
-  bool Number(const std::string& key, double minValue, double maxValue, double& out,
-              std::string& error) const {
+  bool Number(const std::string& key, double minValue, double maxValue, double& out, std::string& error) const {
     std::vector<double> values;
     if (!Numbers(key, 1, 1, values, error)) return false;
     if (values.empty()) return true;
@@ -115,7 +114,7 @@ class KeyReader {
     return true;
   }
 
- private:
+private:
   const ManifestLine& mLine;
   const std::set<std::string>& mKnown;
 };
@@ -157,8 +156,8 @@ bool ReadRotation(const KeyReader& keys, ObjectPlan& object, std::string& error)
   double cx = std::cos(hx), sx = std::sin(hx), cy = std::cos(hy), sy = std::sin(hy);
   double cz = std::cos(hz), sz = std::sin(hz);
   object.rotated = true;
-  object.rotation = {sx * cy * cz - cx * sy * sz, cx * sy * cz + sx * cy * sz,
-                     cx * cy * sz - sx * sy * cz, cx * cy * cz + sx * sy * sz};
+  object.rotation = {sx * cy * cz - cx * sy * sz, cx * sy * cz + sx * cy * sz, cx * cy * sz - sx * sy * cz,
+                     cx * cy * cz + sx * sy * sz};
   return true;
 }
 
@@ -236,8 +235,7 @@ bool CheckDataPath(const std::string& path, std::string& error) {
   return true;
 }
 
-bool HasExtension(const std::string& path, std::initializer_list<const char*> extensions,
-                  std::string& error) {
+bool HasExtension(const std::string& path, std::initializer_list<const char*> extensions, std::string& error) {
   size_t dot = path.rfind('.');
   std::string extension = dot == std::string::npos ? std::string() : path.substr(dot);
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -290,8 +288,8 @@ bool ReadRun(const KeyReader& keys, bool& down, std::string& error) {
 
 // Reads the keys a model line and a part line share into one sub-mesh and the image it implies.
 bool ReadPart(const KeyReader& keys, const std::string& textureBase, const std::string& defaultLabel,
-                     PartPlan& part, std::string& folder, std::string& label, int& width, int& height,
-                     std::string& error) {
+              PartPlan& part, std::string& folder, std::string& label, int& width, int& height,
+              std::string& error) {
   if (!ReadShape(keys, "quad", part.shape, error) || !ReadSize(keys, part.shape, part.size, error) ||
       !keys.Vector("off", part.offset, error) || !ReadColor(keys, textureBase, part.color, error)) {
     return false;
@@ -313,14 +311,14 @@ bool ReadPart(const KeyReader& keys, const std::string& textureBase, const std::
   return ReadPixels(keys, part.size[0] / part.size[2], width, height, error);
 }
 
-const std::set<std::string> kModelKeys = {"shape", "size", "at", "off", "rot", "color", "label",
-                                          "tex", "folder", "rs", "px", "frames", "strip", "run"};
-const std::set<std::string> kPartKeys = {"shape", "size", "off", "color", "label",
-                                         "tex", "folder", "rs", "px", "strip", "run"};
+const std::set<std::string> kModelKeys = {"shape", "size",   "at", "off", "rot",    "color", "label",
+                                          "tex",   "folder", "rs", "px",  "frames", "strip", "run"};
+const std::set<std::string> kPartKeys = {"shape",  "size", "off", "color", "label", "tex",
+                                         "folder", "rs",   "px",  "strip", "run"};
 const std::set<std::string> kPickKeys = {"shape", "size", "at", "off", "rot"};
 const std::set<std::string> kPointKeys = {"at", "rot"};
-const std::set<std::string> kTextureKeys = {"shape", "px", "area", "anchor", "color", "label", "frames", "fill",
-                                            "run"};
+const std::set<std::string> kTextureKeys = {"shape", "px",     "area", "anchor", "color",
+                                            "label", "frames", "fill", "run"};
 const std::set<std::string> kFills = {"bar", "drain", "pie", "sway"};
 const std::set<std::string> kSoundKeys = {"kind", "len", "pitch", "vol"};
 const std::set<std::string> kSoundKinds = {"tone", "chime", "noise", "sweep", "music"};
@@ -412,8 +410,8 @@ bool CAssetPlan::AddModel(const ManifestLine& line, std::string& error) {
     std::string folder, label;
     int width = 0, height = 0;
     if (!keys.Vector("at", object.at, error) || !ReadRotation(keys, object, error) ||
-        !ReadPart(keys, object.name, framed ? std::string() : object.name, part, folder, label, width,
-                  height, error)) {
+        !ReadPart(keys, object.name, framed ? std::string() : object.name, part, folder, label, width, height,
+                  error)) {
       return false;
     }
     if (framed) {
@@ -495,9 +493,10 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
   TexturePlan texture;
   texture.path = line.args[0];
   texture.where = line.Where();
-  if (!CheckDataPath(texture.path, error) || !IsImageName(texture.path, error) || !ReadShape(keys, "quad", texture.shape, error) ||
-      !ReadPixels(keys, 1.0, texture.frameWidth, texture.frameHeight, error) ||
-      !ReadArea(keys, texture, error) || !keys.Integer("frames", 1, kMaxFrames, texture.frames, error) ||
+  if (!CheckDataPath(texture.path, error) || !IsImageName(texture.path, error) ||
+      !ReadShape(keys, "quad", texture.shape, error) ||
+      !ReadPixels(keys, 1.0, texture.frameWidth, texture.frameHeight, error) || !ReadArea(keys, texture, error) ||
+      !keys.Integer("frames", 1, kMaxFrames, texture.frames, error) ||
       !ReadColor(keys, texture.path, texture.color, error) || !ReadRun(keys, texture.framesDown, error)) {
     return false;
   }

@@ -23,7 +23,7 @@ struct PartPlan {
   Rgba color;
   std::string texture;  // file name of the image; empty when untextured
   std::string renderSetting;
-  int strip = 1;  // the image is a strip of this many frames; the mesh shows the first
+  int strip = 1;           // the image is a strip of this many frames; the mesh shows the first
   bool stripDown = false;  // the strip's frames are stacked top to bottom instead of side by side
 };
 
@@ -57,8 +57,8 @@ struct TexturePlan {
   bool numberFrames = false;  // frame strips add the frame number to the label
   // "bar": frame k of a strip shows the shape filled to (k + 1) / frames from the left; "pie": filled
   // clockwise from the top like a clock; the rest of the shape is drawn faint. "drain": filled to
-  // 1 - k / (frames - 1) from the left, full in the first frame and empty in the last, the rest clear. "sway": the shape moves
-  // to and fro across the strip. Empty: plain frames in shifted colours with their numbers.
+  // 1 - k / (frames - 1) from the left, full in the first frame and empty in the last, the rest clear. "sway":
+  // the shape moves to and fro across the strip. Empty: plain frames in shifted colours with their numbers.
   std::string fill;
 };
 
@@ -73,7 +73,7 @@ struct SoundPlan {
 };
 
 class CAssetPlan {
- public:
+public:
   // Errors read "file:line: message"; false when there is any.
   bool Build(const CManifest& manifest, std::vector<std::string>& errors);
 
@@ -82,7 +82,7 @@ class CAssetPlan {
   std::vector<TexturePlan> Textures() const;
   const std::vector<SoundPlan>& Sounds() const { return mSounds; }
 
- private:
+private:
   bool AddLine(const ManifestLine& line, std::string& error);
   bool AddModel(const ManifestLine& line, std::string& error);
   bool AddPart(const ManifestLine& line, std::string& error);
@@ -91,8 +91,8 @@ class CAssetPlan {
   bool AddTexture(const ManifestLine& line, std::string& error);
   bool AddSound(const ManifestLine& line, std::string& error);
   bool AddObject(const std::string& file, ObjectPlan object, std::string& error);
-  void ImplyTexture(const PartPlan& part, const std::string& folder, const std::string& label,
-                    int width, int height, const std::string& where);
+  void ImplyTexture(const PartPlan& part, const std::string& folder, const std::string& label, int width,
+                    int height, const std::string& where);
 
   std::vector<ObjectFilePlan> mFiles;
   std::map<std::string, size_t> mFileIndex;

@@ -13,11 +13,10 @@ struct NamedColor {
 };
 
 constexpr NamedColor kNamedColors[] = {
-    {"red", 0xD83A34},    {"orange", 0xF08A24}, {"yellow", 0xF2D22E}, {"lime", 0x9BD23A},
-    {"green", 0x3FA34D},  {"teal", 0x2A9D8F},   {"cyan", 0x3CC8E0},   {"sky", 0x7CB8F2},
-    {"blue", 0x3A6FD8},   {"navy", 0x24336E},   {"purple", 0x8A4FC8}, {"magenta", 0xD040B0},
-    {"pink", 0xF28AB8},   {"brown", 0x8B5A2B},  {"beige", 0xE6D3A8},  {"gold", 0xD4A62A},
-    {"white", 0xF4F4F4},  {"grey", 0x8C8C8C},   {"gray", 0x8C8C8C},   {"black", 0x202020},
+    {"red", 0xD83A34},    {"orange", 0xF08A24},  {"yellow", 0xF2D22E}, {"lime", 0x9BD23A},  {"green", 0x3FA34D},
+    {"teal", 0x2A9D8F},   {"cyan", 0x3CC8E0},    {"sky", 0x7CB8F2},    {"blue", 0x3A6FD8},  {"navy", 0x24336E},
+    {"purple", 0x8A4FC8}, {"magenta", 0xD040B0}, {"pink", 0xF28AB8},   {"brown", 0x8B5A2B}, {"beige", 0xE6D3A8},
+    {"gold", 0xD4A62A},   {"white", 0xF4F4F4},   {"grey", 0x8C8C8C},   {"gray", 0x8C8C8C},  {"black", 0x202020},
 };
 
 // The colours ColorForName picks from: saturated and far apart, no greys.
@@ -51,12 +50,30 @@ Rgba FromHsv(float h, float s, float v, float a) {
   float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
   float r = 0, g = 0, b = 0;
   switch (static_cast<int>(hp)) {
-    case 0: r = c; g = x; break;
-    case 1: r = x; g = c; break;
-    case 2: g = c; b = x; break;
-    case 3: g = x; b = c; break;
-    case 4: r = x; b = c; break;
-    default: r = c; b = x; break;
+    case 0:
+      r = c;
+      g = x;
+      break;
+    case 1:
+      r = x;
+      g = c;
+      break;
+    case 2:
+      g = c;
+      b = x;
+      break;
+    case 3:
+      g = x;
+      b = c;
+      break;
+    case 4:
+      r = x;
+      b = c;
+      break;
+    default:
+      r = c;
+      b = x;
+      break;
   }
   float m = v - c;
   return {r + m, g + m, b + m, a};

@@ -30,8 +30,8 @@ std::vector<GltfPrimitive> PrimitivesOf(const ObjectPlan& object) {
   }
   for (const PartPlan& part : object.parts) {
     GltfPrimitive primitive;
-    primitive.kind = object.kind == ObjectPlan::Kind::Pick ? GltfPrimitive::Kind::PickTriangles
-                                                           : GltfPrimitive::Kind::Surface;
+    primitive.kind =
+        object.kind == ObjectPlan::Kind::Pick ? GltfPrimitive::Kind::PickTriangles : GltfPrimitive::Kind::Surface;
     primitive.mesh = BuildPartMesh(part);
     primitive.color = part.color;
     primitive.image = part.texture;
@@ -59,11 +59,11 @@ bool CGenerator::Run(const CAssetPlan& plan, std::vector<std::string>& errors) {
   }
   std::vector<TexturePlan> textures = plan.Textures();
   for (const TexturePlan& texture : textures) {
-    jobs.push_back({texture.where, texture.path,
-                    [&texture](CLabelFont& font, const std::string& path, std::string& error) {
-                      CTexturePainter painter(font);
-                      return CTexturePainter::Save(painter.Paint(texture), path, error);
-                    }});
+    jobs.push_back(
+        {texture.where, texture.path, [&texture](CLabelFont& font, const std::string& path, std::string& error) {
+           CTexturePainter painter(font);
+           return CTexturePainter::Save(painter.Paint(texture), path, error);
+         }});
   }
   for (const SoundPlan& sound : plan.Sounds()) {
     jobs.push_back({sound.where, sound.path, [&sound](CLabelFont&, const std::string& path, std::string& error) {

@@ -16,13 +16,13 @@ struct GeneratorCounts {
 };
 
 class CGenerator {
- public:
+public:
   CGenerator(const std::string& dataDir, const std::string& fontPath) : mDataDir(dataDir), mFontPath(fontPath) {}
 
   bool Run(const CAssetPlan& plan, std::vector<std::string>& errors);
   const GeneratorCounts& Counts() const { return mCounts; }
 
- private:
+private:
   // One output: where it was asked for, and the work, given the worker's font.
   struct Job {
     std::string where;

@@ -33,9 +33,7 @@ std::string Base64(const std::vector<unsigned char>& data) {
   return out;
 }
 
-const char* TypeName(int components) {
-  return components == 2 ? "VEC2" : components == 3 ? "VEC3" : "SCALAR";
-}
+const char* TypeName(int components) { return components == 2 ? "VEC2" : components == 3 ? "VEC3" : "SCALAR"; }
 
 std::string Stem(const std::string& file) { return file.substr(0, file.rfind('.')); }
 
@@ -74,10 +72,8 @@ int CGltfWriter::AddFloats(const std::vector<float>& values, int components, boo
 int CGltfWriter::AddIndices(const std::vector<uint32_t>& indices) {
   std::vector<uint16_t> shorts(indices.begin(), indices.end());
   int view = AddView(shorts.data(), shorts.size() * sizeof(uint16_t), kElementArrayBuffer);
-  mAccessors.push_back({{"bufferView", view},
-                        {"componentType", kUnsignedShort},
-                        {"count", shorts.size()},
-                        {"type", "SCALAR"}});
+  mAccessors.push_back(
+      {{"bufferView", view}, {"componentType", kUnsignedShort}, {"count", shorts.size()}, {"type", "SCALAR"}});
   return static_cast<int>(mAccessors.size()) - 1;
 }
 
@@ -133,8 +129,7 @@ bool CGltfWriter::AddNode(const ObjectPlan& object, const std::vector<GltfPrimit
     meshPrimitives.push_back(entry);
   }
   mMeshes.push_back({{"name", object.name}, {"primitives", meshPrimitives}});
-  nlohmann::ordered_json node = {{"name", object.name}, {"mesh", mMeshes.size() - 1},
-                                 {"translation", object.at}};
+  nlohmann::ordered_json node = {{"name", object.name}, {"mesh", mMeshes.size() - 1}, {"translation", object.at}};
   if (object.rotated) node["rotation"] = object.rotation;
   mNodes.push_back(node);
   return true;
@@ -161,8 +156,8 @@ bool CGltfWriter::Save(const std::string& path, std::string& error) const {
   root["accessors"] = mAccessors;
   root["bufferViews"] = mViews;
   root["buffers"] = Json::array();
-  root["buffers"].push_back({{"byteLength", mBuffer.size()},
-                             {"uri", "data:application/octet-stream;base64," + Base64(mBuffer)}});
+  root["buffers"].push_back(
+      {{"byteLength", mBuffer.size()}, {"uri", "data:application/octet-stream;base64," + Base64(mBuffer)}});
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << root.dump() << '\n';
   if (!out) {

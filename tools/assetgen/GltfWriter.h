@@ -15,19 +15,19 @@ namespace assetgen {
 struct GltfPrimitive {
   enum class Kind { Surface, PickTriangles, Points };
   Kind kind = Kind::Surface;
-  MeshData mesh;          // points use only the positions, in order
-  Rgba color;             // base colour of a surface
-  std::string image;      // texture file name of a surface; empty for none
+  MeshData mesh;      // points use only the positions, in order
+  Rgba color;         // base colour of a surface
+  std::string image;  // texture file name of a surface; empty for none
   std::string renderSetting;
   bool doubleSided = false;
 };
 
 class CGltfWriter {
- public:
+public:
   bool AddNode(const ObjectPlan& object, const std::vector<GltfPrimitive>& primitives, std::string& error);
   bool Save(const std::string& path, std::string& error) const;
 
- private:
+private:
   int AddView(const void* data, size_t bytes, int target);
   int AddFloats(const std::vector<float>& values, int components, bool withBounds);
   int AddIndices(const std::vector<uint32_t>& indices);

@@ -37,7 +37,10 @@ std::vector<Point2> Blade(Point2 a, Point2 b, double width) {
   double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
   double nx = -dy / length * width * 0.5, ny = dx / length * width * 0.5;
   Point2 shoulder{a.x + dx * 0.7, a.y + dy * 0.7};
-  return {{a.x + nx, a.y + ny}, {a.x - nx, a.y - ny}, {shoulder.x - nx, shoulder.y - ny}, b,
+  return {{a.x + nx, a.y + ny},
+          {a.x - nx, a.y - ny},
+          {shoulder.x - nx, shoulder.y - ny},
+          b,
           {shoulder.x + nx, shoulder.y + ny}};
 }
 
@@ -74,7 +77,7 @@ std::vector<IconPiece> Bowl() {
 }
 
 std::vector<IconPiece> Cup() {
-  return {Solid(Ellipse(0.3, 0.05, 0.17, 0.17)),  Hole(Ellipse(0.3, 0.05, 0.09, 0.09)),
+  return {Solid(Ellipse(0.3, 0.05, 0.17, 0.17)), Hole(Ellipse(0.3, 0.05, 0.09, 0.09)),
           Solid({{-0.38, 0.3}, {-0.28, -0.25}, {0.2, -0.25}, {0.3, 0.3}}),
           Solid(Ellipse(-0.04, -0.3, 0.44, 0.08)), Solid(Arc(-0.04, 0.28, 0.34, 0.07, 0.0, 180.0))};
 }
@@ -114,9 +117,9 @@ std::vector<IconPiece> Medal() {
 
 // A thought cloud of round puffs, with two small bubbles trailing down to the thinker on the left.
 std::vector<IconPiece> Cloud() {
-  return {Solid(Ellipse(-0.2, 0.12, 0.26, 0.25)),  Solid(Ellipse(0.14, 0.16, 0.28, 0.27)),
-          Solid(Ellipse(0.0, -0.06, 0.44, 0.22)),  Solid(Ellipse(-0.3, -0.02, 0.17, 0.17)),
-          Solid(Ellipse(0.3, -0.02, 0.19, 0.19)),  Solid(Ellipse(-0.36, -0.35, 0.07, 0.06)),
+  return {Solid(Ellipse(-0.2, 0.12, 0.26, 0.25)),   Solid(Ellipse(0.14, 0.16, 0.28, 0.27)),
+          Solid(Ellipse(0.0, -0.06, 0.44, 0.22)),   Solid(Ellipse(-0.3, -0.02, 0.17, 0.17)),
+          Solid(Ellipse(0.3, -0.02, 0.19, 0.19)),   Solid(Ellipse(-0.36, -0.35, 0.07, 0.06)),
           Solid(Ellipse(-0.45, -0.45, 0.045, 0.04))};
 }
 
@@ -125,7 +128,8 @@ std::vector<IconPiece> Rays() {
   std::vector<IconPiece> pieces;
   for (int i = 0; i < 12; ++i) {
     double a = 2.0 * kPi * i / 12.0, half = kPi / 22.0;
-    pieces.push_back(Solid({{0.0, 0.0}, {0.5 * std::cos(a - half), 0.5 * std::sin(a - half)},
+    pieces.push_back(Solid({{0.0, 0.0},
+                            {0.5 * std::cos(a - half), 0.5 * std::sin(a - half)},
                             {0.5 * std::cos(a + half), 0.5 * std::sin(a + half)}}));
   }
   return pieces;
@@ -133,7 +137,7 @@ std::vector<IconPiece> Rays() {
 
 // A standing girl: head, ponytail, a wide skirt and raised arms.
 std::vector<IconPiece> Person() {
-  return {Solid(Ellipse(0.0, 0.33, 0.14, 0.15)),  Solid(Ellipse(0.16, 0.36, 0.09, 0.06)),
+  return {Solid(Ellipse(0.0, 0.33, 0.14, 0.15)), Solid(Ellipse(0.16, 0.36, 0.09, 0.06)),
           Solid({{-0.09, 0.18}, {0.09, 0.18}, {0.3, -0.5}, {-0.3, -0.5}}),
           Solid(Blade({-0.05, 0.12}, {-0.36, 0.34}, 0.08)), Solid(Blade({0.05, 0.12}, {0.36, 0.34}, 0.08))};
 }
@@ -179,7 +183,8 @@ LabelBox IconLabel(const std::string& name) {
 }
 
 const char* IconShapeNames() {
-  return "scissors, drop, comb, bowl, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, person";
+  return "scissors, drop, comb, bowl, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, "
+         "person";
 }
 
 }  // namespace assetgen

@@ -75,8 +75,12 @@ GlyphMask CLabelFont::Render(const std::vector<uint32_t>& codes, int pixelSize) 
     if (FT_Load_Glyph(mFace, glyph, FT_LOAD_RENDER) != 0) continue;
     const FT_GlyphSlot slot = mFace->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
-    Placed p{static_cast<int>(penX >> 6) + slot->bitmap_left, -slot->bitmap_top,
-             static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), bitmap.pitch, {}};
+    Placed p{static_cast<int>(penX >> 6) + slot->bitmap_left,
+             -slot->bitmap_top,
+             static_cast<int>(bitmap.width),
+             static_cast<int>(bitmap.rows),
+             bitmap.pitch,
+             {}};
     for (int row = 0; row < p.height; ++row) {
       const uint8_t* line = bitmap.buffer + row * bitmap.pitch;
       p.pixels.insert(p.pixels.end(), line, line + p.width);

@@ -16,7 +16,7 @@ struct GlyphMask {
 };
 
 class CLabelFont {
- public:
+public:
   CLabelFont() = default;
   CLabelFont(const CLabelFont&) = delete;
   CLabelFont& operator=(const CLabelFont&) = delete;
@@ -26,7 +26,7 @@ class CLabelFont {
   // The text as large as fits in maxWidth x maxHeight pixels (tight around the ink).
   GlyphMask RenderFitted(const std::string& utf8, int maxWidth, int maxHeight);
 
- private:
+private:
   GlyphMask Render(const std::vector<uint32_t>& codes, int pixelSize);
 
   FT_Library mLibrary = nullptr;

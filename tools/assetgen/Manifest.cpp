@@ -15,7 +15,9 @@ bool SplitWords(const std::string& text, std::vector<std::string>& words, std::s
   bool inWord = false, quoted = false;
   for (char c : text) {
     if (quoted) {
-      if (c == '"') quoted = false; else word += c;
+      if (c == '"') quoted = false;
+      else
+        word += c;
       continue;
     }
     if (c == '#' && !inWord) break;
@@ -26,7 +28,9 @@ bool SplitWords(const std::string& text, std::vector<std::string>& words, std::s
       continue;
     }
     inWord = true;
-    if (c == '"') quoted = true; else word += c;
+    if (c == '"') quoted = true;
+    else
+      word += c;
   }
   if (quoted) {
     error = "unterminated quote";
@@ -86,8 +90,7 @@ bool CManifest::LoadFolder(const std::string& folder, std::vector<std::string>& 
   return ok;
 }
 
-bool CManifest::LoadText(const std::string& fileName, const std::string& text,
-                         std::vector<std::string>& errors) {
+bool CManifest::LoadText(const std::string& fileName, const std::string& text, std::vector<std::string>& errors) {
   std::map<std::string, std::string> defaults;
   std::istringstream lines(text);
   std::string raw;
@@ -107,7 +110,9 @@ bool CManifest::LoadText(const std::string& fileName, const std::string& text,
       } else {
         // "key=" with nothing after it drops that default again.
         for (const auto& [key, value] : line.keys) {
-          if (value.empty()) defaults.erase(key); else defaults[key] = value;
+          if (value.empty()) defaults.erase(key);
+          else
+            defaults[key] = value;
         }
       }
     }

@@ -20,14 +20,14 @@ struct ManifestLine {
 };
 
 class CManifest {
- public:
+public:
   // Reads every *.txt file under the folder, in path order. Errors read "file:line: message".
   bool LoadFolder(const std::string& folder, std::vector<std::string>& errors);
   bool LoadText(const std::string& fileName, const std::string& text, std::vector<std::string>& errors);
 
   const std::vector<ManifestLine>& Lines() const { return mLines; }
 
- private:
+private:
   std::vector<ManifestLine> mLines;
 };
 

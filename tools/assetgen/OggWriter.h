@@ -7,10 +7,10 @@
 namespace assetgen {
 
 class COggWriter {
- public:
+public:
   // The stream's serial number comes from `serial` so that the same input gives the same file.
-  static bool Write(const std::string& path, const std::vector<float>& samples, int sampleRate,
-                    uint32_t serial, std::string& error);
+  static bool Write(const std::string& path, const std::vector<float>& samples, int sampleRate, uint32_t serial,
+                    std::string& error);
 };
 
 }  // namespace assetgen

@@ -61,8 +61,7 @@ MeshData BuildFlat(const PartPlan& part) {
       auto found = shared.find({p.x, p.y});
       if (found == shared.end()) {
         found = shared.emplace(std::make_pair(p.x, p.y), static_cast<uint32_t>(mesh.VertexCount())).first;
-        Vec3d position{part.offset[0] + p.x * part.size[0], part.offset[1],
-                       part.offset[2] + p.y * part.size[2]};
+        Vec3d position{part.offset[0] + p.x * part.size[0], part.offset[1], part.offset[2] + p.y * part.size[2]};
         // A strip's mesh shows its first frame: the image's first column or, run down, its top row.
         const double across = part.stripDown ? 1.0 : part.strip, down = part.stripDown ? part.strip : 1.0;
         AddVertex(mesh, position, {0, 1, 0}, (p.x + 0.5) / across, (0.5 - p.y) / down);
@@ -75,8 +74,6 @@ MeshData BuildFlat(const PartPlan& part) {
 
 }  // namespace
 
-MeshData BuildPartMesh(const PartPlan& part) {
-  return part.shape.IsBox() ? BuildBox(part) : BuildFlat(part);
-}
+MeshData BuildPartMesh(const PartPlan& part) { return part.shape.IsBox() ? BuildBox(part) : BuildFlat(part); }
 
 }  // namespace assetgen

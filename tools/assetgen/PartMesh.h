@@ -9,9 +9,9 @@
 namespace assetgen {
 
 struct MeshData {
-  std::vector<float> positions;  // x, y, z per vertex
-  std::vector<float> normals;    // x, y, z per vertex
-  std::vector<float> uvs;        // u, v per vertex; v = 0 is the top row of the image
+  std::vector<float> positions;   // x, y, z per vertex
+  std::vector<float> normals;     // x, y, z per vertex
+  std::vector<float> uvs;         // u, v per vertex; v = 0 is the top row of the image
   std::vector<uint32_t> indices;  // counter-clockwise seen from outside
 
   size_t VertexCount() const { return positions.size() / 3; }

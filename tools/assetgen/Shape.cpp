@@ -54,8 +54,8 @@ std::vector<Point2> FromTopLeft(std::initializer_list<Point2> points) {
 
 // The usual mouse arrow: its tip in the corner, a tail below the right wing.
 std::vector<Point2> Cursor() {
-  return FromTopLeft({{0.0, 0.0}, {0.0, 0.86}, {0.33, 0.69}, {0.57, 1.0}, {0.78, 0.94}, {0.54, 0.63},
-                      {1.0, 0.63}});
+  return FromTopLeft(
+      {{0.0, 0.0}, {0.0, 0.86}, {0.33, 0.69}, {0.57, 1.0}, {0.78, 0.94}, {0.54, 0.63}, {1.0, 0.63}});
 }
 
 // A hand whose stretched index finger points into the corner; the other fingers folded, the thumb out.
@@ -70,20 +70,22 @@ std::vector<Point2> Hand() {
 struct Blob {
   double x, y, r;
 };
-const Blob kPaw[] = {{0.0, -0.17, 0.24}, {-0.31, 0.1, 0.11}, {-0.11, 0.29, 0.115}, {0.11, 0.29, 0.115},
-                     {0.31, 0.1, 0.11}};
+const Blob kPaw[] = {
+    {0.0, -0.17, 0.24}, {-0.31, 0.1, 0.11}, {-0.11, 0.29, 0.115}, {0.11, 0.29, 0.115}, {0.31, 0.1, 0.11}};
 
 // A ribbon bow: two wings meeting at a knot.
 std::vector<Point2> Bow() {
-  return {{-0.5, 0.38},  {-0.14, 0.12}, {-0.08, 0.16}, {0.08, 0.16},  {0.14, 0.12},  {0.5, 0.38},
-          {0.5, -0.38},  {0.14, -0.12}, {0.08, -0.16}, {-0.08, -0.16}, {-0.14, -0.12}, {-0.5, -0.38}};
+  return {{-0.5, 0.38}, {-0.14, 0.12}, {-0.08, 0.16}, {0.08, 0.16},   {0.14, 0.12},   {0.5, 0.38},
+          {0.5, -0.38}, {0.14, -0.12}, {0.08, -0.16}, {-0.08, -0.16}, {-0.14, -0.12}, {-0.5, -0.38}};
 }
 
 // A small round spot: a disc with few corners, for the many little discs of a flat figure (limbs,
 // eyes, buttons), whose outline no one sees at their size.
 std::vector<Point2> Dot() { return Regular(12, 0.5, 0.0); }
 
-double Gauss(double dx, double dy, double sigma) { return std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma)); }
+double Gauss(double dx, double dy, double sigma) {
+  return std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma));
+}
 
 std::vector<Point2> Outline(const std::string& name) {
   if (name == "quad" || name == "box") return {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
@@ -103,8 +105,8 @@ std::vector<Point2> Outline(const std::string& name) {
   if (name == "hand") return Hand();
   if (name == "cross") {
     const double a = 0.18;
-    return {{-a, 0.5},  {-a, a},   {-0.5, a},  {-0.5, -a}, {-a, -a}, {-a, -0.5},
-            {a, -0.5},  {a, -a},   {0.5, -a},  {0.5, a},   {a, a},   {a, 0.5}};
+    return {{-a, 0.5}, {-a, a}, {-0.5, a}, {-0.5, -a}, {-a, -a}, {-a, -0.5},
+            {a, -0.5}, {a, -a}, {0.5, -a}, {0.5, a},   {a, a},   {a, 0.5}};
   }
   return {};
 }
@@ -253,8 +255,9 @@ bool CShape::Init(const std::string& name) {
 
 const char* CShape::KnownNames() {
   static const std::string names =
-      std::string("quad, box, disc, dot, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
-                  "paw, puff, bubble, wisp, spark, ") +
+      std::string(
+          "quad, box, disc, dot, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
+          "paw, puff, bubble, wisp, spark, ") +
       IconShapeNames();
   return names.c_str();
 }

@@ -29,7 +29,7 @@ struct LabelBox {
 };
 
 class CShape {
- public:
+public:
   // False for a name that is not a known shape.
   bool Init(const std::string& name);
   static const char* KnownNames();
@@ -55,13 +55,13 @@ class CShape {
   // lightened towards white (0..1).
   void SoftSample(double x, double y, double& alpha, double& light) const;
 
- private:
+private:
   static std::vector<double> OutlineField(const std::vector<Point2>& outline, int width, int height,
                                           const PixelBox& box, double reach);
   std::vector<double> PiecesField(int width, int height, const PixelBox& box, double reach) const;
 
   std::string mName;
-  std::vector<Point2> mOutline;  // counter-clockwise; empty for the ring and the icons
+  std::vector<Point2> mOutline;    // counter-clockwise; empty for the ring and the icons
   std::vector<IconPiece> mPieces;  // the icons' pieces, in the order they are laid
   LabelBox mLabel;
 };

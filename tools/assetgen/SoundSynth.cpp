@@ -51,10 +51,14 @@ std::vector<float> CSoundSynth::Render(const SoundPlan& sound) {
   std::vector<float> out(static_cast<size_t>(sound.seconds * kSampleRate), 0.0f);
   mRandom.seed(sound.seed);
   if (sound.kind == "chime") Chime(sound, out);
-  else if (sound.kind == "noise") NoiseBurst(sound, out);
-  else if (sound.kind == "sweep") Sweep(sound, out);
-  else if (sound.kind == "music") Music(sound, out);
-  else Tone(sound, out);
+  else if (sound.kind == "noise")
+    NoiseBurst(sound, out);
+  else if (sound.kind == "sweep")
+    Sweep(sound, out);
+  else if (sound.kind == "music")
+    Music(sound, out);
+  else
+    Tone(sound, out);
   float peak = 0.0f;
   for (float s : out) peak = std::max(peak, std::fabs(s));
   if (peak > 0.0f) {

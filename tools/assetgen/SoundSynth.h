@@ -10,20 +10,20 @@
 namespace assetgen {
 
 class CSoundSynth {
- public:
+public:
   static constexpr int kSampleRate = 22050;
 
   // Mono samples in -1..1, exactly seconds * kSampleRate of them.
   std::vector<float> Render(const SoundPlan& sound);
 
- private:
+private:
   void Tone(const SoundPlan& sound, std::vector<float>& out);
   void Chime(const SoundPlan& sound, std::vector<float>& out);
   void NoiseBurst(const SoundPlan& sound, std::vector<float>& out);
   void Sweep(const SoundPlan& sound, std::vector<float>& out);
   void Music(const SoundPlan& sound, std::vector<float>& out);
-  double Noise();          // -1..1
-  int Pick(int count);     // 0..count-1
+  double Noise();       // -1..1
+  int Pick(int count);  // 0..count-1
 
   // Each synthesiser draws from its own generator, so sounds can be made on several threads at once.
   std::minstd_rand mRandom;

@@ -12,9 +12,7 @@ namespace {
 constexpr uint8_t kOutline = 24;  // grey level of the label's outline
 constexpr int kJpegQuality = 92;
 
-uint8_t ToByte(float value) {
-  return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void Blend(uint8_t* pixel, uint8_t grey, float alpha) {
   for (int c = 0; c < 3; ++c) pixel[c] = static_cast<uint8_t>(pixel[c] + (grey - pixel[c]) * alpha + 0.5f);
@@ -127,8 +125,8 @@ void CTexturePainter::PaintSoft(const TexturePlan& texture, const Rgba& fill, in
   for (int y = 0; y < fh; ++y) {
     for (int x = 0; x < fw; ++x) {
       double alpha = 0.0, light = 0.0;
-      texture.shape.SoftSample((x - area.x + 0.5) / area.width - 0.5, 0.5 - (y - area.y + 0.5) / area.height, alpha,
-                               light);
+      texture.shape.SoftSample((x - area.x + 0.5) / area.width - 0.5, 0.5 - (y - area.y + 0.5) / area.height,
+                               alpha, light);
       const float l = static_cast<float>(light);
       uint8_t* pixel = FramePixel(texture, image, frame, x, y);
       pixel[0] = ToByte(fill.r + (1.0f - fill.r) * l);
@@ -192,7 +190,8 @@ void CTexturePainter::PaintLabel(const std::string& text, const LabelBox& box, i
 }
 
 bool CTexturePainter::Save(const Image& image, const std::string& path, std::string& error) {
-  std::string extension = Lower(path.substr(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.')));
+  std::string extension =
+      Lower(path.substr(path.rfind('.') == std::string::npos ? path.size() : path.rfind('.')));
   int written = 0;
   if (extension == ".png") {
     written = stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4);
@@ -203,7 +202,8 @@ bool CTexturePainter::Save(const Image& image, const std::string& path, std::str
     rgb.reserve(image.rgba.size() / 4 * 3);
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
       float alpha = image.rgba[i + 3] / 255.0f;
-      for (int c = 0; c < 3; ++c) rgb.push_back(static_cast<uint8_t>(image.rgba[i + c] * alpha + 255 * (1 - alpha) + 0.5f));
+      for (int c = 0; c < 3; ++c)
+        rgb.push_back(static_cast<uint8_t>(image.rgba[i + c] * alpha + 255 * (1 - alpha) + 0.5f));
     }
     written = stbi_write_jpg(path.c_str(), image.width, image.height, 3, rgb.data(), kJpegQuality);
   } else {

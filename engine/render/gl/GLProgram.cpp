@@ -110,7 +110,9 @@ SFragmentKey SFragmentKey::For(const SPipelineState& state, bool hasTexture) {
   return key;
 }
 
-uint32_t SFragmentKey::Packed() const { return (Texture ? 1u : 0u) | ColorOp << 1 | AlphaOp << 4 | AlphaFunc << 7; }
+uint32_t SFragmentKey::Packed() const {
+  return (Texture ? 1u : 0u) | ColorOp << 1 | AlphaOp << 4 | AlphaFunc << 7;
+}
 
 GLuint CGLProgram::Compile(GLenum type, const char* source) {
   GLuint shader = glCreateShader(type);
@@ -162,13 +164,20 @@ bool CGLProgram::Build(GLuint vertexShader, const SFragmentKey& key) {
   struct {
     GLint* Location;
     const char* Name;
-  } uniforms[] = {{&mWorldViewProj.Location, "uWorldViewProj"}, {&mWorld.Location, "uWorld"},
-                  {&mTexMatrix.Location, "uTexMatrix"},         {&mTexTransform.Location, "uTexTransform"},
-                  {&mLit.Location, "uLit"},                     {&mLightDir.Location, "uLightDir"},
-                  {&mLightDiffuse.Location, "uLightDiffuse"},   {&mLightAmbient.Location, "uLightAmbient"},
-                  {&mGlobalAmbient.Location, "uGlobalAmbient"}, {&mMatDiffuse.Location, "uMatDiffuse"},
-                  {&mMatAmbient.Location, "uMatAmbient"},       {&mMatEmissive.Location, "uMatEmissive"},
-                  {&mTint.Location, "uTint"},                   {&mAlphaRef.Location, "uAlphaRef"}};
+  } uniforms[] = {{&mWorldViewProj.Location, "uWorldViewProj"},
+                  {&mWorld.Location, "uWorld"},
+                  {&mTexMatrix.Location, "uTexMatrix"},
+                  {&mTexTransform.Location, "uTexTransform"},
+                  {&mLit.Location, "uLit"},
+                  {&mLightDir.Location, "uLightDir"},
+                  {&mLightDiffuse.Location, "uLightDiffuse"},
+                  {&mLightAmbient.Location, "uLightAmbient"},
+                  {&mGlobalAmbient.Location, "uGlobalAmbient"},
+                  {&mMatDiffuse.Location, "uMatDiffuse"},
+                  {&mMatAmbient.Location, "uMatAmbient"},
+                  {&mMatEmissive.Location, "uMatEmissive"},
+                  {&mTint.Location, "uTint"},
+                  {&mAlphaRef.Location, "uAlphaRef"}};
   for (auto& u : uniforms) *u.Location = glGetUniformLocation(mProgram, u.Name);
   // The sampler reads unit 0, which is what an unset sampler uniform already says.
   return true;

@@ -66,7 +66,8 @@ GLenum BlendFactor(uint32_t blend) {
 }
 
 GLenum CompareFunc(uint32_t func) {
-  static const GLenum funcs[] = {GL_NEVER, GL_LESS, GL_EQUAL, GL_LEQUAL, GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+  static const GLenum funcs[] = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
+                                 GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
   return func >= CMP_NEVER && func <= CMP_ALWAYS ? funcs[func - CMP_NEVER] : GL_LEQUAL;
 }
 
@@ -430,8 +431,7 @@ GLint CGLRenderDevice::BindVertices(const SVertexDeclaration& d, const SDrawSour
   const std::size_t bytes = static_cast<std::size_t>(source.Stride) * source.VertexCount;
   GLuint buffer = mStream;
   std::size_t offset = source.Offset;
-  if (source.Buffer)
-    buffer = static_cast<const CGLBuffer*>(source.Buffer)->Id();
+  if (source.Buffer) buffer = static_cast<const CGLBuffer*>(source.Buffer)->Id();
   else
     offset = Stream(static_cast<const char*>(source.Memory) + source.Offset, bytes, source.Stride);
   // Vertices a whole number of strides into the buffer are reached by the draw's first vertex, so

@@ -67,8 +67,8 @@ private:
   void BindNewArrayBuffer(GLuint id);
   // Points the attributes at the vertices; returns the first vertex to draw.
   GLint BindVertices(const SVertexDeclaration& declaration, const SDrawSource& source);
-  void SetAttribute(GLuint location, int offset, GLint size, GLenum type, GLboolean normalised,
-                    GLuint buffer, std::uintptr_t base, GLsizei stride);
+  void SetAttribute(GLuint location, int offset, GLint size, GLenum type, GLboolean normalised, GLuint buffer,
+                    std::uintptr_t base, GLsizei stride);
   // Copies caller vertices into the streaming buffer; returns their byte offset there.
   std::size_t Stream(const void* data, std::size_t bytes, std::size_t alignment);
   // Takes the screen's size from the settings (the drawable's when they give none) and places the

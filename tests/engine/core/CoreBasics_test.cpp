@@ -52,12 +52,9 @@ TEST_F(FileLayer, MapsBackslashesAndCase) {
     const char* gamePath;
     bool exists;
   } cases[] = {
-      {"Data\\Interface\\MainMenu.xml", true},
-      {"data\\interface\\mainmenu.XML", true},
-      {"Data/Interface/MainMenu.xml", true},
-      {"Data\\personal.KYRM", true},
-      {"Data\\Interface\\Missing.xml", false},
-      {"Nope\\MainMenu.xml", false},
+      {"Data\\Interface\\MainMenu.xml", true}, {"data\\interface\\mainmenu.XML", true},
+      {"Data/Interface/MainMenu.xml", true},   {"Data\\personal.KYRM", true},
+      {"Data\\Interface\\Missing.xml", false}, {"Nope\\MainMenu.xml", false},
   };
   for (const Case& c : cases) EXPECT_EQ(kyrcore::FileExists(c.gamePath), c.exists) << c.gamePath;
   std::string text;
@@ -79,9 +76,11 @@ TEST(UserFolder, FollowsXdgDataHome) {
   setenv("XDG_DATA_HOME", "", 1);  // empty counts as unset
   EXPECT_EQ(kyrcore::GetUserDataDir(), "/home/tester/.local/share/Quorvale");
   if (oldHome) setenv("HOME", keepHome.c_str(), 1);
-  else unsetenv("HOME");
+  else
+    unsetenv("HOME");
   if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
-  else unsetenv("XDG_DATA_HOME");
+  else
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Log, EscapesHtmlFlushesEachEntryAndFeedsTheCapture) {

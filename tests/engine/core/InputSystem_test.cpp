@@ -70,18 +70,18 @@ void ExpectModes(const CInputSystem& input, int code, const SModes& m, int frame
 
 TEST(ScanCodes, MapSdlScancodesToTheGameCodesAndBack) {
   const std::pair<SDL_Scancode, int> table[] = {
-      {SDL_SCANCODE_ESCAPE, 0x01},   {SDL_SCANCODE_1, 0x02},      {SDL_SCANCODE_0, 0x0B},
+      {SDL_SCANCODE_ESCAPE, 0x01},    {SDL_SCANCODE_1, 0x02},      {SDL_SCANCODE_0, 0x0B},
       {SDL_SCANCODE_BACKSPACE, 0x0E}, {SDL_SCANCODE_TAB, 0x0F},    {SDL_SCANCODE_Q, 0x10},
-      {SDL_SCANCODE_P, 0x19},        {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_LCTRL, 0x1D},
-      {SDL_SCANCODE_A, 0x1E},        {SDL_SCANCODE_L, 0x26},      {SDL_SCANCODE_LSHIFT, 0x2A},
-      {SDL_SCANCODE_Z, 0x2C},        {SDL_SCANCODE_M, 0x32},      {SDL_SCANCODE_RSHIFT, 0x36},
-      {SDL_SCANCODE_LALT, 0x38},     {SDL_SCANCODE_SPACE, 0x39},  {SDL_SCANCODE_F1, 0x3B},
-      {SDL_SCANCODE_F10, 0x44},      {SDL_SCANCODE_KP_7, 0x47},   {SDL_SCANCODE_KP_0, 0x52},
-      {SDL_SCANCODE_F11, 0x57},      {SDL_SCANCODE_F12, 0x58},    {SDL_SCANCODE_KP_ENTER, 0x9C},
-      {SDL_SCANCODE_RCTRL, 0x9D},    {SDL_SCANCODE_RALT, 0xB8},   {SDL_SCANCODE_HOME, 0xC7},
-      {SDL_SCANCODE_UP, 0xC8},       {SDL_SCANCODE_PAGEUP, 0xC9}, {SDL_SCANCODE_LEFT, 0xCB},
-      {SDL_SCANCODE_RIGHT, 0xCD},    {SDL_SCANCODE_END, 0xCF},    {SDL_SCANCODE_DOWN, 0xD0},
-      {SDL_SCANCODE_PAGEDOWN, 0xD1}, {SDL_SCANCODE_INSERT, 0xD2}, {SDL_SCANCODE_DELETE, 0xD3},
+      {SDL_SCANCODE_P, 0x19},         {SDL_SCANCODE_RETURN, 0x1C}, {SDL_SCANCODE_LCTRL, 0x1D},
+      {SDL_SCANCODE_A, 0x1E},         {SDL_SCANCODE_L, 0x26},      {SDL_SCANCODE_LSHIFT, 0x2A},
+      {SDL_SCANCODE_Z, 0x2C},         {SDL_SCANCODE_M, 0x32},      {SDL_SCANCODE_RSHIFT, 0x36},
+      {SDL_SCANCODE_LALT, 0x38},      {SDL_SCANCODE_SPACE, 0x39},  {SDL_SCANCODE_F1, 0x3B},
+      {SDL_SCANCODE_F10, 0x44},       {SDL_SCANCODE_KP_7, 0x47},   {SDL_SCANCODE_KP_0, 0x52},
+      {SDL_SCANCODE_F11, 0x57},       {SDL_SCANCODE_F12, 0x58},    {SDL_SCANCODE_KP_ENTER, 0x9C},
+      {SDL_SCANCODE_RCTRL, 0x9D},     {SDL_SCANCODE_RALT, 0xB8},   {SDL_SCANCODE_HOME, 0xC7},
+      {SDL_SCANCODE_UP, 0xC8},        {SDL_SCANCODE_PAGEUP, 0xC9}, {SDL_SCANCODE_LEFT, 0xCB},
+      {SDL_SCANCODE_RIGHT, 0xCD},     {SDL_SCANCODE_END, 0xCF},    {SDL_SCANCODE_DOWN, 0xD0},
+      {SDL_SCANCODE_PAGEDOWN, 0xD1},  {SDL_SCANCODE_INSERT, 0xD2}, {SDL_SCANCODE_DELETE, 0xD3},
   };
   for (const auto& [sdl, code] : table) {
     EXPECT_EQ(ScanCodeFromSdl(sdl), code) << SDL_GetScancodeName(sdl);
@@ -192,8 +192,8 @@ TEST_F(InputSystemTest, DoubleClickIsTheSecondPressWithinFourTenths) {
 
 TEST_F(InputSystemTest, TypedTextIsUtf8ForOneFrame) {
   PushText("N");
-  PushText("\xC3\xA4");       // ä
-  PushText("\xE2\x82\xAC");   // €
+  PushText("\xC3\xA4");      // ä
+  PushText("\xE2\x82\xAC");  // €
   mInput.Update();
   EXPECT_EQ(mInput.GetTypedText(), "N\xC3\xA4\xE2\x82\xAC");
   mInput.Update();

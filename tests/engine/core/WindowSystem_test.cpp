@@ -137,7 +137,7 @@ TEST_F(WindowSystemTest, InactiveOnlyAfterFocusLossOrMinimise) {
     int expected;
   };
   const SStep steps[] = {
-      {SDL_WINDOWEVENT_SHOWN, kWindowRunFrame},     {SDL_WINDOWEVENT_FOCUS_LOST, kWindowInactive},
+      {SDL_WINDOWEVENT_SHOWN, kWindowRunFrame},        {SDL_WINDOWEVENT_FOCUS_LOST, kWindowInactive},
       {SDL_WINDOWEVENT_FOCUS_GAINED, kWindowRunFrame}, {SDL_WINDOWEVENT_MINIMIZED, kWindowInactive},
       {SDL_WINDOWEVENT_RESTORED, kWindowRunFrame},
   };

@@ -33,16 +33,14 @@ struct ScreenCase {
 
 TEST(Camera, ScreenPointsMapOntoTheInterfaceWorld) {
   const std::vector<ScreenCase> cases = {
-      {1024, 768, {0, 0}, -20, 15},      {1024, 768, {1024, 768}, 20, -15},
-      {1024, 768, {512, 384}, 0, 0},     {1024, 768, {1024, 0}, 20, 15},
-      {1024, 768, {0, 768}, -20, -15},   {1024, 768, {256, 576}, -10, -7.5f},
-      {800, 600, {0, 0}, -20, 15},       {800, 600, {800, 600}, 20, -15},
-      {800, 600, {400, 300}, 0, 0},      {800, 600, {600, 150}, 10, 7.5f},
+      {1024, 768, {0, 0}, -20, 15},     {1024, 768, {1024, 768}, 20, -15}, {1024, 768, {512, 384}, 0, 0},
+      {1024, 768, {1024, 0}, 20, 15},   {1024, 768, {0, 768}, -20, -15},   {1024, 768, {256, 576}, -10, -7.5f},
+      {800, 600, {0, 0}, -20, 15},      {800, 600, {800, 600}, 20, -15},   {800, 600, {400, 300}, 0, 0},
+      {800, 600, {600, 150}, 10, 7.5f},
   };
   const CCamera camera = MakeGameCamera();
   for (const ScreenCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.pixel.x << ","
-                                    << c.pixel.y);
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.pixel.x << "," << c.pixel.y);
     const Vec3 world = camera.OrthoScreenToWorld(40, 30, c.width, c.height, c.pixel);
     EXPECT_NEAR(world.x, c.worldX, 1e-4f);
     EXPECT_NEAR(world.y, 0.0f, 1e-4f);
@@ -89,8 +87,8 @@ TEST(Camera, MatricesProjectTheViewOntoTheDeviceSquare) {
   const std::vector<Case> cases = {
       {{-20, 0, 15}, {-1, 1, 0.4995f}},
       {{20, 0, -15}, {1, -1, 0.4995f}},
-      {{0, 49.9f, 0}, {0, 0, 0}},     // the near plane
-      {{0, -50.0f, 0}, {0, 0, 1}},    // the far plane
+      {{0, 49.9f, 0}, {0, 0, 0}},   // the near plane
+      {{0, -50.0f, 0}, {0, 0, 1}},  // the far plane
   };
   for (const Case& c : cases) {
     Vec3 device;

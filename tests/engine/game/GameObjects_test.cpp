@@ -187,18 +187,18 @@ TEST_F(GameObjects, PickMeshAnswersTheVerticalLineThroughAPoint) {
   const std::vector<Case> cases = {
       {"Box_click", {keep, 0, 0}, {0, 40, 0}, 1, 1.0f},
       {"Box_click", {keep, 0, 0}, {0.99f, 0, -0.99f}, 1, 1.0f},
-      {"Box_click", {keep, 0, 0}, {1, 0, 1}, 1, 1.0f},         // a corner counts
-      {"Box_click", {keep, 0, 0}, {0.3f, 0, 0.3f}, 1, 1.0f},   // on the shared diagonal
+      {"Box_click", {keep, 0, 0}, {1, 0, 1}, 1, 1.0f},        // a corner counts
+      {"Box_click", {keep, 0, 0}, {0.3f, 0, 0.3f}, 1, 1.0f},  // on the shared diagonal
       {"Box_click", {keep, 0, 0}, {1.01f, 0, 0}, 0, 0.0f},
       {"Box_click", {keep, 0, 0}, {0, 0, -1.2f}, 0, 0.0f},
       {"Box_click", {5, 10, -2}, {5.5f, 0, -2.5f}, 1, 11.0f},  // moved with its position
       {"Box_click", {5, 10, -2}, {0, 0, 0}, 0, 0.0f},
       {"Box_click_high", {keep, 0, 0}, {1.4f, 0, 0}, 1, 3.0f},
       {"Box_click_high", {keep, 0, 0}, {-0.6f, 0, 0}, 0, 0.0f},
-      {"Slope_click", {keep, 0, 0}, {12, 0, 2}, 1, 2.0f},      // depth along the slope
+      {"Slope_click", {keep, 0, 0}, {12, 0, 2}, 1, 2.0f},  // depth along the slope
       {"Slope_click", {keep, 0, 0}, {13, 0, 0.5f}, 1, 3.0f},
       {"Slope_click", {keep, 0, 0}, {9.9f, 0, 2}, 0, 0.0f},
-      {"Turned_click", {keep, 0, 0}, {0, 0, -3}, 1, 0.0f},     // the file's turn and scale
+      {"Turned_click", {keep, 0, 0}, {0, 0, -3}, 1, 0.0f},  // the file's turn and scale
       {"Turned_click", {keep, 0, 0}, {0.9f, 0, -3.9f}, 1, 0.0f},
       {"Turned_click", {keep, 0, 0}, {3, 0, 0}, 0, 0.0f},
   };

@@ -24,8 +24,24 @@ namespace {
 // A small uncompressed 32-bit picture.
 void WriteTga(const fs::path& path, int width, int height) {
   std::ofstream out(path, std::ios::binary);
-  const uint8_t header[18] = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, uint8_t(width), uint8_t(width >> 8),
-                              uint8_t(height), uint8_t(height >> 8), 32, 8};
+  const uint8_t header[18] = {0,
+                              0,
+                              2,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              0,
+                              uint8_t(width),
+                              uint8_t(width >> 8),
+                              uint8_t(height),
+                              uint8_t(height >> 8),
+                              32,
+                              8};
   out.write(reinterpret_cast<const char*>(header), sizeof(header));
   const std::string pixels(std::size_t(width) * height * 4, '\x7f');
   out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
@@ -51,8 +67,9 @@ protected:
     mRoot = fs::temp_directory_path() / ("kyrcursor-" + std::to_string(::getpid()));
     fs::create_directories(mRoot / "Data" / "Textures" / "Cursors");
     for (int i = 1; i <= kyrgame::kCursorImageCount; ++i)
-      WriteTga(mRoot / "Data" / "Textures" / "Cursors" / ("Cursor_" + std::string(i < 10 ? "0" : "") +
-                                                         std::to_string(i) + ".tga"), 128, 128);
+      WriteTga(mRoot / "Data" / "Textures" / "Cursors" /
+                   ("Cursor_" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".tga"),
+               128, 128);
     kyrcore::SetStartDir(mRoot.string());
 
     int fullScreen = 0;

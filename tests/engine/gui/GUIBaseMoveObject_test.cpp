@@ -34,7 +34,8 @@ void ExpectNear(const Vec3& actual, float x, float y) {
 using MoveObjectTest = GuiTest;
 
 TEST_F(MoveObjectTest, PositionIsAuthoredOnTheVirtualScreen) {
-  for (auto [width, height, x, y] : {std::tuple{1024, 768, 512.0f, 384.0f}, std::tuple{800, 600, 400.0f, 300.0f}}) {
+  for (auto [width, height, x, y] :
+       {std::tuple{1024, 768, 512.0f, 384.0f}, std::tuple{800, 600, 400.0f, 300.0f}}) {
     ChangeScreen(width, height);
     CGUIBaseMoveObject<CGUILabel> label(&Core);
     ASSERT_EQ(label.Load(Element("Label", "Centre")), S_OK);
@@ -106,7 +107,8 @@ TEST_F(MoveObjectTest, WrappedButtonIsClickedAtItsPlacedRectangle) {
   CGUIBaseMoveObject<kyrgame::CGUIButton> button(&Core);
   ASSERT_EQ(button.Load(Element("Button", "Ok")), S_OK);
   button.SetCallback([](kyrgame::CGUIBaseObject*, int) { ++*counter; }, kyrgame::GUI_CALLBACK_CLICK);
-  for (auto [x, y, expected] : {std::tuple{110.0f, 60.0f, 1}, std::tuple{10.0f, 10.0f, 1}, std::tuple{139.0f, 69.0f, 2}}) {
+  for (auto [x, y, expected] :
+       {std::tuple{110.0f, 60.0f, 1}, std::tuple{10.0f, 10.0f, 1}, std::tuple{139.0f, 69.0f, 2}}) {
     Frame(x, y, 1);
     button.Update(0.016f, &Cursor);
     Frame(x, y, 0);

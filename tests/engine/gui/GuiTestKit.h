@@ -50,7 +50,9 @@ protected:
   kyrcore::CInputSystem& Input() { return *Core.GetInput(); }
 
   // A display size, as the game applies it after a change of video mode.
-  void ChangeScreen(int width, int height) { ASSERT_TRUE(test_screen::ChangeScreen(Core, Params, width, height)); }
+  void ChangeScreen(int width, int height) {
+    ASSERT_TRUE(test_screen::ChangeScreen(Core, Params, width, height));
+  }
 
   // The layout element <Kind Name="name"> of Widgets.xml.
   const TiXmlElement* Element(const char* kind, const char* name) {

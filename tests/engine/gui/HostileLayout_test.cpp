@@ -33,7 +33,8 @@ protected:
   // Whether one line of the log names the file, the element and the attribute.
   bool Refused(const char* attribute, const char* element) const {
     for (const std::string& line : Log)
-      if (line.find(File) != std::string::npos && line.find(std::string("<") + element + ">") != std::string::npos &&
+      if (line.find(File) != std::string::npos &&
+          line.find(std::string("<") + element + ">") != std::string::npos &&
           line.find(attribute) != std::string::npos)
         return true;
     return false;
@@ -62,7 +63,8 @@ TEST_P(HostileListBox, UnusableRowsAreRefusedAndTheListStillWorks) {
   const SRowCase c = GetParam();
   const TiXmlElement* e = Load(std::string("<ListBox Name=\"Users\">\n<BaseProperty> <Rect x=\"100\" y=\"100\" "
                                            "w=\"300\" h=\"100\"/> </BaseProperty>\n<Property RowHeight=\"") +
-                                   c.rowHeight + "\" Padding=\"" + c.padding + "\"/>\n<Font Name=\"Font_interface\"/>\n"
+                                   c.rowHeight + "\" Padding=\"" + c.padding +
+                                   "\"/>\n<Font Name=\"Font_interface\"/>\n"
                                    "</ListBox>",
                                "ListBox");
   kyrgame::CGUIListBox box(&Core, true);
@@ -85,16 +87,19 @@ INSTANTIATE_TEST_SUITE_P(Crafted, HostileListBox,
                          testing::Values(SRowCase{"1e-30", "5", "RowHeight"}, SRowCase{"nan", "5", "RowHeight"},
                                          SRowCase{"-4", "5", "RowHeight"}, SRowCase{"1e30", "5", "RowHeight"},
                                          SRowCase{"30", "1e30", "Padding"}, SRowCase{"30", "-inf", "Padding"}),
-                         [](const testing::TestParamInfo<SRowCase>& param) { return "case" + std::to_string(param.index); });
+                         [](const testing::TestParamInfo<SRowCase>& param) {
+                           return "case" + std::to_string(param.index);
+                         });
 
 // A raster factor that would overflow the glyph size is refused; the label keeps drawing at 1.
 TEST_F(HostileLayout, AnOverflowingScaleRasterIsRefused) {
   for (const char* factor : {"2147483647", "-2147483648", "99999999999"}) {
     Log.clear();
-    const TiXmlElement* e = Load(std::string("<Label Name=\"Big\"><BaseProperty> <Rect x=\"0\" y=\"0\" w=\"200\" h=\"40\"/>"
-                                             "</BaseProperty><Text Value=\"Salon\"/><Font Name=\"Font_interface\" ScaleRaster=\"") +
-                                     factor + "\"/></Label>",
-                                 "Label");
+    const TiXmlElement* e =
+        Load(std::string("<Label Name=\"Big\"><BaseProperty> <Rect x=\"0\" y=\"0\" w=\"200\" h=\"40\"/>"
+                         "</BaseProperty><Text Value=\"Salon\"/><Font Name=\"Font_interface\" ScaleRaster=\"") +
+                 factor + "\"/></Label>",
+             "Label");
     kyrgame::CGUILabel label(&Core, true);
     ASSERT_EQ(label.Load(e), S_OK);
     EXPECT_TRUE(Refused("ScaleRaster", "Font")) << factor;
@@ -108,8 +113,9 @@ TEST_F(HostileLayout, AnOverflowingScaleRasterIsRefused) {
 TEST_F(HostileLayout, FileNamesOutsideTheDataFolderAreNotLookedUp) {
   for (const char* name : {"..\\..\\BaseSetings", "/etc/passwd", "C:\\Windows\\win", "Textures/../../x"}) {
     Log.clear();
-    const std::string body = std::string("<Label Name=\"Far\"><BaseProperty> <Rect x=\"0\" y=\"0\" w=\"200\" h=\"40\"/>"
-                                         "</BaseProperty><Text Value=\"x\"/><Font Name=\"") +
+    const std::string body = std::string(
+                                 "<Label Name=\"Far\"><BaseProperty> <Rect x=\"0\" y=\"0\" w=\"200\" h=\"40\"/>"
+                                 "</BaseProperty><Text Value=\"x\"/><Font Name=\"") +
                              name + "\"/></Label>";
     kyrgame::CGUILabel label(&Core, true);
     label.Load(Load(body, "Label"));

@@ -70,8 +70,8 @@ TEST(Mat4, LeftHandedLookAtDownAndOrtho) {
   Mat4OrthoLH(proj, 40, 30, 0.1f, 100);
   Vec3 p;
   Vec3TransformCoord(p, Vec3(20, 0, 15), view * proj);
-  EXPECT_NEAR(p.x, 1, 1e-5f);   // right edge
-  EXPECT_NEAR(p.y, 1, 1e-5f);   // top edge
+  EXPECT_NEAR(p.x, 1, 1e-5f);  // right edge
+  EXPECT_NEAR(p.y, 1, 1e-5f);  // top edge
   Vec3 nearP, farP;
   Vec3TransformCoord(nearP, Vec3(0, 10, 0), view * proj);
   Vec3TransformCoord(farP, Vec3(0, 0, 0), view * proj);

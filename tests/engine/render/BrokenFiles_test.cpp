@@ -40,7 +40,8 @@ const BrokenCase kCases[] = {
     {"bad_accessor", "kyrm", [] { return Replace(GoodModel(), "\"POSITION\":0", "\"POSITION\":7"); }},
     {"huge_count", "kyrm", [] { return Replace(GoodModel(), "\"count\":4", "\"count\":400000000"); }},
     {"bad_index", "kyrm", [] { return Replace(GoodModel(), "\"count\":6", "\"count\":60"); }},
-    {"float_indices", "kyrm", [] { return Replace(GoodModel(), "\"componentType\":5123", "\"componentType\":5126"); }},
+    {"float_indices", "kyrm",
+     [] { return Replace(GoodModel(), "\"componentType\":5123", "\"componentType\":5126"); }},
     {"external_buffer", "kyrm",
      [] { return Replace(GoodModel(), "data:application/octet-stream;base64,", "../../etc/"); }},
     {"empty_image", "png", [] { return std::string(); }},
@@ -49,7 +50,8 @@ const BrokenCase kCases[] = {
     {"empty_font", "xml", [] { return std::string(); }},
     {"truncated_font", "xml", [] { return std::string("<Font ttf=\"Data\\Font\\DejaVuSans.ttf\" si"); }},
     {"font_without_size", "xml", [] { return std::string("<Font ttf=\"Data\\Font\\DejaVuSans.ttf\"/>"); }},
-    {"font_bad_size", "xml", [] { return std::string("<Font ttf=\"Data\\Font\\DejaVuSans.ttf\" size=\"-4\"/>"); }},
+    {"font_bad_size", "xml",
+     [] { return std::string("<Font ttf=\"Data\\Font\\DejaVuSans.ttf\" size=\"-4\"/>"); }},
     {"font_missing_ttf", "xml", [] { return std::string("<Font ttf=\"Nothing.ttf\" size=\"20\"/>"); }},
     {"font_broken_ttf", "xml", [] { return std::string("<Font ttf=\"broken.ttf\" size=\"20\"/>"); }},
 };
@@ -84,7 +86,9 @@ TEST_P(BrokenFiles, FailWithALogEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BrokenFiles, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<BrokenCase>& param) { return std::string(param.param.Name); });
+                         [](const ::testing::TestParamInfo<BrokenCase>& param) {
+                           return std::string(param.param.Name);
+                         });
 
 TEST_F(RenderTest, GoodModelOfTheBrokenTableLoads) {
   std::string folder = render_test::ScratchFolder("broken-reference");
@@ -93,7 +97,8 @@ TEST_F(RenderTest, GoodModelOfTheBrokenTableLoads) {
   kyrcore::CMesh mesh;
   EXPECT_EQ(Render->LoadMesh(file.c_str(), mesh, "Box"), S_OK);
   // The replacements of the table find their text in the good file.
-  for (const char* text : {"\"byteLength\":48", "\"bufferView\":0", "\"componentType\":5123", "\"POSITION\":0", "\"count\":4", "\"count\":6"})
+  for (const char* text : {"\"byteLength\":48", "\"bufferView\":0", "\"componentType\":5123", "\"POSITION\":0",
+                           "\"count\":4", "\"count\":6"})
     EXPECT_NE(GoodModel().find(text), std::string::npos) << text;
 }
 

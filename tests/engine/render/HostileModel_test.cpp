@@ -43,7 +43,8 @@ TEST_F(HostileModel, AColourThatIsNotANumberIsRefused) {
   render_test::Primitive quad = render_test::FlatQuad(2);
   quad.Colours = {1, 1, 1, 1, std::numeric_limits<float>::quiet_NaN(), 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   kyrcore::CMesh mesh;
-  EXPECT_FALSE(LoadBox("NanColour.KYRM", render_test::BuildGltf({Node{"Box", {0, 0, 0}, {0, 0, 0, 1}, {quad}}}), mesh));
+  EXPECT_FALSE(
+      LoadBox("NanColour.KYRM", render_test::BuildGltf({Node{"Box", {0, 0, 0}, {0, 0, 0, 1}, {quad}}}), mesh));
   EXPECT_TRUE(LoggedWith("NanColour.KYRM", "Box")) << (Errors.empty() ? "" : Errors[0]);
 }
 
@@ -87,7 +88,10 @@ TEST_F(HostileModel, TextureNamesOutsideTheDataFolderAreNotLookedUp) {
     render_test::Material material;
     material.Texture = name;
     kyrcore::CMesh mesh;
-    LoadBox("Far" + std::to_string(++file) + ".KYRM", render_test::BuildGltf({Node{"Box", {0, 0, 0}, {0, 0, 0, 1}, {render_test::FlatQuad(2, 0)}}}, {material}), mesh);
+    LoadBox(
+        "Far" + std::to_string(++file) + ".KYRM",
+        render_test::BuildGltf({Node{"Box", {0, 0, 0}, {0, 0, 0, 1}, {render_test::FlatQuad(2, 0)}}}, {material}),
+        mesh);
     EXPECT_EQ(mesh.GetTexture(0), nullptr) << name;
     EXPECT_TRUE(LoggedWith(name, "outside")) << name;
   }

@@ -72,8 +72,9 @@ inline std::string BuildGltf(const std::vector<Node>& nodes, const std::vector<M
     views << (viewCount ? "," : "") << "{\"buffer\":0,\"byteOffset\":" << buffer.size()
           << ",\"byteLength\":" << bytes << "}";
     buffer.append(static_cast<const char*>(data), bytes);
-    accessors << (viewCount ? "," : "") << "{\"bufferView\":" << viewCount << ",\"componentType\":"
-              << componentType << ",\"count\":" << count << ",\"type\":\"" << type << "\"}";
+    accessors << (viewCount ? "," : "") << "{\"bufferView\":" << viewCount
+              << ",\"componentType\":" << componentType << ",\"count\":" << count << ",\"type\":\"" << type
+              << "\"}";
     return viewCount++;
   };
   for (std::size_t n = 0; n < nodes.size(); ++n) {
@@ -82,16 +83,20 @@ inline std::string BuildGltf(const std::vector<Node>& nodes, const std::vector<M
     for (std::size_t p = 0; p < node.Primitives.size(); ++p) {
       const Primitive& prim = node.Primitives[p];
       meshes << (p ? "," : "") << "{\"mode\":" << prim.Mode << ",\"attributes\":{\"POSITION\":"
-             << addAccessor(prim.Positions.data(), prim.Positions.size() * 4, prim.Positions.size() / 3, "VEC3", 5126);
+             << addAccessor(prim.Positions.data(), prim.Positions.size() * 4, prim.Positions.size() / 3, "VEC3",
+                            5126);
       if (!prim.Normals.empty())
         meshes << ",\"NORMAL\":"
-               << addAccessor(prim.Normals.data(), prim.Normals.size() * 4, prim.Normals.size() / 3, "VEC3", 5126);
+               << addAccessor(prim.Normals.data(), prim.Normals.size() * 4, prim.Normals.size() / 3, "VEC3",
+                              5126);
       if (!prim.TexCoords.empty())
         meshes << ",\"TEXCOORD_0\":"
-               << addAccessor(prim.TexCoords.data(), prim.TexCoords.size() * 4, prim.TexCoords.size() / 2, "VEC2", 5126);
+               << addAccessor(prim.TexCoords.data(), prim.TexCoords.size() * 4, prim.TexCoords.size() / 2, "VEC2",
+                              5126);
       if (!prim.Colours.empty())
         meshes << ",\"COLOR_0\":"
-               << addAccessor(prim.Colours.data(), prim.Colours.size() * 4, prim.Colours.size() / 4, "VEC4", 5126);
+               << addAccessor(prim.Colours.data(), prim.Colours.size() * 4, prim.Colours.size() / 4, "VEC4",
+                              5126);
       meshes << "}";
       if (!prim.Indices.empty())
         meshes << ",\"indices\":"
@@ -101,9 +106,9 @@ inline std::string BuildGltf(const std::vector<Node>& nodes, const std::vector<M
     }
     meshes << "]}";
     nodeList << (n ? "," : "") << "{\"name\":\"" << node.Name << "\",\"mesh\":" << n << ",\"translation\":["
-             << node.Translation[0] << "," << node.Translation[1] << "," << node.Translation[2] << "],\"rotation\":["
-             << node.Rotation[0] << "," << node.Rotation[1] << "," << node.Rotation[2] << "," << node.Rotation[3]
-             << "]}";
+             << node.Translation[0] << "," << node.Translation[1] << "," << node.Translation[2]
+             << "],\"rotation\":[" << node.Rotation[0] << "," << node.Rotation[1] << "," << node.Rotation[2]
+             << "," << node.Rotation[3] << "]}";
   }
   int textureCount = 0;
   for (std::size_t m = 0; m < materials.size(); ++m) {
@@ -117,7 +122,8 @@ inline std::string BuildGltf(const std::vector<Node>& nodes, const std::vector<M
       ++textureCount;
     }
     materialList << "}";
-    if (!mat.RenderSetting.empty()) materialList << ",\"extras\":{\"render_setting\":\"" << mat.RenderSetting << "\"}";
+    if (!mat.RenderSetting.empty())
+      materialList << ",\"extras\":{\"render_setting\":\"" << mat.RenderSetting << "\"}";
     materialList << "}";
   }
   std::ostringstream out;
@@ -127,8 +133,8 @@ inline std::string BuildGltf(const std::vector<Node>& nodes, const std::vector<M
   if (!materials.empty()) out << ",\"materials\":[" << materialList.str() << "]";
   if (textureCount) out << ",\"textures\":[" << textures.str() << "],\"images\":[" << images.str() << "]";
   out << ",\"accessors\":[" << accessors.str() << "],\"bufferViews\":[" << views.str() << "]"
-      << ",\"buffers\":[{\"byteLength\":" << buffer.size()
-      << ",\"uri\":\"data:application/octet-stream;base64," << Base64(buffer) << "\"}]}";
+      << ",\"buffers\":[{\"byteLength\":" << buffer.size() << ",\"uri\":\"data:application/octet-stream;base64,"
+      << Base64(buffer) << "\"}]}";
   return out.str();
 }
 

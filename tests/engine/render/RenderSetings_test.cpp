@@ -72,15 +72,16 @@ TEST_P(BrokenSetings, FailWithALogEntryAndKeepTheLoadedOnes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BrokenSetings,
-    ::testing::Values(SetingsCase{"empty", ""}, SetingsCase{"truncated", "<BaseSetings><RenderSeting Name=\"A\""},
-                      SetingsCase{"no_name", "<BaseSetings><RenderSeting Blend=\"1\"/></BaseSetings>"},
-                      SetingsCase{"bad_bool", "<BaseSetings><RenderSeting Name=\"A\" Blend=\"yes\"/></BaseSetings>"},
-                      SetingsCase{"bad_blend", "<BaseSetings><RenderSeting Name=\"A\" SrcBlend=\"HALF\"/></BaseSetings>"},
-                      SetingsCase{"bad_ref", "<BaseSetings><RenderSeting Name=\"A\" AlphaRef=\"300\"/></BaseSetings>"},
-                      SetingsCase{"culling", "<BaseSetings><RenderSeting Name=\"A\" Cull=\"CW\"/></BaseSetings>"},
-                      SetingsCase{"bad_part", "<BaseSetings><Declaration Name=\"D\" Parts=\"XYZ TEX9\"/></BaseSetings>"},
-                      SetingsCase{"no_xyz", "<BaseSetings><Declaration Name=\"D\" Parts=\"TEX1\"/></BaseSetings>"},
-                      SetingsCase{"unknown", "<BaseSetings><Shader Name=\"S\"/></BaseSetings>"}),
+    ::testing::Values(
+        SetingsCase{"empty", ""}, SetingsCase{"truncated", "<BaseSetings><RenderSeting Name=\"A\""},
+        SetingsCase{"no_name", "<BaseSetings><RenderSeting Blend=\"1\"/></BaseSetings>"},
+        SetingsCase{"bad_bool", "<BaseSetings><RenderSeting Name=\"A\" Blend=\"yes\"/></BaseSetings>"},
+        SetingsCase{"bad_blend", "<BaseSetings><RenderSeting Name=\"A\" SrcBlend=\"HALF\"/></BaseSetings>"},
+        SetingsCase{"bad_ref", "<BaseSetings><RenderSeting Name=\"A\" AlphaRef=\"300\"/></BaseSetings>"},
+        SetingsCase{"culling", "<BaseSetings><RenderSeting Name=\"A\" Cull=\"CW\"/></BaseSetings>"},
+        SetingsCase{"bad_part", "<BaseSetings><Declaration Name=\"D\" Parts=\"XYZ TEX9\"/></BaseSetings>"},
+        SetingsCase{"no_xyz", "<BaseSetings><Declaration Name=\"D\" Parts=\"TEX1\"/></BaseSetings>"},
+        SetingsCase{"unknown", "<BaseSetings><Shader Name=\"S\"/></BaseSetings>"}),
     [](const ::testing::TestParamInfo<SetingsCase>& param) { return std::string(param.param.Name); });
 
 TEST_F(RenderTest, MissingSetingsFileFails) {

@@ -67,12 +67,9 @@ TEST_F(RenderTest, TransformsAreKeptPerState) {
 }
 
 TEST_F(RenderTest, GameStatesAreAccepted) {
-  const std::pair<int, uint32_t> states[] = {{kyrcore::RS_ZWRITEENABLE, 1},
-                                             {kyrcore::RS_ZENABLE, 1},
-                                             {kyrcore::RS_ZFUNC, kyrcore::CMP_LESSEQUAL},
-                                             {kyrcore::RS_SPECULARENABLE, 0},
-                                             {kyrcore::RS_LIGHTING, 0},
-                                             {kyrcore::RS_AMBIENT, 0xFF404040}};
+  const std::pair<int, uint32_t> states[] = {
+      {kyrcore::RS_ZWRITEENABLE, 1},   {kyrcore::RS_ZENABLE, 1},  {kyrcore::RS_ZFUNC, kyrcore::CMP_LESSEQUAL},
+      {kyrcore::RS_SPECULARENABLE, 0}, {kyrcore::RS_LIGHTING, 0}, {kyrcore::RS_AMBIENT, 0xFF404040}};
   for (auto [state, value] : states) EXPECT_EQ(Render->SetRenderState(state, value), S_OK) << state;
   EXPECT_EQ(Render->SetTextureStageState(0, kyrcore::TSS_TEXCOORDINDEX, 0), S_OK);
   EXPECT_EQ(Render->SetTextureStageState(0, kyrcore::TSS_TEXTURETRANSFORMFLAGS, kyrcore::TTFF_COUNT2), S_OK);

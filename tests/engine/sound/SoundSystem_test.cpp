@@ -45,15 +45,15 @@ TEST_F(SoundLoading, BadFilesFailWithASoundLogEntry) {
       {"Text.ogg", "OggS but then nothing of the kind"},
       {"Empty.ogg", ""},
       // Whole pages, but the Vorbis headers inside are noise.
-      {"NoVorbis.ogg", std::string("OggS\0\x04", 6) + std::string(20, '\0') + "\x01\x10" +
-                           std::string(16, '\x33')},
+      {"NoVorbis.ogg",
+       std::string("OggS\0\x04", 6) + std::string(20, '\0') + "\x01\x10" + std::string(16, '\x33')},
   };
   for (const Case& c : cases) WriteSound(std::string("Data/Sound/") + c.name, c.bytes);
   CSoundSystem system;
   ASSERT_TRUE(system.Init(3));
   system.AddPath("Data\\Sound");
-  for (const char* name : {"Missing.ogg", "Truncated.ogg", "CutAtStart.ogg", "Garbage.ogg",
-                           "Text.ogg", "Empty.ogg", "NoVorbis.ogg"}) {
+  for (const char* name : {"Missing.ogg", "Truncated.ogg", "CutAtStart.ogg", "Garbage.ogg", "Text.ogg",
+                           "Empty.ogg", "NoVorbis.ogg"}) {
     SCOPED_TRACE(name);
     mSoundLog.clear();
     CSound sound(0, 0);
@@ -135,8 +135,11 @@ TEST(SoundVolume, GroupVolumesAreClamped) {
     int group;
     float volume;
     float expected;
-  } cases[] = {{kGroupEffects, 0.75f, 0.75f}, {kGroupMusic, 0.5f, 0.5f}, {kGroupEffects, 7.0f, 1.0f},
-               {kGroupMusic, -2.0f, 0.0f},    {kGroupMusic, NAN, 0.0f}};
+  } cases[] = {{kGroupEffects, 0.75f, 0.75f},
+               {kGroupMusic, 0.5f, 0.5f},
+               {kGroupEffects, 7.0f, 1.0f},
+               {kGroupMusic, -2.0f, 0.0f},
+               {kGroupMusic, NAN, 0.0f}};
   for (const Case& c : cases) {
     system.SetVolume(c.group, c.volume);
     EXPECT_FLOAT_EQ(system.GetVolume(c.group), c.expected);

@@ -144,9 +144,8 @@ class SoundTest : public testing::Test {
 protected:
   void SetUp() override {
     mSavedStart = kyrcore::GetStartDir();
-    mRoot = fs::temp_directory_path() /
-            ("kyrsound-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+    mRoot = fs::temp_directory_path() / ("kyrsound-" + std::to_string(::getpid()) + "-" +
+                                         testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(mRoot / "Data" / "Sound");
     kyrcore::SetStartDir(mRoot.string());
     kyrcore::SetLogCapture([this](const kyrcore::LogEntry& entry) {
@@ -165,9 +164,8 @@ protected:
   }
 
   int SoundErrors() const {
-    return static_cast<int>(std::count_if(mSoundLog.begin(), mSoundLog.end(), [](const auto& e) {
-      return e.level == kyrcore::LogLevel::Error;
-    }));
+    return static_cast<int>(std::count_if(mSoundLog.begin(), mSoundLog.end(),
+                                          [](const auto& e) { return e.level == kyrcore::LogLevel::Error; }));
   }
 
   std::vector<kyrcore::LogEntry> mSoundLog;

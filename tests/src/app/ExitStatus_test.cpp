@@ -30,8 +30,9 @@ protected:
   // The exit status of the game started headless in the folder (-1 when it did not exit, as on a
   // crash or a hang).
   int Run() const {
-    const std::string command = "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
-                                "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1";
+    const std::string command =
+        "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
+        "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -61,10 +62,12 @@ TEST_F(ExitStatusTest, SigtermDuringTheLogosEndsTheGameAtOnce) {
   fs::create_directory_symlink(fs::path(QUORVALE_BUILD_DIR) / "Data", mFolder / "Data");
   fs::copy_file(fs::path(QUORVALE_BUILD_DIR) / "BaseSetings.xml", mFolder / "BaseSetings.xml");
   const fs::path took = mFolder / "took";
-  const std::string command = "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
-                              "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1 & "
-                              "pid=$!; sleep 1; start=$(date +%s%N); kill -TERM $pid; wait $pid; rc=$?; "
-                              "echo $(( ($(date +%s%N) - start) / 1000000 )) > '" + took.string() + "'; exit $rc";
+  const std::string command =
+      "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
+      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1 & "
+      "pid=$!; sleep 1; start=$(date +%s%N); kill -TERM $pid; wait $pid; rc=$?; "
+      "echo $(( ($(date +%s%N) - start) / 1000000 )) > '" +
+      took.string() + "'; exit $rc";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);

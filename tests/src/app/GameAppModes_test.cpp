@@ -34,8 +34,14 @@ struct SModeCase {
 
 TEST(GameAppFindBestMode, PicksTheFirstEntryOfTheSizeThatListsRates) {
   const std::vector<SModeCase> cases = {
-      {"exact size, listed rate", {Mode(800, 600, {60, 85}), Mode(1024, 768, {60, 85, 100})}, 1024, 768, 85,
-       true, 1, 85},
+      {"exact size, listed rate",
+       {Mode(800, 600, {60, 85}), Mode(1024, 768, {60, 85, 100})},
+       1024,
+       768,
+       85,
+       true,
+       1,
+       85},
       {"unlisted rate takes the last one", {Mode(1024, 768, {60, 75})}, 1024, 768, 85, true, 0, 75},
       {"empty rate list is skipped", {Mode(1024, 768, {}), Mode(1024, 768, {60})}, 1024, 768, 85, true, 1, 60},
       {"only an empty rate list", {Mode(1024, 768, {})}, 1024, 768, 85, false, -1, 85},

@@ -90,13 +90,12 @@ TEST_F(GameAppStartupTest, AFirstStartUsesTheDefaultsAndLogsEveryStep) {
   EXPECT_EQ(gVideo.Wide, 0);
   EXPECT_EQ(gVideo.Antialias, 0);
   EXPECT_STREQ(gIniName, "game.ini");
-  EXPECT_THAT(mShellLog,
-              testing::ElementsAre("GameApp Constructor", "New Game Ok.", "New Core Ok.", "Init. Beg",
-                                   "Read info for ini. Beg", "Read info for ini. OK.", "FindMode. OK.",
-                                   "FindBestMode. OK.", "Init window [OK].", "Init render [OK].",
-                                   "Init input [OK].", "if(!mSoundSys->Init())", "mSoundSys->AddPath(Data\\Sound);",
-                                   "Init sound [OK].", "Init all global. OK.", "Init Load Progress. OK.",
-                                   "Init. OK."));
+  EXPECT_THAT(mShellLog, testing::ElementsAre("GameApp Constructor", "New Game Ok.", "New Core Ok.", "Init. Beg",
+                                              "Read info for ini. Beg", "Read info for ini. OK.", "FindMode. OK.",
+                                              "FindBestMode. OK.", "Init window [OK].", "Init render [OK].",
+                                              "Init input [OK].", "if(!mSoundSys->Init())",
+                                              "mSoundSys->AddPath(Data\\Sound);", "Init sound [OK].",
+                                              "Init all global. OK.", "Init Load Progress. OK.", "Init. OK."));
   EXPECT_TRUE(mErrors.empty()) << testing::PrintToString(mErrors);
 }
 
@@ -135,10 +134,10 @@ TEST_F(GameAppStartupTest, TheGameLoadsItsSoundsAndRunsUntilQuit) {
   EXPECT_EQ(gLoadProgress, nullptr);
   mApp->ReleaseGame();
   mApp.reset();
-  EXPECT_THAT(mShellLog, testing::IsSupersetOf({"Start game [OK].", "Release No Window Beg.", "Game Release OK.",
-                                                "InputSys Release OK.", "RenderSys Release OK.",
-                                                "SoundSys Release OK.", "WindowSys Release OK.",
-                                                "App Release Beg.", "GameCore Release OK."}));
+  EXPECT_THAT(mShellLog,
+              testing::IsSupersetOf({"Start game [OK].", "Release No Window Beg.", "Game Release OK.",
+                                     "InputSys Release OK.", "RenderSys Release OK.", "SoundSys Release OK.",
+                                     "WindowSys Release OK.", "App Release Beg.", "GameCore Release OK."}));
   EXPECT_TRUE(mErrors.empty()) << testing::PrintToString(mErrors);
   CIniFile ini;
   EXPECT_FLOAT_EQ(ini.GetFloat("Game", "SoundVolume", -1.0f), 0.75f);

@@ -330,14 +330,22 @@ struct SHintCase {
 
 TEST_F(GameFlowTest, TheHintGateHoldsHintsBackUnderWindowsAndInSomeStates) {
   const SHintCase cases[] = {
-      {kStateMainMenu, -1, true, true},          {kStateMap, -1, true, true},
-      {kStateLevelPlay, -1, false, true},        {kStateOptions, -1, true, false},
-      {kStateOptionsWarning, -1, false, false},  {kStateTrophyNew, -1, true, false},
-      {kStateLevelPause, -1, true, false},       {kStateMinigamePause, -1, false, false},
-      {kStateReInit, -1, true, false},           {kStateReInit, -1, false, true},
-      {kStateReInitWide, -1, true, false},       {kStateMainMenu, kStateMiniWindow, true, false},
-      {kStateMap, kStateConfirmBuy1, false, false}, {kStateTovar, kStateConfirmBuyHeart, true, false},
-      {kStateMap, kStateMapWarning, true, false}, {kStateWorkshop, kStateMapWarning, true, true},
+      {kStateMainMenu, -1, true, true},
+      {kStateMap, -1, true, true},
+      {kStateLevelPlay, -1, false, true},
+      {kStateOptions, -1, true, false},
+      {kStateOptionsWarning, -1, false, false},
+      {kStateTrophyNew, -1, true, false},
+      {kStateLevelPause, -1, true, false},
+      {kStateMinigamePause, -1, false, false},
+      {kStateReInit, -1, true, false},
+      {kStateReInit, -1, false, true},
+      {kStateReInitWide, -1, true, false},
+      {kStateMainMenu, kStateMiniWindow, true, false},
+      {kStateMap, kStateConfirmBuy1, false, false},
+      {kStateTovar, kStateConfirmBuyHeart, true, false},
+      {kStateMap, kStateMapWarning, true, false},
+      {kStateWorkshop, kStateMapWarning, true, true},
   };
   CTestWindow* overlays[kWindowTableSize] = {};
   for (int state : {kStateConfirmBuy1, kStateConfirmBuyHeart, kStateMapWarning, kStateMiniWindow})
@@ -346,7 +354,8 @@ TEST_F(GameFlowTest, TheHintGateHoldsHintsBackUnderWindowsAndInSomeStates) {
     for (int state : {kStateConfirmBuy1, kStateConfirmBuyHeart, kStateMapWarning, kStateMiniWindow})
       overlays[state]->SetVisible(state == c.visibleWindow);
     game.ForceState(c.state);
-    EXPECT_EQ(CGame::HintGateOpen(c.forUpdate), c.open) << c.state << " " << c.visibleWindow << " " << c.forUpdate;
+    EXPECT_EQ(CGame::HintGateOpen(c.forUpdate), c.open)
+        << c.state << " " << c.visibleWindow << " " << c.forUpdate;
   }
 }
 

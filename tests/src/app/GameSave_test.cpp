@@ -58,7 +58,8 @@ TEST_P(GameQuitSaveTest, OnlyALevelLeftUnfinishedWritesASaveFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, GameQuitSaveTest,
-                         testing::Values(SQuitCase{kStateLevelPlay, 0, true}, SQuitCase{kStateLevelPause, 0, true},
+                         testing::Values(SQuitCase{kStateLevelPlay, 0, true},
+                                         SQuitCase{kStateLevelPause, 0, true},
                                          SQuitCase{kStateOptions, kStateLevelPause, true},
                                          SQuitCase{kStateOptions, kStateMainMenu, false},
                                          SQuitCase{kStateMainMenu, 0, false}, SQuitCase{kStateMap, 0, false}));

@@ -65,7 +65,10 @@ TEST_F(IniFileTest, ValueTextsReadTheWayTheSettingsExpect) {
       "[Game]\nSoundVolume=\nMusikVolume=loud\nPlayerName=  Anna  \n"
       "[Video]\nRefreshRate=85Hz\nWidth=\nHeight=-12\nWide=x1\n");
   CIniFile ini;
-  struct IntCase { const char* key; int expected; };
+  struct IntCase {
+    const char* key;
+    int expected;
+  };
   for (IntCase c : {IntCase{"RefreshRate", 85}, {"Width", 1024}, {"Height", -12}, {"Wide", 0}}) {
     EXPECT_EQ(ini.GetInt("Video", c.key, 1024), c.expected) << c.key;
   }
@@ -181,7 +184,8 @@ TEST_F(IniFileTest, RangedFloatsAndSwitchesReadOnceIntoTheirValues) {
     const char* key;
     float expected;
   } floats[] = {{"A", 0.5f}, {"B", 0.5f}, {"C", 0.5f}, {"D", 0.5f}, {"E", 0.25f}, {"Missing", 0.5f}};
-  for (const auto& c : floats) EXPECT_FLOAT_EQ(ini.GetFloat("Game", c.key, 0.5f, 0.0f, 1.0f), c.expected) << c.key;
+  for (const auto& c : floats)
+    EXPECT_FLOAT_EQ(ini.GetFloat("Game", c.key, 0.5f, 0.0f, 1.0f), c.expected) << c.key;
   EXPECT_EQ(ini.GetFlag("Video", "FullScreen", 0), 1);
   EXPECT_EQ(ini.GetFlag("Video", "Wide", 0), 1);
   EXPECT_EQ(ini.GetFlag("Video", "Off", 1), 0);

@@ -46,7 +46,10 @@ TEST_F(LoadProgressTest, TheBarFollowsTheTableOfExpectedTimes) {
 }
 
 TEST_F(LoadProgressTest, RedrawsAtMostEveryTenthOfASecondAndOnTheLastStep) {
-  struct SCase { double secondsPerStep; int minRedraws, maxRedraws; };
+  struct SCase {
+    double secondsPerStep;
+    int minRedraws, maxRedraws;
+  };
   for (SCase c : {SCase{0.0, 2, 2}, {0.001, 7, 8}, {0.06, 331, 333}, {0.2, 663, 663}}) {
     CLoadProgress progress;
     progress.GetClock().SetClock([this] { return mNow; });

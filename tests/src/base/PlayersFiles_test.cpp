@@ -135,9 +135,10 @@ TEST_F(PlayersFiles, ProfileFileIsTheRecordWithFieldsAtTheirOffsets) {
   const struct {
     std::size_t offset;
     int32_t value;
-  } ints[] = {{400, 12}, {404, 11}, {408, 4321}, {412, 17}, {400 + 16 * 5 + 8, 2}, {400 + 16 * 5 + 12, 1},
-              {1184, 99}, {1188, 0}, {1192, 18}, {1200 + 36 + 28, 4}, {1308 + 24, 3}, {1352 + 4 * 14, 8},
-              {1440, 5}};
+  } ints[] = {
+      {400, 12},  {404, 11}, {408, 4321}, {412, 17},           {400 + 16 * 5 + 8, 2}, {400 + 16 * 5 + 12, 1},
+      {1184, 99}, {1188, 0}, {1192, 18},  {1200 + 36 + 28, 4}, {1308 + 24, 3},        {1352 + 4 * 14, 8},
+      {1440, 5}};
   for (const auto& c : ints) EXPECT_EQ(Int32At(bytes, c.offset), c.value) << "offset " << c.offset;
   EXPECT_EQ(bytes[400 + 16 * 5], 1);
   EXPECT_EQ(bytes[1196], 0);
@@ -183,8 +184,16 @@ TEST_F(PlayersFiles, DamagedValuesAreBroughtIntoTheirRanges) {
   const struct {
     std::size_t offset;
     int32_t value;
-  } damage[] = {{400, 0}, {404, 1000}, {400 + 16 + 8, 9}, {1200 + 4, -3}, {1200 + 36 + 32, 7},
-                {1200 + 72 + 28, 100}, {1308 + 4, 5}, {1308 + 8, -2}, {1308 + 20, -7}, {1308 + 24, 1 << 30},
+  } damage[] = {{400, 0},
+                {404, 1000},
+                {400 + 16 + 8, 9},
+                {1200 + 4, -3},
+                {1200 + 36 + 32, 7},
+                {1200 + 72 + 28, 100},
+                {1308 + 4, 5},
+                {1308 + 8, -2},
+                {1308 + 20, -7},
+                {1308 + 24, 1 << 30},
                 {1440, 50}};
   for (const auto& d : damage) PutInt32(bytes, d.offset, d.value);
   WriteBytes(Users() / ProfileFileName(MString(std::string(399, 'x').c_str())), bytes);
@@ -339,11 +348,24 @@ TEST_F(PlayersFiles, DestructorWritesEveryProfileBack) {
 }
 
 TEST_F(PlayersFiles, HostileNamesStayInsideTheirFolders) {
-  const std::vector<std::string> hostile = {
-      "../escape", "..", ".", "../../../../tmp/x", "a/b", "a\\b", "..\\..\\win", "/absolute", ".hidden",
-      "line\nbreak\x01\x7f", "100%", "a%2Fb", "J\xC3\xBCrgen \xD0\x9C\xD0\xB8\xD1\x80", "tab\there",
-      std::string(399, '/'), std::string(300, 'k') + "1", std::string(300, 'k') + "2",
-      std::string(150, 'k') + std::string(100, '.') + "\xC3\xA4\xC3\xA4"};
+  const std::vector<std::string> hostile = {"../escape",
+                                            "..",
+                                            ".",
+                                            "../../../../tmp/x",
+                                            "a/b",
+                                            "a\\b",
+                                            "..\\..\\win",
+                                            "/absolute",
+                                            ".hidden",
+                                            "line\nbreak\x01\x7f",
+                                            "100%",
+                                            "a%2Fb",
+                                            "J\xC3\xBCrgen \xD0\x9C\xD0\xB8\xD1\x80",
+                                            "tab\there",
+                                            std::string(399, '/'),
+                                            std::string(300, 'k') + "1",
+                                            std::string(300, 'k') + "2",
+                                            std::string(150, 'k') + std::string(100, '.') + "\xC3\xA4\xC3\xA4"};
   {
     CBasePlayers players;
     players.Init();
@@ -434,9 +456,10 @@ TEST_F(PlayersFiles, OnlyTheFileNamedAfterItsPlayerLoadsAndEveryOtherIsLeftAlone
   ann.mMoney = 5;
   SPlayerInfo annCopy = Named("Ann");
   annCopy.mMoney = 9;
-  const std::map<std::string, std::string> others = {
-      {"Ann - copy.dat", RecordBytes(annCopy)}, {"ann.dat", RecordBytes(annCopy)},
-      {"Bob.dat", RecordBytes(Named("Carl"))}, {".dat", RecordBytes(Named(""))}};
+  const std::map<std::string, std::string> others = {{"Ann - copy.dat", RecordBytes(annCopy)},
+                                                     {"ann.dat", RecordBytes(annCopy)},
+                                                     {"Bob.dat", RecordBytes(Named("Carl"))},
+                                                     {".dat", RecordBytes(Named(""))}};
   WriteBytes(Users() / "Ann.dat", RecordBytes(ann));
   for (const auto& [file, bytes] : others) WriteBytes(Users() / file, bytes);
   {
@@ -482,7 +505,8 @@ TEST_F(PlayersFiles, ALongNameIsCutWhereTheRecordCutsIt) {
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(std::string(names[0].c_str()), longName.substr(0, 398));
   int files = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(Users())) files += entry.path().extension() == ".dat";
+  for (const fs::directory_entry& entry : fs::directory_iterator(Users()))
+    files += entry.path().extension() == ".dat";
   EXPECT_EQ(files, 1);
 }
 

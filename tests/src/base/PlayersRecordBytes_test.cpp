@@ -38,11 +38,13 @@ void ExpectNoStaleBytes(Build build, std::size_t nameLength) {
 }  // namespace
 
 TEST(PlayersRecordBytes, NewProfileHoldsOnlyItsValues) {
-  ExpectNoStaleBytes([](void* at) {
-    auto* p = new (at) SPlayerInfo;
-    p->mName = "Ann";
-    return p;
-  }, 3);
+  ExpectNoStaleBytes(
+      [](void* at) {
+        auto* p = new (at) SPlayerInfo;
+        p->mName = "Ann";
+        return p;
+      },
+      3);
 }
 
 TEST(PlayersRecordBytes, CopiedProfileTakesTheWholeName) {

@@ -45,8 +45,8 @@ TEST(PlayersRecord, NewProfileHoldsTheStartingValues) {
   for (const SRoomState& room : p.mRoomStates) {
     EXPECT_EQ(room.mCabinetKind, 0);
     EXPECT_EQ(room.mSeatCount, 6);
-    for (int design : {room.mFloor, room.mWalls, room.mDoor, room.mPanels, room.mCurtains, room.mFurniture,
-                       room.mPlant}) {
+    for (int design :
+         {room.mFloor, room.mWalls, room.mDoor, room.mPanels, room.mCurtains, room.mFurniture, room.mPlant}) {
       EXPECT_GE(design, 0);
       EXPECT_LE(design, 2);
     }

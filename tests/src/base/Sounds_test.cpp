@@ -16,10 +16,21 @@
 namespace {
 
 TEST(SoundTable, NamesAndLoadFlags) {
-  struct SName { int index; const char* name; };
-  for (SName c : {SName{2, "Bonus_Combo"}, {8, "Click_Predmet"}, {24, "S_Massazh"}, {26, "S_Massazh"},
-                  {62, "Feierverk"}, {63, "SX_WZ_01"}, {72, "BI_WZ_01"}, {73, "SX_WZ_02"}, {83, "SX_W_Hello"},
-                  {94, "TO_M_Yes"}, {112, "BI_W_No"}}) {
+  struct SName {
+    int index;
+    const char* name;
+  };
+  for (SName c : {SName{2, "Bonus_Combo"},
+                  {8, "Click_Predmet"},
+                  {24, "S_Massazh"},
+                  {26, "S_Massazh"},
+                  {62, "Feierverk"},
+                  {63, "SX_WZ_01"},
+                  {72, "BI_WZ_01"},
+                  {73, "SX_WZ_02"},
+                  {83, "SX_W_Hello"},
+                  {94, "TO_M_Yes"},
+                  {112, "BI_W_No"}}) {
     EXPECT_STREQ(GetSoundName(c.index).c_str(), c.name) << c.index;
   }
   EXPECT_TRUE(GetSoundName(kSoundCount).IsEmpty());
@@ -67,7 +78,8 @@ TEST_F(SoundTableTest, AMissingFileNullsOnlyItsEntry) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   for (const auto& entry : std::filesystem::directory_iterator(kyrcore::ResolvePath("Data\\Sound")))
-    if (entry.path().filename() != "Hint.ogg") std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+    if (entry.path().filename() != "Hint.ogg")
+      std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
   mShell.Sound().AddPath(folder.c_str());
 
   LoadSounds();

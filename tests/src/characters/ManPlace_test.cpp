@@ -73,11 +73,7 @@ TEST(ManPlace, QueuePlaceSeatsAndGroupPoint) {
        true,
        2,
        {1, FloorDepth(0), 0}},
-      {"more asked than present",
-       R"(<PlaceCount Value="2"/><PosBuyer X="5"/>)",
-       true,
-       1,
-       {5, FloorDepth(0), 0}},
+      {"more asked than present", R"(<PlaceCount Value="2"/><PosBuyer X="5"/>)", true, 1, {5, FloorDepth(0), 0}},
       {"a group point given", R"(<PosBuyer X="5"/><PosGroup X="1" Y="2" Z="3"/>)", true, 1, {1, 2, 3}},
       {"no seat", R"(<PlaceCount Value="1"/>)", false, 0, {0, 0, 0}},
   };
@@ -113,8 +109,8 @@ TEST(ManPlace, SofaAndArmchairRectanglesSeatsAndFacings) {
        -11.4f, false, true},
       {R"(<Place ID="4"><PosObject X="-10" Z="4"/><MaxBuyer Value="1"/><dBuyer2 X="0.5"/></Place>)", 1, 2.3f,
        3.6f, -10, -9.5f, false, false},
-      {R"(<Place ID="4"><PosObject X="-10" Z="4"/><MaxBuyer Value="7"/></Place>)", 2, 3.8f, 5.0f, -8.6f,
-       -11.4f, false, false},
+      {R"(<Place ID="4"><PosObject X="-10" Z="4"/><MaxBuyer Value="7"/></Place>)", 2, 3.8f, 5.0f, -8.6f, -11.4f,
+       false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xml);
@@ -169,8 +165,7 @@ TEST(ManPlace, FilesWithFaultsAreReported) {
       {"<GameObjects/>", false, true, "Teg WaitQueue not found"},
       {R"(<GameObjects><WaitQueue><Place ID="3"><PosBuyer/></Place></WaitQueue></GameObjects>)", false, true,
        "Init WaitQueue 3"},
-      {R"(<GameObjects><WaitQueue><Place ID="0"/></WaitQueue></GameObjects>)", false, true,
-       "Init WaitQueue 0"},
+      {R"(<GameObjects><WaitQueue><Place ID="0"/></WaitQueue></GameObjects>)", false, true, "Init WaitQueue 0"},
       {"<Other/>", true, false, "Null pointer RootTeg"},
       {R"(<ChairInfo><Place ID="0"/><Place ID="6"/></ChairInfo>)", true, true, "Init Chair -1"},
       {R"(<ChairInfo><Place ID="6"/></ChairInfo>)", true, true, "Init Chair 5"},
@@ -181,8 +176,7 @@ TEST(ManPlace, FilesWithFaultsAreReported) {
     TiXmlDocument doc;
     doc.Parse(c.xml);
     CManPlace queue[3], chairs[5];
-    EXPECT_EQ(c.chairs ? ReadChairs(doc.RootElement(), chairs) : ReadWaitQueue(doc.RootElement(), queue),
-              c.read);
+    EXPECT_EQ(c.chairs ? ReadChairs(doc.RootElement(), chairs) : ReadWaitQueue(doc.RootElement(), queue), c.read);
     EXPECT_TRUE(log.Has(c.message));
   }
   LogRecorder log;

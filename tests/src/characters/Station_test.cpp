@@ -69,8 +69,7 @@ protected:
     Run(station.fWorkTime + kFrame);
   }
   void Run(float seconds, float speed = 1.0f) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i)
-      station.Update(kFrame * speed, nullptr);
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) station.Update(kFrame * speed, nullptr);
   }
 
   CGroupType type;

@@ -48,7 +48,8 @@ constexpr char kScenarios[] =
     "<Stay frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></Stay>"
     "<TalkIn frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></TalkIn>"
     "<Talk frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></Talk>"
-    "<TalkOut frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></TalkOut></Lena>";
+    "<TalkOut frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" "
+    "pause_max=\"0.5\"/></TalkOut></Lena>";
 
 // A style station with the set-up's 15 s of work and capacity 50, its Lena, and a customer whose type
 // never leaves litter.

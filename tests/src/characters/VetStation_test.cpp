@@ -39,7 +39,8 @@ constexpr char kScenarios[] =
     "<Drink frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></Drink>"
     "<SleepIn frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></SleepIn>"
     "<Sleep frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></Sleep>"
-    "<SleepOut frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" pause_max=\"0.5\"/></SleepOut></Doc>";
+    "<SleepOut frames=\"2\"><AnimItem first=\"0\" last=\"1\" pause_min=\"0.5\" "
+    "pause_max=\"0.5\"/></SleepOut></Doc>";
 
 // A vet station with the set-up's 15 s of work, its doctor, and a customer who needs one girl.
 class VetTest : public testing::Test {

@@ -69,7 +69,8 @@ protected:
   }
 
   void Step(const Vec3& mouse, int press = -1) {
-    Frame(mouse, [&] { Button.Update(0.01f, &gMouseWorld); }, press);
+    Frame(
+        mouse, [&] { Button.Update(0.01f, &gMouseWorld); }, press);
   }
 
   // The layers Render would draw (alpha above 0.05).
@@ -95,8 +96,11 @@ TEST(ButtonModelParam, ModelElementNamesTheFilesAndTheStateModels) {
   };
   const Case cases[] = {
       {"<Model Value='Ok'/>", "Ok.KYRM", {"Ok", "Ok_S", "Ok_N", "Ok_D"}, "Ok.KYRT", "Ok_T"},
-      {"<Model FileModel='M.KYRM' Default='B' FileClick='M.KYRT'/>", "M.KYRM", {"B", "B_S", "B_N", "B_D"},
-       "M.KYRT", "B_T"},
+      {"<Model FileModel='M.KYRM' Default='B' FileClick='M.KYRT'/>",
+       "M.KYRM",
+       {"B", "B_S", "B_N", "B_D"},
+       "M.KYRT",
+       "B_T"},
       {"<model default='B' down='Pressed' click='Hit'/>", "", {"B", "B_S", "Pressed", "B_D"}, "", "Hit"},
       {"<Model Default='B' Click=''/>", "", {"B", "B_S", "B_N", "B_D"}, "", "B_T"},
       // "Value" wins over the long form.
@@ -114,9 +118,9 @@ TEST(ButtonModelParam, ModelElementNamesTheFilesAndTheStateModels) {
 }
 
 TEST(ButtonModelParam, AlphaRowsAndSpeedsDefaultToAnInstantSwitch) {
-  SButtonModelParam param =
-      Parse("<ButtonModel><AlphaActive Speed='4' Default='0.5' Active='1'/><alphadisabled Disabled='0.3'/>"
-            "</ButtonModel>");
+  SButtonModelParam param = Parse(
+      "<ButtonModel><AlphaActive Speed='4' Default='0.5' Active='1'/><alphadisabled Disabled='0.3'/>"
+      "</ButtonModel>");
   EXPECT_FLOAT_EQ(param.Speed[kButtonDefault], kDefaultFadeSpeed);
   EXPECT_FLOAT_EQ(param.Speed[kButtonActive], 4.0f);
   EXPECT_FLOAT_EQ(param.Alpha[kButtonActive][kButtonDefault], 0.5f);

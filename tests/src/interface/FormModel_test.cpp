@@ -50,7 +50,8 @@ protected:
   }
 
   void Step(CFormModel& form, const Vec3& mouse, int press = -1) {
-    Frame(mouse, [&] { form.Update(kFrame, gMouseCursor); }, press);
+    Frame(
+        mouse, [&] { form.Update(kFrame, gMouseCursor); }, press);
   }
 
   // Runs the drop-in to its end; the number of frames it took.
@@ -80,7 +81,8 @@ protected:
   }
   void ExpectPlaces(const SPlaces& actual, const SPlaces& expected) {
     ASSERT_EQ(actual.labels.size(), expected.labels.size());
-    for (std::size_t i = 0; i < actual.labels.size(); ++i) ExpectNear(actual.labels[i], expected.labels[i], 0.01f);
+    for (std::size_t i = 0; i < actual.labels.size(); ++i)
+      ExpectNear(actual.labels[i], expected.labels[i], 0.01f);
     ExpectNear(actual.back, expected.back, 0.01f);
     ASSERT_EQ(actual.captions.size(), expected.captions.size());
     for (std::size_t i = 0; i < actual.captions.size(); ++i) {
@@ -277,10 +279,13 @@ TEST_F(FormModelTest, TwoDimensionalButtonRunsItsCallback) {
   kyrgame::CMouseCursor cursor(&Core);
   auto step = [&](int press) {
     Input().InjectMouseMove(512.0f, 700.0f);
-    Frame(kNowhere, [&] {
-      cursor.Update();
-      form->Update(kFrame, &cursor);
-    }, press);
+    Frame(
+        kNowhere,
+        [&] {
+          cursor.Update();
+          form->Update(kFrame, &cursor);
+        },
+        press);
   };
   step(1);
   step(0);

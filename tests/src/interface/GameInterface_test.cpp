@@ -70,7 +70,7 @@ TEST_F(GameInterfaceTest, CountersShowValueAndTargetAndTheBarHoldsAtNinetyPercen
     bool reached;
     const char* text;
     float cover;
-  } table[] = {{0, false, "0/10 ", 1.0f},  {5, false, "5/10 ", 0.5f}, {9, false, "9/10 ", 0.1f},
+  } table[] = {{0, false, "0/10 ", 1.0f},   {5, false, "5/10 ", 0.5f}, {9, false, "9/10 ", 0.1f},
                {-3, false, "-3/10 ", 1.0f}, {10, true, "10 ", 0.0f},   {13, true, "10 ", 0.0f}};
   for (const auto& c : table) {
     level.reached[0] = c.reached;
@@ -87,12 +87,13 @@ TEST(HudTime, ThePhaseFollowsTheClock) {
   const struct {
     float elapsed, gold, silver;
     EHudTimePhase phase;
-  } table[] = {{0, 120, 180, EHudTimePhase::Gold},   {120, 120, 180, EHudTimePhase::Gold},
+  } table[] = {{0, 120, 180, EHudTimePhase::Gold},     {120, 120, 180, EHudTimePhase::Gold},
                {121, 120, 180, EHudTimePhase::Silver}, {180, 120, 180, EHudTimePhase::Silver},
-               {181, 120, 180, EHudTimePhase::None},  {100, 180, 120, EHudTimePhase::Gold},
-               {150, 180, 120, EHudTimePhase::Gold},  {200, 180, 120, EHudTimePhase::None}};
+               {181, 120, 180, EHudTimePhase::None},   {100, 180, 120, EHudTimePhase::Gold},
+               {150, 180, 120, EHudTimePhase::Gold},   {200, 180, 120, EHudTimePhase::None}};
   for (const auto& c : table)
-    EXPECT_EQ(HudTimePhase(c.elapsed, c.gold, c.silver), c.phase) << c.elapsed << " " << c.gold << " " << c.silver;
+    EXPECT_EQ(HudTimePhase(c.elapsed, c.gold, c.silver), c.phase)
+        << c.elapsed << " " << c.gold << " " << c.silver;
   EXPECT_EQ(HudClockText(3725.0f, true), "02:05");
   EXPECT_EQ(HudClockText(3725.9f, false), "62:05");
 }

@@ -19,9 +19,15 @@ struct SPlacement {
 
 TEST(HintPlacement, EightPositionsAroundTheArrow) {
   // Arrow at (2, 1), box half extents 3 x 2.
-  const SPlacement table[] = {{0.0f, 2.0f, -2.15f},       {0.25f, 5.406586f, -1.406586f}, {0.5f, 6.15f, 1.0f},
-                              {0.75f, 5.406586f, 3.406586f}, {1.0f, 2.0f, 4.15f},         {1.25f, -1.406586f, 3.406586f},
-                              {1.5f, -2.15f, 1.0f},       {1.75f, -1.406586f, -1.406586f}, {-0.25f, -1.406586f, -1.406586f},
+  const SPlacement table[] = {{0.0f, 2.0f, -2.15f},
+                              {0.25f, 5.406586f, -1.406586f},
+                              {0.5f, 6.15f, 1.0f},
+                              {0.75f, 5.406586f, 3.406586f},
+                              {1.0f, 2.0f, 4.15f},
+                              {1.25f, -1.406586f, 3.406586f},
+                              {1.5f, -2.15f, 1.0f},
+                              {1.75f, -1.406586f, -1.406586f},
+                              {-0.25f, -1.406586f, -1.406586f},
                               {2.0f, 2.0f, -2.15f}};
   for (const SPlacement& p : table) {
     const kyrmath::Vec2 c = HintAutoPosition(p.angle, 2.0f, 1.0f, 3.0f, 2.0f);
@@ -35,8 +41,11 @@ TEST(HintPlacement, TheBoxIsKeptOnTheView) {
     kyrmath::Vec2 in;
     float hw, hh;
     kyrmath::Vec2 out;
-  } table[] = {{{-19, 0}, 3, 2, {-17, 0}}, {{19, 0}, 3, 2, {17, 0}}, {{0, -14}, 3, 2, {0, -13}},
-               {{0, 14}, 3, 2, {0, 13}},   {{0, 0}, 3, 2, {0, 0}},
+  } table[] = {{{-19, 0}, 3, 2, {-17, 0}},
+               {{19, 0}, 3, 2, {17, 0}},
+               {{0, -14}, 3, 2, {0, -13}},
+               {{0, 14}, 3, 2, {0, 13}},
+               {{0, 0}, 3, 2, {0, 0}},
                // Wider than the view: clamped on the left, then on the right, and the right edge wins.
                {{0, 0}, 25, 2, {-5, 0}}};
   for (const auto& c : table) {
@@ -192,11 +201,14 @@ TEST_F(HintManagerTest, AClickAfterTheFirstSecondClosesAClickHint) {
   constexpr int kLevelFinished = 1;  // closes on "click"
   manager.ShowHint(kLevelFinished);
   ASSERT_TRUE(manager.IsActive());
-  Frame({-100, 0, -100}, [&] { manager.Update(0.5f, nullptr); }, 1);
-  Frame({-100, 0, -100}, [&] { manager.Update(0.1f, nullptr); }, 0);
+  Frame(
+      {-100, 0, -100}, [&] { manager.Update(0.5f, nullptr); }, 1);
+  Frame(
+      {-100, 0, -100}, [&] { manager.Update(0.1f, nullptr); }, 0);
   EXPECT_TRUE(manager.IsActive()) << "too early";
   Frame({-100, 0, -100}, [&] { manager.Update(0.6f, nullptr); });
-  Frame({-100, 0, -100}, [&] { manager.Update(0.1f, nullptr); }, 1);
+  Frame(
+      {-100, 0, -100}, [&] { manager.Update(0.1f, nullptr); }, 1);
   EXPECT_FALSE(manager.IsActive());
   EXPECT_TRUE(gCurrentPlayer.bHintShown[kLevelFinished]);
 }

@@ -58,7 +58,9 @@ protected:
   kyrcore::CInputSystem& Input() { return *Core.GetInput(); }
 
   // A new display size, as the game applies it after a change of video mode.
-  void ChangeScreen(int width, int height) { ASSERT_TRUE(test_screen::ChangeScreen(Core, Params, width, height)); }
+  void ChangeScreen(int width, int height) {
+    ASSERT_TRUE(test_screen::ChangeScreen(Core, Params, width, height));
+  }
 
   // One frame of input: the world point under the mouse and what the left button did.
   template <typename UpdateFn>

@@ -39,7 +39,8 @@ protected:
 
   long Step(const kyrmath::Vec3& mouse = kNowhere, int press = -1) {
     long answer = 0;
-    Frame(mouse, [&] { answer = Window->Update(kFrame, nullptr); }, press);
+    Frame(
+        mouse, [&] { answer = Window->Update(kFrame, nullptr); }, press);
     return answer;
   }
   // Past the drop-in, with no answer given.
@@ -82,9 +83,9 @@ TEST_F(MiniWindowTest, QuestionsShowTheirTitleAndTheButtonsTheyCaption) {
     int type;
     bool ok, yes, no;
   };
-  for (const SCase& c : {SCase{MINIWINDOW_EXIT, false, true, true}, SCase{MINIWINDOW_EMPTY_NAME, true, false, false},
-                         SCase{MINIWINDOW_PLAYER_EXIST, true, false, false},
-                         SCase{MINIWINDOW_EXIT_MINIGAME, false, true, true}}) {
+  for (const SCase& c :
+       {SCase{MINIWINDOW_EXIT, false, true, true}, SCase{MINIWINDOW_EMPTY_NAME, true, false, false},
+        SCase{MINIWINDOW_PLAYER_EXIST, true, false, false}, SCase{MINIWINDOW_EXIT_MINIGAME, false, true, true}}) {
     ASSERT_EQ(Window->ShowMessage(c.type), S_OK);
     EXPECT_TRUE(Window->GetVisible());
     EXPECT_EQ(ButtonShown(CMiniWindow::BUTTON_OK), c.ok) << c.type;

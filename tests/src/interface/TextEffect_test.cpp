@@ -20,8 +20,8 @@ TEST(TextEffectMoney, FadesInHoldsAndFadesOutWithTheFirstFramesPop) {
   // Set already computed the first frame: a text drawn before any update pops at 1.2, still invisible.
   EXPECT_FLOAT_EQ(text.fAlpha, 0.0f);
   EXPECT_FLOAT_EQ(text.fScale, 1.2f);
-  const SMoneyPoint table[] = {{0.1f, 0.1333333f, 1.1f},  {0.375f, 0.5f, 1.0f}, {0.75f, 1.0f, 1.0f},
-                               {1.5f, 1.0f, 1.0f},       {2.25f, 1.0f, 1.0f}, {2.375f, 0.5f, 1.0f},
+  const SMoneyPoint table[] = {{0.1f, 0.1333333f, 1.1f}, {0.375f, 0.5f, 1.0f}, {0.75f, 1.0f, 1.0f},
+                               {1.5f, 1.0f, 1.0f},       {2.25f, 1.0f, 1.0f},  {2.375f, 0.5f, 1.0f},
                                {2.4975f, 0.01f, 1.0f}};
   float now = 0.0f;
   for (const SMoneyPoint& p : table) {
@@ -76,9 +76,12 @@ TEST(FlyingIcon, FollowsItsCurveSwellsTowardFullOpacityAndRunsItsStrip) {
   // A 16-frame coin of 0.03 s a frame over a flight of 1 s, from full opacity to half.
   ASSERT_TRUE(icon.Start(nullptr, 0.03f, 16, 1.0f, &start, &end, &control, 0.5f, 1.0f));
   EXPECT_EQ(icon.bTexMatrix, 1);
-  const SFlightPoint table[] = {{0.0f, {0, 0, 0}, 1.0f, 0},        {0.25f, {2.5f, 0, 3.0f}, 0.96875f, 8},
-                                {0.46f, {4.6f, 0, 3.9744f}, 0.8942f, 15}, {0.48f, {4.8f, 0, 3.9936f}, 0.8848f, 0},
-                                {0.5f, {5.0f, 0, 4.0f}, 0.875f, 0},  {0.91f, {9.1f, 0, 1.3104f}, 0.58595f, 14}};
+  const SFlightPoint table[] = {{0.0f, {0, 0, 0}, 1.0f, 0},
+                                {0.25f, {2.5f, 0, 3.0f}, 0.96875f, 8},
+                                {0.46f, {4.6f, 0, 3.9744f}, 0.8942f, 15},
+                                {0.48f, {4.8f, 0, 3.9936f}, 0.8848f, 0},
+                                {0.5f, {5.0f, 0, 4.0f}, 0.875f, 0},
+                                {0.91f, {9.1f, 0, 1.3104f}, 0.58595f, 14}};
   float now = 0.0f;
   for (const SFlightPoint& p : table) {
     icon.Update(p.time - now);

@@ -64,10 +64,10 @@ TEST_F(LevelSalon, StationsInPlayAndWhereTheyStand) {
     size_t inPlay;
     float haircut1X, wash1X, haircut2X;
   } cases[] = {
-      {{2, 62}, 1, 0.0f, -9.0f, 0.0f},           // haircut 1 alone; wash 1 placed but not in play
-      {{2, 8, 5}, 3, 0.0f, -10.0f, -5.3f},       // both haircuts and a wash, no second wash
-      {{2, 8, 5, 11}, 4, -3.0f, -12.0f, 1.0f},   // two of each
-      {{2, 5, 8, 14}, 4, 0.0f, -8.0f, -5.0f},    // massage moves everything left
+      {{2, 62}, 1, 0.0f, -9.0f, 0.0f},          // haircut 1 alone; wash 1 placed but not in play
+      {{2, 8, 5}, 3, 0.0f, -10.0f, -5.3f},      // both haircuts and a wash, no second wash
+      {{2, 8, 5, 11}, 4, -3.0f, -12.0f, 1.0f},  // two of each
+      {{2, 5, 8, 14}, 4, 0.0f, -8.0f, -5.0f},   // massage moves everything left
   };
   for (const auto& c : cases) {
     Load(c.upgrades);
@@ -78,7 +78,8 @@ TEST_F(LevelSalon, StationsInPlayAndWhereTheyStand) {
       EXPECT_FLOAT_EQ(mLevel->mStationStr[1].mPos.x, c.haircut2X);
     }
     EXPECT_FLOAT_EQ(mLevel->mStationStr[0].mPos.z, -7.0f);
-    for (size_t i = 0; i < mLevel->vStations.size(); ++i) EXPECT_EQ(mLevel->vStations[i]->nIndex, static_cast<int>(i));
+    for (size_t i = 0; i < mLevel->vStations.size(); ++i)
+      EXPECT_EQ(mLevel->vStations[i]->nIndex, static_cast<int>(i));
   }
 }
 

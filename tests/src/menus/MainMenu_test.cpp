@@ -81,7 +81,8 @@ protected:
     gPlayers->SavePlayer(gCurrentPlayer);
   }
   void Step(float dt = kFrame, const kyrmath::Vec3& mouse = kNowhere, int press = -1) {
-    Frame(mouse, [&] { Menu->Update(dt, nullptr); }, press);
+    Frame(
+        mouse, [&] { Menu->Update(dt, nullptr); }, press);
   }
   // Runs the intro to its end; the seconds it took.
   float RunIntro() {
@@ -112,8 +113,8 @@ protected:
   // Where the model file puts a model.
   kyrmath::Vec3 FilePosition(int model) {
     kyrgame::CStaticObject3D object(&Core);
-    EXPECT_GE(object.LoadModel("QTX_Start_Main_screen.KYRM", Menu->mFormInfo.ModelNames[model].c_str(), 1, 2, 1, 0),
-              0);
+    EXPECT_GE(
+        object.LoadModel("QTX_Start_Main_screen.KYRM", Menu->mFormInfo.ModelNames[model].c_str(), 1, 2, 1, 0), 0);
     return object.GetPosition();
   }
   CButtonModel* Button(int i) const { return Menu->GetButtonModel(i); }
@@ -217,9 +218,9 @@ TEST_F(MainMenuTest, ButtonsAskForTheirScreens) {
     int state;
   };
   const SCase cases[] = {
-      {CMainMenu::BUTTON_PLAY, 1, kStateComicsFirst},       {CMainMenu::BUTTON_PLAY, 2, kStateMap},
-      {CMainMenu::BUTTON_PLAY, 0, kStateFirstUserName},     {CMainMenu::BUTTON_CREDITS, 1, kStateCredits},
-      {CMainMenu::BUTTON_USER, 5, kStateUserMenu},          {CMainMenu::BUTTON_OPTIONS, 1, kStateOptions},
+      {CMainMenu::BUTTON_PLAY, 1, kStateComicsFirst},   {CMainMenu::BUTTON_PLAY, 2, kStateMap},
+      {CMainMenu::BUTTON_PLAY, 0, kStateFirstUserName}, {CMainMenu::BUTTON_CREDITS, 1, kStateCredits},
+      {CMainMenu::BUTTON_USER, 5, kStateUserMenu},      {CMainMenu::BUTTON_OPTIONS, 1, kStateOptions},
       {CMainMenu::BUTTON_TROPHY, 1, kStateTrophyMenu},
   };
   for (const SCase& c : cases) {
@@ -317,8 +318,8 @@ TEST_F(MainMenuTest, TheDeveloperSequenceStartsAgainAfterAWrongKeyAPauseOrAButto
     float pause;              // seconds waited before the last key
     int button;               // pressed before the last key, -1 none
   };
-  const std::vector<int> wrong = {kSequence[0], kSequence[1], kyrcore::DIK_Z, kSequence[2], kSequence[3],
-                                  kSequence[4], kSequence[5]};
+  const std::vector<int> wrong = {kSequence[0], kSequence[1], kyrcore::DIK_Z, kSequence[2],
+                                  kSequence[3], kSequence[4], kSequence[5]};
   for (const SCase& c : {SCase{"a wrong key", wrong, 0.0f, -1}, SCase{"six seconds", six, 6.0f, -1},
                          SCase{"Options", six, 0.0f, CMainMenu::BUTTON_OPTIONS}}) {
     TypeKeys(c.before);

@@ -91,7 +91,8 @@ protected:
     for (int i = 0; i < frames; ++i) Step(form);
   }
   void Step(CFormModel& form, const Vec3& mouse = kNowhere, int press = -1) {
-    Frame(mouse, [&] { form.Update(kFrame, gMouseCursor); }, press);
+    Frame(
+        mouse, [&] { form.Update(kFrame, gMouseCursor); }, press);
     form.Render();
   }
   // A key pressed in one frame and let go in the next; the window is updated in both.
@@ -113,8 +114,8 @@ struct SWindowCase {
   std::function<std::unique_ptr<CFormModel>(kyrcore::CCore*)> make;
   const char* layout;
   std::function<void(CFormModel&)> prepare;
-  int expectedState;        // the request after Escape
-  bool hiddenAfterEscape;   // the window closes itself
+  int expectedState;       // the request after Escape
+  bool hiddenAfterEscape;  // the window closes itself
 };
 
 template <class T>
@@ -192,7 +193,8 @@ TEST_F(WindowsTest, EveryWindowLoadsShowsDrawsAndLeavesByEscape) {
     ASSERT_EQ(form->Load(Layout(window.layout).c_str(), nullptr), S_OK);
     EXPECT_TRUE(Errors.empty()) << Errors.front();
     // Every part the description names is in the layout and its model file.
-    for (int i = 0; i < form->nLabels; ++i) EXPECT_NE(form->GetLabel(i), nullptr) << form->mFormInfo.LabelNames[i].c_str();
+    for (int i = 0; i < form->nLabels; ++i)
+      EXPECT_NE(form->GetLabel(i), nullptr) << form->mFormInfo.LabelNames[i].c_str();
     for (int i = 0; i < form->nButtonModels; ++i) {
       EXPECT_NE(form->GetButtonModel(i), nullptr) << form->mFormInfo.ButtonModelNames[i].c_str();
       if (form->GetButtonModel(i)) {
@@ -373,7 +375,8 @@ TEST_F(WindowsDetailTest, OptionsApplyAndTheConfirmationCountdown) {
   auto warning = Open<COptionsWarning>("OptionsWarning.xml");
   ASSERT_EQ(warning->Show(), 1);
   Step(*warning);
-  EXPECT_NE(std::string(warning->GetLabel(COptionsWarning::LABEL_TEXT)->GetText()).find("15 seconds."), std::string::npos);
+  EXPECT_NE(std::string(warning->GetLabel(COptionsWarning::LABEL_TEXT)->GetText()).find("15 seconds."),
+            std::string::npos);
   gRequestedState = kUnchanged;
   gReInitToOptions = 0;
   for (int i = 0; i < 800 && gRequestedState == kUnchanged; ++i) Step(*warning);
@@ -515,10 +518,7 @@ TEST(LoadLevelMenuCombos, OfferTheHighestOwnedTierOfEachFamily) {
     std::vector<int> offered;
   };
   const SCase cases[] = {
-      {{}, {}},
-      {{0}, {0}},
-      {{0, 1, 2, 6}, {2, 6}},
-      {{3, 4, 0, 6, 7, 8}, {4, 0, 8}},
+      {{}, {}},     {{0}, {0}}, {{0, 1, 2, 6}, {2, 6}}, {{3, 4, 0, 6, 7, 8}, {4, 0, 8}},
       {{1, 2}, {}},  // a family whose first tier is missing is not offered
   };
   for (const SCase& c : cases) {

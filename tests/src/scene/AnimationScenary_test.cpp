@@ -14,12 +14,8 @@ namespace {
 
 class AnimationScenary : public testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(kyrcore::LoadXmlFile(doc, QUORVALE_TEST_DATA "/scene/Scenarios.xml"));
-  }
-  TiXmlElement* Element(const char* name) {
-    return kyrcore::FirstChildElementNoCase(doc.RootElement(), name);
-  }
+  void SetUp() override { ASSERT_TRUE(kyrcore::LoadXmlFile(doc, QUORVALE_TEST_DATA "/scene/Scenarios.xml")); }
+  TiXmlElement* Element(const char* name) { return kyrcore::FirstChildElementNoCase(doc.RootElement(), name); }
   TiXmlDocument doc;
 };
 
@@ -71,9 +67,11 @@ TEST_F(AnimationScenary, NonCyclingRunsThroughAndEnds) {
   EXPECT_EQ(s.frame, 0);
   EXPECT_FLOAT_EQ(s.timeLeft, 0.25f);
   Play(scenario, s,
-       {{0.25f, false, 1, 0}, {0.25f, false, 2, 0},
+       {{0.25f, false, 1, 0},
+        {0.25f, false, 2, 0},
         {0.25f, false, 5, 1},  // one pause after the last frame the next run starts
-        {0.25f, false, 5, 1}, {0.25f, false, 4, 1},
+        {0.25f, false, 5, 1},
+        {0.25f, false, 4, 1},
         {10.0f, false, 3, 1},  // a long frame advances one frame only
         {0.5f, true, 3, 2},    // finished: stays on the last frame of the last run
         {0.5f, true, 3, 2}});

@@ -36,7 +36,8 @@ protected:
 TEST_F(EndEffectsTest, BothStartHiddenAndRaisedOverTheSalon) {
   EXPECT_FALSE(level.bVisible);
   EXPECT_FALSE(goal.bVisible);
-  EXPECT_FLOAT_EQ(level.vBase[CEffectEndLevel::kGold].y, level.mParts[CEffectEndLevel::kGold].pModel->GetPosition().y);
+  EXPECT_FLOAT_EQ(level.vBase[CEffectEndLevel::kGold].y,
+                  level.mParts[CEffectEndLevel::kGold].pModel->GetPosition().y);
   EXPECT_GT(level.vBase[CEffectEndLevel::kGold].y, 45.0f);
 }
 
@@ -52,7 +53,8 @@ TEST_F(EndEffectsTest, ALevelWithoutAMedalShowsVaruvAlone) {
 TEST_F(EndEffectsTest, TheGoldMedalComesWithItsTailAndTheRays) {
   level.Start(CEffectEndLevel::kGoldMedal);
   using E = CEffectEndLevel;
-  for (int i : {E::kGold, E::kGoldTail, E::kRays1, E::kRays2, E::kVaruv}) EXPECT_TRUE(level.mParts[i].bVisible) << i;
+  for (int i : {E::kGold, E::kGoldTail, E::kRays1, E::kRays2, E::kVaruv})
+    EXPECT_TRUE(level.mParts[i].bVisible) << i;
   for (int i : {E::kSilver, E::kSilverTail}) EXPECT_FALSE(level.mParts[i].bVisible) << i;
 }
 

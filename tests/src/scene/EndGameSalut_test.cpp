@@ -35,7 +35,8 @@ protected:
     ASSERT_TRUE(salute.Load());
     ASSERT_NE(salute.objVaruv.pModel, nullptr);
     ASSERT_NE(salute.rockets[0].objRocket.pModel, nullptr);
-    for (int i = PE_SALUTE_TRAIL_1; i <= PE_SALUTE_BURST_LAST; ++i) ASSERT_NE(gParticleManager.GetSystem(i), nullptr);
+    for (int i = PE_SALUTE_TRAIL_1; i <= PE_SALUTE_BURST_LAST; ++i)
+      ASSERT_NE(gParticleManager.GetSystem(i), nullptr);
     ASSERT_TRUE(game.Frames(4));
     ASSERT_TRUE(Playing(Music()));
     kyrcore::SRand(11);
@@ -123,10 +124,10 @@ TEST_F(EndGameSalutTest, ARocketBurstsAtNineTenthsFlashesAndFadesThenStartsOver)
   rocket.fDuration = 1.0f;
   const int sparks = LiveIn(PE_SALUTE_BURST_FIRST, PE_SALUTE_BURST_LAST);
   const SBurstStep steps[] = {
-      {0.03125f, 1.0f - 0.00625f * 10.0f, true},    // 0.90625: the burst
-      {0.0625f, 1.0f - 0.06875f * 10.0f, true},     // 0.96875: fading
+      {0.03125f, 1.0f - 0.00625f * 10.0f, true},         // 0.90625: the burst
+      {0.0625f, 1.0f - 0.06875f * 10.0f, true},          // 0.96875: fading
       {0.015625f, 1.0f - 0.014375f * 33.333332f, true},  // 0.984375: the last quick fade
-      {0.015625f, -1.0f, false},                    // 1.0: a new flight
+      {0.015625f, -1.0f, false},                         // 1.0: a new flight
   };
   for (const SBurstStep& step : steps) {
     salute.UpdateRocket(&rocket, step.dt);

@@ -22,9 +22,10 @@ TEST_F(LevelGlobalsTest, TheWholeSetLoadsWithoutAComplaintAndGoesAgain) {
   ClearLevelGlobals();
   ASSERT_TRUE(LoadLevelGlobals());
   EXPECT_TRUE(log.entries.empty()) << log.entries.front().text;
-  for (kyrgame::CStaticObject3D* model : {objThinkScale, objThinkBuyer, objThinkAnimal, objThinkFirst, objThinkFlag,
-                                          objThinkCoffee_Cloud, objIconZakaz, objThinkCoffee, objIconUndefined,
-                                          objIconMoney, objIconRandom, objStationNeed[0], objStationNeed[1]}) {
+  for (kyrgame::CStaticObject3D* model :
+       {objThinkScale, objThinkBuyer, objThinkAnimal, objThinkFirst, objThinkFlag, objThinkCoffee_Cloud,
+        objIconZakaz, objThinkCoffee, objIconUndefined, objIconMoney, objIconRandom, objStationNeed[0],
+        objStationNeed[1]}) {
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->GetRender2D(), 1);
   }
@@ -112,7 +113,8 @@ TEST(LevelGlobalsFrames, CleaningBrushFadesInAndOutAndStaysHiddenAfterTheTotal) 
   const struct {
     float t, alpha;
     int clock;
-  } cases[] = {{0.0f, 0.0f, 0}, {0.1f, 0.5f, 1}, {1.0f, 1.0f, 15}, {1.9f, 0.5f, 29}, {2.0f, 0.0f, 31}, {3.0f, 0.0f, 46}};
+  } cases[] = {{0.0f, 0.0f, 0},  {0.1f, 0.5f, 1},  {1.0f, 1.0f, 15},
+               {1.9f, 0.5f, 29}, {2.0f, 0.0f, 31}, {3.0f, 0.0f, 46}};
   for (const auto& c : cases) {
     EXPECT_NEAR(WorkClockAlpha(c.t, 2.0f), c.alpha, 1e-5f) << c.t;
     EXPECT_EQ(WorkClockFrame(c.t, 2.0f), c.clock) << c.t;
@@ -157,7 +159,8 @@ TEST(LevelGlobalsHearts, PairsShowWhatIsLostAndWhatIsGained) {
   const Vec3 at(0, 0, 0);
   EXPECT_EQ(Sprites(PlanHeartsPair(at, 4, 3, 0)), (std::vector<int>{kHeartFull, kHeartHalfAndLoss}));
   EXPECT_EQ(Sprites(PlanHeartsPair(at, 2, 5, 6)), (std::vector<int>{kHeartFull, kHeartGain, kHeartHalfGain}));
-  EXPECT_EQ(Sprites(PlanHeartsPair(at, 3, 6, 6)), (std::vector<int>{kHeartFull, kHeartHalfAndGain, kHeartBowGain}));
+  EXPECT_EQ(Sprites(PlanHeartsPair(at, 3, 6, 6)),
+            (std::vector<int>{kHeartFull, kHeartHalfAndGain, kHeartBowGain}));
   EXPECT_EQ(Sprites(PlanHeartsPair(at, 6, 1, 4)), (std::vector<int>{kHeartHalfAndLoss, kHeartLoss, kHeartLoss}));
   EXPECT_EQ(Sprites(PlanHeartsPair(at, 6, 5, 6)), (std::vector<int>{kHeartFull, kHeartFull, kHeartHalfAndLoss}));
   EXPECT_EQ(Sprites(PlanHeartsPair(at, 5, 6, 6)), (std::vector<int>{kHeartFull, kHeartFull, kHeartBowHalf}));

@@ -86,22 +86,21 @@ TEST_P(ParticleColours, GiveTheirValueAtTheEdges) {
   EXPECT_EQ(GetParam().color(GetParam().t), GetParam().argb) << std::hex << GetParam().color(GetParam().t);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, ParticleColours,
-    testing::Values(SColourCase{"C8_rising", particles::C8, 0.05f, 0x80000000u},
-                    SColourCase{"C8_at_the_switch", particles::C8, 0.1f, 0x1A000000u},
-                    SColourCase{"C8_at_the_end", particles::C8, 1.0f, 0xFF000000u},
-                    SColourCase{"C9_at_the_switch", particles::C9, 0.1f, 0xFF000000u},
-                    SColourCase{"C9_at_the_end", particles::C9, 1.0f, 0x00000000u},
-                    SColourCase{"C1_opaque_black", particles::C1, 0.6f, 0xFF000000u},
-                    SColourCase{"C1_gone", particles::C1, 1.0f, 0x00000000u},
-                    SColourCase{"C2_half_way_grey", particles::C2, 0.5f, 0x80808080u},
-                    SColourCase{"C2_born_black", particles::C2, 0.0f, 0xFF000000u},
-                    SColourCase{"C14_half_alpha", particles::C14, 0.0f, 0x80000000u},
-                    SColourCase{"C4_peak", particles::C4, 0.5f, 0xFF000000u},
-                    SColourCase{"C16_before_the_fade", particles::C16, 0.9f, 0xA1000000u},
-                    SColourCase{"C11_last_tenth", particles::C11, 0.96f, 0x66000000u}),
-    [](const testing::TestParamInfo<SColourCase>& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, ParticleColours,
+                         testing::Values(SColourCase{"C8_rising", particles::C8, 0.05f, 0x80000000u},
+                                         SColourCase{"C8_at_the_switch", particles::C8, 0.1f, 0x1A000000u},
+                                         SColourCase{"C8_at_the_end", particles::C8, 1.0f, 0xFF000000u},
+                                         SColourCase{"C9_at_the_switch", particles::C9, 0.1f, 0xFF000000u},
+                                         SColourCase{"C9_at_the_end", particles::C9, 1.0f, 0x00000000u},
+                                         SColourCase{"C1_opaque_black", particles::C1, 0.6f, 0xFF000000u},
+                                         SColourCase{"C1_gone", particles::C1, 1.0f, 0x00000000u},
+                                         SColourCase{"C2_half_way_grey", particles::C2, 0.5f, 0x80808080u},
+                                         SColourCase{"C2_born_black", particles::C2, 0.0f, 0xFF000000u},
+                                         SColourCase{"C14_half_alpha", particles::C14, 0.0f, 0x80000000u},
+                                         SColourCase{"C4_peak", particles::C4, 0.5f, 0xFF000000u},
+                                         SColourCase{"C16_before_the_fade", particles::C16, 0.9f, 0xA1000000u},
+                                         SColourCase{"C11_last_tenth", particles::C11, 0.96f, 0x66000000u}),
+                         [](const testing::TestParamInfo<SColourCase>& c) { return std::string(c.param.name); });
 
 TEST(ParticleLooks, SizesAtTheirBends) {
   EXPECT_FLOAT_EQ(particles::S17(0.5f), 1.5f);
@@ -119,7 +118,8 @@ TEST_F(ParticleTest, WithoutLooksParticlesAreWhiteAtAThirdAndOfSizeOne) {
   system.Emit(Vec3(2, 10, 3), Vec3(0, 0, 0), 0.0f, 0.0f);
   system.Update(0.0f);
   // The quad's corners: P + R + A, P + R - A, P - R - A ..., with A = (0, 0, 1) and R = (-1, 0, 0).
-  const float expected[6][4] = {{1, 4, 0, 0}, {1, 2, 0, 1}, {3, 2, 1, 1}, {3, 2, 1, 1}, {3, 4, 1, 0}, {1, 4, 0, 0}};
+  const float expected[6][4] = {{1, 4, 0, 0}, {1, 2, 0, 1}, {3, 2, 1, 1},
+                                {3, 2, 1, 1}, {3, 4, 1, 0}, {1, 4, 0, 0}};
   for (int k = 0; k < 6; ++k) {
     SParticleVertex v = Vertex(system, k);
     EXPECT_EQ(v.color, 0x55FFFFFFu) << k;

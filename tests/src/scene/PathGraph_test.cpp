@@ -122,12 +122,9 @@ TEST_F(PathGraphTest, PointsOnCutsAndOnTheFarEdgeGetACellOnTheGrid) {
   } cases[] = {
       // A point on a cut beside a blocked cell lies on an excluded rectangle's edge and is refused
       // before, so these lie between free cells: they go to the lower one.
-      {"on an X cut", {4, 1}, 0, 0},
-      {"on an X cut past the obstacle", {6, 9}, 1, 2},
-      {"on a Z cut", {9, 8}, 2, 1},
-      {"on the far X edge", {10, 5}, 2, 1},
-      {"on the far Z edge", {5, 10}, 1, 2},
-      {"in the far corner", {10, 10}, 2, 2},
+      {"on an X cut", {4, 1}, 0, 0},        {"on an X cut past the obstacle", {6, 9}, 1, 2},
+      {"on a Z cut", {9, 8}, 2, 1},         {"on the far X edge", {10, 5}, 2, 1},
+      {"on the far Z edge", {5, 10}, 1, 2}, {"in the far corner", {10, 10}, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

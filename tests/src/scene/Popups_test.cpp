@@ -80,7 +80,8 @@ TEST(PawOkBubble, PopsInPlaysItsFramesAndHidesHalfASecondLater) {
     float dt;
     int frame;
     bool visible;
-  } steps[] = {{0.1f, 0, true}, {0.2f, 2, true}, {0.2f, 4, true}, {0.2f, 7, true}, {0.4f, 7, true}, {0.1f, 7, false}};
+  } steps[] = {{0.1f, 0, true}, {0.2f, 2, true}, {0.2f, 4, true},
+               {0.2f, 7, true}, {0.4f, 7, true}, {0.1f, 7, false}};
   for (const auto& s : steps) {
     paw.Update(s.dt, nullptr);
     EXPECT_EQ(paw.nFrame, s.frame) << paw.fTime;

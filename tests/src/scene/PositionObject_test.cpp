@@ -80,7 +80,7 @@ TEST(PositionObject, SegmentOverlap) {
     bool overlaps;
     float length;
   } cases[] = {
-      {0, 4, 1, 2, true, 1}, {0, 4, 3, 6, true, 1}, {1, 2, 0, 4, true, 1}, {3, 6, 0, 4, true, 1},
+      {0, 4, 1, 2, true, 1},   {0, 4, 3, 6, true, 1},   {1, 2, 0, 4, true, 1},   {3, 6, 0, 4, true, 1},
       {0, 1, 2, 3, false, -7}, {2, 3, 0, 1, false, -7}, {0, 1, 1, 2, false, -7},
   };
   for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST(PositionObject, RectPercentIsTheCoveredShare) {
     bool result;
     float fraction;
   } cases[] = {
-      {kyrmath::Rect2(0, 0, 2, 2), true, 1.0f},   {kyrmath::Rect2(1, 0, 3, 2), true, 0.5f},
+      {kyrmath::Rect2(0, 0, 2, 2), true, 1.0f},         {kyrmath::Rect2(1, 0, 3, 2), true, 0.5f},
       {kyrmath::Rect2(1.5f, 0, 3.5f, 2), false, 0.25f}, {kyrmath::Rect2(5, 5, 6, 6), false, 0.0f},
       {kyrmath::Rect2(1, 1, 1, 3), false, 0.0f},
   };

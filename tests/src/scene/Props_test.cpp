@@ -118,7 +118,7 @@ TEST_F(PropsTest, CoffeeBrewsACupThatIsCarriedAndPutBack) {
     pot.Update(0.02f, &mouse);
     EXPECT_FLOAT_EQ(pot.mPos.x, -3.0f);
     EXPECT_FLOAT_EQ(pot.vHome.x, home.x);  // the machine stays
-    ASSERT_TRUE(pot.Use());  // put back
+    ASSERT_TRUE(pot.Use());                // put back
     EXPECT_FALSE(pot.bTaken);
     EXPECT_FLOAT_EQ(pot.mPos.x, home.x);
     EXPECT_FLOAT_EQ(pot.mPos.y, home.y + 0.016f);

@@ -1,6 +1,6 @@
 #pragma once
-// A core on the null drawing device with the game's render settings that finds the build's models and textures, as the game's start-up
-// registers them, installed as the game's core for the scene objects under test.
+// A core on the null drawing device with the game's render settings that finds the build's models and textures,
+// as the game's start-up registers them, installed as the game's core for the scene objects under test.
 #include "core/Core.h"
 #include "base/GameGlobals.h"
 #include "render/RenderSystem.h"

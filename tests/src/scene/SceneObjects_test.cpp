@@ -188,8 +188,8 @@ TEST_F(SceneObjects, ClickMeshOrRectangleAndTheNearestWins) {
     Vec3 point;
     const CRenderObject* winner;
   } cases[] = {
-      {Vec3(0, 0, 0), &high},      {Vec3(-0.8f, 0, 0.5f), &low}, {Vec3(1.2f, 0, 0), &high},
-      {Vec3(4, 0, 1), &plain},     {Vec3(10, 0, 0), nullptr},    {Vec3(-1.01f, 0, 0), nullptr},
+      {Vec3(0, 0, 0), &high},  {Vec3(-0.8f, 0, 0.5f), &low}, {Vec3(1.2f, 0, 0), &high},
+      {Vec3(4, 0, 1), &plain}, {Vec3(10, 0, 0), nullptr},    {Vec3(-1.01f, 0, 0), nullptr},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Nearest(all, c.point), c.winner) << c.point.x << "," << c.point.z;

@@ -45,9 +45,9 @@ TEST_F(ThinkBubbleTest, PopInDelayAndCountdownFrameByFrame) {
   // The delay runs out in the second frame, which does not count for the wait; a hidden set of bubbles
   // holds the wait but not the delay.
   const std::vector<SStep> steps = {
-      {0.125f, true, 0.0f, 0.5f, 0.0f, true, false},   {0.375f, true, 0.0f, 0.0f, 0.0f, false, false},
-      {0.5f, true, 0.5f, 0.0f, 0.25f, false, false},   {0.5f, false, 0.5f, 0.0f, 0.25f, false, false},
-      {1.0f, true, 1.5f, 0.0f, 0.75f, false, false},   {0.5f, true, 2.0f, 0.0f, 1.0f, false, true},
+      {0.125f, true, 0.0f, 0.5f, 0.0f, true, false}, {0.375f, true, 0.0f, 0.0f, 0.0f, false, false},
+      {0.5f, true, 0.5f, 0.0f, 0.25f, false, false}, {0.5f, false, 0.5f, 0.0f, 0.25f, false, false},
+      {1.0f, true, 1.5f, 0.0f, 0.75f, false, false}, {0.5f, true, 2.0f, 0.0f, 1.0f, false, true},
   };
   for (const SStep& step : steps) {
     SCOPED_TRACE(step);
@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ThinkBubbleHover,
                                          SHoverCase{"selected", true, false, 5.0f, 0.1f, false},
                                          SHoverCase{"grey", false, true, 5.0f, 0.1f, false},
                                          SHoverCase{"expiring_this_frame", false, false, 1.0f, 1.0f, false}),
-                         [](const testing::TestParamInfo<SHoverCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<SHoverCase>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(ThinkBubbleTest, SelectHoldsTheWaitWhenAskedAndDeselectFreesTheBubble) {
   bubble.Set(kHaircutWish, 4.0f, 0.0f);
