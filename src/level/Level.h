@@ -277,7 +277,7 @@ public:
 
   // Refreshes goal 0 or 1 from the level's money or the hearts earned and marks it reached when its
   // target is met; the first goal reached plays its goal effect and "Goal_Yes".
-  void CheckGoal(int goal);
+  void CheckGoal(int goal) override;
   // The goal effect, the talisman's heart flight, the paw-OK thoughts and the level's draw list.
   CEffectEndGoal effectEndGoal;
   CPolochkaEffect objPolochka;
