@@ -33,8 +33,6 @@ constexpr const char* kFirstLevelFile = "Data\\Levels\\01.xml";
 
 // The goods item each goods upgrade 30 + k puts on sale; items 12 to 14 are the bowl foods.
 constexpr int kGoodsOfUpgrade[CLevel::kGoodsCount] = {0, 1, 2, 3, 13, 4, 5, 10, 11, 12, 6, 7, 8, 9, 14};
-// The price of each goods item.
-constexpr int kGoodsPrice[CLevel::kGoodsCount] = {20, 30, 25, 35, 40, 50, 60, 70, 65, 75, 45, 55, 15, 15, 15};
 constexpr int kFirstGoodsUpgrade = 30;
 constexpr int kCabinetGoods = 12;  // items 0..11 stand in the cabinet
 constexpr int kFoodMeat = 12, kFoodGrain = 13, kFoodGreens = 14;
