@@ -56,27 +56,41 @@ TEST_F(ExitStatusTest, AStartWithTheRenderSettingsCutInHalfFails) {
 
 TEST_F(ExitStatusTest, AStartWithoutAnyDataFails) { EXPECT_GT(Run(), 0); }
 
-// SIGTERM one second into the logos (two of six seconds each): the game ends at once, saves its
-// settings and exits with 0.
+// The clock time ("HH:MM:SS", in seconds of the day) of the first log entry that holds `text`; -1 when
+// there is none.
+int LoggedAt(const fs::path& log, const std::string& text) {
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find(text);
+    const auto time = line.find('>');
+    if (at == std::string::npos || time == std::string::npos || line.size() < time + 9) continue;
+    const std::string clock = line.substr(time + 1, 8);
+    return std::stoi(clock.substr(0, 2)) * 3600 + std::stoi(clock.substr(3, 2)) * 60 +
+           std::stoi(clock.substr(6, 2));
+  }
+  return -1;
+}
+
+// SIGTERM one second into the logos (two of six seconds each): the slideshow ends at once, start-up goes
+// on, and the game then ends, saving its settings, with status 0. How long the rest of start-up takes
+// depends on the machine, so the slideshow's own span is read from the log: the entry before it and the one
+// after it.
 TEST_F(ExitStatusTest, SigtermDuringTheLogosEndsTheGameAtOnce) {
   fs::create_directory_symlink(fs::path(QUORVALE_BUILD_DIR) / "Data", mFolder / "Data");
   fs::copy_file(fs::path(QUORVALE_BUILD_DIR) / "BaseSetings.xml", mFolder / "BaseSetings.xml");
-  const fs::path took = mFolder / "took";
   const std::string command =
       "cd '" + mFolder.string() + "' && XDG_DATA_HOME='" + (mFolder / "user").string() +
-      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./quorvale >/dev/null 2>&1 & "
-      "pid=$!; sleep 1; start=$(date +%s%N); kill -TERM $pid; wait $pid; rc=$?; "
-      "echo $(( ($(date +%s%N) - start) / 1000000 )) > '" +
-      took.string() + "'; exit $rc";
+      "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 ./quorvale >/dev/null 2>&1 & "
+      "pid=$!; sleep 1; kill -TERM $pid; wait $pid";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  int milliseconds = -1;
-  std::ifstream(took) >> milliseconds;
-  EXPECT_GE(milliseconds, 0);
-  // The logos alone last twelve seconds; the bound leaves room for the rest of start-up on a slow,
-  // instrumented build, which a quit still has to run through before the save.
-  EXPECT_LT(milliseconds, 9000) << "the logos alone last twelve seconds";
+  const fs::path log = mFolder / "user" / "Quorvale" / "log.html";
+  const int before = LoggedAt(log, "Init Load Progress. OK.");
+  const int after = LoggedAt(log, "Info: Init. OK.");
+  ASSERT_GE(before, 0);
+  ASSERT_GE(after, 0);
+  EXPECT_LE((after - before + 86400) % 86400, 4) << "the logos alone last twelve seconds";
   EXPECT_TRUE(fs::exists(mFolder / "user" / "Quorvale" / "game.ini"));
 }
 
