@@ -115,18 +115,23 @@ bool CHintManager::Load(const char* file) {
   return Init(doc.FirstChildElement());
 }
 
-bool CHintManager::Init(const TiXmlElement* root) {
+std::unique_ptr<CHintBox> MakeHintBox(const TiXmlElement* root, const char* source) {
   if (!root) {
-    kyrcore::Report(kSource, __LINE__, "Null pointer RootTeg");
-    return false;
+    kyrcore::Report(source, __LINE__, "Null pointer RootTeg");
+    return nullptr;
   }
-  pBox = std::make_unique<CHintBox>();
-  if (!pBox->Init(root)) {
+  auto box = std::make_unique<CHintBox>();
+  if (!box->Init(root)) {
     // A half-made box would draw null arrow frames: without it there are simply no hints.
-    pBox.reset();
-    kyrcore::Report(kSource, __LINE__, "Init HintBox");
-    return false;
+    kyrcore::Report(source, __LINE__, "Init HintBox");
+    return nullptr;
   }
+  return box;
+}
+
+bool CHintManager::Init(const TiXmlElement* root) {
+  pBox = MakeHintBox(root, kSource);
+  if (!pBox) return false;
   pBox->mOnSeen = [this] { MarkSeen(); };
   LoadHintTable(root, mTutorialHints, kTutorialHints, kTutorialHintKeys);
   SetHintService(this);

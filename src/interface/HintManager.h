@@ -21,6 +21,9 @@ struct SHintEntry {
 
 // Reads the "Hint" of each key's element into its entry; keys without an element are left alone.
 void LoadHintTable(const TiXmlElement* root, SHintEntry* entries, int count, const char* const* keys);
+// The hint box that a hint file's root lays out; null, with the failure logged under `source`, when it
+// cannot be made.
+std::unique_ptr<CHintBox> MakeHintBox(const TiXmlElement* root, const char* source);
 
 constexpr int kLevelHintCount = 12;
 constexpr int kTutorialHints = SPlayerInfo::kTutorialHintCount;

@@ -43,16 +43,8 @@ bool CMinigameHintManager::Load(const char* file) {
 }
 
 bool CMinigameHintManager::Init(const TiXmlElement* root) {
-  if (!root) {
-    kyrcore::Report(kSource, __LINE__, "Null pointer RootTeg");
-    return false;
-  }
-  pBox = std::make_unique<CHintBox>();
-  if (!pBox->Init(root)) {
-    pBox.reset();
-    kyrcore::Report(kSource, __LINE__, "Init HintBox");
-    return false;
-  }
+  pBox = MakeHintBox(root, kSource);
+  if (!pBox) return false;
   LoadHintTable(root, mHints, kMinigameHintCount, kMinigameHintKeys);
   return true;
 }
