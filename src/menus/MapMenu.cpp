@@ -6,6 +6,7 @@
 #include "base/GameStates.h"
 #include "base/LoadProgress.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Rand.h"
@@ -45,7 +46,6 @@ constexpr int kHintClickShop1 = 4;
 constexpr int kHintClickHouse = 14;
 constexpr int kHintLevelFinished3 = 15;
 constexpr int kHintProgress = 52;
-constexpr int kTrophyGoldMinigames = 13;
 
 // The level of each dot kind's models: dot kind k covers the ranges of row k - 1.
 struct SDotRange {
@@ -104,14 +104,6 @@ void SetEffects(int first, int last, bool active) {
 }
 
 kyrsound::CSound* Sound(int index) { return gSounds[index]; }
-
-bool LevelCompleted(const SPlayerInfo& player, int level) {
-  return level >= 1 && level <= SPlayerInfo::kLevelCount && player.mLevelResults[level - 1].bCompleted;
-}
-
-int LevelMedal(const SPlayerInfo& player, int level) {
-  return LevelCompleted(player, level) ? player.mLevelResults[level - 1].mMedal : 0;
-}
 
 }  // namespace
 
@@ -175,6 +167,14 @@ bool CMapMenu::IsMinigameUnlocked(int icon, const SPlayerInfo& player) {
 
 int CMapMenu::MinigameState(int icon) {
   return icon >= 1 && icon <= kMinigameCount ? kMinigameStates[icon - 1] : kStateMap;
+}
+
+bool CMapMenu::LevelCompleted(const SPlayerInfo& player, int level) {
+  return level >= 1 && level <= SPlayerInfo::kLevelCount && player.mLevelResults[level - 1].bCompleted;
+}
+
+int CMapMenu::LevelMedal(const SPlayerInfo& player, int level) {
+  return LevelCompleted(player, level) ? player.mLevelResults[level - 1].mMedal : 0;
 }
 
 int CMapMenu::Progress(const SPlayerInfo& player, int playedMinigames) {
@@ -346,8 +346,9 @@ int CMapMenu::Show() {
     player.bEndGameSalutPending = 0;
     mSalut.Start();
   }
-  player.mTrophyCount[kTrophyGoldMinigames] = static_cast<int32_t>(
-      std::count_if(std::begin(player.mMinigameGold), std::end(player.mMinigameGold), [](uint8_t g) { return g; }));
+  SetTrophyProgress(kTrophyBonusGold, static_cast<int>(std::count_if(std::begin(player.mMinigameGold),
+                                                                     std::end(player.mMinigameGold),
+                                                                     [](uint8_t gold) { return gold != 0; })));
   return 1;
 }
 

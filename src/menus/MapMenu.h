@@ -51,6 +51,9 @@ public:
   // Minigame icon 1..7 is unlocked for the player, and the state its click asks for.
   static bool IsMinigameUnlocked(int icon, const SPlayerInfo& player);
   static int MinigameState(int icon);
+  static bool LevelCompleted(const SPlayerInfo& player, int level);
+  // The medal of a completed level (1 silver, 2 gold), else 0.
+  static int LevelMedal(const SPlayerInfo& player, int level);
   // Completed levels plus played minigames, given the played minigames.
   static int Progress(const SPlayerInfo& player, int playedMinigames);
 
@@ -178,7 +181,6 @@ private:
   void EmitCoinTrail(const kyrmath::Vec3& at, const kyrmath::Vec3& back, float t, float dt);
   void LandCoin();
   void HandleDeveloperKeys();
-  bool AnnounceTrophy();
   void UpdatePulse(float dt);
   void UpdateLevelDots(float dt);
   void UpdateFireworks(float dt);

@@ -14,7 +14,7 @@
 #include "menus/MapMenu.h"
 #include "menus/MapWarning.h"
 #include "menus/MenuCommon.h"
-#include "menus/TrophyNew.h"
+#include "menus/MapNews.h"
 #include "scene/AnimItem.h"
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeInfo.h"
@@ -34,7 +34,6 @@ constexpr float kBurstInterval = 0.7f;
 constexpr int kBurstCount = 10;
 constexpr int kBurstSparks = 80;
 constexpr int kSoundFireworks = 62;
-constexpr int kTrophyAllLevels = 7;
 constexpr float kTwoPi = 6.2831853f;
 // The developer's shortcuts: the salute, every level open, salon 2, salon 3.
 constexpr int kDevKeySalute = kyrcore::DIK_F5;
@@ -44,14 +43,6 @@ constexpr int kDevKeySalon3 = kyrcore::DIK_F8;
 
 // A fresh value of the game's generator in [0, 1].
 float Random01() { return static_cast<float>(kyrcore::Rand()) / 32767.0f; }
-
-bool LevelCompleted(const SPlayerInfo& player, int level) {
-  return level >= 1 && level <= SPlayerInfo::kLevelCount && player.mLevelResults[level - 1].bCompleted;
-}
-
-int LevelMedal(const SPlayerInfo& player, int level) {
-  return LevelCompleted(player, level) ? player.mLevelResults[level - 1].mMedal : 0;
-}
 
 Vec3 Normalised(Vec3 v) {
   const float length = v.Length();
@@ -76,19 +67,8 @@ long CMapMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   mSalut.Update(dt);
   if (mSalut.bActive) return S_OK;
   HandleDeveloperKeys();
-  SPlayerInfo& player = gCurrentPlayer;
-  // Each salon is offered once, before any trophy that is due at the same time.
-  if (player.bOfferRoom2 && player.mMaxLevel >= 17) {
-    gRequestedState = kStateBuyShop2;
-    player.bOfferRoom2 = 0;
-    return S_OK;
-  }
-  if (player.bOfferRoom3 && player.mMaxLevel >= 33) {
-    gRequestedState = kStateBuyShop3;
-    player.bOfferRoom3 = 0;
-    return S_OK;
-  }
-  if (AnnounceTrophy()) return S_OK;
+  // A newly opened salon is offered before a trophy that is due at the same time.
+  if (RequestMapNews()) return S_OK;
   gMapLevelClicked = 0;
   // The warning is modal: the game updates it, and the map waits.
   if (gMapWarning && gMapWarning->GetVisible()) return S_OK;
@@ -127,18 +107,6 @@ void CMapMenu::HandleDeveloperKeys() {
   Show();
   player.mMoney = AddSaturated(player.mMoney, 1000, "money");
   player.mHearts = AddSaturated(player.mHearts, 100, "hearts");
-}
-
-bool CMapMenu::AnnounceTrophy() {
-  if (!gTrophyNew) return false;
-  const SPlayerInfo& player = gCurrentPlayer;
-  if (!player.mTrophyGot[kTrophyAllLevels] && player.mMaxLevel >= kLevelCount &&
-      LevelCompleted(player, kLevelCount)) {
-    gTrophyNew->nTrophy = kTrophyAllLevels;
-    gRequestedState = kStateTrophyNew;
-    return true;
-  }
-  return false;
 }
 
 void CMapMenu::UpdatePulse(float dt) {
