@@ -84,6 +84,8 @@ TEST_F(GameTrophies, ReachingLevel17OffersTheSecondSalonOnce) {
 TEST_F(GameTrophies, ACounterReachingItsThresholdInPlayOpensTheNewTrophyOverTheLevelOnce) {
   gCurrentPlayer.mMaxLevel = 2;
   gCurrentPlayer.mCurLevel = 2;
+  // The level start's buttons wait while a tutorial hint is read.
+  gCurrentPlayer.bShowTips = 0;
   gRequestedState = kStateLoadLevel;
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200)) << gCurrentState;
   ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 400));
