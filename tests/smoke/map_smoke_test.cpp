@@ -2,7 +2,7 @@
 // for a player with twenty levels done (medals, the second salon, the first minigame icons), once the
 // marker has settled and the progress bar has run, and then with the next level's upgrade missing. The
 // pictures are checked for their main parts and saved in the build folder (map-new.png, map-20.png,
-// map-need.png) for a person to look at.
+// map-need.png) for a person to look at, with the coin of a finished level in flight (map-coin.png).
 #include "menus/MapMenu.h"
 
 #include "base/BasePlayers.h"
@@ -146,6 +146,20 @@ TEST_F(MapSmoke, DrawsTheMapOfANewPlayerAndOfTwentyLevelsDone) {
                       30),
             100);
   EXPECT_GT(CountNear(twenty, kyrmath::Vec3(8.0f, 0.0f, 13.71f), 0xf6, 0xb8, 0x20, 4), 20);
+
+  // Back from level 20's results: its coin is on its way to the jar, trailing sparks.
+  gCurrentPlayer.mLevelResults[19].mCoinFlightShown = 0;
+  gCurrentState = kStateStatistics;
+  ASSERT_EQ(gMapMenu->Show(), 1);
+  ASSERT_TRUE(gMapMenu->bCoinFlying);
+  for (int i = 0; i < 24; ++i) {
+    gMapMenu->Update(kFrame, nullptr);
+    gParticleManager.UpdateAll(kFrame);
+  }
+  ASSERT_TRUE(gMapMenu->bCoinFlying);
+  const SPicture coin = Draw();
+  ASSERT_TRUE(coin.Save(kyrcore::GetStartDir() + "/map-coin.png"));
+  EXPECT_GT(CountNear(coin, gMapMenu->mCoinPos, 0xf2, 0xc2, 0x30, 12), 40) << "the coin";
 
   // Level 19 picked without its upgrade: the sign slides up over the panel and names it.
   const int need = gUpgradeInfo.GetUpgradeNeed(19);
