@@ -157,6 +157,10 @@ public:
   uint8_t bUpgradeAffordable = 0;
 
 private:
+  // The marker's height, over every dot.
+  static constexpr float kMarkerY = 35.0f;
+  // "Feierverk" of the sound table.
+  static constexpr int kSoundFireworks = 62;
   static void TickLoading();
   void FillFormInfo();
   // AfterLoad's parts.

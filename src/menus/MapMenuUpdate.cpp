@@ -27,13 +27,11 @@ using kyrmath::Vec3;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\MapMenu";
-constexpr float kMarkerY = 35.0f;
 constexpr float kHopSeconds = 0.2f;
 constexpr float kPulsePeriod = 1.3f;
 constexpr float kBurstInterval = 0.7f;
 constexpr int kBurstCount = 10;
 constexpr int kBurstSparks = 80;
-constexpr int kSoundFireworks = 62;
 constexpr float kTwoPi = 6.2831853f;
 // The developer's shortcuts: the salute, every level open, salon 2, salon 3.
 constexpr int kDevKeySalute = kyrcore::DIK_F5;

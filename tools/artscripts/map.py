@@ -124,6 +124,10 @@ for x, z, w, h in [(-14.4, 9.0, 3.4, 1.8), (1.6, 9.6, 2.6, 1.2), (9.0, -1.6, 2.4
 edge = CURVE[::9]
 back += [("dot", 1.75, 1.75, x, z, "#c49a64") for x, z in edge]
 back += [("dot", 1.25, 1.25, x, z, "#f6e6be") for x, z in edge]
+# A signpost in each district.
+for x, z, w, label in [(-9.6, -3.6, 5.0, "BLOSSOM LANE"), (-5.9, 5.3, 5.0, "GREEN PARK"), (9.1, -10.1, 4.4, "SEASIDE")]:
+    back += [("quad", w + 0.3, 1.2, x, z, "#7a4a28"),
+             ("quad", w, 0.9, x, z, "#f6e2b8", f'label="{label}" px=256,48 tex=MAP_sign_{label.split()[0]}.png')]
 model(MAP, "MAP_back", back)
 # --- The buildings ----------------------------------------------------------------------------------------
 
