@@ -325,4 +325,29 @@ TEST_F(MapMenuTest, TheFirstTutorialHintHoldsTheDotsUntilItIsRead) {
   EXPECT_EQ(gCurrentPlayer.mCurLevel, 2);
 }
 
+TEST_F(MapMenuTest, TheSceneryKeepsMoving) {
+  CMapMenu& map = *gMapMenu;
+  map.mCloudPhase[0] = 0.25f;
+  map.mShoreWavePhase[0] = 0.0f;
+  map.mPalmPhase[0] = 0.0f;
+  map.UpdateDecorations(0.0f);
+  const kyrmath::Vec3 trunk = map.mPalmTrunks[0].GetPosition();
+  const kyrmath::Vec3 leaf = map.mPalmLeaves[0].GetPosition();
+  map.UpdateDecorations(1.75f);
+  // The first pair of clouds crosses the 80 units of sky in 750 s, both clouds together.
+  EXPECT_NEAR(map.mCloudsA[0].GetPosition().x, 40.0f - 80.0f * (0.25f + 0.04f * 1.75f / 30.0f), 1e-4);
+  EXPECT_FLOAT_EQ(map.mCloudsB[0].GetPosition().x, map.mCloudsA[0].GetPosition().x);
+  // A beach wave runs from the water towards the sand, fading in over its first 0.7 of the cycle.
+  const float phase = 0.2f * 1.75f;
+  const float s = (11.0f / 12.0f) * phase * ((phase - 0.3f) / 0.7f + (80.0f / 21.0f) * (1.0f - phase));
+  const kyrmath::Vec3 sea = map.mShorePath.GetPoint(0, 1), sand = map.mShorePath.GetPoint(1, 1);
+  EXPECT_NEAR(map.mShoreWaves[0].GetPosition().x, (1 - s) * sea.x + s * sand.x + CMapMenu::kMapOffset.x, 1e-4);
+  EXPECT_NEAR(map.mShoreWaves[0].GetPosition().z, (1 - s) * sea.z + s * sand.z + CMapMenu::kMapOffset.z, 1e-4);
+  // A quarter of the way through its 7 s sway the palm leans furthest and its leaves go round with it.
+  const float a = 0.031415927f;
+  const kyrmath::Vec3 o = leaf - trunk;
+  EXPECT_NEAR(map.mPalmLeaves[0].GetPosition().x, trunk.x + std::cos(a) * o.x + std::sin(a) * o.z, 1e-4);
+  EXPECT_NEAR(map.mPalmLeaves[0].GetPosition().z, trunk.z + std::cos(a) * o.z - std::sin(a) * o.x, 1e-4);
+}
+
 }  // namespace
