@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
+#include "interface/MinigameHintManager.h"
 #include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
@@ -118,6 +119,7 @@ bool CLevel::Init() {
   }
   if (!InitStaff()) return false;
   InitRugs();
+  InitMinigameHints();
   Reset();
   ClearDynamic();
   mSeller.Reset();
@@ -258,7 +260,11 @@ void CLevel::ClearDynamic() {
   ClearCombos();
 }
 
-bool CLevel::ReInit() { return true; }
+bool CLevel::ReInit() {
+  // Only the box's layout follows the new display; a failure there loses no hint.
+  if (gMinigameHintManager) gMinigameHintManager->ReInit();
+  return true;
+}
 
 void CLevel::ReleaseTalismanShelf() {
   for (CSimpleObject* o :
@@ -287,6 +293,8 @@ bool CLevel::ReleaseObjects() {
     delete type;
     type = nullptr;
   }
+  delete gMinigameHintManager;
+  gMinigameHintManager = nullptr;
   return true;
 }
 
@@ -359,6 +367,7 @@ bool CLevel::Load(const char* path) {
   gCurrentShop = gShops[gRoomTier];
   Reset();
   ClearDynamic();
+  if (gMinigameHintManager) gMinigameHintManager->Close();
   gCurrentPlayer.SelectRoomUpgrades();
   SetUpSalon();
 
@@ -400,6 +409,7 @@ bool CLevel::Load(const char* path) {
   } else {
     mSeller.SetPosition(0.0f, 0.0f);
   }
+  PrepareRoom();
   RegisterObjects();
   return true;
 }
@@ -549,8 +559,8 @@ int CLevel::Update(float dt) {
   mSeller.Update(dt);
   for (int i = 0; i < nWorkerCount && i < 3; ++i)
     if (pWorkers[i]) pWorkers[i]->Update(dt, nullptr);
+  // The vet station runs its doctor itself; Lena is the level's to run.
   if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
-  if (nStationCount[CStation::kVet] > 0) mDoctor.Update(dt);
   return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
+#include "interface/MinigameHintManager.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
 #include "scene/ThinkBubble.h"
@@ -168,6 +169,13 @@ kyrmath::Vec3 FloorPoint(float x, float z) { return kyrmath::Vec3(x, DepthOf(z),
 void PlaceAt(CStation& station, float x, float z) {
   const kyrmath::Vec3 p = FloorPoint(x, z);
   station.SetPosition(&p);
+}
+
+// Lena and the doctor stand at their stations, drawn just in front of them.
+void PlaceStaffAt(CStaffMember& staff, const CStation& station) {
+  kyrmath::Vec3 p = station.mPos;
+  p.y -= 0.05f;
+  staff.SetPosition(&p);
 }
 
 }  // namespace
@@ -361,6 +369,8 @@ bool CLevel::InitStaff() {
     Fatal("Init Lena", __LINE__);
     return false;
   }
+  mStationSty.pLena = &mLena;
+  PlaceStaffAt(mLena, mStationSty);
   SStaffInfo doctor;
   doctor.file = "personal.kyrm";
   doctor.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
@@ -372,6 +382,8 @@ bool CLevel::InitStaff() {
     Fatal("Init Doctor", __LINE__);
     return false;
   }
+  mStationVet.pDoctor = &mDoctor;
+  PlaceStaffAt(mDoctor, mStationVet);
   Step();
   return true;
 }
@@ -383,6 +395,15 @@ void CLevel::InitRugs() {
     const kyrmath::Vec3 p(mQueue[i].vSeat[0].x, 10.936f + 0.016f * static_cast<float>(i), mQueue[i].vSeat[0].z);
     objKovrik[i].SetPosition(&p);
   }
+}
+
+void CLevel::InitMinigameHints() {
+  delete gMinigameHintManager;
+  gMinigameHintManager = new CMinigameHintManager();
+  if (gMinigameHintManager->Load("Data\\Interface\\MsBoxHint_Minigame.xml")) return;
+  delete gMinigameHintManager;
+  gMinigameHintManager = nullptr;
+  kyrcore::Report(kSource, __LINE__, "Init HintMinigame");
 }
 
 bool CLevel::LoadWaitQueue(const char* file) { return LoadWaitQueueFile(file, mQueue); }
@@ -511,11 +532,8 @@ void CLevel::ArrangeStations() {
     const kyrmath::Vec3 p = FloorPoint(girls[i][0], girls[i][1]);
     if (pWorkers[i]) pWorkers[i]->SetPosition(&p);
   }
-  kyrmath::Vec3 lena = mStationSty.mPos, doctor = mStationVet.mPos;
-  lena.y -= 0.05f;
-  doctor.y -= 0.05f;
-  mLena.SetPosition(&lena);
-  mDoctor.SetPosition(&doctor);
+  PlaceStaffAt(mLena, mStationSty);
+  PlaceStaffAt(mDoctor, mStationVet);
 }
 
 void CLevel::SetUpProps() {
@@ -577,6 +595,15 @@ void CLevel::SetUpGoods(const int goods[kGoodsCount]) {
   const kyrmath::Vec3 stand(table.x + 1.6f, y + 0.016f, table.z + 1.8f);
   objCoffeePot.SetPosition(&pot);
   objReklama.SetPosition(&stand);
+}
+
+void CLevel::PrepareRoom() {
+  CShop* room = gCurrentShop;
+  if (!room) return;
+  room->LoadDesignTextures();
+  room->UnloadUnusedDesigns();
+  room->ResetExtras();
+  room->Update(0.0f, nullptr);
 }
 
 void CLevel::BuildPathGraph() {
