@@ -5,7 +5,6 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "characters/BuyerType.h"
@@ -14,6 +13,7 @@
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
+#include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
 #include "scene/ThinkBubble.h"

@@ -1,12 +1,12 @@
 #include "menus/BuyShop.h"
 
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 
 CBuyShop* gBuyShop2 = nullptr;
 CBuyShop* gBuyShop3 = nullptr;

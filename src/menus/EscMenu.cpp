@@ -1,7 +1,6 @@
 #include "menus/EscMenu.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
@@ -11,6 +10,7 @@
 #include "game/MouseCursor.h"
 #include "interface/MiniWindow.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 
 CEscMenu* gEscMenu = nullptr;
 int gEscMenuButton = -1;

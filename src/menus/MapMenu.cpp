@@ -1,13 +1,13 @@
 #include "menus/MapMenu.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "menus/MapWarning.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 
 CMapMenu* gMapMenu = nullptr;
 const kyrmath::Vec3 CMapMenu::kMapOffset(0.0f, 0.0f, 2.1f);
