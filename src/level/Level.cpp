@@ -16,6 +16,7 @@
 #include "interface/MinigameHintManager.h"
 #include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
+#include "scene/SalonModels.h"
 #include "scene/Shop.h"
 
 #include <algorithm>
@@ -164,16 +165,7 @@ void CLevel::InitTalismanShelf(int alphaSetting) {
 }
 
 bool CLevel::InitTV() {
-  SInitInfoClick info;
-  info.dRect = kyrmath::Rect2(-2.0f, -1.0f, 2.0f, 3.0f);
-  info.roSelection = SInitInfoSelection::AFTER;
-  info.modelModel = "tv";
-  info.fnameModel = "tv.KYRM";
-  info.modelSelection = "tv_S";
-  info.fnameSelection = "tv.KYRM";
-  info.modelClick = "t_tv";
-  info.fnameClick = "t_tv.KYRT";
-  info.ItemType = 8;
+  const SInitInfoClick info = TVInfo();
   if (!objTV.Init(&info)) {
     kyrcore::Report(kSource, __LINE__, "Init TVset");
     return false;

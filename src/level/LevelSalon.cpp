@@ -8,6 +8,7 @@
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "characters/BuyerType.h"
+#include "characters/StaffModels.h"
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Status.h"
@@ -15,6 +16,7 @@
 #include "interface/MinigameHintManager.h"
 #include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
+#include "scene/SalonModels.h"
 #include "scene/Shop.h"
 #include "scene/ThinkBubble.h"
 
@@ -204,15 +206,7 @@ bool CLevel::InitEffectsAndArrows() {
 bool CLevel::InitProps() {
   if (!InitTV()) return false;
   Step();
-  SInitInfoCoffeePot pot;
-  pot.fnameClick = "t_kofe.KYRT";
-  pot.fnameModel = pot.fnameSelection = "kofe.KYRM";
-  pot.modelClick = "t_kofe";
-  pot.modelModel = "chashka";
-  pot.modelSelection = "chashka_S";
-  pot.modelLevel[0] = "kofe1";
-  pot.modelLevel[1] = "kofe2";
-  pot.ItemType = 9;
+  const SInitInfoCoffeePot pot = CoffeePotInfo();
   if (!objCoffeePot.Init(&pot)) {
     Fatal("Init coffee", __LINE__);
     return false;
@@ -220,14 +214,7 @@ bool CLevel::InitProps() {
   objCoffeePot.SetUpgradeLevel(1);
   Step();
   SInitInfoClick stacks[3];
-  for (int n = 0; n < 3; ++n) {
-    const std::string k = std::to_string(n + 1);
-    stacks[n].fnameClick = "t_kofe.KYRT";
-    stacks[n].fnameModel = stacks[n].fnameSelection = "kofe.KYRM";
-    stacks[n].modelClick = ("t_listov" + k).c_str();
-    stacks[n].modelModel = ("listov" + k).c_str();
-    stacks[n].modelSelection = ("listov" + k + "_S").c_str();
-  }
+  LeafletStandInfo(stacks);
   if (!objReklama.Init(stacks)) {
     Fatal("Init reklama", __LINE__);
     return false;
@@ -330,28 +317,9 @@ void CLevel::InitGoodsModels() {
 }
 
 bool CLevel::InitStaff() {
-  const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
-  const char* stays[3][2] = {
-      {"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
-  const char* scenarios[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
-                                 {"Data\\Info\\stay_snezhana.xml", ""},
-                                 {"Data\\Info\\stay_lera.xml", ""}};
-  const char* shadows[3] = {"shadow_worker05", "shadow_worker04", "shadow_worker03"};
   const float xs[3] = {7.5f, 10.15f, 12.4f};
   for (int i = 0; i < 3; ++i) {
-    SWorkerInfo info;
-    info.file = "personal.KYRM";
-    info.workModel = "worker_work";
-    info.workScenario = "Data\\Info\\work_girls.xml";
-    info.headModel = heads[i];
-    info.nStayCount = i == 0 ? 2 : 1;
-    for (int s = 0; s < info.nStayCount; ++s) {
-      info.stayModels.push_back(stays[i][s]);
-      info.stayScenarios.push_back(scenarios[i][s]);
-    }
-    info.shadow = shadows[i];
-    info.offset = kyrmath::Vec3(1.5f, 0.0f, 0.0f);
-    info.home = FloorPoint(xs[i], -13.0f);
+    const SWorkerInfo info = WorkerInfo(i, FloorPoint(xs[i], -13.0f));
     pWorkers[i] = new CWorker();
     if (!pWorkers[i]->Init(&info)) {
       Fatal("Init Worker", __LINE__);
@@ -359,25 +327,14 @@ bool CLevel::InitStaff() {
     }
     Step();
   }
-  SStaffInfo lena;
-  lena.file = "personal.kyrm";
-  lena.models = {"worker02_work", "worker02_stay", "worker02_tel"};
-  lena.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
-                        "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
-  lena.shadow = "shadow_worker02";
+  const SStaffInfo lena = LenaInfo();
   if (!mLena.Init(&lena)) {
     Fatal("Init Lena", __LINE__);
     return false;
   }
   mStationSty.pLena = &mLena;
   PlaceStaffAt(mLena, mStationSty);
-  SStaffInfo doctor;
-  doctor.file = "personal.kyrm";
-  doctor.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-  doctor.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
-                          "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
-                          "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
-  doctor.shadow = "shadow_worker01";
+  const SStaffInfo doctor = DoctorInfo();
   if (!mDoctor.Init(&doctor)) {
     Fatal("Init Doctor", __LINE__);
     return false;
