@@ -8,6 +8,7 @@
 #include "characters/Doctor.h"
 #include "characters/Lena.h"
 #include "characters/StaffModels.h"
+#include "characters/StationModels.h"
 #include "characters/StationMoika.h"
 #include "characters/StyleStation.h"
 #include "characters/VetStation.h"
@@ -132,7 +133,8 @@ protected:
       style->pLena = &Lena;
       return style;
     }
-    return std::make_unique<CStationMoika>();
+    if (code == "kupi") return std::make_unique<CStationMoika>();
+    return std::make_unique<CStation>();
   }
 
   // `wear` is the share of its durability a working station has used; `repaired` gives it the repair
@@ -144,26 +146,16 @@ protected:
                                                           {"kupi", CStation::kWash},
                                                           {"doc", CStation::kVet},
                                                           {"stil", CStation::kStyle}};
-    SInitInfoStationMoika desc;
-    for (const auto& [name, kind] : kKindOf)
-      if (code == name) desc.nKind = kind;
-    const bool vet = desc.nKind == CStation::kVet;
-    desc.strFile = "stanky.kyrm";
-    for (int look = 0; look < (vet ? 2 : 3); ++look)
-      desc.strUpgrade[look] = ("s_" + code + std::to_string(look + 1)).c_str();
-    if (!vet) desc.strChehol = ("c_" + code + "1").c_str();
-    desc.strMusor = "musor1";
-    desc.strClock = "yes";
-    desc.strCheck = ("chek_" + code).c_str();
-    if (!vet) {
-      desc.strWear[0] = "gradient_kluch";
-      desc.strWear[1] = "gradient_kluch2";
-      desc.strRemontGlow[0] = "svet_kluch";
-      desc.strRemontGlow[1] = "svet_kluch2";
-    }
+    int kind = CStation::kHaircut;
+    for (const auto& [name, k] : kKindOf)
+      if (code == name) kind = k;
+    const bool vet = kind == CStation::kVet;
+    SInitInfoStationMoika wash = WashStationInfo();
+    SInitInfoStation plain = StationInfo(kind);
+    SInitInfoStation& desc = kind == CStation::kWash ? wash : plain;
+    // The clock sits above the station's left corner, clear of its neighbours in the picture.
     desc.dClock[0] = -1.6f;
     desc.dClock[1] = 3.6f;
-    if (desc.nKind == CStation::kWash) desc.strWater = "voda";
     Stations.push_back(MakeStation(code));
     CStation& station = *Stations.back();
     EXPECT_TRUE(station.InitStation(&desc));
