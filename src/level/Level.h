@@ -70,7 +70,7 @@ public:
 
   // Creates the level's long-lived objects once at start-up: the effects, the tutorial arrows, the
   // talisman shelf, the props, the ten stations, the heroine and the staff, the goods models, the
-  // customer types, the queue places and chairs, and the rugs.
+  // customer types, the queue places and chairs, the rugs, and the hints of the station minigames.
   bool Init();
   // Prepares the salon for the current player's level and reads the level file at path. A level number
   // outside 1..48, or a file that does not open, plays level 1 instead (logged with the file's name).
