@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes data/art/map.txt: the world map. An island in a blue sea with three salon districts (pink
+"""Writes map.txt into the folder given: the world map. An island in a blue sea with three salon districts (pink
 blossom lanes bottom left, a green park at the top, a lilac seaside quarter on the right) joined by a
 winding sandy road that carries the 48 level dots; the heroine's house, the three salons, the seven
 minigame icons, the marker with its pulse and medals, the medals' tick animations, trees, palms, grass,
@@ -9,6 +9,7 @@ sparkle points. Map objects are placed in file space: the game lifts the whole m
 Parts step 0.004 toward the camera so that later parts lie over earlier ones."""
 import math
 import os
+import sys
 
 out = []
 STEP = 0.004
@@ -363,7 +364,5 @@ points("Models/Interface/Map_02.kyrp", "P_MAGAZIN", ring(8.5, -12.9))
 points("Models/Interface/Map_02.kyrp", "P_DOM_MASHI", ring(-8.5, -12.9))
 out.append("default folder=")
 
-path = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "map.txt")
-with open(path, "w") as f:
+with open(os.path.join(sys.argv[1], "map.txt"), "w") as f:
     f.write("\n".join(out).lstrip("\n") + "\n")
-print(f"{len(out)} lines, road {ROAD_LENGTH:.1f} units, level spacing {ROAD_LENGTH / 47:.2f}")

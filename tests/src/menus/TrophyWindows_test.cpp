@@ -1,7 +1,6 @@
 // The new-trophy window, the map warning and the salon offers on their shipped layouts, driven by
 // clicks and keys through the engine's input.
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Trophies.h"
@@ -13,6 +12,7 @@
 #include "menus/BuyShop.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyNew.h"
+#include "scene/DarkFade.h"
 #include "scene/UpgradeInfo.h"
 #include "src/interface/InterfaceTestKit.h"
 
