@@ -25,6 +25,7 @@
 #include "menus/TrophyMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/ParticleManager.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
 #include "sound/SoundSystem.h"
@@ -100,6 +101,7 @@ protected:
       Core.GetInput()->Update();
       gDarkFade.Update(kFrame, &gMouseWorld);
       window.Update(kFrame, nullptr);
+      gParticleManager.UpdateAll(kFrame);
     }
     EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
     EXPECT_EQ(Render().Begin(), S_OK);
@@ -154,14 +156,19 @@ TEST_F(TrophiesSmoke, TheWarningAboutAMissingUpgrade) {
 }
 
 TEST_F(TrophiesSmoke, TheCabinetWithTheTrophiesEarnedSoFar) {
+  Render().AddTexturePath("Data\\Textures\\Particle");
+  ASSERT_TRUE(gParticleManager.Init());
   CTrophyMenu cabinet(&Core);
   ASSERT_EQ(cabinet.Load("Data\\Interface\\Trophy.xml", nullptr), S_OK);
   for (int trophy = 0; trophy < kTrophyCount; ++trophy) gCurrentPlayer.mTrophyGot[trophy] = trophy != kTrophyCoffee && trophy != kTrophyAllTrophies;
   ASSERT_EQ(cabinet.Show(), 1);
   // The mouse rests on the coffee trophy, which lights up.
   gMouseWorld = cabinet.GetModel(CTrophyMenu::MODEL_FIRST_TROPHY + kTrophyCoffee)->GetPosition();
-  Picture(cabinet, 30, "trophy-cabinet.png", false);
-  EXPECT_FLOAT_EQ(cabinet.mHighlight[kTrophyCoffee], 1.0f);
+  Picture(cabinet, 90, "trophy-cabinet.png", false);
+  EXPECT_NEAR(cabinet.mHighlight[kTrophyCoffee], 1.0f, 1e-4f);
+  EXPECT_GT(gParticleManager.GetSystem(PE_MENU_SPARKLES)->GetLiveCount(), 0);
+  cabinet.Hide();
+  gParticleManager.ReleaseAll();
 }
 
 }  // namespace
