@@ -64,6 +64,8 @@ TEST_F(GameTrophies, TheWarningsOkReachesTheWorkshopAndTheWarningIsGone) {
 TEST_F(GameTrophies, ReachingLevel17OffersTheSecondSalonOnce) {
   gCurrentPlayer.mMaxLevel = 17;
   gCurrentPlayer.mCurLevel = 17;
+  // The minigames opened on the way have been played, or the map would start them first.
+  for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
   gRequestedState = kStateMap;
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateBuyShop2; }, 200)) << gCurrentState;
   EXPECT_TRUE(gBuyShop2->GetVisible());
