@@ -95,7 +95,6 @@ constexpr float kMusicFadeSeconds = 2.0f;
 
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 48;
-constexpr int kTrophyCount = 15;
 
 void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 void LogInfo(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info); }

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
+#include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
@@ -551,6 +552,7 @@ int CLevel::Update(float dt) {
     if (pWorkers[i]) pWorkers[i]->Update(dt, nullptr);
   if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
   if (nStationCount[CStation::kVet] > 0) mDoctor.Update(dt);
+  if (nMinigame < 0) CheckTrophies();
   return 0;
 }
 

@@ -273,7 +273,6 @@ private:
   // Goals, results, combos and the talisman (LevelGoals.cpp, LevelCombo.cpp).
 public:
   static constexpr int kPawOkCount = 4;
-  static constexpr int kTrophyCombos = 12;  // the trophy counter of combos of three and more
 
   // Refreshes goal 0 or 1 from the level's money or the hearts earned and marks it reached when its
   // target is met; the first goal reached plays its goal effect and "Goal_Yes".

@@ -38,7 +38,7 @@ void CTrophyMenu::FillFormInfo() {
   info.ModelNames[MODEL_BACK] = "Trof_back";
   info.nClicks = kTrophyCount;
   for (int i = 0; i < kTrophyCount; ++i) {
-    const MString name = CTrophyNew::TrophyModel(i);
+    const MString name = TrophyModelName(i);
     info.ModelNames[MODEL_FIRST_TROPHY + i] = name;
     info.ModelNames[MODEL_FIRST_GLOW + i] = name + "_S";
     info.ClickNames[i] = name + "_T";
@@ -78,14 +78,12 @@ int CTrophyMenu::Show() {
 }
 
 bool CTrophyMenu::GrantAllTrophies() {
-  if (gCurrentPlayer.mTrophyGot[kAllTrophies] || !gTrophyNew) return false;
+  if (gCurrentPlayer.mTrophyGot[kTrophyAllTrophies]) return false;
   const int earned =
       static_cast<int>(std::count_if(std::begin(gCurrentPlayer.mTrophyGot), std::end(gCurrentPlayer.mTrophyGot),
                                      [](uint8_t got) { return got != 0; }));
-  if (earned < kTrophyCount - 1) return false;
-  gTrophyNew->nTrophy = kAllTrophies;
-  gRequestedState = kStateTrophyNew;
-  if (CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + kAllTrophies)) trophy->bVisible = 1;
+  if (earned < kTrophyCount - 1 || !GrantTrophy(kTrophyAllTrophies)) return false;
+  if (CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + kTrophyAllTrophies)) trophy->bVisible = 1;
   return true;
 }
 

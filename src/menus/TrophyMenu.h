@@ -7,8 +7,7 @@
 
 class CTrophyMenu : public CFormModel {
 public:
-  static constexpr int kTrophyCount = CTrophyNew::kTrophyCount;
-  // Model 1 + i is trophy i, model 16 + i its glow; click mesh i is trophy i.
+    // Model 1 + i is trophy i, model 16 + i its glow; click mesh i is trophy i.
   enum {
     MODEL_BACK,
     MODEL_FIRST_TROPHY,
@@ -17,8 +16,6 @@ public:
   };
   enum { LABEL_TITLE, LABEL_COUNT };
   enum { BUTTON_OK, BUTTON_COUNT };
-  // The trophy granted for all the others.
-  static constexpr int kAllTrophies = 14;
 
   explicit CTrophyMenu(kyrcore::CCore* core);
   ~CTrophyMenu() override;
