@@ -1,4 +1,4 @@
-// The road into and out of a level through the real game, headless: from the world map the level loads
+// The road into and out of a level through the real game, headless: the world map's Play loads the level
 // and its start window opens; Play starts it; the pause menu starts it again or leaves for the map
 // after asking; and a won level shows its results, which any click skips, and goes back to the map.
 #include "base/BasePlayers.h"
@@ -11,6 +11,8 @@
 #include "menus/EscMenu.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
+#include "menus/MapMenu.h"
+#include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
 #include "support/GameFixture.h"
 
@@ -25,10 +27,15 @@ constexpr int kHintCombo = 41;  // "combo"
 class GameLevelRoad : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna", 3);
+    Game.AddPlayer("Anna", 2);
     Game.WriteIni("[Game]\nPlayerName=Anna\n");
     ASSERT_TRUE(Game.Start());
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    // The first level won, its coins counted into the map's bar.
+    SPlayerInfo& player = gCurrentPlayer;
+    player.mMaxLevel = 2;
+    player.mLevelResults[0].bCompleted = 1;
+    player.mLevelResults[0].mCoinFlightShown = 1;
     gRequestedState = kStateMap;
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 100));
   }
@@ -40,7 +47,8 @@ protected:
   }
   // The map's Play: the level loads and its start window drops in; its hints are read away.
   void OpenLevelStart() {
-    gRequestedState = kStateLoadLevel;
+    ASSERT_TRUE(Game.CloseHints());
+    ClickButton(gMapMenu->mPanel.get(), CNeedToBuyWindow::BUTTON_PLAY);
     ASSERT_TRUE(WaitForState(kStateLevelStart));
     ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 200));
     ASSERT_TRUE(Game.CloseHints());
@@ -55,12 +63,12 @@ protected:
     ASSERT_TRUE(WaitForState(kStateLevelPause));
     ASSERT_TRUE(Game.RunUntil([] { return !gEscMenu->bAnimating; }, 100));
   }
-  // The question of the pause button, answered yes by the keyboard.
+  // The question of the pause button, answered "yes" with the mouse.
   void Confirm(int button) {
     ClickButton(gEscMenu, button);
     ASSERT_TRUE(gMiniWindow->GetVisible());
     ASSERT_TRUE(Game.Frames(30));
-    Game.PressKey(kyrcore::DIK_RETURN);
+    ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
   }
   bool WaitForState(int state) {
     return Game.RunUntil([state] { return gCurrentState == state; }, 200);
@@ -76,8 +84,8 @@ protected:
 
 TEST_F(GameLevelRoad, TheStartWindowShowsTheLoadedLevelAndThePauseRestartsOrLeaves) {
   OpenLevelStart();
-  EXPECT_EQ(gLevel->nLevel, 3);
-  EXPECT_STREQ(gLoadLevelMenu->GetLabel(CLoadLevelMenu::LABEL_LEVEL_NUMBER)->GetText(), "3");
+  EXPECT_EQ(gLevel->nLevel, 2);
+  EXPECT_STREQ(gLoadLevelMenu->GetLabel(CLoadLevelMenu::LABEL_LEVEL_NUMBER)->GetText(), "2");
   EXPECT_EQ(gLoadLevelMenu->GetLabel(CLoadLevelMenu::LABEL_GOAL1)->GetText(),
             std::to_string(gLevel->mGoal[0].nTarget));
   // The goals hint came first, then the prize hint; both are now marked read.
@@ -92,15 +100,15 @@ TEST_F(GameLevelRoad, TheStartWindowShowsTheLoadedLevelAndThePauseRestartsOrLeav
   Confirm(CEscMenu::BUTTON_RESTART);
   ASSERT_TRUE(WaitForState(kStateLevelStart));
   EXPECT_EQ(gLevel->TimeGame, 0.0f);
-  EXPECT_EQ(gLevel->nLevel, 3);
+  EXPECT_EQ(gLevel->nLevel, 2);
   ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 200));
   Play();
 
   // Leave: asked, then the world map.
   Pause();
   Confirm(CEscMenu::BUTTON_EXIT);
-  ASSERT_TRUE(WaitForState(kStateMap));
-  EXPECT_EQ(gCurrentPlayer.mLevelResults[2].bCompleted, 0);
+  ASSERT_TRUE(WaitForState(kStateMap)) << gCurrentState;
+  EXPECT_EQ(gCurrentPlayer.mLevelResults[1].bCompleted, 0);
 }
 
 TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {
@@ -129,10 +137,10 @@ TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {
   EXPECT_TRUE(gStatisticsMenu->GetModel(CStatisticsMenu::MODEL_GOLD_MEDAL)->bVisible);
   ClickButton(gStatisticsMenu, CStatisticsMenu::BUTTON_OK);
   ASSERT_TRUE(WaitForState(kStateMap));
-  const SLevelResult& result = gCurrentPlayer.mLevelResults[2];
+  const SLevelResult& result = gCurrentPlayer.mLevelResults[1];
   EXPECT_EQ(result.bCompleted, 1);
   EXPECT_EQ(result.mMedal, 2);
-  EXPECT_EQ(gCurrentPlayer.mMaxLevel, 4);
+  EXPECT_EQ(gCurrentPlayer.mMaxLevel, 3);
 }
 
 }  // namespace
