@@ -7,6 +7,7 @@
 #include "base/BasePlayers.h"
 #include "base/DarkFade.h"
 #include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
@@ -62,12 +63,12 @@ protected:
     Core.GetSound()->AddPath("Data\\Sound");
     gCore = &Core;
     gRenderSys = &Render();
+    Render().AddTexturePath("Data\\Textures\\Particle");
+    ASSERT_TRUE(gParticleManager.Init());
     smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
     Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
     kyrcore::SRand(7);
-    gCurrentPlayer = SPlayerInfo();
-    gCurrentPlayer.mMaxLevel = 20;
-    gCurrentPlayer.mCurLevel = 20;
+    PlayTwentyLevels();
     TiXmlDocument catalogue;
     ASSERT_TRUE(kyrcore::LoadXmlFile(catalogue, "Data\\Interface\\Upgrade.xml"));
     ASSERT_TRUE(gUpgradeInfo.Load(catalogue.FirstChildElement()));
@@ -75,13 +76,39 @@ protected:
     ASSERT_TRUE(LoadWindowModels());
     ASSERT_TRUE(gDarkFade.LoadModel(&Core, "Interface.KYRM", "Dark", 1, 2, 1, 0, 1));
     Map = std::make_unique<CMapMenu>(&Core);
+    gMapMenu = Map.get();
     ASSERT_EQ(Map->Load("Data\\Interface\\MapMenu.xml", nullptr), S_OK);
-    ASSERT_EQ(Map->Show(), 1);
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
+    // Entered from the main menu, with the marker, the coin and the bar settled.
+    gCurrentState = kStateMainMenu;
+    ASSERT_EQ(Map->Show(), 1);
+    for (int i = 0; i < 200; ++i) {
+      Core.GetInput()->Update();
+      Map->Update(kFrame, nullptr);
+      gParticleManager.UpdateAll(kFrame);
+    }
+  }
+
+  // Level 21 reached, the salon offers and the first bonus games behind the player.
+  static void PlayTwentyLevels() {
+    gCurrentPlayer = SPlayerInfo();
+    gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = 21;
+    gCurrentPlayer.bOfferRoom2 = gCurrentPlayer.bOfferRoom3 = 0;
+    for (int level = 1; level <= 20; ++level) {
+      SLevelResult& result = gCurrentPlayer.mLevelResults[level - 1];
+      result.bCompleted = 1;
+      result.mMedal = level % 3 == 0 ? 1 : 2;
+      result.mCoinFlightShown = 1;
+    }
+    for (int id = 0; id < UPGRADE_COUNT; ++id)
+      for (int tier = 0; tier < 2; ++tier) gCurrentPlayer.mUpgradeOwned[tier][id] = 1;
+    gCurrentPlayer.mMinigamePlayed[0] = gCurrentPlayer.mMinigamePlayed[1] = 1;
   }
 
   void TearDown() override {
+    gMapMenu = nullptr;
     Map.reset();
+    gParticleManager.ReleaseAll();
     gDarkFade.Release();
     gDarkFade.bVisible = 0;
     ReleaseWindowModels();
@@ -156,8 +183,6 @@ TEST_F(TrophiesSmoke, TheWarningAboutAMissingUpgrade) {
 }
 
 TEST_F(TrophiesSmoke, TheCabinetWithTheTrophiesEarnedSoFar) {
-  Render().AddTexturePath("Data\\Textures\\Particle");
-  ASSERT_TRUE(gParticleManager.Init());
   CTrophyMenu cabinet(&Core);
   ASSERT_EQ(cabinet.Load("Data\\Interface\\Trophy.xml", nullptr), S_OK);
   for (int trophy = 0; trophy < kTrophyCount; ++trophy) gCurrentPlayer.mTrophyGot[trophy] = trophy != kTrophyCoffee && trophy != kTrophyAllTrophies;
@@ -168,7 +193,6 @@ TEST_F(TrophiesSmoke, TheCabinetWithTheTrophiesEarnedSoFar) {
   EXPECT_NEAR(cabinet.mHighlight[kTrophyCoffee], 1.0f, 1e-4f);
   EXPECT_GT(gParticleManager.GetSystem(PE_MENU_SPARKLES)->GetLiveCount(), 0);
   cabinet.Hide();
-  gParticleManager.ReleaseAll();
 }
 
 }  // namespace
