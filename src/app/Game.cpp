@@ -663,10 +663,26 @@ bool CGame::LoadLevelForRequest() {
   return false;
 }
 
+namespace {
+
+// Whether the hint on screen stays open across the change: over the new-trophy window, the pause menus
+// and the options, and through the display-change steps.
+bool KeepsHint(int current, int request) {
+  if (IsOneOf(kStateTrophyNew, {current, request}) || IsOneOf(kStateOptions, {current, request})) return true;
+  if (IsOneOf(current, {kStateReInit, kStateReInitWide}) || IsOneOf(request, {kStateReInit, kStateReInitWide}))
+    return true;
+  if (IsOneOf(request, {kStateLevelPause, kStateMinigamePause})) return true;
+  if (current == kStateLevelPause && request == kStateLevelPlay) return true;
+  return current == kStateMinigamePause && gEscMenu && request == gEscMenu->nReturnState;
+}
+
+}  // namespace
+
 int CGame::ChangeWindows() {
   for (;;) {
     int opening = gRequestedState;
     CloseWindow(gCurrentState, opening);
+    if (gHintManager && !KeepsHint(gCurrentState, opening)) gHintManager->Close();
     int opened = OpenWindow(opening);
     if (opened != 0) return opened;
     RefuseBadRequest();

@@ -11,6 +11,7 @@
 #include "game/StaticObject3D.h"
 #include "menus/BuyShop.h"
 #include "menus/MapWarning.h"
+#include "menus/TrophyMenu.h"
 #include "menus/TrophyNew.h"
 #include "scene/DarkFade.h"
 #include "scene/UpgradeInfo.h"
@@ -105,6 +106,34 @@ TEST_F(TrophyWindowsTest, TheNewTrophyIsEarnedShownAloneFadesInAndOkGoesBack) {
   EXPECT_EQ(gRequestedState, kStateMap);
   window.reset();
   EXPECT_EQ(TrophyService(), nullptr);
+}
+
+TEST_F(TrophyWindowsTest, TheCabinetGrantsTheLastTrophyOnceAllOthersAreEarnedAndLightsTheOneUnderTheMouse) {
+  auto window = Open<CTrophyNew>("Trophy.xml");
+  auto cabinet = Open<CTrophyMenu>("Trophy.xml");
+  for (int i = 0; i < kTrophyAllTrophies; ++i) gCurrentPlayer.mTrophyGot[i] = i != kTrophyStyle;
+  ASSERT_EQ(cabinet->Show(), 1);
+  Settle(*cabinet, 5);
+  EXPECT_EQ(gRequestedState, kUnchanged) << "one still missing";
+  gCurrentPlayer.mTrophyGot[kTrophyStyle] = 1;
+  Step(*cabinet);
+  EXPECT_EQ(gRequestedState, kStateTrophyNew);
+  EXPECT_EQ(window->nTrophy, kTrophyAllTrophies);
+  ASSERT_EQ(window->Show(), 1);
+  gRequestedState = kUnchanged;
+  Settle(*cabinet, 5);
+  EXPECT_EQ(gRequestedState, kUnchanged) << "granted once";
+
+  // 0.3 s to light up fully under the mouse, 0.6 s to fade once it has gone.
+  const Vec3 coffee = cabinet->GetModel(CTrophyMenu::MODEL_FIRST_TROPHY + kTrophyCoffee)->GetPosition();
+  for (int i = 0; i < 15; ++i) Step(*cabinet, coffee);
+  EXPECT_NEAR(cabinet->mHighlight[kTrophyCoffee], 1.0f, 1e-4f);
+  EXPECT_TRUE(cabinet->GetModel(CTrophyMenu::MODEL_FIRST_GLOW + kTrophyCoffee)->bVisible);
+  EXPECT_FLOAT_EQ(cabinet->mHighlight[kTrophyStyle], 0.0f);
+  Settle(*cabinet, 15);
+  EXPECT_NEAR(cabinet->mHighlight[kTrophyCoffee], 0.5f, 1e-3f);
+  Settle(*cabinet, 16);
+  EXPECT_FALSE(cabinet->GetModel(CTrophyMenu::MODEL_FIRST_GLOW + kTrophyCoffee)->bVisible);
 }
 
 TEST_F(TrophyWindowsTest, TheWarningNamesTheUpgradeIgnoresEarlyClicksAndOkGoesToTheWorkshopClosed) {
