@@ -354,9 +354,10 @@ for name, x, w, h, color in PANEL_BUTTONS:
                                      ("quad", w - 0.4, h * 0.35, 0, h * 0.25, shade(color, (k or 0.9) * 1.15))],
               at=(x, 0, -12.9))
     pick(PANEL_PICK, name + "_T", w, h, (x, -12.9))
+# The arrows stand over their buttons and point down at them (the arrow shape points up: turned round).
 for name, shape in (("Up_left_strelka_01", "arrow"), ("Up_right_strelka_01", "arrow")):
-    out.append(f"model Models/Interface/up_strelka.KYRM {name} shape=quad size=1.6,2.0 off=0,0,2.4 "
-               f"strip=8 tex=Map_strelka.png")
+    out.append(f"model Models/Interface/up_strelka.KYRM {name} shape=quad size=1.6,2.0 off=0,0,-2.4 "
+               f"rot=0,180,0 strip=8 tex=Map_strelka.png")
 out.append("texture Textures/Interface/Map_strelka.png px=48,64 frames=8 shape=arrow fill=sway color=#ff7a1a label=\"\"")
 ring = lambda cx, cz: [(cx + 2.6 * math.cos(a), 46.0, cz + 0.8 * math.sin(a)) for a in
                        [i * math.pi / 6 for i in range(12)]]
