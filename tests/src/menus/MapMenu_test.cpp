@@ -216,6 +216,11 @@ TEST_F(MapMenuTest, BackFromTheOfferTheFireworksFireTenBursts) {
   EXPECT_EQ(gMapMenu->mFireworksBursts, 1) << "the first burst on the first update";
   ASSERT_TRUE(Game.RunUntil([] { return !gMapMenu->bFireworks; }, 400));
   EXPECT_EQ(gMapMenu->mFireworksBursts, 10);
+  // Leaving the map puts its effects away.
+  Game.PressKey(kyrcore::DIK_ESCAPE);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMainMenu; }, 10));
+  for (int effect : {PE_COIN_SPARKLES, PE_LEVEL_PANEL_SPARKLES, PE_SALUTE_BURST_FIRST, PE_SALUTE_BURST_LAST})
+    EXPECT_FALSE(gParticleManager[effect].bActive) << effect;
 }
 
 TEST_F(MapMenuTest, TheSalonOfferComesBeforeATrophyAndEachOnlyOnce) {
@@ -348,6 +353,21 @@ TEST_F(MapMenuTest, TheSceneryKeepsMoving) {
   const kyrmath::Vec3 o = leaf - trunk;
   EXPECT_NEAR(map.mPalmLeaves[0].GetPosition().x, trunk.x + std::cos(a) * o.x + std::sin(a) * o.z, 1e-4);
   EXPECT_NEAR(map.mPalmLeaves[0].GetPosition().z, trunk.z + std::cos(a) * o.z - std::sin(a) * o.x, 1e-4);
+}
+
+TEST_F(MapMenuTest, TheDevelopersKeyOpensTheSecondSalonWithMoneyAndHearts) {
+  ASSERT_TRUE(EnterMap());
+  ASSERT_TRUE(Game.Frames(16));
+  Game.PressKey(kyrcore::DIK_F7);
+  EXPECT_EQ(gCurrentPlayer.mMaxLevel, 1) << "only in developer mode";
+  gDeveloperMode = 1;
+  Game.PressKey(kyrcore::DIK_F7);
+  gDeveloperMode = 0;
+  EXPECT_EQ(gCurrentPlayer.mMaxLevel, 17);
+  EXPECT_EQ(gCurrentPlayer.mCurLevel, 17);
+  EXPECT_EQ(gCurrentPlayer.mMoney, 1000);
+  EXPECT_EQ(gCurrentPlayer.mHearts, 100);
+  EXPECT_EQ(gRoomTier, 1);
 }
 
 }  // namespace
