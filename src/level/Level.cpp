@@ -14,8 +14,10 @@
 #include "core/Log.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
+#include "interface/MinigameHintManager.h"
 #include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
+#include "scene/SalonModels.h"
 #include "scene/Shop.h"
 
 #include <algorithm>
@@ -119,6 +121,7 @@ bool CLevel::Init() {
   }
   if (!InitStaff()) return false;
   InitRugs();
+  InitMinigameHints();
   Reset();
   ClearDynamic();
   mSeller.Reset();
@@ -163,16 +166,7 @@ void CLevel::InitTalismanShelf(int alphaSetting) {
 }
 
 bool CLevel::InitTV() {
-  SInitInfoClick info;
-  info.dRect = kyrmath::Rect2(-2.0f, -1.0f, 2.0f, 3.0f);
-  info.roSelection = SInitInfoSelection::AFTER;
-  info.modelModel = "tv";
-  info.fnameModel = "tv.KYRM";
-  info.modelSelection = "tv_S";
-  info.fnameSelection = "tv.KYRM";
-  info.modelClick = "t_tv";
-  info.fnameClick = "t_tv.KYRT";
-  info.ItemType = 8;
+  const SInitInfoClick info = TVInfo();
   if (!objTV.Init(&info)) {
     kyrcore::Report(kSource, __LINE__, "Init TVset");
     return false;
@@ -259,7 +253,11 @@ void CLevel::ClearDynamic() {
   ClearCombos();
 }
 
-bool CLevel::ReInit() { return true; }
+bool CLevel::ReInit() {
+  // Only the box's layout follows the new display; a failure there loses no hint.
+  if (gMinigameHintManager) gMinigameHintManager->ReInit();
+  return true;
+}
 
 void CLevel::ReleaseTalismanShelf() {
   for (CSimpleObject* o :
@@ -288,6 +286,8 @@ bool CLevel::ReleaseObjects() {
     delete type;
     type = nullptr;
   }
+  delete gMinigameHintManager;
+  gMinigameHintManager = nullptr;
   return true;
 }
 
@@ -360,6 +360,7 @@ bool CLevel::Load(const char* path) {
   gCurrentShop = gShops[gRoomTier];
   Reset();
   ClearDynamic();
+  if (gMinigameHintManager) gMinigameHintManager->Close();
   gCurrentPlayer.SelectRoomUpgrades();
   SetUpSalon();
 
@@ -401,6 +402,7 @@ bool CLevel::Load(const char* path) {
   } else {
     mSeller.SetPosition(0.0f, 0.0f);
   }
+  PrepareRoom();
   RegisterObjects();
   return true;
 }
@@ -550,8 +552,8 @@ int CLevel::Update(float dt) {
   mSeller.Update(dt);
   for (int i = 0; i < nWorkerCount && i < 3; ++i)
     if (pWorkers[i]) pWorkers[i]->Update(dt, nullptr);
+  // The vet station runs its doctor itself; Lena is the level's to run.
   if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
-  if (nStationCount[CStation::kVet] > 0) mDoctor.Update(dt);
   if (nMinigame < 0) CheckTrophies();
   return 0;
 }

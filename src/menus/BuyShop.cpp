@@ -1,14 +1,14 @@
 #include "menus/BuyShop.h"
 
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/LoadProgress.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
+#include "scene/LoadProgress.h"
 
 CBuyShop* gBuyShop2 = nullptr;
 CBuyShop* gBuyShop3 = nullptr;

@@ -1,7 +1,6 @@
 #include "menus/EscMenu.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
@@ -12,6 +11,7 @@
 #include "interface/MiniWindow.h"
 #include "level/Level.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 
 CEscMenu* gEscMenu = nullptr;
 int gEscMenuButton = -1;

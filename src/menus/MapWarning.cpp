@@ -1,6 +1,5 @@
 #include "menus/MapWarning.h"
 
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayerInfo.h"
@@ -10,6 +9,7 @@
 #include "core/Status.h"
 #include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
 

@@ -9,6 +9,7 @@
 #include "core/Status.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
+#include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
 
 CWorkshopMenu* gWorkshopMenu = nullptr;
@@ -91,5 +92,7 @@ int CWorkshopMenu::Show() {
   SetLabelText(LABEL_MONEY, FormatText("%d$", gCurrentPlayer.mMoney));
   // The goods shop opens from the third level on.
   if (CButtonModel* tovar = GetButtonModel(BUTTON_TOVAR)) tovar->bVisible = gCurrentPlayer.mMaxLevel >= 3 ? 1 : 0;
+  // The room behind the panel shows what was just bought with its chosen design.
+  if (gCurrentShop) gCurrentShop->LoadDesignTextures();
   return 1;
 }

@@ -1,7 +1,6 @@
 #include "minigames/ResultMinigame.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Music.h"
@@ -12,6 +11,7 @@
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 #include "sound/Sound.h"
 
 #include <algorithm>

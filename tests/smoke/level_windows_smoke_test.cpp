@@ -5,7 +5,6 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
@@ -17,6 +16,7 @@
 #include "menus/StatisticsMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/DarkFade.h"
 #include "support/GameFixture.h"
 #include "support/SmokeKit.h"
 

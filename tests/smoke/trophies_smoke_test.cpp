@@ -5,7 +5,6 @@
 #include "menus/TrophyNew.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Trophies.h"
@@ -26,6 +25,7 @@
 #include "menus/TrophyMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/DarkFade.h"
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"

@@ -3,18 +3,18 @@
 #include "base/AppPaths.h"
 #include "base/BasePlayers.h"
 #include "core/Core.h"
-#include "base/DarkFade.h"
 #include "core/FileSystem.h"
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "core/InputSystem.h"
 #include "base/PlayerInfo.h"
-#include "base/ScreenFade.h"
 #include "app/WindowTable.h"
 #include "game/Camera.h"
 #include "interface/HintManager.h"
 #include "render/RenderSystem.h"
+#include "scene/DarkFade.h"
+#include "scene/ScreenFade.h"
 
 #include <algorithm>
 #include <atomic>

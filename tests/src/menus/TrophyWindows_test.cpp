@@ -1,7 +1,6 @@
 // The new-trophy window, the map warning and the salon offers on their shipped layouts, driven by
 // clicks and keys through the engine's input.
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Trophies.h"
@@ -9,13 +8,14 @@
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"
-#include "render/Mesh.h"
 #include "game/StaticObject3D.h"
 #include "menus/BuyShop.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyMenu.h"
 #include "menus/TrophyNew.h"
 #include "menus/WorkshopMenu.h"
+#include "render/Mesh.h"
+#include "scene/DarkFade.h"
 #include "scene/UpgradeInfo.h"
 #include "src/interface/InterfaceTestKit.h"
 

@@ -1,7 +1,6 @@
 // The menu, shop and minigame windows on their shipped layouts: each loads without an error, shows,
 // draws, and leaves by Escape the way the game expects; then a few windows in more depth.
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "app/GameApp.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
@@ -37,6 +36,7 @@
 #include "minigames/MinigameShow02.h"
 #include "minigames/MinigameShow03.h"
 #include "minigames/ResultMinigame.h"
+#include "scene/DarkFade.h"
 #include "scene/TalentTable.h"
 #include "src/interface/InterfaceTestKit.h"
 

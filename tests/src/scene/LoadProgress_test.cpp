@@ -1,7 +1,9 @@
-#include "base/LoadProgress.h"
+#include "scene/LoadProgress.h"
 
-#include "support/HeadlessShell.h"
+#include "base/Music.h"
+#include "base/Services.h"
 #include "core/Log.h"
+#include "support/HeadlessShell.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,6 +26,16 @@ protected:
 TEST_F(LoadProgressTest, LoadsEveryPictureOfTheScreen) {
   ASSERT_TRUE(mProgress.Init(&mShell.core));
   for (int i = 0; i < CLoadProgress::kPictureCount; ++i) EXPECT_TRUE(mProgress.HasPicture(i)) << i;
+}
+
+TEST_F(LoadProgressTest, TheSoundLoadersBelowStepItWhileItExists) {
+  ASSERT_TRUE(mProgress.Init(&mShell.core));
+  ASSERT_EQ(LoadingService(), &mProgress);
+  LoadMusic();
+  EXPECT_EQ(mProgress.GetStep(), kMusicCount) << "one step per track, loaded or not";
+  ReleaseMusic();
+  { CLoadProgress gone; }
+  EXPECT_EQ(LoadingService(), nullptr);
 }
 
 TEST_F(LoadProgressTest, TheBarFollowsTheTableOfExpectedTimes) {

@@ -1,4 +1,4 @@
-#include "base/ScreenFade.h"
+#include "scene/ScreenFade.h"
 
 CScreenFade gScreenFade;
 

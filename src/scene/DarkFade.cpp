@@ -1,4 +1,4 @@
-#include "base/DarkFade.h"
+#include "scene/DarkFade.h"
 
 CDarkFade gDarkFade;
 

@@ -1,7 +1,7 @@
-#include "base/LoadProgress.h"
+#include "scene/LoadProgress.h"
 
-#include "core/Core.h"
 #include "base/GameGlobals.h"
+#include "core/Core.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
@@ -38,9 +38,12 @@ void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text)
 
 }  // namespace
 
-CLoadProgress::CLoadProgress() = default;
+CLoadProgress::CLoadProgress() { SetLoadingService(this); }
 
-CLoadProgress::~CLoadProgress() { Release(); }
+CLoadProgress::~CLoadProgress() {
+  if (LoadingService() == this) SetLoadingService(nullptr);
+  Release();
+}
 
 bool CLoadProgress::Init(kyrcore::CCore* core) {
   Release();

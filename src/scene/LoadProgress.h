@@ -4,7 +4,8 @@
 // cover over the bar shrinks along its x axis from full width to nothing, revealing the bar beneath.
 // Redraws happen at most every 0.1 s of real time, counted from the end of the last one (and always on
 // the table's last step), so that drawing and a swap that waits for the display add little to the
-// start-up.
+// start-up. While it exists it is the loading service through which the sound loaders step it.
+#include "base/Services.h"
 #include "core/Timer.h"
 #include "scene/SimpleObject.h"
 
@@ -13,7 +14,7 @@ class CCore;
 class CRenderSystem;
 }  // namespace kyrcore
 
-class CLoadProgress {
+class CLoadProgress : public ILoadingService {
 public:
   static constexpr int kTableSize = 700;
   static constexpr int kFilledSteps = 663;
@@ -21,13 +22,13 @@ public:
   static constexpr double kRedrawInterval = 0.1;
 
   CLoadProgress();
-  ~CLoadProgress();
+  ~CLoadProgress() override;
   CLoadProgress(const CLoadProgress&) = delete;
   CLoadProgress& operator=(const CLoadProgress&) = delete;
 
   bool Init(kyrcore::CCore* core);
   // The two values are not used (callers pass 0 and 0). Returns true.
-  bool Step(int, int);
+  bool Step(int, int) override;
   bool Release();
 
   float GetPercent() const { return mPercent; }
