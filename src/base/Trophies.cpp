@@ -2,6 +2,8 @@
 
 #include "base/BasePlayers.h"
 
+#include <algorithm>
+
 const int gTrophyThresholds[kTrophyCount] = {10, 50, 25, 25, 20, 15, 250, 1000, 1000, 19, 1500, 45000, 20, 7, 1000};
 
 namespace {
@@ -51,6 +53,12 @@ bool CheckTrophies() {
 }
 
 bool GrantTrophy(int trophy) { return IsTrophy(trophy) && !gCurrentPlayer.mTrophyGot[trophy] && Announce(trophy); }
+
+bool CheckTalentTrophy() {
+  const uint8_t* owned = gCurrentPlayer.mTalentOwned;
+  const bool allOwned = std::all_of(owned, owned + SPlayerInfo::kTalentCount, [](uint8_t got) { return got != 0; });
+  return allOwned && GrantTrophy(kTrophyAllTalents);
+}
 
 bool CheckMapTrophies() {
   const SPlayerInfo& player = gCurrentPlayer;

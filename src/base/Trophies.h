@@ -62,3 +62,5 @@ bool CheckTrophies();
 bool GrantTrophy(int trophy);
 // The map's check: the all-levels trophy once level 48 is won, else the grant check.
 bool CheckMapTrophies();
+// The heroine's house's check: the all-talents trophy once every talent is owned.
+bool CheckTalentTrophy();

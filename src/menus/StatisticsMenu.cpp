@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
@@ -20,9 +21,6 @@ namespace {
 constexpr const char* kSource = "Source\\Interface\\StatisticsMenu";
 constexpr int kMedalGold = 2;
 constexpr int kMedalSilver = 1;
-// The player's earnings trophies.
-constexpr int kTrophyHearts = 10;
-constexpr int kTrophyMoney = 11;
 constexpr float kBigMedalScale = 2.0f;
 
 MString FormatTime(float seconds) {
@@ -140,8 +138,8 @@ void CStatisticsMenu::PrepareReveal() {
     const int hearts = gold ? level.BonusGold_Heart : level.BonusSilver_Heart;
     mTarget[LABEL_PRIZE_MONEY] = static_cast<float>(money);
     mTarget[LABEL_PRIZE_HEART] = static_cast<float>(hearts);
-    player.mTrophyCount[kTrophyMoney] = AddSaturated(player.mTrophyCount[kTrophyMoney], money, "mTrophyCount");
-    player.mTrophyCount[kTrophyHearts] = AddSaturated(player.mTrophyCount[kTrophyHearts], hearts, "mTrophyCount");
+    AddTrophyProgress(kTrophyMoney, money);
+    AddTrophyProgress(kTrophyHearts, hearts);
   }
   // The player's totals start from what they were before this level paid.
   mValue[LABEL_TOTAL_MONEY] = static_cast<float>(player.mMoney) - static_cast<float>(level.nRewardMoney);

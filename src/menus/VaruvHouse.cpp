@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/Trophies.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
@@ -142,6 +143,7 @@ long CVaruvHouse::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (bRefreshTalents) {
     RefreshTalents();
     bRefreshTalents = 0;
+    if (CheckTalentTrophy()) return S_OK;
   }
   if (mPanel && FAILED(mPanel->Update(dt, cursor))) {
     kyrcore::Report(kSource, __LINE__, "Panel Update failed");

@@ -81,6 +81,21 @@ TEST_F(GameTrophies, ReachingLevel17OffersTheSecondSalonOnce) {
   EXPECT_TRUE(Stays(kStateMap));
 }
 
+TEST_F(GameTrophies, ACounterAtItsThresholdOpensTheNewTrophyOverTheMapOnceAndOkReturns) {
+  gCurrentPlayer.mMaxLevel = 5;
+  for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
+  ASSERT_TRUE(GoTo(kStateMap));
+  EXPECT_TRUE(Stays(kStateMap, 10));
+  AddTrophyProgress(kTrophySuperCombo, gTrophyThresholds[kTrophySuperCombo]);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateTrophyNew; }, 5));
+  EXPECT_EQ(gPreviousState, kStateMap);
+  EXPECT_EQ(gTrophyNew->nTrophy, kTrophySuperCombo);
+  ClickButton(gTrophyNew, CTrophyNew::BUTTON_OK);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 100)) << gCurrentState;
+  EXPECT_TRUE(Stays(kStateMap));
+  EXPECT_EQ(gCurrentPlayer.mTrophyGot[kTrophySuperCombo], 1);
+}
+
 TEST_F(GameTrophies, ACounterReachingItsThresholdInPlayOpensTheNewTrophyOverTheLevelOnce) {
   gCurrentPlayer.mMaxLevel = 2;
   gCurrentPlayer.mCurLevel = 2;

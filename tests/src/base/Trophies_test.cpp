@@ -90,6 +90,15 @@ TEST_F(TrophiesTest, RuleTrophiesComeOnlyFromTheirRulesAndOnlyOnce) {
   EXPECT_EQ(window.announced, std::vector<int>{kTrophyAllUpgrades});
 }
 
+TEST_F(TrophiesTest, AllTalentsNeedsEveryOneOfThem) {
+  for (int i = 0; i < SPlayerInfo::kTalentCount - 1; ++i) gCurrentPlayer.mTalentOwned[i] = 1;
+  EXPECT_FALSE(CheckTalentTrophy());
+  gCurrentPlayer.mTalentOwned[SPlayerInfo::kTalentCount - 1] = 1;
+  EXPECT_TRUE(CheckTalentTrophy());
+  EXPECT_FALSE(CheckTalentTrophy());
+  EXPECT_EQ(window.announced, std::vector<int>{kTrophyAllTalents});
+}
+
 TEST_F(TrophiesTest, TheMapAnnouncesAllLevelsBeforeACountedTrophy) {
   Reach(kTrophyFinder);
   WinLevel48();

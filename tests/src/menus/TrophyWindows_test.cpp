@@ -7,12 +7,14 @@
 #include "core/Rand.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
-#include "render/Mesh.h"
+#include "core/Xml.h"
 #include "game/StaticObject3D.h"
 #include "menus/BuyShop.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyMenu.h"
 #include "menus/TrophyNew.h"
+#include "menus/WorkshopMenu.h"
+#include "render/Mesh.h"
 #include "scene/DarkFade.h"
 #include "scene/UpgradeInfo.h"
 #include "src/interface/InterfaceTestKit.h"
@@ -21,6 +23,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+
+#include <tinyxml.h>
 
 using kyrmath::Vec3;
 
@@ -39,6 +43,7 @@ protected:
     gRequestedState = gCurrentState = gPreviousState = kUnchanged;
   }
   void TearDown() override {
+    gUpgradeInfo.Clear();
     gDarkFade.Hide();
     gCurrentPlayer = SPlayerInfo();
     gRequestedState = gCurrentState = gPreviousState = kStateMainMenu;
@@ -134,6 +139,40 @@ TEST_F(TrophyWindowsTest, TheCabinetGrantsTheLastTrophyOnceAllOthersAreEarnedAnd
   EXPECT_NEAR(cabinet->mHighlight[kTrophyCoffee], 0.5f, 1e-3f);
   Settle(*cabinet, 16);
   EXPECT_FALSE(cabinet->GetModel(CTrophyMenu::MODEL_FIRST_GLOW + kTrophyCoffee)->bVisible);
+}
+
+TEST_F(TrophyWindowsTest, TheWorkshopGrantsAllUpgradesOnceEverySalonIsCompleteAtLevel48) {
+  TiXmlDocument catalogue;
+  ASSERT_TRUE(kyrcore::LoadXmlFile(catalogue, "Data\\Interface\\Upgrade.xml"));
+  ASSERT_TRUE(gUpgradeInfo.Load(catalogue.FirstChildElement()));
+  auto window = Open<CTrophyNew>("Trophy.xml");
+  auto workshop = Open<CWorkshopMenu>("WorkshopMenu.xml");
+  SPlayerInfo& player = gCurrentPlayer;
+  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier)
+    for (int id = 0; id < UPGRADE_COUNT; ++id) player.mUpgradeOwned[tier][id] = 1;
+  // The third salon lacks one upgrade that it offers by level 48.
+  int missing = -1;
+  for (int id = 0; id < UPGRADE_COUNT && missing < 0; ++id)
+    if (gUpgradeInfo.IsShownAtLevel(id, 48) && !gUpgradeInfo.IsShownAtLevel(id, 32)) missing = id;
+  ASSERT_GE(missing, 0);
+  player.mUpgradeOwned[2][missing] = 0;
+  player.mMaxLevel = SPlayerInfo::kLevelCount;
+  ASSERT_EQ(workshop->Show(), 1);
+  Settle(*workshop, 40);
+  EXPECT_EQ(gRequestedState, kUnchanged);
+
+  player.mUpgradeOwned[2][missing] = 1;
+  Step(*workshop);
+  EXPECT_EQ(gRequestedState, kStateTrophyNew);
+  EXPECT_EQ(window->nTrophy, kTrophyAllUpgrades);
+  ASSERT_EQ(window->Show(), 1);
+  gRequestedState = kUnchanged;
+  Settle(*workshop, 5);
+  EXPECT_EQ(gRequestedState, kUnchanged) << "granted once";
+  // Before level 48 is open the salons may be complete without it.
+  EXPECT_TRUE(CWorkshopMenu::AllUpgradesBought(player));
+  player.mMaxLevel = SPlayerInfo::kLevelCount - 1;
+  EXPECT_FALSE(CWorkshopMenu::AllUpgradesBought(player));
 }
 
 TEST_F(TrophyWindowsTest, TheWarningNamesTheUpgradeIgnoresEarlyClicksAndOkGoesToTheWorkshopClosed) {
