@@ -19,6 +19,7 @@
 #include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
+#include "scene/TalentTable.h"
 #include "scene/UpgradeInfo.h"
 #include "sound/Sound.h"
 
@@ -80,6 +81,14 @@ void OnMapMinigame7(CButtonModel*, float, float) { MinigameClick(7); }
 const ButtonModelCallback gMapMinigameCallbacks[CMapMenu::kMinigameCount] = {
     OnMapMinigame1, OnMapMinigame2, OnMapMinigame3, OnMapMinigame4,
     OnMapMinigame5, OnMapMinigame6, OnMapMinigame7};
+
+// A talent the player may buy now and has the hearts for (the combo talents come first in the table).
+bool TalentAffordable(const SPlayerInfo& player) {
+  for (int talent = 0; talent < kTalentCount; ++talent)
+    if (TalentState(player, gUpgradeInfo, talent) == TALENT_AVAILABLE && TalentPrice(talent) <= player.mHearts)
+      return true;
+  return false;
+}
 
 bool HintShown(int id) { return gHintManager && gHintManager->IsHint(id); }
 
@@ -338,7 +347,7 @@ int CMapMenu::Show() {
   ShowProgress();
   PlaceMarkerOnLevel();
   AskMapHints();
-  bTalentAffordable = 0;
+  bTalentAffordable = player.mMaxLevel >= 4 && TalentAffordable(player) ? 1 : 0;
   RefreshRoom();
   for (SAnimState& state : mMedalState) mMedalScenario[0].Start(&state, 0);
   ShowLevelDots();

@@ -58,8 +58,8 @@ TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
   gCurrentPlayer.bShowTips = 0;
   for (int t : {0, 1, 3}) gCurrentPlayer.mTalentOwned[t] = 1;
   gCurrentPlayer.mComboChoice = 3;
-  // No minigame waits on the map afterwards.
-  for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
+  // The dog's game opened at level 6 has been played, or the map would start it first.
+  gCurrentPlayer.mMinigamePlayed[0] = 1;
   gRequestedState = kStateLoadLevel;
   ASSERT_TRUE(
       Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));

@@ -1,7 +1,8 @@
 // Visual smoke test of the world map: the real GL device under Xvfb draws the map for a new player and
 // for a player with twenty levels done (medals, the second salon, the first minigame icons), once the
-// marker has settled and the progress bar has run. Both pictures are checked for their main parts and
-// saved in the build folder (map-new.png, map-20.png) for a person to look at.
+// marker has settled and the progress bar has run, and then with the next level's upgrade missing. The
+// pictures are checked for their main parts and saved in the build folder (map-new.png, map-20.png,
+// map-need.png) for a person to look at, with the coin of a finished level in flight (map-coin.png).
 #include "menus/MapMenu.h"
 
 #include "base/BasePlayers.h"
@@ -145,6 +146,31 @@ TEST_F(MapSmoke, DrawsTheMapOfANewPlayerAndOfTwentyLevelsDone) {
                       30),
             100);
   EXPECT_GT(CountNear(twenty, kyrmath::Vec3(8.0f, 0.0f, 13.71f), 0xf6, 0xb8, 0x20, 4), 20);
+
+  // Back from level 20's results: its coin is on its way to the jar, trailing sparks.
+  gCurrentPlayer.mLevelResults[19].mCoinFlightShown = 0;
+  gCurrentState = kStateStatistics;
+  ASSERT_EQ(gMapMenu->Show(), 1);
+  ASSERT_TRUE(gMapMenu->bCoinFlying);
+  for (int i = 0; i < 24; ++i) {
+    gMapMenu->Update(kFrame, nullptr);
+    gParticleManager.UpdateAll(kFrame);
+  }
+  ASSERT_TRUE(gMapMenu->bCoinFlying);
+  const SPicture coin = Draw();
+  ASSERT_TRUE(coin.Save(kyrcore::GetStartDir() + "/map-coin.png"));
+  EXPECT_GT(CountNear(coin, gMapMenu->mCoinPos, 0xf2, 0xc2, 0x30, 12), 40) << "the coin";
+
+  // Level 19 picked without its upgrade: the sign slides up over the panel and names it.
+  const int need = gUpgradeInfo.GetUpgradeNeed(19);
+  ASSERT_GE(need, 0);
+  gCurrentPlayer.mCurLevel = 19;
+  gCurrentPlayer.mUpgradeOwned[1][need] = 0;
+  Enter();
+  ASSERT_TRUE(gMapMenu->mPanel->bNeedUpgrade);
+  const SPicture needing = Draw();
+  ASSERT_TRUE(needing.Save(kyrcore::GetStartDir() + "/map-need.png"));
+  EXPECT_GT(CountNear(needing, kyrmath::Vec3(-4.0f, 0.0f, -8.5f), 0xff, 0xf8, 0xe8, 30), 300) << "the sign";
 }
 
 }  // namespace

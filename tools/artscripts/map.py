@@ -146,8 +146,9 @@ def SHADOW(w, h, x, z):
 def shade(color, k):
     r, g, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
     if k is None:
+        # Closed: a muted, greyed version of the colour.
         grey = int(0.3 * r + 0.59 * g + 0.11 * b)
-        r = g = b = int(grey * 0.75 + 40)
+        r, g, b = (int(0.45 * c + 0.55 * (grey * 0.8 + 30)) for c in (r, g, b))
     else:
         r, g, b = (max(0, min(255, int(c * k))) for c in (r, g, b))
     return f"#{r:02x}{g:02x}{b:02x}"
@@ -232,14 +233,16 @@ for i, ((x, z), shape, color, label) in enumerate(ICONS, start=1):
 comment("Scenery: trees, grass tufts, clouds with their shadows, two palms with six leaves each, the yacht\n"
         "with its flag, reflection and four wake waves, two ripple layers on the sea and eighteen beach\n"
         "waves. The masks over the trees and clouds lie outside the screen: nothing here needs one.")
-TREES = [(-18.0, -6.6), (-7.8, -9.8), (-0.6, -10.4), (-9.0, 7.8), (-4.6, 11.0), (10.2, 3.6), (18.2, 1.6),
+TREES = [(-18.0, -6.6), (-7.8, -9.8), (-0.6, -10.4), (-9.0, 7.8), (-4.6, 11.0), (10.2, 3.6), (1.0, -3.6),
          (4.6, -10.8)]
 for i, (x, z) in enumerate(TREES, start=1):
     crown = ["#4fa84a", "#5cb85a", "#3f9a50"][i % 3]
     model(MAP, f"M_derevo_{i:02d}", [SHADOW(3.0, 1.2, 0.4, -1.4),
                                       ("quad", 0.45, 1.4, 0, -0.9, "#8a5a32"),
-                                      ("puff", 2.6, 2.4, 0, 0.3, crown, 'label="" tex=Map_tree_crown.png'),
-                                      ("dot", 0.9, 0.9, -0.5, 0.7, "#8ad86a")], at=(x, 0, z))
+                                      ("dot", 2.7, 2.5, 0, 0.3, "#2f7a3a"),
+                                      ("dot", 2.4, 2.2, 0, 0.38, crown),
+                                      ("dot", 1.3, 1.1, -0.45, 0.75, shade(crown, 1.25)),
+                                      ("dot", 0.5, 0.4, -0.7, 1.0, "#c8f0a0")], at=(x, 0, z))
 model(MAP, "obrez_dereva", [("quad", 1, 1, 0, 0, "#00000000")], at=(40, 0, 40))
 model(MAP, "obrez_oblaka", [("quad", 1, 1, 0, 0, "#00000000")], at=(40, 0, 40))
 grass = []
@@ -258,7 +261,9 @@ for k, (z, y, w, h) in enumerate(CLOUDS, start=1):
     model(MAP, f"M_tuchka_{k}-1", [("puff", w * 0.9, h * 0.7, 0, 0, "#1a3a6038", 'label="" tex=Map_cloud_shadow.png')],
           at=(0, y - 0.6, z - 3.2))
 
-PALMS = [(-18.2, 10.0), (18.4, 6.6)]
+PALMS = [(-18.4, 6.6), (18.8, 2.0)]
+# The leaves fan out from the top of the trunk: long ones to the sides, short ones up.
+LEAF_SIZES = [(2.4, 0.7), (1.8, 0.9), (0.9, 1.7), (1.8, 0.9), (2.4, 0.7), (1.0, 1.0)]
 for p, (x, z) in enumerate(PALMS, start=1):
     model(MAP, f"M_palma_stvol_{p:02d}", [SHADOW(2.8, 1.0, 0.6, -1.8),
                                           ("quad", 0.5, 3.0, 0, -0.4, "#9a6a3a"),
@@ -268,7 +273,7 @@ for p, (x, z) in enumerate(PALMS, start=1):
         a = math.pi * (0.15 + j / 5.0 * 0.7) if j < 5 else math.pi * 1.5
         ox, oz = 1.1 * math.cos(a), 1.1 * math.sin(a) + 1.2
         model(MAP, f"M_Palm_{p:02d}_list_{j + 1:02d}",
-              [("disc", 2.4 if j < 5 else 1.4, 0.8, 0, 0, "#2f9a3a" if j % 2 else "#45b44a")],
+              [("disc", LEAF_SIZES[j][0], LEAF_SIZES[j][1], 0, 0, "#2f8a3a" if j % 2 else "#48b84c")],
               at=(x + ox, 0.2 + 0.01 * j, z + oz))
 
 YACHT = (-13.6, 11.4)
@@ -298,8 +303,8 @@ for k in range(18):
     sea = (20.6 * c, 0, -0.6 + 14.6 * s)
     sand = (19.3 * c, 0, -0.6 + 13.4 * s)
     shore += [sea, sand]
-    w = 0.6 + 1.4 * abs(s)
-    h = 0.6 + 1.4 * abs(c)
+    w = 0.3 + 1.0 * abs(s)
+    h = 0.3 + 1.0 * abs(c)
     model(MAP, f"map_wave_{k + 1:02d}", [("disc", w, h, 0, 0, "#ffffffd0")], at=sea)
 points(PATH, "wave_bereg", shore)
 wake = []

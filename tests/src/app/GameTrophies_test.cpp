@@ -84,10 +84,11 @@ TEST_F(GameTrophies, ReachingLevel17OffersTheSecondSalonOnce) {
 TEST_F(GameTrophies, ACounterReachingItsThresholdInPlayOpensTheNewTrophyOverTheLevelOnce) {
   gCurrentPlayer.mMaxLevel = 2;
   gCurrentPlayer.mCurLevel = 2;
+  // The level start's buttons wait while a tutorial hint is read.
+  gCurrentPlayer.bShowTips = 0;
   gRequestedState = kStateLoadLevel;
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200)) << gCurrentState;
   ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 400));
-  ASSERT_TRUE(Game.CloseHints());
   ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200)) << gCurrentState;
   EXPECT_TRUE(Stays(kStateLevelPlay, 10));

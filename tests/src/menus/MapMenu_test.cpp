@@ -7,6 +7,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
+#include "interface/HintManager.h"
 #include "menus/MainMenu.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyNew.h"
@@ -296,6 +297,32 @@ TEST_F(MapMenuTest, TheBarRunsUpInASecondAndRefillsFromEmptyInTwo) {
     EXPECT_EQ(panel.GetModel(CNeedToBuyWindow::MODEL_ICON_3)->bVisible, value >= 36) << value;
     EXPECT_EQ(panel.GetModel(CNeedToBuyWindow::MODEL_ICON_4)->bVisible, value >= 54) << value;
   }
+}
+
+TEST_F(MapMenuTest, SparklesRiseOverTheHouseWhenTheFirstTalentIsAffordable) {
+  struct SCase {
+    int maxLevel, hearts;
+    bool sparkles;
+  };
+  // The first talent costs 30 hearts; the house opens at level 4.
+  for (const SCase& c : {SCase{4, 30, true}, SCase{4, 29, false}, SCase{3, 500, false}}) {
+    FinishLevels(c.maxLevel - 1);
+    gCurrentPlayer.mHearts = c.hearts;
+    ASSERT_TRUE(EnterMap());
+    EXPECT_EQ(gMapMenu->bTalentAffordable != 0, c.sparkles) << c.maxLevel << " " << c.hearts;
+    EXPECT_EQ(Panel().bTalentAffordable, gMapMenu->bTalentAffordable);
+  }
+}
+
+TEST_F(MapMenuTest, TheFirstTutorialHintHoldsTheDotsUntilItIsRead) {
+  FinishLevels(1);
+  gCurrentPlayer.bShowTips = 1;
+  gCurrentPlayer.bHintShown[1] = 0;
+  ASSERT_TRUE(EnterMap());
+  ASSERT_TRUE(Game.Frames(16));
+  ASSERT_TRUE(gHintManager->IsHint(1)) << "levelfinished_1";
+  ClickLevel(1);
+  EXPECT_EQ(gCurrentPlayer.mCurLevel, 2);
 }
 
 }  // namespace
