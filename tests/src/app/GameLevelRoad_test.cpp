@@ -135,8 +135,11 @@ TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {
   EXPECT_EQ(gStatisticsMenu->GetLabel(CStatisticsMenu::LABEL_TOTAL_MONEY)->GetText(),
             std::to_string(gCurrentPlayer.mMoney));
   EXPECT_TRUE(gStatisticsMenu->GetModel(CStatisticsMenu::MODEL_GOLD_MEDAL)->bVisible);
-  ClickButton(gStatisticsMenu, CStatisticsMenu::BUTTON_OK);
+  // Enter leaves as OK does, and the map takes it for no Play of its own.
+  Game.PressKey(kyrcore::DIK_RETURN);
   ASSERT_TRUE(WaitForState(kStateMap));
+  ASSERT_TRUE(Game.Frames(30));
+  EXPECT_EQ(gCurrentState, kStateMap);
   const SLevelResult& result = gCurrentPlayer.mLevelResults[1];
   EXPECT_EQ(result.bCompleted, 1);
   EXPECT_EQ(result.mMedal, 2);
