@@ -36,13 +36,17 @@ bool Clickable(const CThinkBubble& b) { return !b.IsInactive() && !b.bSelected &
 
 bool CScriptedPlayer::PlayFromLevelStart(float maxSeconds) {
   const double end = mGame.Now() + maxSeconds;
+  if (!StartLevel()) return false;
+  return PlayToResults(static_cast<float>(end - mGame.Now()));
+}
+
+bool CScriptedPlayer::StartLevel() {
   if (!mGame.RunUntil(
           [] { return gCurrentState == kStateLevelStart && gLoadLevelMenu && !gLoadLevelMenu->bAnimating; }, 400))
     return false;
   const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
   mGame.ClickWorld(play.x, play.z);
-  if (!mGame.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200)) return false;
-  return PlayToResults(static_cast<float>(end - mGame.Now()));
+  return mGame.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);
 }
 
 bool CScriptedPlayer::PlayToResults(float maxSeconds) {
@@ -107,7 +111,7 @@ bool CScriptedPlayer::GrabWaitingCustomer() {
     if (c->ID >= 0 && c->IsSeated() && c->mAnimal.bWithOwner && c->mBubble.nKind != kThinkPayment &&
         c->nWishDone == 0)
       ++waitingForStation;
-  if (!FreeChair() || waitingForStation >= static_cast<int>(gLevel->vStations.size())) return false;
+  if (!FreeChair() || waitingForStation >= static_cast<int>(gLevel->vStations.size()) + nSeatAhead) return false;
   for (CManPlace* place : gLevel->vQueuePlaces) {
     CGroupBuyer* g = place ? place->pSeat[0] : nullptr;
     if (!g || g->ID < 0 || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
@@ -173,6 +177,7 @@ bool CScriptedPlayer::Wait(int frames) {
     if (gHintManager && gHintManager->IsActive()) fHintSeen += CGameFixture::kFrameTime;
     if (gLevel && gLevel->effectEndLevel.bVisible) bEndEffectSeen = true;
     if (!mGame.Frame()) return false;
+    if (mOnFrame) mOnFrame();
   }
   return true;
 }

@@ -6,6 +6,7 @@
 // Between decisions it waits a few frames, as a person would, so the game runs at its own pace.
 #include "math/KyrMath.h"
 
+#include <functional>
 #include <string>
 
 class CGameFixture;
@@ -19,6 +20,8 @@ public:
   // From the level start window: presses its Play button and plays until the results are on screen
   // (true) or maxSeconds of game time have passed or the game ended (false).
   bool PlayFromLevelStart(float maxSeconds);
+  // Presses Play on the level start window once its drop-in is over; true once the level is in play.
+  bool StartLevel();
   // Plays the level already on screen until its results (see above).
   bool PlayToResults(float maxSeconds);
   // One decision (a click or none) and the frames that follow it.
@@ -33,6 +36,11 @@ public:
   int nHintsClosed = 0;
   std::string mLastAction;
   bool bEndEffectSeen = false;  // the end-of-level overlay was on screen
+  // How many customers may sit waiting for a station beyond one per station (more mean runs of equal
+  // tasks, and hearts lost while they wait).
+  int nSeatAhead = 0;
+  // Called after each frame the player waits through (a smoke test takes its pictures here).
+  std::function<void()> mOnFrame;
 
 private:
   bool CloseHint();
