@@ -90,8 +90,6 @@ TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
   // Won in gold time.
   gLevel->TimeGame = gLevel->TimeGold - 20.0f;
   gLevel->CompleteGoalsForDeveloper();
-  gLevel->StoreResults();
-  gRequestedState = kStateStatistics;
   ASSERT_TRUE(Game.RunUntil(
       [] { return gCurrentState == kStateStatistics && gStatisticsMenu->nPhase == CStatisticsMenu::PHASE_DONE; },
       600));

@@ -114,15 +114,14 @@ TEST_F(GameLevelRoad, TheStartWindowShowsTheLoadedLevelAndThePauseRestartsOrLeav
 TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {
   OpenLevelStart();
   Play();
-  // The level ends won in gold time, as its end sequence leaves it.
+  // Both goals met in gold time: the level plays its end and reports itself over.
   gLevel->TimeGame = gLevel->TimeGold - 1.0f;
   gLevel->CompleteGoalsForDeveloper();
-  gLevel->StoreResults();
   // A hint still open over the salon goes with it.
   gHintManager->ShowHint(kHintCombo);
   ASSERT_TRUE(gHintManager->IsActive());
-  gRequestedState = kStateStatistics;
-  ASSERT_TRUE(WaitForState(kStateStatistics));
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateStatistics; }, 600)) << gCurrentState;
+  EXPECT_EQ(gLevel->nMedal, 2);
   EXPECT_FALSE(gHintManager->IsActive());
   ASSERT_TRUE(Game.RunUntil([] { return !gStatisticsMenu->bAnimating; }, 200));
   ASSERT_TRUE(Game.Frames(20));
