@@ -3,7 +3,6 @@
 #include "base/BasePlayers.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
-#include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
@@ -14,6 +13,8 @@
 #include "core/Log.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
+#include "interface/GameInterface.h"
+#include "interface/HintManager.h"
 #include "interface/MinigameHintManager.h"
 #include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
@@ -21,6 +22,7 @@
 #include "scene/Shop.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <tinyxml.h>
 
@@ -201,6 +203,7 @@ bool CLevel::InitBuyerTypes() {
 void CLevel::Reset() {
   nSeatedByDrag = 0;
   bBrokenMarker = 0;
+  bForsageAllowed = 0;
   nMinigame = nMinigameGroup = nMinigameStation = -1;
   TimeGame = TimeGold = TimeSilver = 0.0f;
   nLevelMoney = 0;
@@ -245,12 +248,20 @@ void CLevel::Reset() {
 }
 
 void CLevel::ClearDynamic() {
+  ClearCombos();
+  qWaitWorkers.clear();
+  if (gGameInterface) gGameInterface->ClearEffects();
+  gRichSeated.clear();
+  for (CStation* s : vStations) s->Reset();
+  for (CKovrik& rug : objKovrik) rug.Reset();
+  objCoffeePot.Reset();
+  objReklama.Reset();
   for (CGroupComing* episode : vEpisodes) delete episode;
   vEpisodes.clear();
   for (CGroupBuyer* group : vGroups) delete group;
   vGroups.clear();
   vGroupsInSalon.clear();
-  ClearCombos();
+  nGroupsInSalon = 0;
 }
 
 bool CLevel::ReInit() {
@@ -360,7 +371,11 @@ bool CLevel::Load(const char* path) {
   gCurrentShop = gShops[gRoomTier];
   Reset();
   ClearDynamic();
+  // The last level's end effect would end this one on its first frame.
+  effectEndLevel.Stop();
+  effectEndGoal.Stop();
   if (gMinigameHintManager) gMinigameHintManager->Close();
+  if (gHintManager) gHintManager->Close();
   gCurrentPlayer.SelectRoomUpgrades();
   SetUpSalon();
 
@@ -404,6 +419,7 @@ bool CLevel::Load(const char* path) {
   }
   PrepareRoom();
   RegisterObjects();
+  if (gGameInterface) gGameInterface->Show();
   return true;
 }
 
@@ -530,6 +546,15 @@ void CLevel::ApplyHelpAndHints() {
   // The first time a level is played its hints are shown; on level 1 the player is not helped at the
   // stations before the tutorial has shown how.
   const bool firstTime = gCurrentPlayer.mMaxLevel <= nLevel;
+  if (gHintManager) {
+    gHintManager->Close();
+    gHintManager->Reset();
+    if (firstTime) {
+      MString file;
+      file.Format("Data\\Levels\\Hint%02d.xml", nLevel);
+      gHintManager->LoadLevelHintsFile(file.c_str());
+    }
+  }
   if (firstTime && nLevel == 1 && gCurrentPlayer.bShowTips) bHelpAllowed = 0;
 }
 
@@ -538,32 +563,6 @@ bool CLevel::OnLeavePlay() {
     if (rug.pEffect) rug.pEffect->bActive = 0;
   for (CStation* s : vStations) s->StopAllEffects();
   return true;
-}
-
-int CLevel::Update(float dt) {
-  RemoveDeadPopups();
-  UpdateClock(dt, false);
-  UpdatePopups(dt);
-  UpdateHeartFlight(dt);
-  const float stationDt = dt * LevelSpeed;
-  for (CStation* s : vStations) s->Update(stationDt, nullptr);
-  for (CKovrik& rug : objKovrik)
-    if (rug.bVisible) rug.Update(stationDt, nullptr);
-  mSeller.Update(dt);
-  for (int i = 0; i < nWorkerCount && i < 3; ++i)
-    if (pWorkers[i]) pWorkers[i]->Update(dt, nullptr);
-  // The vet station runs its doctor itself; Lena is the level's to run.
-  if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
-  if (nMinigame < 0) CheckTrophies();
-  return 0;
-}
-
-void CLevel::Render() {
-  if (gCurrentShop) gCurrentShop->Render();
-  for (CKovrik& rug : objKovrik)
-    if (rug.bVisible) rug.Render();
-  mRenderList.SortByDepth();
-  mRenderList.RenderAll();
 }
 
 void CLevel::ResetViewValues() {
@@ -593,3 +592,35 @@ void CLevel::ReleaseWorker(int worker) {
 }
 
 int CLevel::HelpedStation() const { return mSeller.nHelpStation; }
+
+namespace {
+const SLevelGoal* GoalAt(const SLevelGoal (&goals)[2], int goal) {
+  return goal >= 0 && goal < 2 ? &goals[goal] : nullptr;
+}
+}  // namespace
+
+int CLevel::GetGoalValue(int goal) const {
+  const SLevelGoal* g = GoalAt(mGoal, goal);
+  return g ? g->nValue : 0;
+}
+
+int CLevel::GetGoalKind(int goal) const {
+  const SLevelGoal* g = GoalAt(mGoal, goal);
+  return g ? g->nKind : -1;
+}
+
+int CLevel::GetGoalType(int goal) const {
+  const SLevelGoal* g = GoalAt(mGoal, goal);
+  return g ? g->nType : -1;
+}
+
+bool CLevel::IsGoalReached(int goal) const {
+  const SLevelGoal* g = GoalAt(mGoal, goal);
+  return g && g->bReached;
+}
+
+// Coins that reach the counter; the sum stops at the largest int rather than wrapping round.
+void CLevel::AddMoney(int amount) {
+  const long long sum = static_cast<long long>(nLevelMoney) + amount;
+  nLevelMoney = static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
+}

@@ -89,7 +89,7 @@ public:
   bool OnEnterPlay();
   // Leaving level play (not for the pause menu over it): the salon's effects stop.
   bool OnLeavePlay();
-  // One frame of play: 0 goes on, 1 or 2 the level is over.
+  // One frame of play: 2 once the end effect has played through (the results follow), else 0.
   int Update(float dt);
   // Draws the salon: the room, then every registered object in depth order.
   void Render();
@@ -110,6 +110,17 @@ public:
   kyrgame::CStaticObject3D* GoodsIcon(int goods) const override;
   void ReleaseWorker(int worker) override;
   int HelpedStation() const override;
+  void AllowForsage() override { bForsageAllowed = 1; }
+  int GetGoalValue(int goal) const override;
+  int GetGoalKind(int goal) const override;
+  int GetGoalType(int goal) const override;
+  bool IsGoalReached(int goal) const override;
+  int GetLevelNumber() const override { return nLevel; }
+  float GetTimeGold() const override { return TimeGold; }
+  float GetTimeSilver() const override { return TimeSilver; }
+  int GetMoney() const override { return nLevelMoney; }
+  void AddMoney(int amount) override;
+  bool IsPlayerCarrying() const override { return nHeldGroup >= 0 || CupInHand() || LeafletInHand(); }
 
   // Play counters and markers.
   int nSeatedByDrag = 0;
@@ -119,6 +130,9 @@ public:
   // Station minigames.
   int nMinigame = -1;
   uint8_t bHelpAllowed = 1;  // the player may help at working stations
+  // Set once a station's work has gone far enough for its tutorial to offer help; until then a click on a
+  // working station is no help task.
+  uint8_t bForsageAllowed = 0;
   int nMinigameGroup = -1;
   int nMinigameStation = -1;
 
@@ -234,6 +248,7 @@ public:
   // The held group follows the mouse over the chairs, showing the mood a neighbour would give it, and
   // is seated or sent back to its queue place on a click.
   void DragHeldGroup(bool leftClick, bool rightClick);
+  void ShowSeatHints(const CGroupBuyer& g);
   void ClickTV();
   bool CupInHand() const;
   bool LeafletInHand() const;
@@ -339,7 +354,42 @@ public:
   std::vector<uint8_t> vTalismanHeartGiven;  // by group id
   uint8_t bTypeIndexReported = 0;            // "Can't find type index" is logged once per level
 
+  // The frame of play (LevelPlay.cpp) and the customers' arrivals and departures (LevelFlow.cpp).
+  // A free object runs this frame: no minigame hint, and no tutorial hint or the big-animal hint or its
+  // own (ownHint, -1 none) on screen.
+  bool IsFree(int ownHint) const;
+  // New customers on the ready rugs, every customer's frame, and those whose visit is over taken out.
+  void UpdateGroups(float dt);
+  // Station minigame kind 1..7 for nMinigameGroup / nMinigameStation; the salon waits meanwhile.
+  void StartMinigame(int kind);
+  void StopMinigame();
+  // Seated customers whose wished procedure has no free station left (or whose pet is away) are greyed
+  // out and refuse clicks.
+  void UpdateBlocking();
+  // The end sequence, once both goals are met.
+  void EndLevel();
+  std::vector<float> vMoodRing;  // by group id: how much mood ring a pending neighbour mood still sheds
+
 private:
+  void UpdatePlay(float dt, bool left, bool right);
+  void UpdateProps(float dt);
+  void ShowTVHint();
+  void UpdateStations(float dt);
+  void DispatchStaff();
+  void SendWorker(int worker, CStation& s, int slot);
+  void StartStationWork(CStation& s);
+  void UpdateMoodRings();
+  void UpdateEffects(float dt);
+  void UpdateDemand();
+  void UpdateArrows(float dt);
+  void UpdateCursor();
+  void UpdateMinigame();
+  void DeveloperKeys();
+  void SendPetHome(CStation& s, CGroupBuyer& owner);
+  void PutBackHeldGroup();
+  void ArriveOnRug(int place);
+  void ShowArrivalHints(const CGroupBuyer& g);
+  bool GroupGone(CGroupBuyer& g);
   void StartTalisman();
   void UpdateTalisman(float dt);
   void UpdateMeterGlow(float dt);

@@ -3,8 +3,11 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
+#include "base/Services.h"
+#include "base/Sounds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupComing.h"
@@ -13,7 +16,11 @@
 #include "characters/Station.h"
 #include "core/Log.h"
 #include "scene/ParticleEffect.h"
+#include "sound/Sound.h"
 
+#include <algorithm>
+
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -106,4 +113,103 @@ void CLevel::FreeStation(CStation& station) {
     effect->bActive = 1;
     effect->bSpawn = 0;
   }
+}
+
+namespace {
+
+constexpr int kHintIdentical = 42;       // "identical"
+constexpr int kHintBuyerComeCombo = 39;  // "buyercome_combo"
+constexpr int kHintBuyerComeNig = 27;    // "buyer_come_nig"
+constexpr int kLevelHintBuyerCome = 1;   // "buyer_come_1"
+constexpr int kLevelHintFifa = 11;       // "buyer_come_fifa"
+constexpr int kTalentCombo = 0;
+constexpr int kSoundTypeFirst = 63;    // then five families of ten: arrival, sitting, hello, yes, no
+constexpr int kFirstArrivalSound = 3;  // the first three customers of a level come in quietly
+constexpr float kAppearTime = 0.15f;
+
+void PlayTypeSound(int family, int type) {
+  if (type < 0 || type >= kGroupTypeCount) return;
+  if (kyrsound::CSound* s = gSounds[kSoundTypeFirst + family * kGroupTypeCount + type]) {
+    s->Stop(0.0f);
+    s->Play(0, 0.0f);
+  }
+}
+
+bool ShowsIdenticalTutorial(int level, int id) {
+  return level == 3 && id == 0 && HintService() && gCurrentPlayer.bShowTips == 1 &&
+         !gCurrentPlayer.bHintShown[kHintIdentical];
+}
+
+}  // namespace
+
+void CLevel::UpdateGroups(float dt) {
+  if (nHeldGroup < 0 && !GoalsReached())
+    for (int place = 0; place < 3; ++place)
+      if (objKovrik[place].bVisible && objKovrik[place].nState == CKovrik::kReady) ArriveOnRug(place);
+  kyrmath::Vec3 point = gMouseWorld;
+  if (nHeldGroup >= 0) point = point + vGrabOffset;
+  for (CGroupBuyer* g : vGroupsInSalon) {
+    if (g->ID < 0 || GroupGone(*g)) continue;
+    OfferTalismanHeart(*g);
+    g->Update(dt, &point);
+  }
+  vGroupsInSalon.erase(std::remove_if(vGroupsInSalon.begin(), vGroupsInSalon.end(),
+                                      [](const CGroupBuyer* g) { return g->ID < 0; }),
+                       vGroupsInSalon.end());
+}
+
+void CLevel::ArriveOnRug(int place) {
+  CGroupBuyer* g = CreateBuyerGroup();
+  if (!g) return;
+  auto enter = [this](CGroupBuyer& group) {
+    mRenderList.Add(&group);
+    mRenderList.Add(&group.mAnimal);
+    vGroupsInSalon.push_back(&group);
+    ++nGroupsInSalon;
+  };
+  // The third salon's tutorial seats its first customer itself, so that the next one can be compared.
+  if (ShowsIdenticalTutorial(nLevel, g->ID) && !vChairs.empty() && vChairs[0]->TakeSeat(g)) {
+    g->SetState(CGroupBuyer::kSit);
+    const int order[2] = {kThinkOrder, -1};
+    g->mBubble.Set(order, 0.0f, 0.0f);
+    enter(*g);
+    return;
+  }
+  CManPlace* queue = vQueuePlaces[place];
+  if (!queue || !queue->TakeSeat(g)) {
+    g->ID = -1;
+    return;
+  }
+  ShowArrivalHints(*g);
+  g->SetState(CGroupBuyer::kQueue);
+  enter(*g);
+  objKovrik[place].nState = CKovrik::kOccupied;
+  g->mJump.Start(CTrajectory::kAppear, kAppearTime, nullptr, &g->mPos, nullptr, nullptr);
+  if (g->ID >= kFirstArrivalSound) PlayTypeSound(0, g->ID_type);
+}
+
+void CLevel::ShowArrivalHints(const CGroupBuyer& g) {
+  IHintService* hints = HintService();
+  if (!hints) return;
+  if (g.ID == 1 && nLevel == 3) hints->ShowHint(kHintIdentical);
+  if (g.ID == 1 && nLevel == 4 && gCurrentPlayer.mTalentOwned[kTalentCombo]) hints->ShowHint(kHintBuyerComeCombo);
+  if (g.ID == 0) hints->ShowLevelHint(kLevelHintBuyerCome);
+  const kyrmath::Vec3 at = g.mPos + kyrmath::Vec3(0.5f, 0.0f, 2.0f);
+  if (g.ID_type == 0) hints->ShowLevelHintAt(kLevelHintFifa, at.x, at.y, at.z);
+  if (g.ID_type == 6 && nLevel < 14) hints->ShowHintAt(kHintBuyerComeNig, at.x, at.y, at.z);
+}
+
+// A customer whose walk out has ended leaves the salon: true when it has gone this frame.
+bool CLevel::GroupGone(CGroupBuyer& g) {
+  if (g.bAlive) return false;
+  CManPlace* seat = nullptr;
+  if (g.nPlaceKind == CManPlace::kQueue && g.nPlaceId >= 0 && g.nPlaceId < 3) seat = vQueuePlaces[g.nPlaceId];
+  else if (g.nPlaceKind == CManPlace::kChair)
+    for (CManPlace* chair : vChairs)
+      if (std::find(std::begin(chair->pSeat), std::end(chair->pSeat), &g) != std::end(chair->pSeat)) seat = chair;
+  CStation* petStation = nullptr;
+  if (g.mAnimal.nPlaceKind == 4) petStation = StationAt(g.mAnimal.nPlaceId);
+  if (petStation && petStation->pGroup != &g) petStation = nullptr;
+  OnGroupLeft(g, seat, petStation);
+  return true;
 }

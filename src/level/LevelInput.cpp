@@ -41,6 +41,16 @@ constexpr int kSoundThinkCreate = 53;  // "Think_Create"
 constexpr int kHintCoffee = 31;        // "coffee"
 constexpr int kHintCoffeeStart = 32;   // "start_coffee"
 constexpr int kHintLeaflets = 33;      // "reklama"
+constexpr int kHintSitCombo = 40;      // "buyer_sit_combo"
+constexpr int kHintIdenticalSit = 43;  // "identical_sit"
+constexpr int kHintSitRich = 29;       // "buyer_sit_rich"
+constexpr int kHintSitNig = 28;        // "buyer_sit_nig"
+constexpr int kLevelHintSit = 2;       // "buyer_sit"
+constexpr int kLevelHintOrder = 3;     // "buyer_zakaz"
+constexpr int kUpgradeLeaflets = 49;   // "upgrade_reklama"
+constexpr int kTalentCombo = 0;
+constexpr int kRichType = 9;
+constexpr int kNigType = 6;
 constexpr int kMinigameCoffee = 6;
 constexpr int kMinigameLeaflet = 7;
 constexpr int kPickupFood = 1;
@@ -90,7 +100,8 @@ void Offer(CLevel::SPick& pick, float depth, int kind, int target, int category)
 void StationPick(const CLevel& level, const CStation& s, CLevel::SPick& pick) {
   const bool handsFree = (!gSeller || !gSeller->pGroup) && !level.CupInHand() && !level.LeafletInHand();
   const bool working = s.state == CStation::kWorking || s.state == CStation::kRepair;
-  if (level.bHelpAllowed && s.ID_procedure != CStation::kBowl && working && !s.bTaskQueued && handsFree) {
+  if (level.bHelpAllowed && level.bForsageAllowed && s.ID_procedure != CStation::kBowl && working &&
+      !s.bTaskQueued && handsFree) {
     pick.kind = 16;
     pick.category = 1;
   } else if (!s.bubbleWish.IsInactive()) {
@@ -276,7 +287,7 @@ void ClickCustomer(CLevel& level, CGroupBuyer& c) {
   }
 }
 
-void ClickStation(CStation& s, int index, int category) {
+void ClickStation(CLevel& level, CStation& s, int index, int category) {
   if (!CanQueue()) return;
   SSellerAction a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint);
   if (category == 1 && s.ID_procedure == CStation::kBowl) {
@@ -286,6 +297,8 @@ void ClickStation(CStation& s, int index, int category) {
   } else if (category == 2) {
     PlaySound(kSoundClickObject);
     s.bTaskQueued = 1;
+    // The worker girls do the repair: the station waits for one in their line.
+    level.qWaitWorkers.push_back(index);
     s.SetNeedRemont();
     return;
   } else if (category == 4) {
@@ -318,7 +331,7 @@ void CLevel::ClickPick() {
       }
       break;
     case 4:
-      if (CStation* s = StationAt(mPick.target)) ClickStation(*s, mPick.target, mPick.category);
+      if (CStation* s = StationAt(mPick.target)) ClickStation(*this, *s, mPick.target, mPick.category);
       break;
     case 8: ClickTV(); break;
     case 9:
@@ -373,6 +386,21 @@ void SitDown(CManPlace& chair, CGroupBuyer& g) {
 
 }  // namespace
 
+// The tutorials that follow a customer onto a chair.
+void CLevel::ShowSeatHints(const CGroupBuyer& g) {
+  IHintService* hints = HintService();
+  if (!hints) return;
+  if (nSeatedByDrag > 1 && gCurrentPlayer.mTalentOwned[kTalentCombo] && nLevel == 4)
+    hints->ShowHint(kHintSitCombo);
+  if (nLevel > 2) hints->ShowHint(kHintIdenticalSit);
+  if (g.ID_type == kRichType) hints->ShowHintAt(kHintSitRich, g.mPos.x, g.mPos.y, g.mPos.z - 3.0f);
+  if (g.ID_type == kNigType) hints->ShowHint(kHintSitNig);
+  hints->ShowLevelHint(kLevelHintSit);
+  hints->ShowLevelHintAt(kLevelHintOrder, g.vMarker.x + 0.65f, g.vMarker.y, g.vMarker.z - 0.65f);
+  if (gCurrentPlayer.HasUpgrade(kUpgradeLeaflets))
+    hints->ShowHintAt(kHintLeaflets, pLeaflets->mPos.x + 1.0f, pLeaflets->mPos.y, pLeaflets->mPos.z);
+}
+
 void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
   CGroupBuyer* g = GroupById(nHeldGroup);
   if (!g) {
@@ -394,6 +422,13 @@ void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
           if (other) other->ClearNeighbourMood();
     if (neighbour) {
       CGroupBuyer::ApplyNeighbourMood(g, neighbour);
+      // The first preview of a pairing sheds a ring of the mood it promises.
+      if (!g->bMoodPreview)
+        for (CGroupBuyer* member : {g, neighbour})
+          if (member->nMoodDir != 0 && member->ID >= 0) {
+            if (vMoodRing.size() <= static_cast<size_t>(member->ID)) vMoodRing.resize(member->ID + 1u, 0.0f);
+            vMoodRing[static_cast<size_t>(member->ID)] += 0.5f;
+          }
       g->bMoodPreview = neighbour->bMoodPreview = 1;
     } else {
       g->ClearNeighbourMood();
@@ -404,11 +439,15 @@ void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
                               ? vQueuePlaces[g->nPlaceId]
                               : nullptr;
   if (leftClick && chosen && !leaving && chosen->TakeSeatAt(g, queuePlace, true)) {
+    if (g->ID_type == kRichType && std::find(gRichSeated.begin(), gRichSeated.end(), g) == gRichSeated.end())
+      gRichSeated.push_back(g);
+    if (queuePlace && g->nPlaceId >= 0 && g->nPlaceId < 3) objKovrik[g->nPlaceId].nState = CKovrik::kDirty;
     SitDown(*chosen, *g);
     g->fMeltTimer = 0.0f;
     const int order[2] = {kThinkOrder, -1};
     g->mBubble.Set(order, 0.0f, 0.0f);
     ++nSeatedByDrag;
+    ShowSeatHints(*g);
   } else if (!leaving) {
     g->SetState(CGroupBuyer::kQueue);
     g->mAnimal.SetState(0);

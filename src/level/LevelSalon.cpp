@@ -3,6 +3,7 @@
 // the order in which everything is drawn.
 #include "level/Level.h"
 
+#include "level/InterfaceLayer.h"
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
@@ -512,6 +513,7 @@ void CLevel::RegisterObjects() {
       Effect(e)->bActive = 1;
     }
   for (int e : {32, 33, 34, 35}) list.Add(Effect(e));
+  list.Add(&gInterfaceLayer);
   list.Add(&mSeller);
   list.Add(&mLena);
   list.Add(&mDoctor);

@@ -33,9 +33,11 @@ constexpr int kMinigameComb = 3;
 constexpr int kMinigameStyle = 4;
 constexpr int kMinigamePrice = 5;
 constexpr int kLevelHintOrder = 4;   // "start_buyer_zakaz"
-constexpr int kHintHelp = 8;         // "start_forsage"
+constexpr int kLevelHintHelp = 8;    // "start_forsage"
 constexpr int kLevelHintMoney = 10;  // "start_buyer_money"
 constexpr int kPickupGoods = 1;      // the goods shelf's waypoint
+constexpr int kHintDoctorAwake = 26;
+constexpr int kSoundTypeYes = 63 + 3 * 10;  // "%s_Yes" of each customer type
 
 void PlaySound(int index) {
   if (kyrsound::CSound* s = gSounds[index]) {
@@ -46,14 +48,18 @@ void PlaySound(int index) {
 
 int Talent(int talent, int bonus) { return gCurrentPlayer.mTalentOwned[talent] ? bonus : 0; }
 
-// The money text and the coins flying to the counter from the floor point (x, z).
-void PayOut(int money, float x, float z, float lifetime) {
-  IHudService* hud = HudService();
-  if (!hud) return;
-  char text[32];
-  std::snprintf(text, sizeof text, "+%d$", money);
-  hud->AddMoneyText(text, x, z, lifetime, 0);
-  hud->AddFlyingCoins(money, x, z, true, 1.4f);
+// The money text and the coins flying to the counter from the floor point (x, z); the customer of
+// buyerType is pleased and a paw-OK thought shows at pawOk.
+void PayOut(CLevel& level, int money, float x, float z, float lifetime, int buyerType,
+            const kyrmath::Vec3& pawOk) {
+  if (IHudService* hud = HudService()) {
+    char text[32];
+    std::snprintf(text, sizeof text, "+%d$", money);
+    hud->AddMoneyText(text, x, z, lifetime, 0);
+    hud->AddFlyingCoins(money, x, z, true, 1.4f);
+  }
+  if (buyerType >= 0 && buyerType < 10) PlaySound(kSoundTypeYes + buyerType);
+  level.StartPawOk(&pawOk);
 }
 
 bool IsLeaving(const CGroupBuyer* g) {
@@ -107,8 +113,10 @@ void GiveGoods(CLevel& level, CGroupBuyer* c) {
   ++level.nGoodsSold[goods];
   ++level.nGoodsSoldTotal;
   gSeller->ClearHand(h);
+  const kyrmath::Vec3 at = c->mBubble.mPos;
   c->mBubble.Reset();
   c->fMeltTimer = 0.0f;
+  level.ComboStep(TASK_TAKE_GOODS, &at);
   PlaySound(kSoundTakeFrom);
 }
 
@@ -147,7 +155,9 @@ void PutOnStation(CLevel& level, CStation* s) {
   }
   PlaySound(kSoundTakeFrom);
   --level.nKindCounter[s->ID_procedure];
-  if (s->nWorkersNeeded <= 0 && gSkipMinigames && s->ID_procedure == CStation::kStyle) s->StartWork();
+  if (s->nWorkersNeeded > 0) level.qWaitWorkers.push_back(s->nIndex);
+  else if (gSkipMinigames && s->ID_procedure == CStation::kStyle && s->StartWork())
+    level.mLena.SetState(CLena::kWork);
   pet->mBubble.Reset();
   ++pet->nWishDone;
   pet->Update(0.0f, nullptr);
@@ -160,6 +170,7 @@ void TakeAnimal(CLevel& level, CGroupBuyer* c) {
     c->bMelting = 0;
     c->mAnimal.LeaveOwner();
     gSeller->TakeGroup(c);
+    level.ComboStep(TASK_TAKE_ANIMAL, &c->mBubble.mPos);
     c->AddHearts(2);
     return;
   }
@@ -175,15 +186,16 @@ void TakeAnimal(CLevel& level, CGroupBuyer* c) {
   gSeller->RemoveAction(gSeller->mActions.begin());
 }
 
-void TakeMoney(CGroupBuyer* c) {
-  if (!c || c->nState == CGroupBuyer::kLeaveAngry) return;
+void TakeMoney(CLevel& level, CGroupBuyer* c) {
+  if (!c || c->ID < 0 || c->nState == CGroupBuyer::kLeaveAngry) return;
+  level.ComboStep(TASK_TAKE_MONEY, &c->mBubble.mPos);
   c->mBubble.Reset();
   c->SetState(CGroupBuyer::kPay);
   if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintMoney);
 }
 
 // The goods go on the heroine's list at once and are paid now.
-void QueueGoods(CGroupBuyer* c, int goods) {
+void QueueGoods(CLevel& level, CGroupBuyer* c, int goods) {
   SSellerAction a;
   a.itemKind = TASK_TAKE_GOODS;
   a.itemId = goods;
@@ -193,7 +205,7 @@ void QueueGoods(CGroupBuyer* c, int goods) {
   a.destPoint = c->nPathPoint;
   gSeller->AddActionUrgent(a);
   c->bGoodsOrdered = 1;
-  PayOut(CLevel::kGoodsPrice[goods], c->mPos.x, c->mPos.z, 1.5f);
+  PayOut(level, CLevel::kGoodsPrice[goods], c->mPos.x, c->mPos.z, 1.5f, c->ID_type, c->mBubble.mPos);
 }
 
 void GoodsOrder(CLevel& level, CGroupBuyer* c) {
@@ -204,13 +216,14 @@ void GoodsOrder(CLevel& level, CGroupBuyer* c) {
   const bool bag = goods == kThinkGoodsBag;
   if (level.OpenMinigame(bag ? kMinigamePrice : kMinigameGoods, c->ID_type, goods)) {
     c->mBubble.Select(true);
+    c->mBubble.bPaused = 1;
     return;
   }
   level.nMinigameGroup = -1;
   const int item = bag ? level.nTopGoods : goods;
   if (item < 0 || item >= CLevel::kGoodsCount) return;  // no goods on sale to stand in for the bag
   c->mBubble.nIcon = item;
-  QueueGoods(c, item);
+  QueueGoods(level, c, item);
 }
 
 // The dryer (icon 0) or the comb (icon 1) at a station that waits for it.
@@ -227,7 +240,8 @@ void FinishStyle(CLevel& level, CStation* s) {
   s->bFinishReady = 1;
   const int money = (icon == 0 ? 15 : 20) + Talent(kTalentDryerComb, 5);
   owner->nBill += money;
-  PayOut(money, owner->mPos.x, owner->mPos.z, 2.5f);
+  const kyrmath::Vec3 clock(s->mPos.x + s->dClock.x, s->mPos.y + 0.032f, s->mPos.z + s->dClock.y);
+  PayOut(level, money, s->vPetPoint.x, s->vPetPoint.z, 2.5f, owner->ID_type, clock);
   s->FinishService();
 }
 
@@ -239,7 +253,7 @@ void PutOnStyleStation(CLevel& level, CStation* s) {
     if (!level.OpenMinigame(kMinigameStyle, pet->ID_type, -1)) {
       level.nMinigameStation = -1;
       s->nPrice = 25 + Talent(kTalentStyle, 5);
-      PayOut(s->nPrice, s->mPos.x, s->mPos.z, 2.5f);
+      PayOut(level, s->nPrice, s->mPos.x, s->mPos.z, 2.5f, pet->ID_type, s->mPos);
     }
   }
   gSeller->SetMode(CSeller::kModeBusy);
@@ -251,16 +265,28 @@ void HelpStation(CStation* s) {
   gSeller->nHelpStation = s->nIndex;
   gSeller->animWork.Start(&gSeller->mAnimState, 0);
   s->bTaskQueued = 0;
-  if (IHintService* hints = HintService()) hints->ShowHintAt(kHintHelp, s->mPos.x, s->mPos.y, s->mPos.z);
+  if (IHintService* hints = HintService())
+    hints->ShowLevelHintAt(kLevelHintHelp, s->mPos.x, s->mPos.y, s->mPos.z);
   PlaySound(kSoundHelp);
 }
 
-void TakeOrder(CGroupBuyer* c) {
+void TakeOrder(CLevel& level, CGroupBuyer* c) {
   if (!c || !c->IsSeated() || c->mBubble.nKind != kThinkOrder) return;
+  level.ComboStep(TASK_TAKE_ORDER, &c->mBubble.mPos);
   c->mBubble.Reset();
   c->SetState(CGroupBuyer::kRead);
   c->fMeltTimer = 0.0f;
   if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintOrder);
+}
+
+// The doctor is back at work when a pet waits on his table, else he stands by.
+void WakeDoctor(CLevel& level) {
+  CDoctor& doctor = level.mDoctor;
+  doctor.SetState(level.mStationVet.pGroup ? CDoctor::kWork : CDoctor::kStay);
+  doctor.fEnergy = doctor.fEnergyMax;
+  doctor.fEnergyRatio = 1.0f;
+  level.mStationVet.bubbleWish.Deselect();
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintDoctorAwake);
 }
 
 }  // namespace
@@ -284,12 +310,13 @@ void CLevel::ExecuteSellerTask(float dt) {
       break;
     case TASK_PUT_ON_STATION: PutOnStation(*this, StationAt(target)); break;
     case TASK_TAKE_ANIMAL: TakeAnimal(*this, GroupById(target)); break;
-    case TASK_TAKE_MONEY: TakeMoney(GroupById(target)); break;
+    case TASK_TAKE_MONEY: TakeMoney(*this, GroupById(target)); break;
     case TASK_GOODS_ORDER: GoodsOrder(*this, GroupById(target)); break;
     case TASK_FINISH_STYLE: FinishStyle(*this, StationAt(target)); break;
     case TASK_PUT_ON_STYLE_STATION: PutOnStyleStation(*this, StationAt(target)); break;
     case TASK_HELP_STATION: HelpStation(StationAt(target)); break;
-    case TASK_TAKE_ORDER: TakeOrder(GroupById(target)); break;
+    case TASK_TAKE_ORDER: TakeOrder(*this, GroupById(target)); break;
+    case TASK_WAKE_DOCTOR: WakeDoctor(*this); break;
     default: break;
   }
   if (task == -1) return;

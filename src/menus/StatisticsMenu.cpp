@@ -192,7 +192,7 @@ bool CStatisticsMenu::SkipPressed() {
 }
 
 void CStatisticsMenu::UpdateMedal() {
-  float s = 2.0f * fPhaseTime;
+  float s = fPhaseTime / kMedalTime;
   CSimpleObject* medal = BigMedal();
   if (s >= 1.0f || !medal) {
     nPhase = PHASE_PRIZE;

@@ -1,5 +1,6 @@
 // Visual smoke test of the road through a level: the real game under Xvfb loads level 6 for a player who
-// owns two combo talents, shows the level start (levelstart.png), plays a moment, pauses
+// owns two combo talents, shows the level start with its first hint (levelstart_hint.png) and without
+// (levelstart.png), plays a moment, pauses
 // (pause.png: the menu over the salon), resumes, and once the level is won in gold time shows the
 // results with the medal in place (results.png). Saved in the build folder for a person to look at.
 #include "level/Level.h"
@@ -10,6 +11,7 @@
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/Camera.h"
+#include "interface/HintManager.h"
 #include "menus/EscMenu.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
@@ -55,7 +57,6 @@ protected:
 };
 
 TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
-  gCurrentPlayer.bShowTips = 0;
   for (int t : {0, 1, 3}) gCurrentPlayer.mTalentOwned[t] = 1;
   gCurrentPlayer.mComboChoice = 3;
   // No minigame waits on the map afterwards.
@@ -63,6 +64,14 @@ TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
   gRequestedState = kStateLoadLevel;
   ASSERT_TRUE(
       Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+  // A first visit: the goals hint over the window.
+  ASSERT_TRUE(Game.Frames(10));
+  ASSERT_TRUE(gHintManager->IsActive());
+  EXPECT_TRUE(Draw([] {
+                gLoadLevelMenu->Render();
+                gHintManager->Render();
+              }).Save("levelstart_hint.png"));
+  ASSERT_TRUE(Game.CloseHints());
   EXPECT_TRUE(Draw([] { gLoadLevelMenu->Render(); }).Save("levelstart.png"));
 
   ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
@@ -81,8 +90,6 @@ TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
   // Won in gold time.
   gLevel->TimeGame = gLevel->TimeGold - 20.0f;
   gLevel->CompleteGoalsForDeveloper();
-  gLevel->StoreResults();
-  gRequestedState = kStateStatistics;
   ASSERT_TRUE(Game.RunUntil(
       [] { return gCurrentState == kStateStatistics && gStatisticsMenu->nPhase == CStatisticsMenu::PHASE_DONE; },
       600));

@@ -26,6 +26,7 @@
 #include "scene/Reklama.h"
 #include "scene/SalonModels.h"
 #include "scene/SimpleObject.h"
+#include "scene/ThinkBubble.h"
 #include "support/SmokeKit.h"
 #include "support/TestScreen.h"
 
@@ -59,6 +60,8 @@ class StationsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
+    // A level played to its end in an earlier picture leaves the bubbles hidden until the next level.
+    gShowThinkBubbles = 1;
     Core = std::make_unique<kyrcore::CCore>();
     int fullScreen = 0;
     ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale stations", kWidth, kHeight, fullScreen));

@@ -2,6 +2,8 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "characters/GroupBuyer.h"
+#include "interface/HintManager.h"
 #include "level/Level.h"
 #include "menus/ComicsScreen.h"
 #include "menus/LoadLevelMenu.h"
@@ -64,11 +66,15 @@ TEST_F(GameIntoLevel, PlayAndTheFirstComicsLeadIntoTheFirstSalon) {
   EXPECT_TRUE(gLevel->objKovrik[0].bVisible);
   EXPECT_FALSE(gLevel->objKovrik[1].bVisible);
   EXPECT_EQ(gSeller, &gLevel->mSeller);
-  // Once the screen fade has gone the level clock runs with the frames.
+  // The first customer pops in on the rug at once, and the tutorial's hint about her holds the clock:
+  // reading it costs the player no time.
   ASSERT_TRUE(Game.Frames(16));
+  ASSERT_EQ(gLevel->vGroupsInSalon.size(), 1u);
+  EXPECT_EQ(gLevel->vGroupsInSalon[0]->nState, CGroupBuyer::kQueue);
+  ASSERT_TRUE(gHintManager && gHintManager->IsActive());
   const float before = gLevel->TimeGame;
   EXPECT_TRUE(Game.Frames(64)) << "two seconds of play";
-  EXPECT_FLOAT_EQ(gLevel->TimeGame - before, 2.0f);
+  EXPECT_FLOAT_EQ(gLevel->TimeGame, before);
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 

@@ -114,15 +114,14 @@ TEST_F(GameLevelRoad, TheStartWindowShowsTheLoadedLevelAndThePauseRestartsOrLeav
 TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {
   OpenLevelStart();
   Play();
-  // The level ends won in gold time, as its end sequence leaves it.
+  // Both goals met in gold time: the level plays its end and reports itself over.
   gLevel->TimeGame = gLevel->TimeGold - 1.0f;
   gLevel->CompleteGoalsForDeveloper();
-  gLevel->StoreResults();
   // A hint still open over the salon goes with it.
   gHintManager->ShowHint(kHintCombo);
   ASSERT_TRUE(gHintManager->IsActive());
-  gRequestedState = kStateStatistics;
-  ASSERT_TRUE(WaitForState(kStateStatistics));
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateStatistics; }, 600)) << gCurrentState;
+  EXPECT_EQ(gLevel->nMedal, 2);
   EXPECT_FALSE(gHintManager->IsActive());
   ASSERT_TRUE(Game.RunUntil([] { return !gStatisticsMenu->bAnimating; }, 200));
   ASSERT_TRUE(Game.Frames(20));
@@ -135,8 +134,11 @@ TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {
   EXPECT_EQ(gStatisticsMenu->GetLabel(CStatisticsMenu::LABEL_TOTAL_MONEY)->GetText(),
             std::to_string(gCurrentPlayer.mMoney));
   EXPECT_TRUE(gStatisticsMenu->GetModel(CStatisticsMenu::MODEL_GOLD_MEDAL)->bVisible);
-  ClickButton(gStatisticsMenu, CStatisticsMenu::BUTTON_OK);
+  // Enter leaves as OK does, and the map takes it for no Play of its own.
+  Game.PressKey(kyrcore::DIK_RETURN);
   ASSERT_TRUE(WaitForState(kStateMap));
+  ASSERT_TRUE(Game.Frames(30));
+  EXPECT_EQ(gCurrentState, kStateMap);
   const SLevelResult& result = gCurrentPlayer.mLevelResults[1];
   EXPECT_EQ(result.bCompleted, 1);
   EXPECT_EQ(result.mMedal, 2);

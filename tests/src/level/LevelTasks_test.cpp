@@ -446,3 +446,46 @@ TEST_F(LevelTasks, TheTVMakesOneOrTwoSeatedCustomersWishGoods) {
   PaketEnable = bags;
   gBuyerTypes[0] = first;
 }
+
+namespace {
+
+// Taking orders, pets, payments and handing goods over count towards a combo run of equal tasks.
+TEST_F(LevelTasks, EqualTasksInARowMakeACombo) {
+  gCurrentPlayer.mTalentOwned[0] = 1;
+  for (int id = 0; id < 3; ++id) Bubble(Customer(id).mBubble, kThinkOrder, -1);
+  for (int id = 0; id < 3; ++id) Arrive(TASK_TAKE_ORDER, id);
+  EXPECT_EQ(level.nLastProcedure, TASK_TAKE_ORDER);
+  EXPECT_EQ(level.nComboCount, 2);
+  EXPECT_EQ(level.lComboPopups.size(), 2u);
+  Bubble(Customer(0).mBubble, kThinkPayment, 0);
+  Arrive(TASK_TAKE_MONEY, 0);
+  EXPECT_EQ(level.nLastProcedure, TASK_TAKE_MONEY);
+  EXPECT_EQ(level.nComboCount, 0);
+}
+
+// A pet placed on a station that needs worker girls puts the station in their waiting line.
+TEST_F(LevelTasks, APetOnAStationThatNeedsWorkersJoinsTheirLine) {
+  type.nWorkersNeeded = 1;
+  seller.TakeGroup(&Customer(1));
+  Arrive(TASK_PUT_ON_STATION, 1);
+  EXPECT_EQ(stations[1].pGroup, &Customer(1));
+  ASSERT_EQ(level.qWaitWorkers.size(), 1u);
+  EXPECT_EQ(level.qWaitWorkers.front(), 1);
+}
+
+// A click on a working station becomes help only once a station's work has asked for it.
+TEST_F(LevelTasks, HelpAtAWorkingStationWaitsUntilAStationOffersIt) {
+  CStation& s = stations[0];
+  s.mRect = kyrmath::Rect2(-1, -1, 1, 1);
+  s.state = CStation::kWorking;
+  level.bHelpAllowed = 1;
+  const kyrmath::Vec3 over(0, 0, 0);
+  level.PickAt(over);
+  EXPECT_NE(level.mPick.kind, 16);
+  level.AllowForsage();
+  level.PickAt(over);
+  EXPECT_EQ(level.mPick.kind, 16);
+  EXPECT_EQ(level.mPick.category, 1);
+}
+
+}  // namespace

@@ -4,9 +4,11 @@
 #include "app/GameApp.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/Services.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
+#include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
 #include "level/Level.h"
 #include "menus/BuyShop.h"
@@ -850,4 +852,54 @@ TEST_F(LevelWindowsTest, TheHouseOffersOnlyWhatTheTalentRulesAllowAndSellsIt) {
   click(house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT)->GetPosition());
   EXPECT_FALSE(talents->GetVisible());
   gConfirmBuyHeart = nullptr;
+}
+
+// The hints the level start asks for, and one held open on demand; the game's hints while it lives.
+struct SHintRecorder : IHintService {
+  SHintRecorder() : previous(HintService()) { SetHintService(this); }
+  ~SHintRecorder() override { SetHintService(previous); }
+  void ShowHint(int id) override { asked.push_back(id); }
+  void ShowHintAt(int id, float, float, float) override { asked.push_back(id); }
+  void ShowLevelHint(int) override {}
+  void ShowLevelHintAt(int, float, float, float) override {}
+  bool IsActive() const override { return open; }
+  bool IsHint(int) const override { return open; }
+  void Close() override { open = false; }
+  IHintService* previous;
+  std::vector<int> asked;
+  bool open = false;
+};
+
+TEST_F(LevelWindowsTest, LevelStartAsksItsHintsAndWaitsWhileOneIsRead) {
+  constexpr int kChange = 37, kChangeStart = 38, kGoals = 47, kPrizes = 48;
+  EXPECT_STREQ(kTutorialHintKeys[kChange], "rpg_can_change");
+  EXPECT_STREQ(kTutorialHintKeys[kChangeStart], "start_rpg_can_change");
+  EXPECT_STREQ(kTutorialHintKeys[kGoals], "levelgoals");
+  EXPECT_STREQ(kTutorialHintKeys[kPrizes], "levelpriz");
+  SHintRecorder hints;
+  auto start = Open<CLoadLevelMenu>("StartLevelMenu.xml");
+  for (int t : {0, 3}) gCurrentPlayer.mTalentOwned[t] = 1;
+  gCurrentPlayer.mComboChoice = 0;
+  ASSERT_EQ(start->Show(), 1);
+  EXPECT_EQ(hints.asked, (std::vector<int>{kGoals, kChange}));
+  DropIn(*start);
+
+  // While a hint is open the arrows and keys wait.
+  hints.open = true;
+  hints.asked.clear();
+  ClickButton(*start, CLoadLevelMenu::BUTTON_NEXT);
+  Tap(*start, kyrcore::DIK_SPACE);
+  EXPECT_EQ(gCurrentPlayer.mComboChoice, 0);
+  EXPECT_EQ(gRequestedState, kUnchanged);
+  EXPECT_TRUE(hints.asked.empty());
+  // Closed, an arrow tells the hints; once the goals hint has been read the prize hint follows.
+  hints.open = false;
+  ClickButton(*start, CLoadLevelMenu::BUTTON_NEXT);
+  EXPECT_EQ(gCurrentPlayer.mComboChoice, 3);
+  EXPECT_EQ(hints.asked, (std::vector<int>{kChangeStart}));
+  gCurrentPlayer.bHintShown[kGoals] = 1;
+  Step(*start);
+  EXPECT_EQ(hints.asked.back(), kPrizes);
+  Tap(*start, kyrcore::DIK_RETURN);
+  EXPECT_EQ(gRequestedState, kStateLevelPlay);
 }

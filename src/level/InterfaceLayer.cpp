@@ -1,0 +1,7 @@
+#include "level/InterfaceLayer.h"
+
+#include "interface/GameInterface.h"
+
+CInterfaceLayer gInterfaceLayer;
+
+void CInterfaceLayer::Render() { RenderGameInterface(); }

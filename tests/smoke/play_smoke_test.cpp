@@ -1,0 +1,119 @@
+// Visual smoke test of level 1 in play under Xvfb: the scripted player plays it with the mouse while
+// pictures are taken of what a player sees on the way: customers on the rug and the sofa with their
+// hearts, a pet on the haircut station with its clock, the heroine carrying a pet, a combo popup and the
+// end effect (build/play01-*.png).
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "base/PlayerInfo.h"
+#include "characters/GroupBuyer.h"
+#include "characters/Seller.h"
+#include "characters/Station.h"
+#include "core/Rand.h"
+#include "core/ScanCodes.h"
+#include "core/Status.h"
+#include "game/Camera.h"
+#include "menus/ComicsScreen.h"
+#include "menus/MainMenu.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
+#include "support/SmokeKit.h"
+
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PlaySmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    Game.AddPlayer("Anna");
+    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
+    ASSERT_TRUE(Game.Start());
+    kyrcore::SRand(1234);
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  }
+  void ClickButton(const CFormModel* form, int button) {
+    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
+    Game.ClickWorld(at.x, at.z);
+  }
+  smoke::SFrame Draw() {
+    kyrcore::CRenderSystem& render = *gRenderSys;
+    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(render.Begin(), S_OK);
+    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    gLevel->Render();
+    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
+    EXPECT_EQ(render.End(), S_OK);
+    return frame;
+  }
+  // The first frame on which seen() holds is saved once as play01-<name>.png.
+  void Take(const std::string& name, const std::function<bool()>& seen) {
+    if (mTaken.count(name) || !seen()) return;
+    mTaken.insert(name);
+    EXPECT_TRUE(Draw().Save("play01-" + name + ".png"));
+  }
+  CGameFixture Game;
+  std::set<std::string> mTaken;
+};
+
+bool Any(const std::function<bool(const CGroupBuyer&)>& holds) {
+  for (const CGroupBuyer* g : gLevel->vGroupsInSalon)
+    if (g->ID >= 0 && holds(*g)) return true;
+  return false;
+}
+
+TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
+  gCurrentPlayer.mTalentOwned[0] = 1;  // the combo talent, for its popups
+  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
+  for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
+    ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+    ASSERT_TRUE(Game.Frames(30));
+  }
+  CScriptedPlayer player(Game);
+  player.nSeatAhead = 2;  // two customers on the sofa give their orders in a row: a combo
+  auto takeAll = [this] {
+    if (gCurrentState != kStateLevelPlay) return;
+    Take("queue", [] {
+      return Any([](const CGroupBuyer& g) { return g.nState == CGroupBuyer::kQueue && !g.mJump.IsRunning(); }) &&
+             Any([](const CGroupBuyer& g) { return g.IsSeated(); });
+    });
+    Take("haircut", [] {
+      const CStation& s = *gLevel->vStations[0];
+      return s.state == CStation::kWorking && s.fElapsed > 0.4f * s.fWorkTime;
+    });
+    Take("carrying", [] { return gSeller && gSeller->pGroup && gSeller->nMode == CSeller::kModeWalk; });
+    Take("combo", [] { return !gLevel->lComboPopups.empty(); });
+    Take("end", [] { return gLevel->effectEndLevel.bVisible && gLevel->effectEndLevel.nPhase == 1; });
+  };
+  player.mOnFrame = takeAll;
+  ASSERT_TRUE(player.StartLevel());
+  // A run of equal tasks needs two customers at once; a minute of play is given to see one.
+  const double comboUntil = Game.Now() + 60.0;
+  while (mTaken.size() < 4 && (mTaken.size() < 3 || Game.Now() < comboUntil))
+    ASSERT_TRUE(player.Step()) << player.Describe();
+  // The rest of the level is played headless elsewhere: the developer's key finishes it here.
+  gDeveloperMode = 1;
+  Game.PressKey(kyrcore::DIK_0);
+  for (int frame = 0; frame < 200 && !mTaken.count("end"); ++frame) {
+    ASSERT_TRUE(Game.Frame());
+    takeAll();
+  }
+  gDeveloperMode = 0;
+  if (!mTaken.count("combo")) std::printf("no combo run in this minute of play\n");
+  for (const char* name : {"queue", "haircut", "carrying", "end"})
+    EXPECT_TRUE(mTaken.count(name)) << name << "\n" << player.Describe();
+}
+
+}  // namespace

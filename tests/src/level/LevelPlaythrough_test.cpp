@@ -1,0 +1,121 @@
+// A new player plays whole levels with the mouse, from the level start window to the results: the
+// customers arrive, are seated and served, the goals fill, the end effect plays and the result is in
+// the profile.
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "base/PlayerInfo.h"
+#include "characters/GroupBuyer.h"
+#include "core/Rand.h"
+#include "level/Level.h"
+#include "menus/ComicsScreen.h"
+#include "menus/MainMenu.h"
+#include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kLevelSeconds = 900.0f;  // far beyond any level's silver time
+
+class LevelPlaythrough : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mOldDir = fs::current_path();
+    mDir = fs::temp_directory_path() / ("quorvale-play-" + std::to_string(::getpid()));
+    fs::create_directories(mDir);
+    fs::current_path(mDir);  // "LevelRez.txt" goes to the working folder
+    Game.AddPlayer("Anna");
+    Game.WriteIni("[Game]\nPlayerName=Anna\n");
+    ASSERT_TRUE(Game.Start());
+    kyrcore::SRand(1234);
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  }
+  void TearDown() override {
+    Game.Stop();
+    gLevelRezOff = 1;
+    fs::current_path(mOldDir);
+    fs::remove_all(mDir);
+  }
+  // Play on the main menu, then the first comics page by page, up to the first level's start window.
+  void ReachFirstLevelStart() {
+    const kyrmath::Vec3 play = gMainMenu->GetButtonModel(CMainMenu::BUTTON_PLAY)->GetPosition();
+    Game.ClickWorld(play.x, play.z);
+    ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
+    for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
+      CComicsScreen* comics = gComicsScreens[gCurrentState - kStateComicsFirst];
+      const kyrmath::Vec3 next = comics->GetButtonModel(CComicsScreen::BUTTON_NEXT)->GetPosition();
+      Game.ClickWorld(next.x, next.z);
+      ASSERT_TRUE(Game.Frames(30));
+    }
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200)) << gCurrentState;
+  }
+  std::string ReadRez() const {
+    std::ifstream in(mDir / "LevelRez.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string Errors() const {
+    std::string errors;
+    for (const kyrcore::LogEntry& e : Game.Log())
+      if (e.level == kyrcore::LogLevel::Error) errors += e.text + "\n";
+    return errors;
+  }
+  CGameFixture Game;
+  CScriptedPlayer Player{Game};
+  fs::path mOldDir, mDir;
+};
+
+TEST_F(LevelPlaythrough, TheFirstLevelPlaysFromItsStartToItsResults) {
+  gLevelRezOff = 0;
+  ReachFirstLevelStart();
+  ASSERT_TRUE(Player.PlayFromLevelStart(kLevelSeconds)) << Player.Describe() << Errors();
+  EXPECT_EQ(gCurrentState, kStateStatistics);
+  EXPECT_TRUE(Player.bEndEffectSeen);
+  EXPECT_EQ(gLevel->nState, 1);
+  EXPECT_TRUE(gLevel->GoalsReached());
+  EXPECT_GE(gLevel->nLevelMoney, gLevel->mGoal[0].nTarget);
+  EXPECT_GE(gLevel->mGoal[1].nValue, gLevel->mGoal[1].nTarget);
+  // Everyone who left was counted, and the statistics add up.
+  EXPECT_GT(gGroupsLeft, 0);
+  EXPECT_EQ(gGroupsLeftPaying + gGroupsLeftAngry, gGroupsLeft);
+  // The medal and the rewards are in the profile, and the next level is open.
+  const SLevelResult& result = gCurrentPlayer.mLevelResults[0];
+  EXPECT_EQ(result.bCompleted, 1);
+  EXPECT_EQ(result.mMedal, gLevel->nMedal);
+  EXPECT_EQ(gLevel->nMedal, gLevel->MedalFor(gLevel->TimeGame));
+  EXPECT_GE(gLevel->nRewardMoney, gLevel->mGoal[0].nTarget);
+  EXPECT_EQ(gCurrentPlayer.mCurLevel, 2);
+  EXPECT_EQ(gCurrentPlayer.mMaxLevel, 2);
+  const std::string rez = ReadRez();
+  EXPECT_NE(rez.find("Player\tAnna\n"), std::string::npos) << rez;
+  EXPECT_NE(rez.find("Level\t1\n"), std::string::npos) << rez;
+  EXPECT_NE(rez.find("Color\t" + std::to_string(gLevel->nMedal) + "\n"), std::string::npos) << rez;
+  EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(LevelPlaythrough, AFreshPlayerPlaysTheFirstFiveLevelsInARowBuyingNothing) {
+  ReachFirstLevelStart();
+  for (int level = 1; level <= 5; ++level) {
+    ASSERT_EQ(gCurrentPlayer.mCurLevel, level);
+    ASSERT_TRUE(Player.PlayFromLevelStart(kLevelSeconds))
+        << "level " << level << ": " << Player.Describe() << Errors();
+    EXPECT_EQ(gCurrentPlayer.mLevelResults[level - 1].bCompleted, 1) << level;
+    // The results window is not the player's road: the next level is asked for as the map would.
+    gRequestedState = kStateLoadLevel;
+  }
+  EXPECT_EQ(gCurrentPlayer.mCurLevel, 6);
+  EXPECT_EQ(Errors(), "");
+}
+
+}  // namespace

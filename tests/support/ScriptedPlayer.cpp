@@ -1,0 +1,212 @@
+#include "support/ScriptedPlayer.h"
+
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "characters/GroupBuyer.h"
+#include "characters/ManPlace.h"
+#include "characters/Seller.h"
+#include "characters/Station.h"
+#include "core/InputSystem.h"
+#include "game/MouseCursor.h"
+#include "interface/HintManager.h"
+#include "level/Level.h"
+#include "menus/LoadLevelMenu.h"
+#include "scene/ThinkBubble.h"
+#include "support/GameFixture.h"
+
+#include <initializer_list>
+#include <sstream>
+
+namespace {
+
+constexpr int kFramesAfterClick = 3;
+constexpr int kFramesIdle = 2;
+constexpr float kHintReadSeconds = 0.6f;
+constexpr float kHintClickAwaySeconds = 1.5f;
+constexpr int kCursorAction = 1;
+
+kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
+  return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
+}
+
+// A bubble the player can act on: shown, with something in it, not greyed out, not already taken.
+bool Clickable(const CThinkBubble& b) { return !b.IsInactive() && !b.bSelected && !b.bAlt; }
+
+}  // namespace
+
+bool CScriptedPlayer::PlayFromLevelStart(float maxSeconds) {
+  const double end = mGame.Now() + maxSeconds;
+  if (!StartLevel()) return false;
+  return PlayToResults(static_cast<float>(end - mGame.Now()));
+}
+
+bool CScriptedPlayer::StartLevel() {
+  if (!mGame.RunUntil(
+          [] { return gCurrentState == kStateLevelStart && gLoadLevelMenu && !gLoadLevelMenu->bAnimating; }, 400))
+    return false;
+  // The window's buttons wait while its tutorial hints are read.
+  if (!mGame.CloseHints()) return false;
+  const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
+  mGame.ClickWorld(play.x, play.z);
+  return mGame.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);
+}
+
+bool CScriptedPlayer::PlayToResults(float maxSeconds) {
+  const double end = mGame.Now() + maxSeconds;
+  while (mGame.Now() < end) {
+    if (gCurrentState == kStateStatistics) return true;
+    if (!Step()) return false;
+  }
+  return gCurrentState == kStateStatistics;
+}
+
+bool CScriptedPlayer::Step() {
+  if (gCurrentState != kStateLevelPlay || !gLevel || gLevel->nState != 0) return Wait(kFramesIdle);
+  if (CloseHint() || DropHeldCustomer() || ClickSeatedBubble() || ClickStation() || GrabWaitingCustomer() ||
+      FetchCoffee())
+    return Wait(kFramesAfterClick);
+  // Nothing to do: a hint that waits for any click gets one on the bare floor.
+  if (gHintManager && gHintManager->IsActive() && fHintSeen > kHintClickAwaySeconds) {
+    fHintSeen = 0.0f;
+    ++nHintsClosed;
+    if (!Click(kyrmath::Vec3(-2.0f, 0.0f, -13.0f), "floor")) return false;
+  }
+  return Wait(kFramesIdle);
+}
+
+bool CScriptedPlayer::CloseHint() {
+  if (!gHintManager || !gHintManager->IsActive()) {
+    fHintSeen = 0.0f;
+    return false;
+  }
+  const CHintBox* box = gHintManager->pBox.get();
+  if (!box || !box->mCloseButton.bVisible || fHintSeen < kHintReadSeconds) return false;
+  fHintSeen = 0.0f;
+  ++nHintsClosed;
+  return Click(box->mCloseButton.GetPosition(), "hint close");
+}
+
+CManPlace* CScriptedPlayer::FreeChair() const {
+  for (CManPlace* chair : gLevel->vChairs)
+    for (int seat = 0; seat < chair->nPlaceCount && seat < CManPlace::kMaxSeats; ++seat)
+      if (!chair->pSeat[seat]) return chair;
+  return nullptr;
+}
+
+// The held customer is carried so that it covers the free chair, then dropped there.
+bool CScriptedPlayer::DropHeldCustomer() {
+  CGroupBuyer* held = gLevel->GroupById(gLevel->nHeldGroup);
+  if (!held) return false;
+  CManPlace* chair = FreeChair();
+  kyrmath::Vec3 target = gMouseWorld;
+  if (chair) target = gMouseWorld + (Centre(chair->mRect) - Centre(held->mRect));
+  mGame.MoveMouseToWorld(target.x, target.z);
+  if (!Wait(kFramesIdle)) return false;
+  if (chair) ++nSeated;
+  return Click(target, chair ? "drop on chair" : "drop back");
+}
+
+// Customers do not lose hearts on the rugs: one is seated only when a station could soon take its pet.
+bool CScriptedPlayer::GrabWaitingCustomer() {
+  int waitingForStation = 0;
+  for (const CGroupBuyer* c : gLevel->vGroupsInSalon)
+    if (c->ID >= 0 && c->IsSeated() && c->mAnimal.bWithOwner && c->mBubble.nKind != kThinkPayment &&
+        c->nWishDone == 0)
+      ++waitingForStation;
+  if (!FreeChair() || waitingForStation >= static_cast<int>(gLevel->vStations.size()) + nSeatAhead) return false;
+  for (CManPlace* place : gLevel->vQueuePlaces) {
+    CGroupBuyer* g = place ? place->pSeat[0] : nullptr;
+    if (!g || g->ID < 0 || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
+    return Click(Centre(g->mRect), "grab customer");
+  }
+  return false;
+}
+
+// The bill first, then orders, procedures and goods: the order a player who wants the money would take.
+bool CScriptedPlayer::ClickSeatedBubble() {
+  for (int kind : {kThinkPayment, kThinkOrder, kThinkProcedure, kThinkGoods})
+    for (CGroupBuyer* c : gLevel->vGroupsInSalon)
+      if (c->ID >= 0 && c->IsSeated() && c->mBubble.nKind == kind && Clickable(c->mBubble))
+        return Click(Centre(c->mBubble.mRect), "customer bubble");
+  return false;
+}
+
+bool CScriptedPlayer::ClickStation() {
+  for (CStation* s : gLevel->vStations) {
+    if (s->bTaskQueued) continue;
+    if (Clickable(s->bubbleWish)) return Click(Centre(s->bubbleWish.mRect), "station bubble");
+    const bool chore = s->state == CStation::kFree && (s->bNeedClear || s->bNeedShampoo || s->bNeedRemont);
+    if (chore) return Click(Centre(s->mRect), "station chore");
+  }
+  return HelpAtStation();
+}
+
+// A working station goes faster with the heroine's help; the hand cursor over it says she may help.
+bool CScriptedPlayer::HelpAtStation() {
+  for (CStation* s : gLevel->vStations) {
+    if (s->bTaskQueued || s->bForsage || s->state != CStation::kWorking || s->ID_procedure == CStation::kBowl)
+      continue;
+    // The pet being worked on lies over the station.
+    const kyrmath::Vec3 at = s->pGroup ? Centre(s->pGroup->mAnimal.mRect) : Centre(s->mRect);
+    mGame.MoveMouseToWorld(at.x, at.z);
+    if (!Wait(1)) return false;
+    if (gMouseCursor && gMouseCursor->GetTexture() == kCursorAction) return Click(at, "help at station");
+  }
+  return false;
+}
+
+// A ready cup goes to the first seated customer who is still waiting for something.
+bool CScriptedPlayer::FetchCoffee() {
+  CCoffeePot* pot = gLevel->pCoffeePot;
+  if (!pot || pot->nLevel < 0 || !pot->bReady) return false;
+  for (CGroupBuyer* c : gLevel->vGroupsInSalon) {
+    if (c->ID < 0 || !c->IsSeated() || c->mBubble.IsInactive() || c->mBubble.nKind == kThinkPayment) continue;
+    if (!pot->bTaken) return Click(Centre(pot->mRect), "take cup");
+    return Click(Centre(c->mRect), "give cup");
+  }
+  return false;
+}
+
+bool CScriptedPlayer::Click(const kyrmath::Vec3& at, const char* what) {
+  ++nClicks;
+  mLastAction = what;
+  mGame.ClickWorld(at.x, at.z);
+  return mGame.IsRunning();
+}
+
+bool CScriptedPlayer::Wait(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (gHintManager && gHintManager->IsActive()) fHintSeen += CGameFixture::kFrameTime;
+    if (gLevel && gLevel->effectEndLevel.bVisible) bEndEffectSeen = true;
+    if (!mGame.Frame()) return false;
+    if (mOnFrame) mOnFrame();
+  }
+  return true;
+}
+
+std::string CScriptedPlayer::Describe() const {
+  std::ostringstream out;
+  if (!gLevel) return "no level";
+  out << "state " << gCurrentState << ", time " << gLevel->TimeGame << ", money " << gLevel->nLevelMoney << "/"
+      << gLevel->mGoal[0].nTarget << ", hearts " << gLevel->mGoal[1].nValue << "/" << gLevel->mGoal[1].nTarget
+      << ", clicks " << nClicks << ", last " << mLastAction << "\n";
+  if (gHintManager && gHintManager->IsActive() && gHintManager->pBox)
+    out << "hint " << gHintManager->pBox->nHintId << (gHintManager->pBox->mCloseButton.bVisible ? " (close)" : "")
+        << "\n";
+  for (const CGroupBuyer* c : gLevel->vGroupsInSalon)
+    out << "customer " << c->ID << " type " << c->ID_type << " state " << c->nState << " place " << c->nPlaceKind
+        << " hearts " << c->nHearts << " bubble " << c->mBubble.nKind << "/" << c->mBubble.nIcon
+        << (c->mBubble.bVisible ? " shown" : "") << (c->mBubble.bSelected ? " selected" : "")
+        << (c->mBubble.bAlt ? " grey" : "") << (c->mBubble.bExpired ? " expired" : "") << " pet "
+        << (c->mAnimal.bWithOwner ? "home" : "away") << "\n";
+  for (const CStation* s : gLevel->vStations)
+    out << "station " << s->nIndex << " kind " << s->ID_procedure << " state " << s->state << " workers "
+        << s->nWorkersNeeded << " queued " << int(s->bTaskQueued) << " clear " << int(s->bNeedClear) << " broken "
+        << int(s->bNeedRemont) << " bubble " << s->bubbleWish.nKind << (s->bubbleWish.bVisible ? " shown" : "")
+        << "\n";
+  if (gSeller)
+    out << "seller task " << gSeller->nTask << " mode " << gSeller->nMode << " actions "
+        << gSeller->mActions.size() << " carrying " << (gSeller->pGroup ? gSeller->pGroup->ID : -1) << "\n";
+  out << "waiting line " << gLevel->qWaitWorkers.size() << "\n";
+  return out.str();
+}

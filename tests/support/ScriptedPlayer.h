@@ -1,0 +1,59 @@
+#pragma once
+// CScriptedPlayer: a player for tests who plays a level the way a person does, with the mouse only. Each
+// decision looks at what is on screen (the customers on the rugs and chairs with their bubbles, the
+// stations and their bubbles, a hint box, the coffee cup) and moves the mouse to the pixel that shows it,
+// then clicks; the game's own input code decides what the click means. It never calls level logic.
+// Between decisions it waits a few frames, as a person would, so the game runs at its own pace.
+#include "math/KyrMath.h"
+
+#include <functional>
+#include <string>
+
+class CGameFixture;
+class CGroupBuyer;
+class CManPlace;
+
+class CScriptedPlayer {
+public:
+  explicit CScriptedPlayer(CGameFixture& game) : mGame(game) {}
+
+  // From the level start window: presses its Play button and plays until the results are on screen
+  // (true) or maxSeconds of game time have passed or the game ended (false).
+  bool PlayFromLevelStart(float maxSeconds);
+  // Presses Play on the level start window once its drop-in is over; true once the level is in play.
+  bool StartLevel();
+  // Plays the level already on screen until its results (see above).
+  bool PlayToResults(float maxSeconds);
+  // One decision (a click or none) and the frames that follow it.
+  bool Step();
+
+  // What is on screen now, for a test's failure message: the hint, the customers, the stations.
+  std::string Describe() const;
+
+  // What the player has done so far.
+  int nClicks = 0;
+  int nSeated = 0;
+  int nHintsClosed = 0;
+  std::string mLastAction;
+  bool bEndEffectSeen = false;  // the end-of-level overlay was on screen
+  // How many customers may sit waiting for a station beyond one per station (more mean runs of equal
+  // tasks, and hearts lost while they wait).
+  int nSeatAhead = 0;
+  // Called after each frame the player waits through (a smoke test takes its pictures here).
+  std::function<void()> mOnFrame;
+
+private:
+  bool CloseHint();
+  bool DropHeldCustomer();
+  bool GrabWaitingCustomer();
+  bool ClickSeatedBubble();
+  bool ClickStation();
+  bool HelpAtStation();
+  bool FetchCoffee();
+  bool Click(const kyrmath::Vec3& at, const char* what);
+  bool Wait(int frames);
+  CManPlace* FreeChair() const;
+
+  CGameFixture& mGame;
+  float fHintSeen = 0.0f;  // game seconds the current hint box has been open
+};
