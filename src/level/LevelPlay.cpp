@@ -4,7 +4,7 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
+#include "scene/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
