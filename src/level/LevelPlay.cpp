@@ -142,7 +142,6 @@ void CLevel::UpdatePlay(float dt, bool left, bool right) {
   for (int i = 0; i < nWorkerCount && i < 3; ++i)
     if (pWorkers[i]) pWorkers[i]->Update(dt, nullptr);
   if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
-  if (nStationCount[CStation::kVet] > 0) mDoctor.Update(dt);
   ExecuteSellerTask(dt);
   UpdateHeartFlight(dt);
   UpdateMinigame();
