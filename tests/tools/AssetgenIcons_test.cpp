@@ -122,7 +122,8 @@ float LargestU(const std::string& file, const std::string& node) {
     const tinygltf::Primitive& primitive = model.meshes[static_cast<size_t>(n.mesh)].primitives[0];
     const tinygltf::Accessor& uvs = model.accessors[static_cast<size_t>(primitive.attributes.at("TEXCOORD_0"))];
     const tinygltf::BufferView& view = model.bufferViews[static_cast<size_t>(uvs.bufferView)];
-    const unsigned char* data = model.buffers[static_cast<size_t>(view.buffer)].data.data() + view.byteOffset;
+    const unsigned char* data =
+        model.buffers[static_cast<size_t>(view.buffer)].data.data() + view.byteOffset + uvs.byteOffset;
     float largest = 0.0f;
     for (size_t i = 0; i < uvs.count; ++i) {
       float u = 0.0f;

@@ -39,22 +39,29 @@ std::string Stem(const std::string& file) { return file.substr(0, file.rfind('.'
 
 }  // namespace
 
-int CGltfWriter::AddView(const void* data, size_t bytes, int target) {
-  // Every view starts on a 4-byte boundary, as float accessors require.
-  mBuffer.resize((mBuffer.size() + 3) & ~size_t(3), 0);
-  size_t offset = mBuffer.size();
-  mBuffer.resize(offset + bytes);
-  std::memcpy(mBuffer.data() + offset, data, bytes);
-  mViews.push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes}, {"target", target}});
-  return static_cast<int>(mViews.size()) - 1;
+int CGltfWriter::AddAccessor(View view, const void* data, size_t bytes, size_t count,
+                             nlohmann::ordered_json extra) {
+  std::string key = std::to_string(view) + extra.dump() + '\n';
+  key.append(static_cast<const char*>(data), bytes);
+  auto found = mAccessorIndex.find(key);
+  if (found != mAccessorIndex.end()) return found->second;
+  ViewData& shared = mViewData[view];
+  if (shared.index < 0) shared.index = mViewCount++;
+  // Every accessor starts on a 4-byte boundary, as float accessors require.
+  shared.bytes.resize((shared.bytes.size() + 3) & ~size_t(3), 0);
+  size_t offset = shared.bytes.size();
+  shared.bytes.resize(offset + bytes);
+  std::memcpy(shared.bytes.data() + offset, data, bytes);
+  nlohmann::ordered_json accessor = {{"bufferView", shared.index}, {"byteOffset", offset}, {"count", count}};
+  accessor.update(extra);
+  mAccessors.push_back(accessor);
+  int index = static_cast<int>(mAccessors.size()) - 1;
+  mAccessorIndex[key] = index;
+  return index;
 }
 
 int CGltfWriter::AddFloats(const std::vector<float>& values, int components, bool withBounds) {
-  int view = AddView(values.data(), values.size() * sizeof(float), kArrayBuffer);
-  nlohmann::ordered_json accessor = {{"bufferView", view},
-                                     {"componentType", kFloat},
-                                     {"count", values.size() / components},
-                                     {"type", TypeName(components)}};
+  nlohmann::ordered_json extra = {{"componentType", kFloat}, {"type", TypeName(components)}};
   if (withBounds) {
     std::vector<float> low(components, std::numeric_limits<float>::max());
     std::vector<float> high(components, std::numeric_limits<float>::lowest());
@@ -62,19 +69,17 @@ int CGltfWriter::AddFloats(const std::vector<float>& values, int components, boo
       low[i % components] = std::min(low[i % components], values[i]);
       high[i % components] = std::max(high[i % components], values[i]);
     }
-    accessor["min"] = low;
-    accessor["max"] = high;
+    extra["min"] = low;
+    extra["max"] = high;
   }
-  mAccessors.push_back(accessor);
-  return static_cast<int>(mAccessors.size()) - 1;
+  return AddAccessor(components == 2 ? kVec2View : kVec3View, values.data(), values.size() * sizeof(float),
+                     values.size() / components, extra);
 }
 
 int CGltfWriter::AddIndices(const std::vector<uint32_t>& indices) {
   std::vector<uint16_t> shorts(indices.begin(), indices.end());
-  int view = AddView(shorts.data(), shorts.size() * sizeof(uint16_t), kElementArrayBuffer);
-  mAccessors.push_back(
-      {{"bufferView", view}, {"componentType", kUnsignedShort}, {"count", shorts.size()}, {"type", "SCALAR"}});
-  return static_cast<int>(mAccessors.size()) - 1;
+  return AddAccessor(kIndexView, shorts.data(), shorts.size() * sizeof(uint16_t), shorts.size(),
+                     {{"componentType", kUnsignedShort}, {"type", "SCALAR"}});
 }
 
 int CGltfWriter::AddTexture(const std::string& image) {
@@ -153,11 +158,26 @@ bool CGltfWriter::Save(const std::string& path, std::string& error) const {
     root["samplers"].push_back(
         {{"magFilter", kLinear}, {"minFilter", kLinear}, {"wrapS", kRepeat}, {"wrapT", kRepeat}});
   }
+  // The views in the order they were first used, one after another in the buffer.
+  Json views = Json::array();
+  std::vector<unsigned char> buffer;
+  for (int index = 0; index < mViewCount; ++index) {
+    for (int view = 0; view < kViewCount; ++view) {
+      const ViewData& shared = mViewData[view];
+      if (shared.index != index) continue;
+      buffer.resize((buffer.size() + 3) & ~size_t(3), 0);
+      Json entry = {{"buffer", 0}, {"byteOffset", buffer.size()}, {"byteLength", shared.bytes.size()}};
+      if (view != kIndexView) entry["byteStride"] = view == kVec2View ? 8 : 12;
+      entry["target"] = view == kIndexView ? kElementArrayBuffer : kArrayBuffer;
+      views.push_back(entry);
+      buffer.insert(buffer.end(), shared.bytes.begin(), shared.bytes.end());
+    }
+  }
   root["accessors"] = mAccessors;
-  root["bufferViews"] = mViews;
+  root["bufferViews"] = views;
   root["buffers"] = Json::array();
   root["buffers"].push_back(
-      {{"byteLength", mBuffer.size()}, {"uri", "data:application/octet-stream;base64," + Base64(mBuffer)}});
+      {{"byteLength", buffer.size()}, {"uri", "data:application/octet-stream;base64," + Base64(buffer)}});
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << root.dump() << '\n';
   if (!out) {
