@@ -13,7 +13,9 @@
 #include "render/gl/GLRenderDevice.h"
 #include "render/null/NullRenderDevice.h"
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace kyrcore {
@@ -265,6 +267,11 @@ long CRenderSystem::AddModelPath(const char* folder) {
   if (!folder) return E_FAIL;
   mMeshFiles->AddPath(folder);
   return S_OK;
+}
+
+void CRenderSystem::PreloadModels() {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  mMeshFiles->Preload(std::min(cores, 8u));
 }
 
 long CRenderSystem::AddTexturePath(const char* folder) {

@@ -146,6 +146,9 @@ public:
   // Folders searched in registration order; a name with a folder is tried as given first.
   long AddModelPath(const char* folder);
   long AddTexturePath(const char* folder);
+  // Starts parsing every mesh file of the model folders on worker threads; loads wait only for the
+  // file they need.
+  void PreloadModels();
   // Registers the font described by description (its base name, e.g. "Font_interface", is the name
   // CreateFontA takes). The textures are not needed: glyphs come from the TTF the description names.
   long AddResourceFont(const char* texture, const char* description);
