@@ -134,6 +134,7 @@ void CRenderSystem::Release() {
 }
 
 bool CRenderSystem::IsNullDevice() const { return mDevice->IsNull(); }
+uint64_t CRenderSystem::GetShownFrames() const { return mDevice->GetShownFrames(); }
 
 long CRenderSystem::TestCooperativeLevel() { return mReady ? mDevice->TestCooperativeLevel() : E_FAIL; }
 long CRenderSystem::Begin() { return mReady ? mDevice->Begin() : E_FAIL; }

@@ -102,6 +102,8 @@ public:
   // Drops the device's objects before the window changes; every resource record stays.
   long ReleaseAndSave();
   void Release();
+  // Frames put on the screen so far; a frame whose picture is the one shown is left out.
+  uint64_t GetShownFrames() const;
   bool IsNullDevice() const;
   long TestCooperativeLevel();
   long Begin();
