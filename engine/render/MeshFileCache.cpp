@@ -27,12 +27,13 @@ std::string FileKey(const std::string& gamePath) {
   return fs::path(ResolvePath(gamePath.c_str())).lexically_normal().string();
 }
 
-bool IsMeshFileName(const std::string& name) {
+bool HasExtension(const std::string& name, const char* extension) {
   const std::size_t dot = name.rfind('.');
-  if (dot == std::string::npos) return false;
-  const char* extension = name.c_str() + dot;
-  return strcasecmp(extension, ".kyrm") == 0 || strcasecmp(extension, ".kyrt") == 0 ||
-         strcasecmp(extension, ".kyrp") == 0;
+  return dot != std::string::npos && strcasecmp(name.c_str() + dot, extension) == 0;
+}
+
+bool IsMeshFileName(const std::string& name) {
+  return HasExtension(name, ".kyrm") || HasExtension(name, ".kyrt") || HasExtension(name, ".kyrp");
 }
 
 }  // namespace
@@ -41,6 +42,7 @@ bool IsMeshFileName(const std::string& name) {
 struct CMeshFileCache::SJob {
   std::string Path;
   std::uintmax_t Size = 0;
+  bool BuildModels = false;
   std::atomic<bool> Taken{false};
   std::promise<SParsed> Promise;
   std::future<SParsed> Result = Promise.get_future();
@@ -51,6 +53,11 @@ struct CMeshFileCache::SJob {
     std::string text;
     auto file = std::make_unique<CMeshFile>();
     if (ReadWholeFile(Path.c_str(), text) && file->Parse(text, parsed.Error)) parsed.File = std::move(file);
+    // A model file's models are built here too; the game asks for nearly every one of them.
+    if (parsed.File && BuildModels) {
+      std::string ignored;
+      for (int node = 0; node < parsed.File->GetNodeCount(); ++node) parsed.File->GetModel(node, ignored);
+    }
     Promise.set_value(std::move(parsed));
   }
 };
@@ -88,6 +95,7 @@ void CMeshFileCache::Preload(unsigned workers) {
       auto job = std::make_shared<SJob>();
       job->Path = std::move(gamePath);
       job->Size = it->file_size(ec);
+      job->BuildModels = HasExtension(name, ".kyrm");
       mAhead.emplace(std::move(key), job);
       batch->Jobs.push_back(std::move(job));
     }
