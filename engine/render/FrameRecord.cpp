@@ -71,7 +71,8 @@ bool CFrameRecord::Same(std::size_t i, const CFrameRecord& other, std::size_t j)
     case EKind::Refill: return a.BufferSerial == b.BufferSerial;
     case EKind::Draw:
       return a.Type == b.Type && a.BufferSerial == b.BufferSerial && a.BufferVersion == b.BufferVersion &&
-             a.TextureSerial == b.TextureSerial && SameSource(a.Source, b.Source) && SamePipeline(a.State, b.State);
+             a.TextureSerial == b.TextureSerial && SameSource(a.Source, b.Source) &&
+             SamePipeline(a.State, b.State);
   }
   return false;
 }

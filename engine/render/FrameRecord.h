@@ -20,7 +20,7 @@ public:
     uint32_t Colour = 0;
     SPipelineState State;
     int Type = 0;
-    SDrawSource Source;  // Memory is null; the vertices are the record's bytes at Bytes
+    SDrawSource Source;               // Memory is null; the vertices are the record's bytes at Bytes
     CDeviceBuffer* Buffer = nullptr;  // what a refill fills
     uint64_t BufferSerial = 0;
     uint64_t BufferVersion = 0;

@@ -4,7 +4,8 @@
 // are looked up in the folders once: the many objects of one file are found without touching the disk.
 // Preload parses every mesh file of the folders on worker threads (and builds the models of the
 // model files) while the game goes on with its start-up; a file asked for before its turn is parsed
-// on the asking thread, one being parsed is waited for. Nothing but the parse runs on the workers: reports and everything after stay here.
+// on the asking thread, one being parsed is waited for. Nothing but the parse runs on the workers:
+// reports and everything after stay here.
 #include "render/MeshFile.h"
 
 #include <map>

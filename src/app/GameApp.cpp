@@ -252,6 +252,8 @@ bool CGameApp::InitSound() {
   }
   LogInfo("mSoundSys->AddPath(Data\\Sound);", __LINE__);
   mSoundSys->AddPath("Data\\Sound");
+  // The effects are decoded while the logos and the game's loading go on.
+  mSoundSys->PreloadFolders();
   LogInfo("Init sound [OK].", __LINE__);
   return true;
 }

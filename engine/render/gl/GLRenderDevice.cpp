@@ -66,7 +66,8 @@ public:
 private:
   static uint64_t Fnv1a(const void* data, std::size_t bytes) {
     uint64_t hash = 14695981039346656037ull;
-    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    for (std::size_t i = 0; i < bytes; ++i)
+      hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
     return hash ^ bytes;
   }
 
@@ -363,7 +364,8 @@ void CGLRenderDevice::Execute(const CFrameRecord::SCommand& command) {
 
 int CGLRenderDevice::OnEvent(void* device, SDL_Event* event) {
   auto* self = static_cast<CGLRenderDevice*>(device);
-  if (event->type != SDL_WINDOWEVENT || !self->mWindow || event->window.windowID != SDL_GetWindowID(self->mWindow))
+  if (event->type != SDL_WINDOWEVENT || !self->mWindow ||
+      event->window.windowID != SDL_GetWindowID(self->mWindow))
     return 0;
   switch (event->window.event) {
     case SDL_WINDOWEVENT_EXPOSED:
@@ -586,7 +588,11 @@ long CGLRenderDevice::Draw(const SPipelineState& state, int type, const SDrawSou
   command.Type = type;
   command.Source = source;
   const auto* texture = static_cast<const CGLTexture*>(state.Texture);
+  // A texture of an ended context draws as none; the record keeps no pointer to it, since its end
+  // would not be told to a held frame.
   if (texture && texture->IsAlive()) command.TextureSerial = texture->Serial();
+  else
+    command.State.Texture = nullptr;
   const void* vertices = nullptr;
   std::size_t bytes = 0;
   if (const auto* buffer = static_cast<const CGLBuffer*>(source.Buffer)) {

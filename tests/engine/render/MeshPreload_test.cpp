@@ -29,7 +29,8 @@ std::string Contents(CMeshFile* file) {
       }
     }
     std::vector<kyrmath::Vec3> triangles, points;
-    if (file->GetTriangles(node, triangles, error)) bytes(triangles.data(), triangles.size() * sizeof(triangles[0]));
+    if (file->GetTriangles(node, triangles, error))
+      bytes(triangles.data(), triangles.size() * sizeof(triangles[0]));
     if (file->GetPoints(node, points, error)) bytes(points.data(), points.size() * sizeof(points[0]));
     out += error + "\n";
   }
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(MeshPreload, FilesParsedAheadMatchFilesParsedWhenAskedFor) {
   // The third is broken.
-  const std::vector<const char*> files = {"Models.kyrm", "Points.KYRP", "Broken.KYRT", "maxa_verx_1.KYRM",
+  const std::vector<const char*> files = {"Models.kyrm",   "Points.KYRP", "Broken.KYRT",   "maxa_verx_1.KYRM",
                                           "personal.KYRM", "Stanky.kyrm", "mini_food.KYRT"};
   std::vector<std::string> serial = Load(files, false);
   const std::size_t serialErrors = Errors.size();
