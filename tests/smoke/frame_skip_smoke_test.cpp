@@ -149,6 +149,8 @@ TEST_F(FrameSkipSmoke, AHeldFrameDrawsThePictureOfTheShownOne) {
   Draw(scene);
   const smoke::SFrame drawn = smoke::ReadFrame(kWidth, kHeight);
   EXPECT_EQ(Render->End(), S_OK);
+  // The frame after a shown one is drawn as it comes; the one after a frame left out is held.
+  ASSERT_EQ(Shown(scene), 0u);
   Draw(scene);
   const smoke::SFrame held = smoke::ReadFrame(kWidth, kHeight);
   EXPECT_EQ(Render->End(), S_OK);

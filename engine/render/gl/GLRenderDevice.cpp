@@ -180,6 +180,7 @@ long CGLRenderDevice::CreateObjects(const SDevInitParams& params) {
   mFrame.Clear();
   mShown.Clear();
   mHolding = true;
+  mSameSoFar = true;
   mRedraw = true;
   // A new context has no viewport of ours yet.
   mPictureWidth = mPictureHeight = -1;
@@ -301,29 +302,33 @@ long CGLRenderDevice::End() {
   // The drawable may have changed size meanwhile (the window was resized or left full screen).
   const bool moved = PlacePicture();
   if (!mLetterboxed) glDisable(GL_SCISSOR_TEST);
-  const bool unchanged = mHolding && !moved && !mRedraw && mFrame.Size() == mShown.Size();
-  if (!unchanged) {
-    Flush();
-    SDL_GL_SwapWindow(mWindow);
-    ++mShownFrames;
-    std::swap(mFrame, mShown);
-    // Part of a frame drawn before the picture moved is in the wrong place: the next one is shown too.
-    mRedraw = moved;
+  const bool unchanged = mSameSoFar && !moved && !mRedraw && mFrame.Size() == mShown.Size();
+  mSameSoFar = true;
+  if (unchanged) {
+    mFrame.Clear();
+    // The window keeps its picture; the frames after this one are held back while they repeat it.
+    mHolding = true;
+    return S_OK;
   }
+  Flush();
+  SDL_GL_SwapWindow(mWindow);
+  ++mShownFrames;
+  std::swap(mFrame, mShown);
   mFrame.Clear();
-  mHolding = true;
+  // Part of a frame drawn before the picture moved is in the wrong place: the next one is shown too.
+  mRedraw = moved;
+  // After a changed picture the next is drawn as it comes, for most such frames change too.
+  mHolding = false;
   return S_OK;
 }
 
 void CGLRenderDevice::Submit(const CFrameRecord::SCommand& command, const void* data, std::size_t bytes) {
   const std::size_t index = mFrame.Size();
   mFrame.Add(command, data, bytes);
-  if (!mHolding) {
-    Execute(mFrame[index]);
-    return;
-  }
-  if (mFrame.Same(index, mShown, index)) return;
-  Flush();
+  mSameSoFar = mSameSoFar && mFrame.Same(index, mShown, index);
+  if (!mHolding) Execute(mFrame[index]);
+  else if (!mSameSoFar)
+    Flush();
 }
 
 void CGLRenderDevice::FlushAll() {

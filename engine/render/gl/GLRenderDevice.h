@@ -7,10 +7,11 @@
 // into it, scaled to fit by the viewport and centred between black bars (see CLetterbox).
 // The device remembers what it last told GL (programs, blending, depth, texture, vertex layout) and
 // says only what changes; vertices from caller memory go through one streaming buffer.
-// A frame's commands are held back while they repeat the frame last shown, command for command; the
-// first that differs lets them all through. A frame that ends as the shown one is neither drawn nor
-// swapped: the window keeps its picture. The window being exposed or resized, or a new context,
-// draws the next frame whatever it holds.
+// Every frame's commands are recorded and compared, command for command, with the frame last shown;
+// a frame that ends as the shown one is not swapped: the window keeps its picture. The frames after
+// it are held back while they repeat it, the first command that differs letting them all through,
+// so that an unchanged frame is not drawn at all. The window being exposed or resized, or a new
+// context, shows the next frame whatever it holds.
 #include "render/FrameRecord.h"
 #include "render/RenderDevice.h"
 #include "render/gl/GLProgramCache.h"
@@ -121,8 +122,9 @@ private:
   mutable bool mVideoHeld = false;
   // This frame so far and the frame on the screen.
   CFrameRecord mFrame, mShown;
-  // Whether this frame's commands are still held back.
+  // Whether this frame's commands are still held back, and whether they repeat the shown frame so far.
   bool mHolding = true;
+  bool mSameSoFar = true;
   // The next frame is shown whatever it holds; set from SDL's event watch too.
   std::atomic<bool> mRedraw{true};
   uint64_t mShownFrames = 0;
