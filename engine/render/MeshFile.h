@@ -1,5 +1,5 @@
 #pragma once
-// CMeshFile: one parsed model, pick-mesh or point-set file (glTF 2.0, binary or JSON with embedded
+// CMeshFile: one parsed model, pick-mesh or point-set file (glTF 2.0 JSON with embedded
 // buffers). Each named node is an object; the models built from it are kept, so that loading many
 // copies of an object, or many objects of one file, reads and parses the file once. What one file may
 // expand to is bounded by its own size and a fixed cap; a query past that fails with the reason.

@@ -116,7 +116,7 @@ float LargestU(const std::string& file, const std::string& node) {
                         nullptr);
   tinygltf::Model model;
   std::string error, warning;
-  EXPECT_TRUE(loader.LoadBinaryFromFile(&model, &error, &warning, file)) << error;
+  EXPECT_TRUE(loader.LoadASCIIFromFile(&model, &error, &warning, file)) << error;
   for (const tinygltf::Node& n : model.nodes) {
     if (n.name != node) continue;
     const tinygltf::Primitive& primitive = model.meshes[static_cast<size_t>(n.mesh)].primitives[0];

@@ -18,28 +18,20 @@ constexpr int kModeTriangles = 4;
 constexpr int kLinear = 9729;
 constexpr int kRepeat = 10497;
 
-void PutWord(std::string& out, uint32_t word) {
-  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((word >> shift) & 0xFF);
-}
-
-// A binary glTF container: the header, the JSON chunk padded with blanks and the buffer chunk padded
-// with zeros, each to a 4-byte boundary.
-std::string Container(std::string json, std::vector<unsigned char> buffer) {
-  constexpr uint32_t kMagic = 0x46546C67;  // "glTF"
-  constexpr uint32_t kJsonChunk = 0x4E4F534A;
-  constexpr uint32_t kBinChunk = 0x004E4942;
-  json.resize((json.size() + 3) & ~size_t(3), ' ');
-  buffer.resize((buffer.size() + 3) & ~size_t(3), 0);
+// The buffer rides inside the JSON as a base64 data address, so that one file holds a whole model.
+std::string Base64(const std::vector<unsigned char>& data) {
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
-  PutWord(out, kMagic);
-  PutWord(out, 2);
-  PutWord(out, static_cast<uint32_t>(12 + 8 + json.size() + 8 + buffer.size()));
-  PutWord(out, static_cast<uint32_t>(json.size()));
-  PutWord(out, kJsonChunk);
-  out += json;
-  PutWord(out, static_cast<uint32_t>(buffer.size()));
-  PutWord(out, kBinChunk);
-  out.append(buffer.begin(), buffer.end());
+  out.reserve((data.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < data.size(); i += 3) {
+    uint32_t chunk = uint32_t(data[i]) << 16;
+    if (i + 1 < data.size()) chunk |= uint32_t(data[i + 1]) << 8;
+    if (i + 2 < data.size()) chunk |= data[i + 2];
+    out += kDigits[(chunk >> 18) & 63];
+    out += kDigits[(chunk >> 12) & 63];
+    out += i + 1 < data.size() ? kDigits[(chunk >> 6) & 63] : '=';
+    out += i + 2 < data.size() ? kDigits[chunk & 63] : '=';
+  }
   return out;
 }
 
@@ -186,9 +178,10 @@ bool CGltfWriter::Save(const std::string& path, std::string& error) const {
   root["accessors"] = mAccessors;
   root["bufferViews"] = views;
   root["buffers"] = Json::array();
-  root["buffers"].push_back({{"byteLength", buffer.size()}});
+  root["buffers"].push_back(
+      {{"byteLength", buffer.size()}, {"uri", "data:application/octet-stream;base64," + Base64(buffer)}});
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << Container(root.dump(), std::move(buffer));
+  out << root.dump();
   if (!out) {
     error = path + ": cannot be written";
     return false;

@@ -1,10 +1,9 @@
 #pragma once
-// Writes one object file: binary glTF 2.0 (the JSON and the buffer in one container, so that loading
-// decodes no base64), one node per object (all in the default scene), named after the object, placed
-// by its translation and turned by its rotation.
-// A file holds hundreds of small sub-meshes, so its JSON is kept lean: all vertices of a kind share one
-// buffer view, and sub-meshes with the same positions, normals, texture coordinates or indices share
-// the accessor (a colour layer and its outline layer are the same quad).
+// Writes one object file: glTF 2.0 JSON with its buffer embedded, one node per object (all in the default scene),
+// named after the object, placed by its translation and turned by its rotation. A file holds hundreds of small
+// sub-meshes, so its JSON is kept lean: all vertices of a kind share one buffer view, and sub-meshes with the
+// same positions, normals, texture coordinates or indices share the accessor (a colour layer and its outline
+// layer are the same quad).
 #include "assetgen/AssetPlan.h"
 #include "assetgen/PartMesh.h"
 
