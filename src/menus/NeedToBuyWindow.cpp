@@ -127,6 +127,7 @@ void CNeedToBuyWindow::OnPanelWorkshop(CButtonModel*, float, float) {
 }
 
 long CNeedToBuyWindow::HandleKeyboard() {
+  if (bShowing) return S_OK;
   if (IsKeyDown(GetCore(), kyrcore::DIK_RETURN) || IsKeyDown(GetCore(), kyrcore::DIK_NUMPADENTER) ||
       IsKeyDown(GetCore(), kyrcore::DIK_SPACE)) {
     OnPanelPlay(nullptr, 0.0f, 0.0f);
@@ -220,7 +221,9 @@ int CNeedToBuyWindow::Show() {
   const bool progress = player.mMaxLevel >= 2;
   for (int i = MODEL_PROGRESS_PANEL; i < MODEL_COUNT; ++i) ShowModel(GetModel(i), progress);
   SetLabelVisible(GetLabel(LABEL_PROGRESS), progress);
+  bShowing = 1;
   Update(0.0f, nullptr);
+  bShowing = 0;
   return 1;
 }
 

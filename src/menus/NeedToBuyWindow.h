@@ -81,6 +81,8 @@ public:
   uint8_t bSliding = 0;
   uint8_t bTalentAffordable = 0;
   uint8_t bUpgradeAffordable = 0;
+  // Set while Show runs its first update: a key pressed this frame belonged to the screen before.
+  uint8_t bShowing = 0;
   CSimpleObject mArrowStart;
   CSimpleObject mArrowWorkshop;
   CSimpleObject mArrowHouse;

@@ -111,6 +111,21 @@ TEST_F(GameLevelRoad, TheStartWindowShowsTheLoadedLevelAndThePauseRestartsOrLeav
   EXPECT_EQ(gCurrentPlayer.mLevelResults[1].bCompleted, 0);
 }
 
+TEST_F(GameLevelRoad, EnterOnTheLeaveQuestionLandsOnTheMapNotOnAnotherLevel) {
+  OpenLevelStart();
+  Play();
+  Pause();
+  ClickButton(gEscMenu, CEscMenu::BUTTON_EXIT);
+  ASSERT_TRUE(gMiniWindow->GetVisible());
+  ASSERT_TRUE(Game.Frames(30));
+  // The key that answers the question is still down when the map's panel opens.
+  Game.PressKey(kyrcore::DIK_RETURN);
+  ASSERT_TRUE(WaitForState(kStateMap)) << gCurrentState;
+  ASSERT_TRUE(Game.Frames(30));
+  EXPECT_EQ(gCurrentState, kStateMap);
+  EXPECT_TRUE(Errors().empty());
+}
+
 TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {
   OpenLevelStart();
   Play();
