@@ -195,7 +195,9 @@ bool CButtonModel::InitGUI(const SButtonModelParam& param) {
     if (info.FileName.IsEmpty()) continue;
     delete mSounds[i];
     mSounds[i] = new kyrsound::CSound(0, 0);
-    if (!soundSys || soundSys->LoadSound(info.FileName.c_str(), *mSounds[i], 0) == 0)
+    // A game without an audio device has said once that it runs silent; its buttons stay quiet.
+    const bool silent = soundSys && !soundSys->IsOpen();
+    if (!silent && (!soundSys || soundSys->LoadSound(info.FileName.c_str(), *mSounds[i], 0) == 0))
       LogError(kSoundErrors[i], __LINE__);
     mSounds[i]->SetPrioritet(info.Prioritet);
   }

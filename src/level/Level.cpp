@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <tinyxml.h>
 
@@ -122,6 +123,7 @@ bool CLevel::Init() {
   }
   if (!InitStaff()) return false;
   InitRugs();
+  InitMinigameHints();
   Reset();
   ClearDynamic();
   mSeller.Reset();
@@ -271,7 +273,25 @@ void CLevel::ClearDynamic() {
   nGroupsInSalon = 0;
 }
 
-bool CLevel::ReInit() { return true; }
+bool CLevel::ReInit() {
+  if (mMinigameHints) mMinigameHints->ReInit();
+  return true;
+}
+
+void CLevel::InitMinigameHints() {
+  ReleaseMinigameHints();
+  mMinigameHints = std::make_unique<CMinigameHintManager>();
+  if (!mMinigameHints->Load("Data\\Interface\\MsBoxHint_Minigame.xml")) {
+    mMinigameHints.reset();
+    kyrcore::Report(kSource, __LINE__, "Init HintMinigame");
+  }
+  gMinigameHintManager = mMinigameHints.get();
+}
+
+void CLevel::ReleaseMinigameHints() {
+  if (mMinigameHints && gMinigameHintManager == mMinigameHints.get()) gMinigameHintManager = nullptr;
+  mMinigameHints.reset();
+}
 
 void CLevel::ReleaseTalismanShelf() {
   for (CSimpleObject* o :
@@ -294,6 +314,7 @@ bool CLevel::ReleaseObjects() {
   for (CKovrik& rug : objKovrik) rug.Release();
   objTV.Release();
   ReleaseStaffAndGoods();
+  ReleaseMinigameHints();
   vGroups.shrink_to_fit();
   for (CGroupType*& type : gGroupTypes) {
     if (type) type->Release();

@@ -30,10 +30,12 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <memory>
 #include <vector>
 
 class CGroupBuyer;
 class CGroupComing;
+class CMinigameHintManager;
 class CCoffeePot;
 class CManPlace;
 class CReklama;
@@ -282,6 +284,9 @@ private:
   void ApplyHelpAndHints();
   void InitTalismanShelf(int alphaSetting);
   bool InitTV();
+  // The hints of the station minigames (gMinigameHintManager); none when their file does not load.
+  void InitMinigameHints();
+  void ReleaseMinigameHints();
   void SetUpTV();
   void ReleaseTalismanShelf();
 
@@ -363,7 +368,9 @@ public:
   void UpdateBlocking();
   // The end sequence, once both goals are met.
   void EndLevel();
-  std::vector<float> vMoodRing;  // by group id: how much mood ring a pending neighbour mood still sheds
+  std::vector<float> vMoodRing;
+  std::unique_ptr<CMinigameHintManager>
+      mMinigameHints;  // by group id: how much mood ring a pending neighbour mood still sheds
 
 private:
   void UpdatePlay(float dt, bool left, bool right);
