@@ -2,18 +2,18 @@
 
 #include "base/BasePlayers.h"
 #include "core/Core.h"
-#include "base/DarkFade.h"
+#include "scene/DarkFade.h"
 #include "core/FileSystem.h"
 #include "app/GameApp.h"
 #include "base/GameStates.h"
 #include "base/IniFile.h"
 #include "core/InputSystem.h"
-#include "base/LoadProgress.h"
+#include "scene/LoadProgress.h"
 #include "core/Log.h"
 #include "base/Music.h"
 #include "core/Rand.h"
 #include "core/ScanCodes.h"
-#include "base/ScreenFade.h"
+#include "scene/ScreenFade.h"
 #include "base/Sounds.h"
 #include "core/Status.h"
 #include "app/WindowTable.h"
@@ -95,7 +95,6 @@ constexpr float kMusicFadeSeconds = 2.0f;
 
 constexpr int kFirstLevel = 1;
 constexpr int kLastLevel = 48;
-constexpr int kTrophyCount = 15;
 
 void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 void LogInfo(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info); }
@@ -664,10 +663,26 @@ bool CGame::LoadLevelForRequest() {
   return false;
 }
 
+namespace {
+
+// Whether the hint on screen stays open across the change: over the new-trophy window, the pause menus
+// and the options, and through the display-change steps.
+bool KeepsHint(int current, int request) {
+  if (IsOneOf(kStateTrophyNew, {current, request}) || IsOneOf(kStateOptions, {current, request})) return true;
+  if (IsOneOf(current, {kStateReInit, kStateReInitWide}) || IsOneOf(request, {kStateReInit, kStateReInitWide}))
+    return true;
+  if (IsOneOf(request, {kStateLevelPause, kStateMinigamePause})) return true;
+  if (current == kStateLevelPause && request == kStateLevelPlay) return true;
+  return current == kStateMinigamePause && gEscMenu && request == gEscMenu->nReturnState;
+}
+
+}  // namespace
+
 int CGame::ChangeWindows() {
   for (;;) {
     int opening = gRequestedState;
     CloseWindow(gCurrentState, opening);
+    if (gHintManager && !KeepsHint(gCurrentState, opening)) gHintManager->Close();
     int opened = OpenWindow(opening);
     if (opened != 0) return opened;
     RefuseBadRequest();

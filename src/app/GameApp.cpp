@@ -6,12 +6,12 @@
 #include "app/Game.h"
 #include "base/IniFile.h"
 #include "core/InputSystem.h"
-#include "base/LoadProgress.h"
 #include "core/Log.h"
 #include "app/Logo.h"
 #include "core/Status.h"
 #include "core/WindowSystem.h"
 #include "game/InterfaceKoef.h"
+#include "scene/LoadProgress.h"
 #include "sound/SoundSystem.h"
 
 #include <cstdio>

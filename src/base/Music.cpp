@@ -1,7 +1,7 @@
 #include "base/Music.h"
 
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
+#include "base/Services.h"
 #include "core/Log.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -33,7 +33,7 @@ bool LoadMusic() {
       kyrcore::ErrorAddFileAndLine("Source\\Game", __LINE__);
       kyrcore::AddDebugError();
     }
-    if (gLoadProgress) gLoadProgress->Step(0, 0);
+    if (ILoadingService* loading = LoadingService()) loading->Step(0, 0);
   }
   return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The calls that the lower floors (the salon scene, the characters) make upward into the in-level HUD, the
-// hint system and the level. Each is a small interface that the higher floor implements and installs when it
+// The calls that the lower floors (the salon scene, the characters, the sound loaders) make upward into the
+// in-level HUD, the hint system, the level and the loading screen. Each is a small interface that the higher floor implements and installs when it
 // creates its object; while nothing is installed the accessor gives null, and every caller tests it, as the
 // callers of the HUD and the hint manager always have (both may be absent).
 
@@ -90,12 +90,23 @@ public:
   virtual bool Show(int kind, int buyerType, int param) = 0;
 };
 
+// The loading screen as the loaders below it advance it, one step per long loading step.
+class ILoadingService {
+public:
+  virtual ~ILoadingService() = default;
+  // The two values are not used (callers pass 0 and 0).
+  virtual bool Step(int, int) = 0;
+};
+
 IHudService* HudService();
 IHintService* HintService();
 ILevelService* LevelService();
 IMinigameService* MinigameService();
-// Installed by the HUD, the hint manager and the level when they are created; null when they go.
+ILoadingService* LoadingService();
+// Installed by the HUD, the hint manager, the level and the loading screen when they are created; null when
+// they go.
 void SetHudService(IHudService* service);
 void SetHintService(IHintService* service);
 void SetLevelService(ILevelService* service);
 void SetMinigameService(IMinigameService* service);
+void SetLoadingService(ILoadingService* service);

@@ -1,8 +1,8 @@
 #include "base/Sounds.h"
 
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
 #include "base/Music.h"
+#include "base/Services.h"
 #include "core/Log.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -140,7 +140,7 @@ bool LoadSounds() {
         kyrcore::AddDebugError();
       }
     }
-    if (gLoadProgress) gLoadProgress->Step(0, 0);
+    if (ILoadingService* loading = LoadingService()) loading->Step(0, 0);
   }
   return true;
 }

@@ -5,6 +5,7 @@
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupComing.h"
 #include "characters/GroupType.h"
@@ -30,8 +31,6 @@ constexpr const char* kSource = "Source\\GroupBuyer";
 constexpr int kSoundThinkCreate = 53;
 constexpr int kSoundThinkDelete = 54;
 constexpr int kRichType = 9;
-constexpr int kTrophyCustomers = 6;
-constexpr int kTrophyHearts = 10;
 // Tutorial hints "buyer_tovar" and "bantik"; level hints "buyer_procedure" and "buyer_money".
 constexpr int kHintGoods = 10;
 constexpr int kHintBow = 44;
@@ -240,8 +239,8 @@ void CGroupBuyer::LeavePaying() {
   if (IHudService* hud = HudService()) hud->AddGoalProgress(mPos.x, mPos.z + 2.0f, nHearts / 2, 1, -1);
   ILevelService* level = LevelService();
   const int heartsTarget = level ? level->GetGoalTarget(1) : 0;
-  if (gHeartsEarned / 2 <= heartsTarget) ++gCurrentPlayer.mTrophyCount[kTrophyHearts];
-  ++gCurrentPlayer.mTrophyCount[kTrophyCustomers];
+  if (gHeartsEarned / 2 <= heartsTarget) AddTrophyProgress(kTrophyHearts);
+  AddTrophyProgress(kTrophyCustomers);
 }
 
 void CGroupBuyer::LeaveAngry() {

@@ -1,7 +1,6 @@
 #include "characters/GroupType.h"
 
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
 #include "base/Useful.h"
 #include "core/Core.h"
 #include "core/Log.h"
@@ -10,6 +9,7 @@
 #include "game/StaticObject3D.h"
 #include "render/Mesh.h"
 #include "render/RenderSystem.h"
+#include "scene/LoadProgress.h"
 #include "scene/ObjAnim_Scenary.h"
 
 #include <cstdio>

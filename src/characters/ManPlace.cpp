@@ -1,10 +1,10 @@
 #include "characters/ManPlace.h"
 
-#include "base/LoadProgress.h"
 #include "base/Useful.h"
 #include "characters/GroupBuyer.h"
 #include "core/Log.h"
 #include "core/Xml.h"
+#include "scene/LoadProgress.h"
 #include "scene/PositionObject.h"
 
 #include <algorithm>

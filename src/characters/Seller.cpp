@@ -2,7 +2,6 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
@@ -11,6 +10,7 @@
 #include "core/Rand.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
+#include "scene/LoadProgress.h"
 #include "scene/ParticleSystem.h"
 #include "sound/Sound.h"
 

@@ -195,7 +195,7 @@ bool CButtonModel::InitGUI(const SButtonModelParam& param) {
     if (info.FileName.IsEmpty()) continue;
     delete mSounds[i];
     mSounds[i] = new kyrsound::CSound(0, 0);
-    // A game without an audio device has said once that it runs silent; its buttons stay quiet.
+    // A silent system loads nothing and has said so once itself.
     const bool silent = soundSys && !soundSys->IsOpen();
     if (!silent && (!soundSys || soundSys->LoadSound(info.FileName.c_str(), *mSounds[i], 0) == 0))
       LogError(kSoundErrors[i], __LINE__);

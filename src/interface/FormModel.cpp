@@ -2,7 +2,6 @@
 
 #include "core/Core.h"
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
 #include "core/Log.h"
 #include "base/Sounds.h"
 #include "core/Status.h"
@@ -11,6 +10,7 @@
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "render/RenderSystem.h"
+#include "scene/LoadProgress.h"
 #include "sound/Sound.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
@@ -26,7 +27,6 @@ constexpr const char* kSource = "Source\\Interface\\GameInterface";
 constexpr int kSoundPointCoin = 15;
 constexpr int kSoundPointHeart = 16;
 constexpr int kSoundPointPopularity = 60;
-constexpr int kTrophyMoneyEarned = 11;
 // Flights run just above the goal icons.
 constexpr float kFlightLift = 0.032f;
 
@@ -290,7 +290,7 @@ void CGameInterface::UpdateEffects(float dt) {
   SweepEffects(mCoins, flies, [this](CFlyingIcon* coin) {
     const int amount = coin->nValue;
     delete coin;
-    gCurrentPlayer.mTrophyCount[kTrophyMoneyEarned] += amount;
+    AddTrophyProgress(kTrophyMoney, amount);
     LandCoin(amount);
     Replay(kSoundPointCoin);
   });

@@ -18,11 +18,11 @@
 #include "interface/MinigameHintManager.h"
 #include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
+#include "scene/SalonModels.h"
 #include "scene/Shop.h"
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <string>
 #include <tinyxml.h>
 
@@ -168,16 +168,7 @@ void CLevel::InitTalismanShelf(int alphaSetting) {
 }
 
 bool CLevel::InitTV() {
-  SInitInfoClick info;
-  info.dRect = kyrmath::Rect2(-2.0f, -1.0f, 2.0f, 3.0f);
-  info.roSelection = SInitInfoSelection::AFTER;
-  info.modelModel = "tv";
-  info.fnameModel = "tv.KYRM";
-  info.modelSelection = "tv_S";
-  info.fnameSelection = "tv.KYRM";
-  info.modelClick = "t_tv";
-  info.fnameClick = "t_tv.KYRT";
-  info.ItemType = 8;
+  const SInitInfoClick info = TVInfo();
   if (!objTV.Init(&info)) {
     kyrcore::Report(kSource, __LINE__, "Init TVset");
     return false;
@@ -274,23 +265,9 @@ void CLevel::ClearDynamic() {
 }
 
 bool CLevel::ReInit() {
-  if (mMinigameHints) mMinigameHints->ReInit();
+  // Only the box's layout follows the new display; a failure there loses no hint.
+  if (gMinigameHintManager) gMinigameHintManager->ReInit();
   return true;
-}
-
-void CLevel::InitMinigameHints() {
-  ReleaseMinigameHints();
-  mMinigameHints = std::make_unique<CMinigameHintManager>();
-  if (!mMinigameHints->Load("Data\\Interface\\MsBoxHint_Minigame.xml")) {
-    mMinigameHints.reset();
-    kyrcore::Report(kSource, __LINE__, "Init HintMinigame");
-  }
-  gMinigameHintManager = mMinigameHints.get();
-}
-
-void CLevel::ReleaseMinigameHints() {
-  if (mMinigameHints && gMinigameHintManager == mMinigameHints.get()) gMinigameHintManager = nullptr;
-  mMinigameHints.reset();
 }
 
 void CLevel::ReleaseTalismanShelf() {
@@ -314,13 +291,14 @@ bool CLevel::ReleaseObjects() {
   for (CKovrik& rug : objKovrik) rug.Release();
   objTV.Release();
   ReleaseStaffAndGoods();
-  ReleaseMinigameHints();
   vGroups.shrink_to_fit();
   for (CGroupType*& type : gGroupTypes) {
     if (type) type->Release();
     delete type;
     type = nullptr;
   }
+  delete gMinigameHintManager;
+  gMinigameHintManager = nullptr;
   return true;
 }
 
@@ -439,6 +417,7 @@ bool CLevel::Load(const char* path) {
   } else {
     mSeller.SetPosition(0.0f, 0.0f);
   }
+  PrepareRoom();
   RegisterObjects();
   if (gGameInterface) gGameInterface->Show();
   return true;

@@ -12,6 +12,8 @@
 #include "characters/Seller.h"
 #include "characters/Station.h"
 #include "characters/StationMoika.h"
+#include "characters/StyleStation.h"
+#include "characters/VetStation.h"
 #include "characters/Worker.h"
 #include "math/KyrMath.h"
 #include "render/Mesh.h"
@@ -30,12 +32,10 @@
 #include <cstdint>
 #include <deque>
 #include <list>
-#include <memory>
 #include <vector>
 
 class CGroupBuyer;
 class CGroupComing;
-class CMinigameHintManager;
 class CCoffeePot;
 class CManPlace;
 class CReklama;
@@ -70,7 +70,7 @@ public:
 
   // Creates the level's long-lived objects once at start-up: the effects, the tutorial arrows, the
   // talisman shelf, the props, the ten stations, the heroine and the staff, the goods models, the
-  // customer types, the queue places and chairs, and the rugs.
+  // customer types, the queue places and chairs, the rugs, and the hints of the station minigames.
   bool Init();
   // Prepares the salon for the current player's level and reads the level file at path. A level number
   // outside 1..48, or a file that does not open, plays level 1 instead (logged with the file's name).
@@ -190,8 +190,8 @@ public:
   CStation mStationStr[2];
   CStation mStationMas[2];
   CStationMoika mStationMoi[2];
-  CStation mStationVet;
-  CStation mStationSty;
+  CVetStation mStationVet;
+  CStyleStation mStationSty;
   CMiskaStation mStationMis[2];
   // The stations by kind and slot; the vet and style rows have no second slot.
   CStation* pStations[kKindCount][2] = {};
@@ -268,12 +268,16 @@ private:
   void SetUpProps();
   void SetUpChairs();
   void SetUpGoods(const int goods[kGoodsCount]);
+  // The room of this level with the textures of its chosen design only, its street or canal restarted.
+  void PrepareRoom();
   bool InitEffectsAndArrows();
   bool InitProps();
   bool InitSeller();
   void InitGoodsModels();
   bool InitStaff();
   void InitRugs();
+  // The hints of the station minigames; without their file the minigames run without hints.
+  void InitMinigameHints();
   void ReleaseStaffAndGoods();
   void ReadSettings(TiXmlElement* root);
   void ReadGoals(TiXmlElement* root);
@@ -284,16 +288,12 @@ private:
   void ApplyHelpAndHints();
   void InitTalismanShelf(int alphaSetting);
   bool InitTV();
-  // The hints of the station minigames (gMinigameHintManager); none when their file does not load.
-  void InitMinigameHints();
-  void ReleaseMinigameHints();
   void SetUpTV();
   void ReleaseTalismanShelf();
 
   // Goals, results, combos and the talisman (LevelGoals.cpp, LevelCombo.cpp).
 public:
   static constexpr int kPawOkCount = 4;
-  static constexpr int kTrophyCombos = 12;  // the trophy counter of combos of three and more
 
   // Refreshes goal 0 or 1 from the level's money or the hearts earned and marks it reached when its
   // target is met; the first goal reached plays its goal effect and "Goal_Yes".
@@ -368,9 +368,7 @@ public:
   void UpdateBlocking();
   // The end sequence, once both goals are met.
   void EndLevel();
-  std::vector<float> vMoodRing;
-  std::unique_ptr<CMinigameHintManager>
-      mMinigameHints;  // by group id: how much mood ring a pending neighbour mood still sheds
+  std::vector<float> vMoodRing;  // by group id: how much mood ring a pending neighbour mood still sheds
 
 private:
   void UpdatePlay(float dt, bool left, bool right);

@@ -8,6 +8,7 @@
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupBuyer.h"
 #include "characters/Seller.h"
@@ -73,7 +74,7 @@ int CLevel::ComboNumber(int count) { return count < 3 ? count : 2 * count - 2; }
 
 bool CLevel::ComboPopup(const kyrmath::Vec3* pos) {
   if (!pos || !gCurrentPlayer.mTalentOwned[kTalentCombo]) return false;
-  if (nComboCount >= 3) ++gCurrentPlayer.mTrophyCount[kTrophyCombos];
+  if (nComboCount >= 3) AddTrophyProgress(kTrophySuperCombo);
   const int number = ComboNumber(nComboCount);
   const kyrmath::Vec3 at(pos->x, pos->y + kPopupHeight, pos->z);
   for (CComboPopup& older : lComboPopups) older.FadeOut();

@@ -4,12 +4,12 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/ManPlace.h"
@@ -20,6 +20,7 @@
 #include "game/MouseCursor.h"
 #include "interface/GameInterface.h"
 #include "interface/MinigameHintManager.h"
+#include "scene/DarkFade.h"
 #include "scene/LevelGlobals.h"
 #include "scene/ParticleCatalogue.h"
 #include "scene/ParticleManager.h"
@@ -122,6 +123,7 @@ int CLevel::Update(float dt) {
   if (bListDirty) RemoveDeadPopups();
   mRenderList.SortByDepth();
   if (nMinigame >= 0 && gMinigameHintManager) gMinigameHintManager->Update(dt, gMouseCursor);
+  if (nMinigame < 0) CheckTrophies();
   return effectEndLevel.bVisible && effectEndLevel.nPhase == 3 ? 2 : 0;
 }
 
@@ -140,7 +142,6 @@ void CLevel::UpdatePlay(float dt, bool left, bool right) {
   for (int i = 0; i < nWorkerCount && i < 3; ++i)
     if (pWorkers[i]) pWorkers[i]->Update(dt, nullptr);
   if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
-  if (nStationCount[CStation::kVet] > 0) mDoctor.Update(dt);
   ExecuteSellerTask(dt);
   UpdateHeartFlight(dt);
   UpdateMinigame();

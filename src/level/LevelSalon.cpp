@@ -6,15 +6,19 @@
 #include "level/InterfaceLayer.h"
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "characters/BuyerType.h"
+#include "characters/StaffModels.h"
+#include "characters/StationModels.h"
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
+#include "interface/MinigameHintManager.h"
+#include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
+#include "scene/SalonModels.h"
 #include "scene/Shop.h"
 #include "scene/ThinkBubble.h"
 
@@ -60,97 +64,6 @@ const char* const kGoodsNames[CLevel::kGoodsCount] = {
     "Bantik",      "Myshka",      "Tor",    "Kostochka", "Myachik_1",  "Myachik_2",  "Osheinik_B1", "Osheinik_B2",
     "Osheinik_A1", "Osheinik_A2", "Svinka", "Utochka",   "Meal_myaso", "Meal_zerno", "Meal_trava"};
 
-// The station looks of each kind, as the set-up hands them to the stations.
-struct SStationLooks {
-  int kind;
-  const char* upgrade[3];
-  const char* chehol;
-  const char* clock;
-  const char* check;
-  const char* speed[2];
-  float speedModel[3];
-  float clockOffset[2];
-};
-
-const SStationLooks kHaircutLooks = {
-    CStation::kHaircut,  {"s_str1", "s_str2", "s_str3"}, "c_str1",         "str_Miniclock_01", "chek_str",
-    {"p_str", "sh_str"}, {1.058f, 0.0f, 0.106f},         {-0.502f, 0.412f}};
-const SStationLooks kMassageLooks = {CStation::kMassage,
-                                     {"s_masag1", "s_masag2", "s_masag3"},
-                                     "c_masag1",
-                                     "masag_Miniclock_01",
-                                     "chek_masag",
-                                     {"p_masag", "sh_masag"},
-                                     {0.843f, 0.0f, 0.124f},
-                                     {-0.752f, 0.395f}};
-const SStationLooks kStyleLooks = {CStation::kStyle,
-                                   {"s_stil1", "s_stil2", "s_stil3"},
-                                   "c_stil1",
-                                   "stil_Miniclock_01",
-                                   "chek_stil",
-                                   {"p_stil", "sh_stil"},
-                                   {0.7f, 0.0f, 0.192f},
-                                   {-0.786f, 0.51f}};
-const SStationLooks kVetLooks = {
-    CStation::kVet,         {"s_doc1", "s_doc2", ""}, "", "doc_Miniclock_01", "chek_doc", {"p_doc", "sh_doc"},
-    {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
-const SStationLooks kWashLooks = {CStation::kWash,
-                                  {"s_kupi1", "s_kupi2", "s_kupi3"},
-                                  "c_kupi1",
-                                  "kupi_Miniclock_01",
-                                  "chek_kupi",
-                                  {"p_kupi", "sh_kupi"},
-                                  {0.744f, 0.0f, 0.077f},
-                                  {-0.942f, 0.295f}};
-const SStationLooks kBowlLooks = {
-    CStation::kBowl,        {"miska1", "miska2", ""}, "", "", "chek_miska", {"", ""},
-    {0.937f, 0.0f, 0.079f}, {-0.623f, 0.272f}};
-
-void SetLooks(SInitInfoStation& d, const SStationLooks& looks) {
-  d.nKind = looks.kind;
-  for (int i = 0; i < 3; ++i) d.strUpgrade[i] = looks.upgrade[i];
-  d.strChehol = looks.chehol;
-  d.strClock = looks.clock;
-  d.strCheck = looks.check;
-  for (int i = 0; i < 2; ++i) d.strSpeed[i] = looks.speed[i];
-  for (int i = 0; i < 3; ++i) d.dSpeedModel[i] = looks.speedModel[i];
-  d.dClock[0] = looks.clockOffset[0];
-  d.dClock[1] = looks.clockOffset[1];
-}
-
-void SetCommon(SInitInfoStation& d) {
-  d.strFile = "stanky.kyrm";
-  d.strMusor = "musor1";
-  d.dRect = kyrmath::Rect2(-2.0f, 0.0f, 2.0f, 4.0f);
-  d.Exclude = 1;
-  const float second[3] = {0.5f, -0.2f, 1.0f};
-  const float effect[3] = {0.0f, 0.0f, 2.15f};
-  for (int i = 0; i < 3; ++i) {
-    d.dSecondPoint[i] = second[i];
-    d.dPetPoint[i] = 0.0f;
-    d.dEffectPoint[i] = effect[i];
-  }
-  d.dHelpPoint[0] = 0.0f;
-  d.dHelpPoint[1] = -1.0f;
-  d.strWear[0] = "gradient_kluch";
-  d.strWear[1] = "gradient_kluch2";
-  d.strRemontGlow[0] = "svet_kluch";
-  d.strRemontGlow[1] = "svet_kluch2";
-}
-
-// The layout of the haircut, massage and wash stations, and of the style and vet stations.
-void SetFrontLayout(SInitInfoStation& d) {
-  d.dExclude = kyrmath::Rect2(-3.0f, -2.0f, 3.0f, 0.5f);
-  d.dPosSeller = kyrmath::Vec2(-0.5f, 1.8f);
-}
-
-void SetCornerLayout(SInitInfoStation& d) {
-  d.dExclude = kyrmath::Rect2(-3.0f, -2.0f, 6.0f, 0.5f);
-  d.dPosSeller = kyrmath::Vec2(-2.1f, 1.2f);
-  d.dHelpPoint[0] = 0.8f;
-  d.dHelpPoint[1] = -0.45f;
-}
-
 void InitWithEffects(CStation& station, const SInitInfoStation& d, const int effects[5]) {
   station.InitStation(&d);
   for (int i = 0; i < 5; ++i) station.pEffects[i] = effects[i] >= 0 ? Effect(effects[i]) : nullptr;
@@ -169,6 +82,13 @@ kyrmath::Vec3 FloorPoint(float x, float z) { return kyrmath::Vec3(x, DepthOf(z),
 void PlaceAt(CStation& station, float x, float z) {
   const kyrmath::Vec3 p = FloorPoint(x, z);
   station.SetPosition(&p);
+}
+
+// Lena and the doctor stand at their stations, drawn just in front of them.
+void PlaceStaffAt(CStaffMember& staff, const CStation& station) {
+  kyrmath::Vec3 p = station.mPos;
+  p.y -= 0.05f;
+  staff.SetPosition(&p);
 }
 
 }  // namespace
@@ -197,15 +117,7 @@ bool CLevel::InitEffectsAndArrows() {
 bool CLevel::InitProps() {
   if (!InitTV()) return false;
   Step();
-  SInitInfoCoffeePot pot;
-  pot.fnameClick = "t_kofe.KYRT";
-  pot.fnameModel = pot.fnameSelection = "kofe.KYRM";
-  pot.modelClick = "t_kofe";
-  pot.modelModel = "chashka";
-  pot.modelSelection = "chashka_S";
-  pot.modelLevel[0] = "kofe1";
-  pot.modelLevel[1] = "kofe2";
-  pot.ItemType = 9;
+  const SInitInfoCoffeePot pot = CoffeePotInfo();
   if (!objCoffeePot.Init(&pot)) {
     Fatal("Init coffee", __LINE__);
     return false;
@@ -213,14 +125,7 @@ bool CLevel::InitProps() {
   objCoffeePot.SetUpgradeLevel(1);
   Step();
   SInitInfoClick stacks[3];
-  for (int n = 0; n < 3; ++n) {
-    const std::string k = std::to_string(n + 1);
-    stacks[n].fnameClick = "t_kofe.KYRT";
-    stacks[n].fnameModel = stacks[n].fnameSelection = "kofe.KYRM";
-    stacks[n].modelClick = ("t_listov" + k).c_str();
-    stacks[n].modelModel = ("listov" + k).c_str();
-    stacks[n].modelSelection = ("listov" + k + "_S").c_str();
-  }
+  LeafletStandInfo(stacks);
   if (!objReklama.Init(stacks)) {
     Fatal("Init reklama", __LINE__);
     return false;
@@ -231,37 +136,23 @@ bool CLevel::InitProps() {
 }
 
 bool CLevel::InitStations() {
-  SInitInfoStation d;
-  SInitInfoStationMoika wash;
-  wash.strWater = "";
-  SetCommon(d);
-  SetCommon(wash);
-  SetFrontLayout(d);
-  SetLooks(d, kHaircutLooks);
+  const SInitInfoStation haircut = StationInfo(CStation::kHaircut);
   const int haircut1[5] = {12, -1, 13, 16, -1}, haircut2[5] = {14, -1, 15, 17, -1};
-  InitWithEffects(mStationStr[0], d, haircut1);
-  InitWithEffects(mStationStr[1], d, haircut2);
+  InitWithEffects(mStationStr[0], haircut, haircut1);
+  InitWithEffects(mStationStr[1], haircut, haircut2);
   Step();
-  SetLooks(d, kMassageLooks);
+  const SInitInfoStation massage = StationInfo(CStation::kMassage);
   const int massage1[5] = {6, 10, 7, -1, -1}, massage2[5] = {8, 11, 9, -1, -1};
-  InitWithEffects(mStationMas[0], d, massage1);
-  InitWithEffects(mStationMas[1], d, massage2);
+  InitWithEffects(mStationMas[0], massage, massage1);
+  InitWithEffects(mStationMas[1], massage, massage2);
   Step();
-  SetCornerLayout(d);
-  SetLooks(d, kStyleLooks);
   const int style[5] = {18, -1, 19, 20, 21};
-  InitWithEffects(mStationSty, d, style);
+  InitWithEffects(mStationSty, StationInfo(CStation::kStyle), style);
   Step();
-  SetLooks(d, kVetLooks);
-  d.strWear[0] = d.strWear[1] = d.strRemontGlow[0] = d.strRemontGlow[1] = "";
   const int vet[5] = {22, -1, 23, -1, 24};
-  InitWithEffects(mStationVet, d, vet);
+  InitWithEffects(mStationVet, StationInfo(CStation::kVet), vet);
   Step();
-  SetFrontLayout(wash);
-  SetLooks(wash, kWashLooks);
-  wash.dPetPoint[2] = -0.5f;
-  wash.dEffectPoint[2] = 1.7f;
-  wash.strWater = "voda";
+  const SInitInfoStationMoika wash = WashStationInfo();
   const int wash1[5] = {2, -1, 0, 1, -1}, wash2[5] = {5, -1, 3, 4, -1};
   InitWithEffects(mStationMoi[0], wash, wash1);
   InitWithEffects(mStationMoi[1], wash, wash2);
@@ -272,15 +163,8 @@ bool CLevel::InitStations() {
   LoadClickOf(mStationSty, "t_stanky.kyrt", "t_stil");
   LoadClickOf(mStationVet, "t_stanky.kyrt", "t_doc");
   Step();
-  SetLooks(d, kBowlLooks);
-  d.dExclude = kyrmath::Rect2(-2.0f, -0.5f, 1.0f, 2.0f);
-  d.dPosSeller = kyrmath::Vec2(1.6f, 2.1f);
-  d.strFile = "miska.KYRM";
-  d.strMusor = "musor_miska";
-  d.dEffectPoint[0] = -0.15f;
-  d.dEffectPoint[2] = 0.55f;
-  for (float& v : d.dPetPoint) v = 0.0f;
-  for (CMiskaStation& bowl : mStationMis) bowl.InitStation(&d);
+  const SInitInfoStation bowlInfo = StationInfo(CStation::kBowl);
+  for (CMiskaStation& bowl : mStationMis) bowl.InitStation(&bowlInfo);
   Step();
   for (int i = 0; i < 3; ++i)
     gFoodModels[i] = LoadModel("miska.KYRM", "eda0" + std::to_string(i + 1), "Init objEda");
@@ -323,28 +207,9 @@ void CLevel::InitGoodsModels() {
 }
 
 bool CLevel::InitStaff() {
-  const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
-  const char* stays[3][2] = {
-      {"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
-  const char* scenarios[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
-                                 {"Data\\Info\\stay_snezhana.xml", ""},
-                                 {"Data\\Info\\stay_lera.xml", ""}};
-  const char* shadows[3] = {"shadow_worker05", "shadow_worker04", "shadow_worker03"};
   const float xs[3] = {7.5f, 10.15f, 12.4f};
   for (int i = 0; i < 3; ++i) {
-    SWorkerInfo info;
-    info.file = "personal.KYRM";
-    info.workModel = "worker_work";
-    info.workScenario = "Data\\Info\\work_girls.xml";
-    info.headModel = heads[i];
-    info.nStayCount = i == 0 ? 2 : 1;
-    for (int s = 0; s < info.nStayCount; ++s) {
-      info.stayModels.push_back(stays[i][s]);
-      info.stayScenarios.push_back(scenarios[i][s]);
-    }
-    info.shadow = shadows[i];
-    info.offset = kyrmath::Vec3(1.5f, 0.0f, 0.0f);
-    info.home = FloorPoint(xs[i], -13.0f);
+    const SWorkerInfo info = WorkerInfo(i, FloorPoint(xs[i], -13.0f));
     pWorkers[i] = new CWorker();
     if (!pWorkers[i]->Init(&info)) {
       Fatal("Init Worker", __LINE__);
@@ -352,27 +217,20 @@ bool CLevel::InitStaff() {
     }
     Step();
   }
-  SStaffInfo lena;
-  lena.file = "personal.kyrm";
-  lena.models = {"worker02_work", "worker02_stay", "worker02_tel"};
-  lena.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
-                        "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
-  lena.shadow = "shadow_worker02";
+  const SStaffInfo lena = LenaInfo();
   if (!mLena.Init(&lena)) {
     Fatal("Init Lena", __LINE__);
     return false;
   }
-  SStaffInfo doctor;
-  doctor.file = "personal.kyrm";
-  doctor.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-  doctor.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
-                          "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
-                          "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
-  doctor.shadow = "shadow_worker01";
+  mStationSty.pLena = &mLena;
+  PlaceStaffAt(mLena, mStationSty);
+  const SStaffInfo doctor = DoctorInfo();
   if (!mDoctor.Init(&doctor)) {
     Fatal("Init Doctor", __LINE__);
     return false;
   }
+  mStationVet.pDoctor = &mDoctor;
+  PlaceStaffAt(mDoctor, mStationVet);
   Step();
   return true;
 }
@@ -384,6 +242,15 @@ void CLevel::InitRugs() {
     const kyrmath::Vec3 p(mQueue[i].vSeat[0].x, 10.936f + 0.016f * static_cast<float>(i), mQueue[i].vSeat[0].z);
     objKovrik[i].SetPosition(&p);
   }
+}
+
+void CLevel::InitMinigameHints() {
+  delete gMinigameHintManager;
+  gMinigameHintManager = new CMinigameHintManager();
+  if (gMinigameHintManager->Load("Data\\Interface\\MsBoxHint_Minigame.xml")) return;
+  delete gMinigameHintManager;
+  gMinigameHintManager = nullptr;
+  kyrcore::Report(kSource, __LINE__, "Init HintMinigame");
 }
 
 bool CLevel::LoadWaitQueue(const char* file) { return LoadWaitQueueFile(file, mQueue); }
@@ -512,11 +379,8 @@ void CLevel::ArrangeStations() {
     const kyrmath::Vec3 p = FloorPoint(girls[i][0], girls[i][1]);
     if (pWorkers[i]) pWorkers[i]->SetPosition(&p);
   }
-  kyrmath::Vec3 lena = mStationSty.mPos, doctor = mStationVet.mPos;
-  lena.y -= 0.05f;
-  doctor.y -= 0.05f;
-  mLena.SetPosition(&lena);
-  mDoctor.SetPosition(&doctor);
+  PlaceStaffAt(mLena, mStationSty);
+  PlaceStaffAt(mDoctor, mStationVet);
 }
 
 void CLevel::SetUpProps() {
@@ -578,6 +442,15 @@ void CLevel::SetUpGoods(const int goods[kGoodsCount]) {
   const kyrmath::Vec3 stand(table.x + 1.6f, y + 0.016f, table.z + 1.8f);
   objCoffeePot.SetPosition(&pot);
   objReklama.SetPosition(&stand);
+}
+
+void CLevel::PrepareRoom() {
+  CShop* room = gCurrentShop;
+  if (!room) return;
+  room->LoadDesignTextures();
+  room->UnloadUnusedDesigns();
+  room->ResetExtras();
+  room->Update(0.0f, nullptr);
 }
 
 void CLevel::BuildPathGraph() {

@@ -1,12 +1,14 @@
 #include "menus/BuyShop.h"
 
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
+#include "scene/LoadProgress.h"
 
 CBuyShop* gBuyShop2 = nullptr;
 CBuyShop* gBuyShop3 = nullptr;
@@ -15,6 +17,9 @@ namespace {
 
 constexpr const char* kSource = "Source\\Interface\\BuyShop";
 constexpr float kDimmerHeight = 45.0f;
+constexpr const char* kConfettiFile = "end_game.KYRM";
+const char* const kConfettiModels[CBuyShop::kConfettiKinds] = {"salut_konfeti_01", "salut_konfeti_02",
+                                                               "salut_konfeti_03", "salut_konfeti_04"};
 // The keys answer when they come up.
 constexpr int kKeyReleased = 4;
 
@@ -52,6 +57,23 @@ void CBuyShop::FillFormInfo() {
 
 void CBuyShop::OnBuyShopOk(CButtonModel*, float, float) { BackToMap(); }
 
+long CBuyShop::AfterLoad(TiXmlElement*) {
+  constexpr int kPerKind = kConfettiCount / kConfettiKinds;
+  for (int kind = 0; kind < kConfettiKinds; ++kind) {
+    for (int i = kind * kPerKind; i < (kind + 1) * kPerKind; ++i)
+      mConfetti[i].LoadModel(GetCore(), kConfettiFile, kConfettiModels[kind], 0, 2, 1, 0, 1);
+    if (gLoadProgress) gLoadProgress->Step(0, 0);
+  }
+  // A piece whose model did not load still falls, unseen.
+  for (CKonfeti& piece : mConfetti) {
+    if (piece.pModel) piece.pModel->SetRender2D(0);
+    piece.bTexMatrix = 1;
+    piece.mTexMatrix = kyrmath::Mat4::Identity();
+    mRenderList.Add(&piece);
+  }
+  return S_OK;
+}
+
 void CBuyShop::InitLayout() {
   SetModelY(GetModel(MODEL_WINDOW), 47.0f);
   SetModelY(GetModel(MODEL_SALON2), 48.0f);
@@ -63,6 +85,7 @@ int CBuyShop::Show() {
   CFormModel::Show();
   if (CSimpleObject* salon2 = GetModel(MODEL_SALON2)) salon2->bVisible = bRoom2;
   if (CSimpleObject* salon3 = GetModel(MODEL_SALON3)) salon3->bVisible = bRoom2 ? 0 : 1;
+  for (CKonfeti& piece : mConfetti) piece.Respawn();
   gDarkFade.Show(kDimmerHeight);
   mRenderList.SortByDepth();
   StartShowAnimation();
@@ -85,7 +108,14 @@ long CBuyShop::Update(float dt, kyrgame::CMouseCursor* cursor) {
     kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
+  for (CKonfeti& piece : mConfetti) piece.Update(dt, nullptr);
+  // The pieces change layers as they respawn.
+  mRenderList.SortByDepth();
   return S_OK;
 }
 
-long CBuyShop::ReleaseAll() { return CFormModel::Release(0); }
+long CBuyShop::ReleaseAll() {
+  CFormModel::Release(0);
+  for (CKonfeti& piece : mConfetti) piece.Release();
+  return S_OK;
+}

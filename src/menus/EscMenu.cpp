@@ -1,7 +1,6 @@
 #include "menus/EscMenu.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
@@ -10,7 +9,9 @@
 #include "core/Status.h"
 #include "game/MouseCursor.h"
 #include "interface/MiniWindow.h"
+#include "level/Level.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 
 CEscMenu* gEscMenu = nullptr;
 int gEscMenuButton = -1;
@@ -99,6 +100,8 @@ int CEscMenu::Hide() {
 }
 
 long CEscMenu::Render() {
+  // The paused screen stays dimmed under the menu and under its questions.
+  gDarkFade.Render();
   if (gMiniWindow && gMiniWindow->GetVisible()) return gMiniWindow->Render();
   return CFormModel::Render();
 }
@@ -150,6 +153,8 @@ void CEscMenu::Answer(int answer) {
   if (answer != kMiniWindowYes) return;
   if (nPendingAction == BUTTON_RESTART) {
     if (nReturnState == kStateLevelPlay) {
+      // The developer's record keeps the attempt that was given up.
+      if (gLevel) gLevel->WriteLevelRez();
       gRequestedState = kStateLoadLevel;
     } else {
       gRequestedState = nReturnState;

@@ -20,6 +20,7 @@ public:
   static int ExitTarget(int pausedState);
   static int PlayedFlag(int pausedState);
 
+  // The dimmer, then the open question alone or else the menu.
   long Render() override;
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   // Escape resumes like the "Resume" button.

@@ -6,7 +6,9 @@
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "base/Services.h"
 #include "game/StaticObject3D.h"
+#include "level/Level.h"
 #include "menus/ConfirmBuyHeart.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
@@ -23,6 +25,20 @@ const char* const kShelfMeshes[CLoadLevelMenu::kComboTalentCount] = {
     "polochka_duxi_03", "polochka_okna_01", "polochka_okna_02", "polochka_okna_03"};
 // The families in the order the choice offers them, by their first talent.
 const int kFamilyOrder[3] = {3, 0, 6};
+// Tutorial hints of the window.
+constexpr int kHintChangeTalent = 37;       // "rpg_can_change"
+constexpr int kHintChangeTalentStart = 38;  // "start_rpg_can_change"
+constexpr int kHintLevelGoals = 47;         // "levelgoals"
+constexpr int kHintLevelPrizes = 48;        // "levelpriz"
+
+void AskHint(int id) {
+  if (IHintService* hints = HintService()) hints->ShowHint(id);
+}
+
+bool HintOpen() {
+  const IHintService* hints = HintService();
+  return hints && hints->IsActive();
+}
 
 void SetShown(CSimpleObject* model, bool shown) {
   if (model) model->bVisible = shown ? 1 : 0;
@@ -112,13 +128,34 @@ void CLoadLevelMenu::ShowChoice() {
   if (gConfirmBuyHeart) SetLabelText(LABEL_RPG_CENTER, gConfirmBuyHeart->mComboNames[choice]);
 }
 
+MString CLoadLevelMenu::FormatTime(float seconds) {
+  const int whole = static_cast<int>(seconds);
+  return FormatText("%02d:%02d", whole / 60, whole % 60);
+}
+
+void CLoadLevelMenu::ShowLevel() {
+  if (!gLevel || mLabels.empty()) return;
+  const CLevel& level = *gLevel;
+  SetLabelText(LABEL_LEVEL_NUMBER, FormatText("%d", level.nLevel));
+  SetLabelText(LABEL_GOAL1, FormatText("%d", level.mGoal[0].nTarget));
+  SetLabelText(LABEL_GOAL2, FormatText("%d", level.mGoal[1].nTarget));
+  SetLabelText(LABEL_GOLD_TIME, FormatTime(level.TimeGold));
+  SetLabelText(LABEL_SILVER_TIME, FormatTime(level.TimeSilver));
+  SetLabelText(LABEL_GOLD_MONEY, FormatText("%d", level.BonusGold_Money));
+  SetLabelText(LABEL_GOLD_HEART, FormatText("%d", level.BonusGold_Heart));
+  SetLabelText(LABEL_SILVER_MONEY, FormatText("%d", level.BonusSilver_Money));
+  SetLabelText(LABEL_SILVER_HEART, FormatText("%d", level.BonusSilver_Heart));
+}
+
 int CLoadLevelMenu::Show() {
   CFormModel::Show();
+  AskHint(kHintLevelGoals);
   mComboList = BuildComboList(gCurrentPlayer.mTalentOwned);
   mComboCount = static_cast<int>(mComboList.size());
   mComboIndex = -1;
   for (int i = 0; i < mComboCount; ++i)
     if (mComboList[i] == gCurrentPlayer.mComboChoice) mComboIndex = i;
+  if (mComboCount > 1) AskHint(kHintChangeTalent);
   const bool offered = mComboCount >= 1;
   for (int i : {LABEL_RPG_CENTER, LABEL_RPG_TITLE})
     if (CFormLabel* label = GetLabel(i)) label->SetVisible(offered);
@@ -127,12 +164,14 @@ int CLoadLevelMenu::Show() {
   for (int i : {BUTTON_NEXT, BUTTON_PREV})
     if (CButtonModel* arrow = GetButtonModel(i)) arrow->bVisible = mComboCount >= 2 ? 1 : 0;
   ShowChoice();
+  ShowLevel();
   if (!mModelAnimated.empty()) mModelAnimated[MODEL_BACKDROP] = false;
   StartShowAnimation();
   return 1;
 }
 
 void CLoadLevelMenu::Cycle(int button) {
+  AskHint(kHintChangeTalentStart);
   if (mComboCount <= 0) return;
   if (button == BUTTON_NEXT) mComboIndex = mComboIndex + 1 >= mComboCount ? 0 : mComboIndex + 1;
   if (button == BUTTON_PREV) mComboIndex = mComboIndex - 1 < 0 ? mComboCount - 1 : mComboIndex - 1;
@@ -153,11 +192,16 @@ long CLoadLevelMenu::HandleKeyboard() {
 long CLoadLevelMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (!UpdateShowAnimation(dt)) return S_OK;
   gStartLevelButton = -1;
-  if (FAILED(CFormModel::Update(dt, cursor))) {
+  // The buttons and keys wait while a hint is read.
+  if (!HintOpen() && FAILED(CFormModel::Update(dt, cursor))) {
     kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
   if (gStartLevelButton >= 0) Cycle(gStartLevelButton);
+  // The prize hint follows once the goals hint has been read and closed.
+  const uint8_t* shown = gCurrentPlayer.bHintShown;
+  if (shown[kHintLevelGoals] && !shown[kHintLevelPrizes] && HintService() && !HintOpen())
+    AskHint(kHintLevelPrizes);
   return S_OK;
 }
 

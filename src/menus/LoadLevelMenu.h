@@ -52,6 +52,8 @@ public:
   static void OnRpgButton(CButtonModel* button, float x, float z);
   // The combo talents on offer: of each owned family its highest owned tier; family 2 first.
   static std::vector<int> BuildComboList(const uint8_t* owned);
+  // "mm:ss" of whole seconds.
+  static MString FormatTime(float seconds);
 
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long Release(int flag) override;
@@ -70,6 +72,8 @@ public:
 private:
   void FillFormInfo();
   void ShowChoice();
+  // The level's number, goals and prizes.
+  void ShowLevel();
   void Cycle(int button);
 };
 

@@ -1,14 +1,17 @@
 #include "menus/MapWarning.h"
 
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayerInfo.h"
+#include "base/Services.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
+#include "scene/UpgradeIcons.h"
+#include "scene/UpgradeInfo.h"
 
 CMapWarning* gMapWarning = nullptr;
 int gMapWarningResult = 0;
@@ -17,7 +20,11 @@ namespace {
 
 constexpr const char* kSource = "Source\\Interface\\MapWarning";
 constexpr float kDimmerHeight = 46.0f;
+// The upgrade's icon stands left of the texts, over the window.
+const kyrmath::Vec3 kIconPoint(-6.5f, 49.0f, 0.0f);
 constexpr int kKeyReleased = 4;
+// The tutorial event of a visit to the workshop from the map.
+constexpr int kHintClickShop1 = 4;
 
 }  // namespace
 
@@ -67,6 +74,7 @@ int CMapWarning::Show() {
   // Another window may have moved the shared frame.
   SetModelY(&gModelMiniwindow02, 47.0f);
   mInputDelay = 0.0f;
+  SetLabelText(LABEL_NAME, gUpgradeInfo.records[mUpgradeId].Name);
   SetVisible(true);
   return 1;
 }
@@ -76,6 +84,11 @@ int CMapWarning::Hide() {
   SetVisible(false);
   gDarkFade.Hide();
   return 1;
+}
+
+void CMapWarning::RenderModels() {
+  CFormModel::RenderModels();
+  RenderUpgradeIcon(mUpgradeId, &kIconPoint);
 }
 
 long CMapWarning::HandleKeyboard() {
@@ -92,7 +105,12 @@ long CMapWarning::Update(float dt, kyrgame::CMouseCursor* cursor) {
     kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
-  if (gMapWarningResult == kAnswerOk) gRequestedState = kStateWorkshop;
-  if (gMapWarningResult == kAnswerCancel) Hide();
+  if (gMapWarningResult == kAnswerOk) {
+    gRequestedState = kStateWorkshop;
+    if (IHintService* hints = HintService()) hints->ShowHint(kHintClickShop1);
+  }
+  // "Ok" closes the window as well: left open over the workshop, its unseen buttons and Escape would
+  // still answer there, and the hints would wait for it the whole visit.
+  if (gMapWarningResult != 0) Hide();
   return S_OK;
 }

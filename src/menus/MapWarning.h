@@ -20,12 +20,14 @@ public:
   static void OnMapWarningOk(CButtonModel* button, float x, float z);
   static void OnMapWarningCancel(CButtonModel* button, float x, float z);
 
-  // Nothing while hidden; "Ok" asks for the workshop and leaves the window open until the map hides it.
+  // Nothing while hidden; "Ok" asks for the workshop, either answer closes the window.
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long HandleKeyboard() override;
   // 0 ("Wrong upgrade") and nothing shown without an upgrade; else the screen dims and it opens.
   int Show() override;
   int Hide() override;
+  // The window, then the icon of the upgrade it names.
+  void RenderModels() override;
   void InitLayout() override;
 
   // The upgrade to name; the level panel sets it before Show.

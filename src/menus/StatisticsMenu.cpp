@@ -1,19 +1,36 @@
 #include "menus/StatisticsMenu.h"
 
+#include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "core/ScanCodes.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "core/Log.h"
+#include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
+#include "level/Level.h"
 #include "menus/MenuCommon.h"
+
+#include <algorithm>
 
 CStatisticsMenu* gStatisticsMenu = nullptr;
 
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\StatisticsMenu";
+constexpr int kMedalGold = 2;
+constexpr int kMedalSilver = 1;
+constexpr float kBigMedalScale = 2.0f;
+
+MString FormatTime(float seconds) {
+  const int whole = static_cast<int>(seconds);
+  return FormatText("%02d:%02d", (whole / 60) % 60, whole % 60);
+}
+
+void SetShown(CSimpleObject* model, bool shown) {
+  if (model) model->bVisible = shown ? 1 : 0;
+}
 
 }  // namespace
 
@@ -66,8 +83,174 @@ void CStatisticsMenu::InitLayout() {
 }
 
 int CStatisticsMenu::Show() {
-  // The reveal needs the level that was played; until there is one the window shows its layout.
+  if (!gLevel) return 1;
+  CFormModel::Show();
+  PrepareReveal();
+  if (!mModelAnimated.empty()) mModelAnimated[MODEL_BACKDROP] = false;
+  StartShowAnimation();
   return 1;
+}
+
+void CStatisticsMenu::SetNumberLabel(int label) {
+  if (label >= 0 && label < LABEL_COUNT) SetLabelText(label, FormatText("%0.0f", static_cast<double>(mValue[label])));
+}
+
+void CStatisticsMenu::ShowTimes() {
+  SetLabelText(LABEL_TIME, FormatTime(gLevel->TimeGame));
+  SetLabelText(LABEL_GOLD_TIME, FormatTime(gLevel->TimeGold));
+  SetLabelText(LABEL_SILVER_TIME, FormatTime(gLevel->TimeSilver));
+  SetLabelText(LABEL_GOT_MONEY, FormatText("%d", gLevel->mGoal[0].nTarget));
+  SetLabelText(LABEL_GOT_HEART, FormatText("%d", gLevel->mGoal[1].nTarget));
+}
+
+void CStatisticsMenu::ShowMedalRow(bool medal) {
+  // Any medal points at the gold-time row; without one the silver time is what was missed.
+  for (int label : {LABEL_GOLD_TIME, LABEL_GOLD_TIME_NAME})
+    if (CFormLabel* l = GetLabel(label)) l->SetVisible(medal);
+  for (int label : {LABEL_SILVER_TIME, LABEL_SILVER_TIME_NAME})
+    if (CFormLabel* l = GetLabel(label)) l->SetVisible(!medal);
+  SetShown(GetModel(MODEL_GOLD_MARK), medal);
+  SetShown(GetModel(MODEL_SILVER_MARK), !medal);
+}
+
+CSimpleObject* CStatisticsMenu::BigMedal() {
+  if (!gLevel) return nullptr;
+  if (gLevel->nMedal == kMedalGold) return GetModel(MODEL_GOLD_MEDAL);
+  if (gLevel->nMedal == kMedalSilver) return GetModel(MODEL_SILVER_MEDAL);
+  return nullptr;
+}
+
+void CStatisticsMenu::PrepareReveal() {
+  if (!gLevel || !mModels || mLabels.empty()) return;
+  const CLevel& level = *gLevel;
+  SPlayerInfo& player = gCurrentPlayer;
+  fPhaseTime = 0.0f;
+  nPhase = PHASE_PAUSE;
+  std::fill(std::begin(mValue), std::end(mValue), 0.0f);
+  std::fill(std::begin(mTarget), std::end(mTarget), 0.0f);
+  mTarget[LABEL_LEVEL_TOTAL_MONEY] = static_cast<float>(level.nRewardMoney);
+  mTarget[LABEL_LEVEL_TOTAL_HEART] = static_cast<float>(level.nRewardHearts);
+  mTarget[LABEL_TOTAL_MONEY] = static_cast<float>(player.mMoney);
+  mTarget[LABEL_TOTAL_HEART] = static_cast<float>(player.mHearts);
+  const bool gold = level.nMedal == kMedalGold;
+  if (gold || level.nMedal == kMedalSilver) {
+    const int money = gold ? level.BonusGold_Money : level.BonusSilver_Money;
+    const int hearts = gold ? level.BonusGold_Heart : level.BonusSilver_Heart;
+    mTarget[LABEL_PRIZE_MONEY] = static_cast<float>(money);
+    mTarget[LABEL_PRIZE_HEART] = static_cast<float>(hearts);
+    AddTrophyProgress(kTrophyMoney, money);
+    AddTrophyProgress(kTrophyHearts, hearts);
+  }
+  // The player's totals start from what they were before this level paid.
+  mValue[LABEL_TOTAL_MONEY] = static_cast<float>(player.mMoney) - static_cast<float>(level.nRewardMoney);
+  mValue[LABEL_TOTAL_HEART] = static_cast<float>(player.mHearts) - static_cast<float>(level.nRewardHearts);
+  for (int i = 0; i < LABEL_COUNT; ++i) {
+    mValue[i] = std::max(mValue[i], 0.0f);
+    mTarget[i] = std::max(mTarget[i], 0.0f);
+  }
+  for (int label : {LABEL_LEVEL_TOTAL_MONEY, LABEL_LEVEL_TOTAL_HEART, LABEL_TOTAL_MONEY, LABEL_TOTAL_HEART,
+                    LABEL_PRIZE_MONEY, LABEL_PRIZE_HEART})
+    SetNumberLabel(label);
+  ShowTimes();
+  ShowMedalRow(level.nMedal == kMedalGold || level.nMedal == kMedalSilver);
+  SetShown(GetModel(MODEL_GOLD_MEDAL), false);
+  SetShown(GetModel(MODEL_SILVER_MEDAL), false);
+  std::copy(std::begin(mValue), std::end(mValue), std::begin(mStartValue));
+}
+
+void CStatisticsMenu::ShowFinal() {
+  if (!gLevel || !mModels || mLabels.empty()) return;
+  const CLevel& level = *gLevel;
+  ShowTimes();
+  SetLabelText(LABEL_LEVEL_TOTAL_MONEY, FormatText("%d", level.nRewardMoney));
+  SetLabelText(LABEL_LEVEL_TOTAL_HEART, FormatText("%d", level.nRewardHearts));
+  SetLabelText(LABEL_TOTAL_MONEY, FormatText("%d", gCurrentPlayer.mMoney));
+  SetLabelText(LABEL_TOTAL_HEART, FormatText("%d", gCurrentPlayer.mHearts));
+  const bool gold = level.nMedal == kMedalGold;
+  const bool silver = level.nMedal == kMedalSilver;
+  ShowMedalRow(gold || silver);
+  SetShown(GetModel(MODEL_GOLD_MEDAL), gold);
+  SetShown(GetModel(MODEL_SILVER_MEDAL), silver);
+  const int money = gold ? level.BonusGold_Money : silver ? level.BonusSilver_Money : 0;
+  const int hearts = gold ? level.BonusGold_Heart : silver ? level.BonusSilver_Heart : 0;
+  SetLabelText(LABEL_PRIZE_MONEY, FormatText("%d", money));
+  SetLabelText(LABEL_PRIZE_HEART, FormatText("%d", hearts));
+  for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL}) {
+    CSimpleObject* medal = GetModel(i);
+    if (!medal || !medal->pModel) continue;
+    medal->pModel->SetScale(kyrmath::Vec3(1.0f, 1.0f, 1.0f));
+    medal->SetAlpha(1.0f);
+  }
+}
+
+bool CStatisticsMenu::SkipPressed() {
+  using namespace kyrcore;
+  if (IsMouseDown(GetCore(), 0) || IsMouseDown(GetCore(), 1)) return true;
+  for (int key : {DIK_SPACE, DIK_ESCAPE, DIK_NUMPADENTER, DIK_RETURN})
+    if (IsKeyDown(GetCore(), key)) return true;
+  return false;
+}
+
+void CStatisticsMenu::UpdateMedal() {
+  float s = fPhaseTime / kMedalTime;
+  CSimpleObject* medal = BigMedal();
+  if (s >= 1.0f || !medal) {
+    nPhase = PHASE_PRIZE;
+    fPhaseTime = 0.0f;
+    s = 1.0f;
+    PlaySoundOnce(kSoundPointCoin);
+  }
+  if (!medal) return;
+  // It fades in over 0.4 s while it shrinks from double size to its own over 0.2 s.
+  medal->bVisible = 1;
+  medal->SetAlpha(s < 0.8f ? 1.25f * s : 1.0f);
+  medal->SetScale(s < 0.4f ? kBigMedalScale - 2.5f * s : 1.0f);
+}
+
+bool CStatisticsMenu::UpdateCount(int moneyLabel, int heartLabel) {
+  float s = fPhaseTime / kCountTime;
+  const bool done = s >= 1.0f;
+  if (done) s = 1.0f;
+  for (int label : {moneyLabel, heartLabel}) {
+    mValue[label] = (1.0f - s) * mStartValue[label] + s * mTarget[label];
+    SetNumberLabel(label);
+  }
+  if (done) fPhaseTime = 0.0f;
+  return done;
+}
+
+void CStatisticsMenu::UpdateReveal(float dt) {
+  fPhaseTime += dt;
+  switch (nPhase) {
+    case PHASE_PAUSE:
+      if (fPhaseTime <= kPauseTime) return;
+      fPhaseTime = 0.0f;
+      if (BigMedal()) {
+        nPhase = PHASE_MEDAL;
+        PlaySoundOnce(kSoundWindowTo);
+      } else {
+        nPhase = PHASE_LEVEL_TOTAL;
+        PlaySoundOnce(kSoundPointCoin);
+      }
+      return;
+    case PHASE_MEDAL: UpdateMedal(); return;
+    case PHASE_PRIZE:
+      if (UpdateCount(LABEL_PRIZE_MONEY, LABEL_PRIZE_HEART)) {
+        nPhase = PHASE_LEVEL_TOTAL;
+        PlaySoundOnce(kSoundPointCoin);
+      }
+      return;
+    case PHASE_LEVEL_TOTAL:
+      if (UpdateCount(LABEL_LEVEL_TOTAL_MONEY, LABEL_LEVEL_TOTAL_HEART)) {
+        nPhase = PHASE_TOTAL;
+        PlaySoundOnce(kSoundPointCoin);
+      }
+      return;
+    case PHASE_TOTAL:
+      if (UpdateCount(LABEL_TOTAL_MONEY, LABEL_TOTAL_HEART)) nPhase = PHASE_DONE;
+      return;
+    default: ShowFinal(); return;
+  }
 }
 
 int CStatisticsMenu::Hide() {
@@ -89,9 +272,15 @@ long CStatisticsMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
     kyrcore::Report(kSource, __LINE__, "No model in statistics, update failed");
     return E_FAIL;
   }
-  if (FAILED(CFormModel::Update(dt, cursor))) {
-    kyrcore::Report(kSource, __LINE__, "Base class update failed");
-    return E_FAIL;
+  if (nPhase >= PHASE_DONE) {
+    if (FAILED(CFormModel::Update(dt, cursor))) {
+      kyrcore::Report(kSource, __LINE__, "Base class update failed");
+      return E_FAIL;
+    }
+    return S_OK;
   }
+  // The skipping click or key is spent on the skip: OK and the keys answer from the next frame.
+  if (SkipPressed()) nPhase = PHASE_DONE;
+  UpdateReveal(dt);
   return S_OK;
 }

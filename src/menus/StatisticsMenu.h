@@ -41,20 +41,52 @@ public:
     LABEL_TOTAL_HEART,
     LABEL_COUNT
   };
+  // The reveal: a pause, the medal dropping in (with a medal), then the counters of the medal prize
+  // (with a medal), the level's total and the player's totals running up; then done.
+  enum { PHASE_PAUSE, PHASE_MEDAL, PHASE_PRIZE, PHASE_LEVEL_TOTAL, PHASE_TOTAL, PHASE_DONE };
+  static constexpr float kPauseTime = 0.5f;
+  static constexpr float kMedalTime = 0.5f;
+  static constexpr float kCountTime = 1.5f;
+
   explicit CStatisticsMenu(kyrcore::CCore* core);
   ~CStatisticsMenu() override;
 
-  // The buttons and keys, once the window has dropped in.
+  // Once the window has dropped in: the reveal, which any click or key skips to its end; then the
+  // buttons and keys.
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   // Enter, keypad Enter, Space and Escape return to the world map.
   long HandleKeyboard() override;
   long AfterLoad(TiXmlElement* form) override;
+  // Without a played level nothing opens; else a new reveal of that level drops in.
   int Show() override;
   int Hide() override;
   void InitLayout() override;
 
+  // Counter label i shows mValue[i].
+  void SetNumberLabel(int label);
+  // The start of the reveal: the times, the row of the medal, the counters at their start values; the
+  // medal's prize is counted into the player's earnings trophies.
+  void PrepareReveal();
+  // Everything at its final value, the medal in place.
+  void ShowFinal();
+
+  float fPhaseTime = 0.0f;
+  int nPhase = PHASE_DONE;
+  float mValue[LABEL_COUNT] = {};
+  float mTarget[LABEL_COUNT] = {};
+  float mStartValue[LABEL_COUNT] = {};
+
 private:
   void FillFormInfo();
+  bool SkipPressed();
+  void UpdateReveal(float dt);
+  void UpdateMedal();
+  // Counts the two labels from their start to their target over kCountTime; true when done.
+  bool UpdateCount(int moneyLabel, int heartLabel);
+  void ShowTimes();
+  void ShowMedalRow(bool medal);
+  // The big medal of the level's medal, null for none.
+  CSimpleObject* BigMedal();
 };
 
 extern CStatisticsMenu* gStatisticsMenu;

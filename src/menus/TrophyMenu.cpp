@@ -4,10 +4,14 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/Log.h"
+#include "core/Rand.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "render/RenderSystem.h"
+#include "scene/ParticleManager.h"
+#include "scene/ParticleSystem.h"
 
 #include <algorithm>
 
@@ -19,6 +23,7 @@ constexpr const char* kSource = "Source\\Interface\\TrophyMenu";
 // Glow per second while under the mouse, and while fading.
 constexpr float kGlowIn = 3.3333f;
 constexpr float kGlowOut = 1.6666f;
+constexpr const char* kSparkleFile = "P_QTX_Trof.KYRP";
 
 }  // namespace
 
@@ -38,7 +43,7 @@ void CTrophyMenu::FillFormInfo() {
   info.ModelNames[MODEL_BACK] = "Trof_back";
   info.nClicks = kTrophyCount;
   for (int i = 0; i < kTrophyCount; ++i) {
-    const MString name = CTrophyNew::TrophyModel(i);
+    const MString name = TrophyModelName(i);
     info.ModelNames[MODEL_FIRST_TROPHY + i] = name;
     info.ModelNames[MODEL_FIRST_GLOW + i] = name + "_S";
     info.ClickNames[i] = name + "_T";
@@ -51,7 +56,12 @@ void CTrophyMenu::FillFormInfo() {
 }
 
 long CTrophyMenu::AfterLoad(TiXmlElement* form) {
+  // A trophy without its point set never sparkles.
+  if (kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr)
+    for (int i = 0; i < kTrophyCount; ++i)
+      render->LoadMesh(kSparkleFile, mSparklePoints[i], (MString(TrophyModelName(i)) + "_blesk").c_str(), 0);
   CTrophyNew::ReadTrophyTexts(form, mTrophyText);
+  mRenderList.Add(&gParticleManager[PE_MENU_SPARKLES]);
   return S_OK;
 }
 
@@ -73,19 +83,27 @@ int CTrophyMenu::Show() {
       if (glow->pModel) glow->pModel->GetMesh().SetAlphaAll(0.0f);
     }
     if (CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + i)) trophy->bVisible = gCurrentPlayer.mTrophyGot[i];
+    mSparkleTimer[i] = static_cast<float>(kyrcore::Rand()) * kSparklePeriod / static_cast<float>(kyrcore::kRandMax);
   }
+  CParticleEffect& sparkles = gParticleManager[PE_MENU_SPARKLES];
+  sparkles.Stop();
+  sparkles.bActive = 1;
+  return 1;
+}
+
+int CTrophyMenu::Hide() {
+  CFormModel::Hide();
+  gParticleManager[PE_MENU_SPARKLES].bActive = 0;
   return 1;
 }
 
 bool CTrophyMenu::GrantAllTrophies() {
-  if (gCurrentPlayer.mTrophyGot[kAllTrophies] || !gTrophyNew) return false;
+  if (gCurrentPlayer.mTrophyGot[kTrophyAllTrophies]) return false;
   const int earned =
       static_cast<int>(std::count_if(std::begin(gCurrentPlayer.mTrophyGot), std::end(gCurrentPlayer.mTrophyGot),
                                      [](uint8_t got) { return got != 0; }));
-  if (earned < kTrophyCount - 1) return false;
-  gTrophyNew->nTrophy = kAllTrophies;
-  gRequestedState = kStateTrophyNew;
-  if (CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + kAllTrophies)) trophy->bVisible = 1;
+  if (earned < kTrophyCount - 1 || !GrantTrophy(kTrophyAllTrophies)) return false;
+  if (CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + kTrophyAllTrophies)) trophy->bVisible = 1;
   return true;
 }
 
@@ -105,8 +123,28 @@ long CTrophyMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
     kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
+  // A look at the whole cabinet for this visit, without earning anything.
+  if (gDeveloperMode && IsKeyDown(GetCore(), kyrcore::DIK_A))
+    for (int i = 0; i < kTrophyCount; ++i)
+      if (CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + i)) trophy->bVisible = 1;
   UpdateHighlights(dt, PickClick(gMouseWorld));
+  UpdateSparkles(dt);
   return S_OK;
+}
+
+void CTrophyMenu::UpdateSparkles(float dt) {
+  CParticleSystem* system = gParticleManager.GetSystem(PE_MENU_SPARKLES);
+  for (int i = 0; i < kTrophyCount; ++i) {
+    const CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + i);
+    if (!trophy || !trophy->bVisible) continue;
+    for (mSparkleTimer[i] += dt; mSparkleTimer[i] >= kSparklePeriod; mSparkleTimer[i] -= kSparklePeriod) {
+      const int count = mSparklePoints[i].GetCountPoint();
+      if (!system || count <= 0) continue;
+      const int point = kyrcore::Rand() % count;
+      const float spin = (static_cast<float>(kyrcore::Rand()) / static_cast<float>(kyrcore::kRandMax) - 0.5f) * 4.0f;
+      system->Emit(mSparklePoints[i].GetPoint(point, 1), kyrmath::Vec3(0, 0, 0), 0.0f, spin);
+    }
+  }
 }
 
 long CTrophyMenu::HandleKeyboard() {
@@ -114,4 +152,8 @@ long CTrophyMenu::HandleKeyboard() {
   return S_OK;
 }
 
-long CTrophyMenu::ReleaseAll() { return CFormModel::Release(0); }
+long CTrophyMenu::ReleaseAll() {
+  CFormModel::Release(0);
+  for (kyrcore::CMeshPoint& points : mSparklePoints) points.Release(0);
+  return S_OK;
+}

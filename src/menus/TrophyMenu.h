@@ -1,14 +1,14 @@
 #pragma once
 // CTrophyMenu: the trophy cabinet. The trophies earned stand on the shelves; the one under the mouse
-// lights up. Entering the cabinet with every other trophy earned grants the last one. "OK" and Escape
-// return to the main menu.
+// lights up, and each earned one sparkles now and then at one of its points. Entering the cabinet with
+// every other trophy earned grants the last one. "OK" and Escape return to the main menu.
 #include "interface/FormModel.h"
 #include "menus/TrophyNew.h"
+#include "render/Mesh.h"
 
 class CTrophyMenu : public CFormModel {
 public:
-  static constexpr int kTrophyCount = CTrophyNew::kTrophyCount;
-  // Model 1 + i is trophy i, model 16 + i its glow; click mesh i is trophy i.
+    // Model 1 + i is trophy i, model 16 + i its glow; click mesh i is trophy i.
   enum {
     MODEL_BACK,
     MODEL_FIRST_TROPHY,
@@ -17,8 +17,8 @@ public:
   };
   enum { LABEL_TITLE, LABEL_COUNT };
   enum { BUTTON_OK, BUTTON_COUNT };
-  // The trophy granted for all the others.
-  static constexpr int kAllTrophies = 14;
+  // Each earned trophy sparkles once this often.
+  static constexpr float kSparklePeriod = 1.2f;
 
   explicit CTrophyMenu(kyrcore::CCore* core);
   ~CTrophyMenu() override;
@@ -27,18 +27,23 @@ public:
   long HandleKeyboard() override;
   long AfterLoad(TiXmlElement* form) override;
   int Show() override;
+  int Hide() override;
   void InitLayout() override;
   virtual long ReleaseAll();
 
   // How strongly each trophy glows, 0 .. 1.
   float mHighlight[kTrophyCount] = {};
   MString mTrophyText[kTrophyCount];
+  // Where each trophy sparkles, and the seconds towards its next sparkle.
+  kyrcore::CMeshPoint mSparklePoints[kTrophyCount];
+  float mSparkleTimer[kTrophyCount] = {};
 
 private:
   void FillFormInfo();
   // Grants the last trophy when every other one is earned; true when it asked for the new-trophy window.
   bool GrantAllTrophies();
   void UpdateHighlights(float dt, int picked);
+  void UpdateSparkles(float dt);
 };
 
 extern CTrophyMenu* gTrophyMenu;

@@ -2,6 +2,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "base/Sounds.h"
 #include "core/Log.h"
@@ -20,10 +21,6 @@ CTrophyNew* gTrophyNew = nullptr;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\TrophyNew";
-const char* const kTrophyModels[CTrophyNew::kTrophyCount] = {
-    "Trof_mcf",      "Trof_cena",        "Trof_kofe",        "Trof_pricheski", "Trof_stil",
-    "Trof_fen",      "Trof_kucha_buers", "Trof_vse_urovni",  "Trof_vse_upgr",  "Trof_vse_tal",
-    "Trof_zar_serd", "Trof_zar_monet",   "Trof_super_comba", "Trof_bonus_EX",  "Trof_vse_trof"};
 
 }  // namespace
 
@@ -31,12 +28,17 @@ CTrophyNew::CTrophyNew(kyrcore::CCore* core) : CFormModel(core) {
   bDropIn = 1;
   FillFormInfo();
   ApplyFormInfo();
+  SetTrophyService(this);
 }
 
-CTrophyNew::~CTrophyNew() { CTrophyNew::ReleaseAll(); }
+CTrophyNew::~CTrophyNew() {
+  if (TrophyService() == this) SetTrophyService(nullptr);
+  CTrophyNew::ReleaseAll();
+}
 
-const char* CTrophyNew::TrophyModel(int trophy) {
-  return trophy >= 0 && trophy < kTrophyCount ? kTrophyModels[trophy] : "";
+void CTrophyNew::AnnounceTrophy(int trophy) {
+  nTrophy = trophy;
+  gRequestedState = kStateTrophyNew;
 }
 
 void CTrophyNew::ReadTrophyTexts(TiXmlElement* form, MString* texts) {
@@ -53,7 +55,7 @@ void CTrophyNew::FillFormInfo() {
   info.ClickMeshFile = "Trofei.kyrt";
   info.nModels = MODEL_COUNT;
   info.ModelNames[MODEL_WINDOW] = "Window";
-  for (int i = 0; i < kTrophyCount; ++i) info.ModelNames[MODEL_FIRST_TROPHY + i] = kTrophyModels[i];
+  for (int i = 0; i < kTrophyCount; ++i) info.ModelNames[MODEL_FIRST_TROPHY + i] = TrophyModelName(i);
   info.nLabels = LABEL_COUNT;
   info.LabelNames[LABEL_TITLE] = "TrophyNew_Title";
   info.LabelNames[LABEL_EARNED] = "TrophyNew_VyZarabotali";

@@ -2,11 +2,11 @@
 // CTrophyNew: the announcement of one newly earned trophy, shown over the screen that granted it. Its
 // Show marks the trophy as earned; the trophy fades in while the window drops in. "OK", Escape, Enter
 // or Space return to the screen underneath.
+#include "base/Trophies.h"
 #include "interface/FormModel.h"
 
-class CTrophyNew : public CFormModel {
+class CTrophyNew : public CFormModel, public ITrophyService {
 public:
-  static constexpr int kTrophyCount = 15;
   enum { MODEL_WINDOW, MODEL_FIRST_TROPHY, MODEL_COUNT = MODEL_FIRST_TROPHY + kTrophyCount };
   enum { LABEL_TITLE, LABEL_EARNED, LABEL_TROPHY, LABEL_COUNT };
   enum { BUTTON_OK, BUTTON_COUNT };
@@ -15,12 +15,13 @@ public:
   explicit CTrophyNew(kyrcore::CCore* core);
   ~CTrophyNew() override;
 
-  // The trophies' models and texts, by trophy; shared with the trophy cabinet.
-  static const char* TrophyModel(int trophy);
   // The texts "strTrophy00" .. "strTrophy14" of the layout.
   static void ReadTrophyTexts(TiXmlElement* form, MString* texts);
 
   static void OnOk(CButtonModel* button, float x, float z);
+
+  // Sets the trophy and asks for the window over the current screen.
+  void AnnounceTrophy(int trophy) override;
 
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long HandleKeyboard() override;

@@ -1,37 +1,23 @@
 #include "menus/VaruvHouse.h"
 
+#include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/Trophies.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/ConfirmBuyHeart.h"
 #include "menus/MenuCommon.h"
+#include "scene/TalentTable.h"
+#include "scene/UpgradeInfo.h"
 
 CVaruvHouse* gVaruvHouse = nullptr;
+int gTalentClicked = -1;
 
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\VaruvHouse";
-const char* const kTalentButtons[19] = {"RPG_Combo_Speedwalk_1",
-                                        "RPG_Combo_Speedwalk_2",
-                                        "RPG_Combo_Speedwalk_3",
-                                        "RPG_Combo_Heart_1",
-                                        "RPG_Combo_Heart_2",
-                                        "RPG_Combo_Heart_3",
-                                        "RPG_Combo_MinigameSkip_1",
-                                        "RPG_Combo_MinigameSkip_2",
-                                        "RPG_Combo_MinigameSkip_3",
-                                        "RPG_Speed_Remont",
-                                        "RPG_Rascheska_Fen",
-                                        "RPG_Strijka",
-                                        "RPG_Masaj",
-                                        "RPG_Moika",
-                                        "RPG_Vet",
-                                        "RPG_Style",
-                                        "RPG_Miska",
-                                        "RPG_Man",
-                                        "RPG_Woman"};
 // Depths of the models, by model index: the room at the back, the thumbnails in three rows that
 // overlap, the figure, the swatches on top.
 const float kModelDepths[CVaruvHouse::MODEL_COUNT] = {1.0f,   2.0f, 4.0f,   3.0f,   2.016f, 4.016f, 3.016f,
@@ -79,7 +65,37 @@ void CVaruvHouse::FillFormInfo() {
                                                "Bottom_2",      "Bottom_3",       "TopColorUp", "TopColorDown",
                                                "BottomColorUp", "BottomColorDown"};
   for (int i = 0; i < BUTTON_FIRST_TALENT; ++i) info.ButtonModelNames[i] = costumes[i];
-  for (int t = 0; t < 19; ++t) info.ButtonModelNames[BUTTON_FIRST_TALENT + t] = kTalentButtons[t];
+  for (int t = 0; t < kTalentCount; ++t) {
+    info.ButtonModelNames[BUTTON_FIRST_TALENT + t] = gTalentNames[t];
+    info.ButtonModelCallbacks[BUTTON_FIRST_TALENT + t] = OnTalentButton;
+  }
+}
+
+void CVaruvHouse::OnTalentButton(CButtonModel* button, float, float) {
+  if (button) gTalentClicked = button->nIndex;
+}
+
+void CVaruvHouse::RefreshTalents() {
+  // A locked talent's button is disabled, so it can be neither pointed at nor bought.
+  auto refresh = [this](int t) {
+    CButtonModel* button = GetButtonModel(BUTTON_FIRST_TALENT + t);
+    if (!button) return;
+    const bool locked = TalentState(gCurrentPlayer, gUpgradeInfo, t) == TALENT_LOCKED;
+    button->SetStateNow(locked ? kButtonDisabled : kButtonDefault);
+  };
+  for (int t = kComboTalentCount; t < kTalentCount; ++t) refresh(t);
+  for (int t = 0; t < kComboTalentCount; ++t) refresh(t);
+}
+
+void CVaruvHouse::OfferTalent(int button) {
+  const int t = button - BUTTON_FIRST_TALENT;
+  if (t < 0 || t >= kTalentCount || gCurrentPlayer.mTalentOwned[t] || !gConfirmBuyHeart) return;
+  const bool combo = t < kComboTalentCount;
+  gConfirmBuyHeart->nCombo = combo ? t : -1;
+  gConfirmBuyHeart->nSingle = combo ? -1 : t - kComboTalentCount;
+  gConfirmBuyHeart->nPrice = TalentPrice(t);
+  gConfirmBuyHeart->Show();
+  bRefreshTalents = 1;
 }
 
 long CVaruvHouse::AfterLoad(TiXmlElement* form) {
@@ -106,6 +122,7 @@ int CVaruvHouse::Show() {
   }
   CFormModel::Show();
   if (gConfirmBuyHeart) gConfirmBuyHeart->Hide();
+  RefreshTalents();
   return 1;
 }
 
@@ -122,14 +139,22 @@ long CVaruvHouse::HandleKeyboard() {
 
 long CVaruvHouse::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (TalentWindowOpen()) return S_OK;
+  // Back from the purchase window, bought or not.
+  if (bRefreshTalents) {
+    RefreshTalents();
+    bRefreshTalents = 0;
+    if (CheckTalentTrophy()) return S_OK;
+  }
   if (mPanel && FAILED(mPanel->Update(dt, cursor))) {
     kyrcore::Report(kSource, __LINE__, "Panel Update failed");
     return E_FAIL;
   }
+  gTalentClicked = -1;
   if (FAILED(CFormModel::Update(dt, cursor))) {
     kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
+  OfferTalent(gTalentClicked);
   return S_OK;
 }
 

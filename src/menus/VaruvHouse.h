@@ -69,11 +69,23 @@ public:
   int Show() override;
   void InitLayout() override;
 
+  // The talent buttons: remembers the clicked one; Update offers it.
+  static void OnTalentButton(CButtonModel* button, float x, float z);
+  // Each talent's button by its state: disabled while locked.
+  void RefreshTalents();
+
   std::unique_ptr<CPanelVaruv> mPanel;
   CSubFormProxy mPanelProxy;
+  // Set while the purchase window is open: the talents are refreshed once it has closed.
+  uint8_t bRefreshTalents = 0;
 
 private:
   void FillFormInfo();
+  // A talent that is not owned opens the purchase window at its price.
+  void OfferTalent(int button);
 };
+
+// The talent button clicked this frame, -1 none.
+extern int gTalentClicked;
 
 extern CVaruvHouse* gVaruvHouse;

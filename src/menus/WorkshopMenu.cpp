@@ -3,12 +3,22 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/Trophies.h"
+#include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
+#include "scene/Shop.h"
+#include "scene/UpgradeInfo.h"
 
 CWorkshopMenu* gWorkshopMenu = nullptr;
+
+namespace {
+
+constexpr const char* kSource = "Source\\Interface\\WorkshopMenu";
+
+}  // namespace
 
 CWorkshopMenu::CWorkshopMenu(kyrcore::CCore* core) : CFormModel(core) {
   FillFormInfo();
@@ -47,6 +57,27 @@ long CWorkshopMenu::HandleMapKey(kyrcore::CCore* core) {
 
 long CWorkshopMenu::HandleKeyboard() { return HandleMapKey(GetCore()); }
 
+bool CWorkshopMenu::AllUpgradesBought(const SPlayerInfo& player) {
+  if (player.mMaxLevel < SPlayerInfo::kLevelCount) return false;
+  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier) {
+    const int lastLevel = (tier + 1) * 16;
+    for (int id = 0; id < UPGRADE_COUNT; ++id)
+      if (gUpgradeInfo.IsShownAtLevel(id, lastLevel) && !player.mUpgradeOwned[tier][id]) return false;
+  }
+  return true;
+}
+
+long CWorkshopMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (gConfirmBuy1 && gConfirmBuy1->GetVisible()) return S_OK;
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  if (!gCurrentPlayer.mTrophyGot[kTrophyAllUpgrades] && AllUpgradesBought(gCurrentPlayer))
+    GrantTrophy(kTrophyAllUpgrades);
+  return S_OK;
+}
+
 void CWorkshopMenu::InitLayout() {
   SetModelY(GetModel(MODEL_PANEL), 46.0f);
   for (int i = 0; i < BUTTON_COUNT; ++i)
@@ -61,5 +92,7 @@ int CWorkshopMenu::Show() {
   SetLabelText(LABEL_MONEY, FormatText("%d$", gCurrentPlayer.mMoney));
   // The goods shop opens from the third level on.
   if (CButtonModel* tovar = GetButtonModel(BUTTON_TOVAR)) tovar->bVisible = gCurrentPlayer.mMaxLevel >= 3 ? 1 : 0;
+  // The room behind the panel shows what was just bought with its chosen design.
+  if (gCurrentShop) gCurrentShop->LoadDesignTextures();
   return 1;
 }

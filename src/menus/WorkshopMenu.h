@@ -2,6 +2,7 @@
 // CWorkshopMenu: the upgrade shop of the current salon, drawn as the salon itself with every object
 // that can be upgraded. A panel carries "Ok" (the world map) and "Design" (the salon design screen);
 // "Tovar" in the room opens the goods shop. Escape returns to the world map.
+#include "base/PlayerInfo.h"
 #include "interface/FormModel.h"
 
 class CWorkshopMenu : public CFormModel {
@@ -19,9 +20,16 @@ public:
   static long HandleMapKey(kyrcore::CCore* core);
 
   long HandleKeyboard() override;
+  // Waits while the purchase confirmation is open; grants the all-upgrades trophy on the first frame on
+  // which the three salons are complete.
+  long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   // The money held.
   int Show() override;
   void InitLayout() override;
+
+  // Every upgrade offered up to each salon's last level (16, 32, 48) is owned in that salon, once the
+  // last level is open.
+  static bool AllUpgradesBought(const SPlayerInfo& player);
 
 private:
   void FillFormInfo();

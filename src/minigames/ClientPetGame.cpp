@@ -1,12 +1,12 @@
 #include "minigames/ClientPetGame.h"
 
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 
 CClientPetGame::CClientPetGame(kyrcore::CCore* core, const char* modelFile, const char* background)
     : CFormModel(core), mModelFile(modelFile), mBackground(background) {

@@ -1,11 +1,11 @@
 #include "minigames/QuizShow.h"
 
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 
 #include <algorithm>
 

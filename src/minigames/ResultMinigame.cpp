@@ -1,16 +1,17 @@
 #include "minigames/ResultMinigame.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Music.h"
 #include "core/ScanCodes.h"
 #include "base/Sounds.h"
+#include "base/Trophies.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "scene/DarkFade.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -23,8 +24,6 @@ constexpr const char* kSource = "Source\\Interface\\ResultMinigame";
 constexpr float kDimmerHeight = 46.0f;
 constexpr float kMusicFade = 0.5f;
 constexpr float kCountSeconds = 1.5f;
-// The trophy counter of the money earned in map minigames.
-constexpr int kTrophyMoney = 11;
 
 MString TimeText(int seconds) { return FormatText("%02d:%02d", (seconds / 60) % 60, seconds % 60); }
 
@@ -101,8 +100,7 @@ int CResultMinigame::Show() {
   if (mResult.Medal == 2) mResult.TotalMoney += mResult.GoldPrize;
   if (mResult.Medal == 1) mResult.TotalMoney += mResult.SilverPrize;
   gCurrentPlayer.mMoney = AddSaturated(gCurrentPlayer.mMoney, mResult.TotalMoney, "mMoney");
-  gCurrentPlayer.mTrophyCount[kTrophyMoney] =
-      AddSaturated(gCurrentPlayer.mTrophyCount[kTrophyMoney], mResult.TotalMoney, "mTrophyCount");
+  AddTrophyProgress(kTrophyMoney, mResult.TotalMoney);
   FillLabels();
   if (const int flag = PlayedFlag(gCurrentState); flag >= 0) gCurrentPlayer.mMinigamePlayed[flag] = 1;
   StartShowAnimation();

@@ -1,13 +1,13 @@
 #include "scene/LevelGlobals.h"
 
 #include "base/GameGlobals.h"
-#include "base/LoadProgress.h"
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/LoadProgress.h"
 
 #include <algorithm>
 

@@ -74,11 +74,8 @@ void BM_LoadLevel(benchmark::State& state) {
   MString path;
   path.Format("Data\\Levels\\%02d.xml", number);
   for (auto _ : state) {
+    // The load prepares the room's design textures and its street itself.
     if (!scene.level->Load(path.c_str())) state.SkipWithError("the level file did not load");
-    gCurrentShop->LoadDesignTextures();
-    gCurrentShop->UnloadUnusedDesigns();
-    gCurrentShop->ResetExtras();
-    gCurrentShop->Update(0.0f, nullptr);
     scene.level->OnEnterPlay();
     // The first frame of play: one update of the salon's stations, staff and heroine, then its drawing.
     scene.level->Update(0.0f);

@@ -8,6 +8,7 @@
 #include "characters/GroupType.h"
 #include "characters/Lena.h"
 #include "characters/Seller.h"
+#include "characters/StaffModels.h"
 #include "characters/Worker.h"
 
 #include "base/GameGlobals.h"
@@ -169,22 +170,10 @@ protected:
   }
 
   void DrawStaff() {
-    SStaffInfo lenaInfo;
-    lenaInfo.file = "personal.kyrm";
-    lenaInfo.models = {"worker02_work", "worker02_stay", "worker02_tel"};
-    lenaInfo.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml",
-                              "Data\\Info\\talkin_lena.xml", "Data\\Info\\talk_lena.xml",
-                              "Data\\Info\\talkout_lena.xml"};
-    lenaInfo.shadow = "shadow_worker02";
+    const SStaffInfo lenaInfo = LenaInfo();
     CLena lena;
     ASSERT_TRUE(lena.Init(&lenaInfo));
-    SStaffInfo docInfo;
-    docInfo.file = "personal.kyrm";
-    docInfo.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-    docInfo.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
-                             "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
-                             "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
-    docInfo.shadow = "shadow_worker01";
+    const SStaffInfo docInfo = DoctorInfo();
     CDoctor doctor;
     ASSERT_TRUE(doctor.Init(&docInfo));
     std::vector<CStaffMember*> both = {&lena, &doctor};
@@ -195,25 +184,8 @@ protected:
       both[i]->RenderShadow();
       both[i]->Render();
     }
-    const char* heads[3] = {"worker05_head", "worker04_head", "worker03_head"};
-    const char* stays[3][2] = {
-        {"worker05_stay_01", "worker05_stay_02"}, {"worker04_stay", ""}, {"worker03_stay", ""}};
-    const char* files[3][2] = {{"Data\\Info\\stay_sveta1.xml", "Data\\Info\\stay_sveta2.xml"},
-                               {"Data\\Info\\stay_snezhana.xml", ""},
-                               {"Data\\Info\\stay_lera.xml", ""}};
     for (int g = 0; g < 3; ++g) {
-      SWorkerInfo info;
-      info.file = "personal.KYRM";
-      info.workModel = "worker_work";
-      info.headModel = heads[g];
-      info.nStayCount = g == 0 ? 2 : 1;
-      for (int s = 0; s < info.nStayCount; ++s) {
-        info.stayModels.push_back(stays[g][s]);
-        info.stayScenarios.push_back(files[g][s]);
-      }
-      info.workScenario = "Data\\Info\\work_girls.xml";
-      info.shadow.Format("shadow_worker0%d", 5 - g);
-      info.home = kyrmath::Vec3(Column(2 + g, 8), 20.0f, kStaffZ);
+      const SWorkerInfo info = WorkerInfo(g, kyrmath::Vec3(Column(2 + g, 8), 20.0f, kStaffZ));
       CWorker girl;
       ASSERT_TRUE(girl.Init(&info));
       girl.SetActive(true);

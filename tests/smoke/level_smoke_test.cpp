@@ -61,6 +61,7 @@ TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
   }
   ASSERT_TRUE(
       Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+  ASSERT_TRUE(Game.CloseHints());
   ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
   ASSERT_TRUE(Game.Frames(30));
@@ -74,7 +75,6 @@ TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
     ASSERT_TRUE(
         Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
     ASSERT_EQ(gRoomTier, tier);
-    gCurrentShop->LoadDesignTextures();
     ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
     ASSERT_TRUE(Game.Frames(30));

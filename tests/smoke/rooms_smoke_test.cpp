@@ -11,6 +11,7 @@
 #include "game/Camera.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/SalonModels.h"
 #include "scene/TVset.h"
 #include "support/SmokeKit.h"
 #include "support/TestScreen.h"
@@ -98,14 +99,7 @@ TEST_F(RoomsSmoke, EachSalonIsDrawnWithItsWaitingAreaGoodsAndOutside) {
     for (int i = 0; i < 150; ++i) room.Update(0.02f, nullptr);
 
     CTVset tv;
-    SInitInfoClick info;
-    info.modelModel = "tv";
-    info.fnameModel = "tv.KYRM";
-    info.modelSelection = "tv_S";
-    info.fnameSelection = "tv.KYRM";
-    info.modelClick = "t_tv";
-    info.fnameClick = "t_tv.KYRT";
-    info.roSelection = SInitInfoSelection::AFTER;
+    const SInitInfoClick info = TVInfo();
     ASSERT_TRUE(tv.Init(&info));
     tv.SetPositionXYZ(0.0f, 9.0f, 0.0f);
     tv.nCount = tv.nMaxCount = t;

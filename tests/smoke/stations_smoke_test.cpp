@@ -7,6 +7,8 @@
 // Lena at work and on the phone.
 #include "characters/Doctor.h"
 #include "characters/Lena.h"
+#include "characters/StaffModels.h"
+#include "characters/StationModels.h"
 #include "characters/StationMoika.h"
 #include "characters/StyleStation.h"
 #include "characters/VetStation.h"
@@ -22,7 +24,9 @@
 #include "scene/Kovrik.h"
 #include "scene/LevelGlobals.h"
 #include "scene/Reklama.h"
+#include "scene/SalonModels.h"
 #include "scene/SimpleObject.h"
+#include "scene/ThinkBubble.h"
 #include "support/SmokeKit.h"
 #include "support/TestScreen.h"
 
@@ -56,6 +60,8 @@ class StationsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
+    // A level played to its end in an earlier picture leaves the bubbles hidden until the next level.
+    gShowThinkBubbles = 1;
     Core = std::make_unique<kyrcore::CCore>();
     int fullScreen = 0;
     ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale stations", kWidth, kHeight, fullScreen));
@@ -118,27 +124,6 @@ protected:
     Add("personal.KYRM", "R_ten_work_sv", 17.0f, 8.3f);
   }
 
-  static SStaffInfo LenaInfo() {
-    SStaffInfo info;
-    info.file = "personal.kyrm";
-    info.models = {"worker02_work", "worker02_stay", "worker02_tel"};
-    info.scenarioFiles = {"Data\\Info\\work_lena.xml", "Data\\Info\\stay_lena.xml", "Data\\Info\\talkin_lena.xml",
-                          "Data\\Info\\talk_lena.xml", "Data\\Info\\talkout_lena.xml"};
-    info.shadow = "shadow_worker02";
-    return info;
-  }
-
-  static SStaffInfo DoctorInfo() {
-    SStaffInfo info;
-    info.file = "personal.kyrm";
-    info.models = {"worker01_work", "worker01_stay", "worker01_drink", "worker01_slip"};
-    info.scenarioFiles = {"Data\\Info\\work_doc.xml",  "Data\\Info\\stay_doc.xml",
-                          "Data\\Info\\drink_doc.xml", "Data\\Info\\sleepin_doc.xml",
-                          "Data\\Info\\sleep_doc.xml", "Data\\Info\\sleepout_doc.xml"};
-    info.shadow = "shadow_worker01";
-    return info;
-  }
-
   // The station of a kind as the set-up makes it, with its staff for the vet and the style station.
   std::unique_ptr<CStation> MakeStation(const std::string& code) {
     if (code == "doc") {
@@ -151,7 +136,8 @@ protected:
       style->pLena = &Lena;
       return style;
     }
-    return std::make_unique<CStationMoika>();
+    if (code == "kupi") return std::make_unique<CStationMoika>();
+    return std::make_unique<CStation>();
   }
 
   // `wear` is the share of its durability a working station has used; `repaired` gives it the repair
@@ -163,26 +149,16 @@ protected:
                                                           {"kupi", CStation::kWash},
                                                           {"doc", CStation::kVet},
                                                           {"stil", CStation::kStyle}};
-    SInitInfoStationMoika desc;
-    for (const auto& [name, kind] : kKindOf)
-      if (code == name) desc.nKind = kind;
-    const bool vet = desc.nKind == CStation::kVet;
-    desc.strFile = "stanky.kyrm";
-    for (int look = 0; look < (vet ? 2 : 3); ++look)
-      desc.strUpgrade[look] = ("s_" + code + std::to_string(look + 1)).c_str();
-    if (!vet) desc.strChehol = ("c_" + code + "1").c_str();
-    desc.strMusor = "musor1";
-    desc.strClock = "yes";
-    desc.strCheck = ("chek_" + code).c_str();
-    if (!vet) {
-      desc.strWear[0] = "gradient_kluch";
-      desc.strWear[1] = "gradient_kluch2";
-      desc.strRemontGlow[0] = "svet_kluch";
-      desc.strRemontGlow[1] = "svet_kluch2";
-    }
+    int kind = CStation::kHaircut;
+    for (const auto& [name, k] : kKindOf)
+      if (code == name) kind = k;
+    const bool vet = kind == CStation::kVet;
+    SInitInfoStationMoika wash = WashStationInfo();
+    SInitInfoStation plain = StationInfo(kind);
+    SInitInfoStation& desc = kind == CStation::kWash ? wash : plain;
+    // The clock sits above the station's left corner, clear of its neighbours in the picture.
     desc.dClock[0] = -1.6f;
     desc.dClock[1] = 3.6f;
-    if (desc.nKind == CStation::kWash) desc.strWater = "voda";
     Stations.push_back(MakeStation(code));
     CStation& station = *Stations.back();
     EXPECT_TRUE(station.InitStation(&desc));
@@ -228,29 +204,6 @@ protected:
   CDoctor Doctor;
 };
 
-SInitInfoCoffeePot PotInfo() {
-  SInitInfoCoffeePot info;
-  info.fnameClick = "t_kofe.KYRT";
-  info.fnameModel = info.fnameSelection = "kofe.KYRM";
-  info.modelClick = "t_kofe";
-  info.modelModel = "chashka";
-  info.modelSelection = "chashka_S";
-  info.modelLevel[0] = "kofe1";
-  info.modelLevel[1] = "kofe2";
-  return info;
-}
-
-void StandInfo(SInitInfoClick (&stacks)[3]) {
-  for (int n = 0; n < 3; ++n) {
-    const std::string k = std::to_string(n + 1);
-    stacks[n].fnameClick = "t_kofe.KYRT";
-    stacks[n].fnameModel = stacks[n].fnameSelection = "kofe.KYRM";
-    stacks[n].modelClick = ("t_listov" + k).c_str();
-    stacks[n].modelModel = ("listov" + k).c_str();
-    stacks[n].modelSelection = ("listov" + k + "_S").c_str();
-  }
-}
-
 }  // namespace
 
 TEST_F(StationsSmoke, EveryStationInItsLooksAndTheProps) {
@@ -264,7 +217,7 @@ TEST_F(StationsSmoke, EveryStationInItsLooksAndTheProps) {
   dirty.nState = CKovrik::kDirty;
   dirty.Update(4.0f, nullptr);
 
-  const SInitInfoCoffeePot potInfo = PotInfo();
+  const SInitInfoCoffeePot potInfo = CoffeePotInfo();
   CCoffeePot brewing, ready;
   ASSERT_TRUE(brewing.Init(&potInfo));
   ASSERT_TRUE(ready.Init(&potInfo));
@@ -278,7 +231,7 @@ TEST_F(StationsSmoke, EveryStationInItsLooksAndTheProps) {
   EXPECT_TRUE(ready.bReady);
 
   SInitInfoClick stackInfo[3];
-  StandInfo(stackInfo);
+  LeafletStandInfo(stackInfo);
   CReklama full, used, empty;
   CReklama* stands[3] = {&full, &used, &empty};
   for (int i = 0; i < 3; ++i) {

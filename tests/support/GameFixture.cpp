@@ -3,17 +3,18 @@
 #include "base/AppPaths.h"
 #include "base/BasePlayers.h"
 #include "core/Core.h"
-#include "base/DarkFade.h"
 #include "core/FileSystem.h"
 #include "app/FramePacer.h"
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "core/InputSystem.h"
 #include "base/PlayerInfo.h"
-#include "base/ScreenFade.h"
 #include "app/WindowTable.h"
 #include "game/Camera.h"
+#include "interface/HintManager.h"
 #include "render/RenderSystem.h"
+#include "scene/DarkFade.h"
+#include "scene/ScreenFade.h"
 
 #include <algorithm>
 #include <atomic>
@@ -173,6 +174,17 @@ void CGameFixture::ClickWorld(float x, float z) {
   Frame();
   gInputSys->InjectButton(0, false);
   Frame();
+}
+
+bool CGameFixture::CloseHints(int maxHints) {
+  // A hint ignores clicks for its first second on screen.
+  constexpr int kReadFrames = 40;
+  for (int i = 0; i < maxHints && mRunning; ++i) {
+    if (!Frames(2) || !gHintManager || !gHintManager->IsActive()) return mRunning;
+    Frames(kReadFrames);
+    ClickWorld(-19.5f, 14.5f);
+  }
+  return gHintManager && !gHintManager->IsActive();
 }
 
 void CGameFixture::ForceState(int state) {

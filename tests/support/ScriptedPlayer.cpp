@@ -46,6 +46,8 @@ bool CScriptedPlayer::StartLevel() {
   if (!mGame.RunUntil(
           [] { return gCurrentState == kStateLevelStart && gLoadLevelMenu && !gLoadLevelMenu->bAnimating; }, 400))
     return false;
+  // The window's buttons wait while its tutorial hints are read.
+  if (!mGame.CloseHints()) return false;
   const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
   mGame.ClickWorld(play.x, play.z);
   return mGame.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);

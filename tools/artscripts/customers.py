@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the customers' placeholder art manifest (data/art/customers.txt) and their scenario files
-(data/Data/Info/<code>.xml): ten people, each with a pet, drawn from flat shapes in the style of the
-title screen's animals and people. Every animation is a few frames that visibly move; the "L_" variants
-are the "R_" ones mirrored. Run it from the repository root after changing the figures."""
+"""Writes the customers' placeholder art manifest (customers.txt) and their scenario files (<code>.xml):
+ten people, each with a pet, drawn from flat shapes in the style of the title screen's animals and people.
+Every animation is a few frames that visibly move; the "L_" variants are the "R_" ones mirrored. The build
+runs it: customers.py <manifest folder> <Data\\Info folder>."""
 import os
+import sys
 
 CODES = ["SX_W", "TO_M", "YA_M", "YA_W", "CH_M", "BI_M", "SX_M", "CH_W", "GR_W", "BI_W"]
 DARK = "#1a1a22"
@@ -463,7 +464,7 @@ def write_info(code):
     return "\n".join(lines) + "\n"
 
 
-def main():
+def main(art_dir, info_dir):
     out = ["# The customers and their pets (written by tools/artscripts/customers.py; change the script, not",
            "# this file). One model file per person (\"<code>.kyrm\") and per pet (\"<code>Z.kyrm\"), the pick",
            "# meshes in \"<code>.kyrt\". Figures are flat shapes facing the camera: x to the right, z up the",
@@ -472,12 +473,12 @@ def main():
            "default tex=none"]
     for index, code in enumerate(CODES):
         write_type(code, index, out)
-    with open("data/art/customers.txt", "w") as f:
+    with open(os.path.join(art_dir, "customers.txt"), "w") as f:
         f.write("\n".join(out) + "\n")
     for code in CODES:
-        with open(os.path.join("data/Data/Info", code + ".xml"), "w") as f:
+        with open(os.path.join(info_dir, code + ".xml"), "w") as f:
             f.write(write_info(code))
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1], sys.argv[2])

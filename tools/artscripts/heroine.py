@@ -5,9 +5,11 @@ ponytail and a pink heart bow, blue eyes) in three outfits, seen from the front,
 with legs and arms that swing through the eight walk frames; every piece a white colour layer ("_a",
 tinted by the outfit colour) under its outline and detail layer ("_k"). Her feet are at the model's
 origin, z up the screen; the file's y only orders the parts. Then Lena, the doctor and the three worker
-girls, the shadows and the shampoo bottle she carries. Run it from the repository root."""
+girls, the shadows and the shampoo bottle she carries. The build runs it:
+heroine.py <manifest folder> <Data\\Info folder>."""
 import math
 import os
+import sys
 
 DARK = "#1a1a22"
 SKIN = "#f6d2b4"
@@ -578,18 +580,18 @@ def scenario(tag, cycle, frames, runs):
     return '  <%s cycle="%d" frames="%d">\n%s  </%s>\n' % (tag, cycle, frames, items, tag)
 
 
-def write_xml(name, comment, body):
-    with open(os.path.join("data/Data/Info", name), "w") as f:
+def write_xml(info_dir, name, comment, body):
+    with open(os.path.join(info_dir, name), "w") as f:
         f.write('<?xml version="1.0" encoding="UTF-8"?>\n<!-- %s -->\n%s' % (comment, body))
 
 
-def write_scenarios():
+def write_scenarios(info_dir):
     wrap = lambda root, inner: "<%s>\n%s</%s>\n" % (root, inner, root)
-    write_xml("maxa1.xml", "The heroine's first idle animation: she waves.",
+    write_xml(info_dir, "maxa1.xml", "The heroine's first idle animation: she waves.",
               wrap("Seller", scenario("Idle1", 0, 8, [(0, 7, 0.08, 0.1), (6, 0, 0.08, 0.1)])))
-    write_xml("maxa2.xml", "The heroine's second idle animation: hands on her hips, then a stretch.",
+    write_xml(info_dir, "maxa2.xml", "The heroine's second idle animation: hands on her hips, then a stretch.",
               wrap("Seller", scenario("Idle2", 0, 12, [(0, 11, 0.09, 0.12), (11, 11, 0.4, 0.5), (10, 0, 0.06, 0.08)])))
-    write_xml("maxawork.xml", "The heroine helping at a station.",
+    write_xml(info_dir, "maxawork.xml", "The heroine helping at a station.",
               wrap("Seller", scenario("Work", 1, 4, [(0, 3, 0.1, 0.12)])))
     staff = [
         ("work_lena.xml", "Work", 1, [(0, 3, 0.12, 0.16)]),
@@ -610,20 +612,20 @@ def write_scenarios():
         ("stay_lera.xml", "Stay", 1, [(0, 3, 0.2, 0.35), (2, 1, 0.2, 0.35)]),
     ]
     for name, tag, cycle, runs in staff:
-        write_xml(name, "A staff flip book of 4 frames.", scenario(tag, cycle, 4, runs))
+        write_xml(info_dir, name, "A staff flip book of 4 frames.", scenario(tag, cycle, 4, runs))
 
 
-def main():
+def main(art_dir, info_dir):
     out = ["# The heroine in her three outfits, her shadows and the shampoo bottle she carries, and the salon's staff",
            "# (Lena, the doctor, the three worker girls). Written by tools/artscripts/heroine.py: change the",
            "# script and run it again rather than editing this file.", ""]
     write_heroine(out)
     write_hand_items(out)
     write_staff(out)
-    with open("data/art/heroine.txt", "w") as f:
+    with open(os.path.join(art_dir, "heroine.txt"), "w") as f:
         f.write("\n".join(out) + "\n")
-    write_scenarios()
+    write_scenarios(info_dir)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1], sys.argv[2])

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes data/art/stations.txt: the salon's stations in their three looks, their gauges, clocks, covers,
-litter and water, the worker marks, the bowls and foods, the rugs, the coffee machine and the leaflet
-stand. Every object is a front view standing on its node (z up the screen, y toward the camera); parts
-step 0.004 toward the camera so that later parts lie over earlier ones."""
+"""Writes the manifest stations.txt into the folder it is given (the build runs it): the salon's stations
+in their three looks, their gauges, clocks, covers, litter and water, the worker marks, the bowls and
+foods, the rugs, the coffee machine and the leaflet stand. Every object is a front view standing on its
+node (z up the screen, y toward the camera); parts step 0.004 toward the camera so that later parts lie
+over earlier ones."""
 import os
+import sys
 
 out = []
 STEP = 0.004
@@ -207,6 +209,5 @@ out.append("# The silhouettes the models above share.")
 for name, (shape, color) in sorted(ICONS.items()):
     out.append(f'texture Textures/Game/Stan_{name}.png px=96,96 shape={shape} color={color} label=""')
 
-path = os.path.join(os.path.dirname(__file__), "..", "..", "data", "art", "stations.txt")
-with open(path, "w") as f:
+with open(os.path.join(sys.argv[1], "stations.txt"), "w") as f:
     f.write("\n".join(out) + "\n")

@@ -5,10 +5,10 @@
 #include "core/FileSystem.h"
 #include "app/Game.h"
 #include "base/IniFile.h"
-#include "base/LoadProgress.h"
 #include "core/Log.h"
 #include "base/Music.h"
 #include "base/Sounds.h"
+#include "scene/LoadProgress.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,13 +4,11 @@
 #include "app/Game.h"
 
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "app/GameApp.h"
 #include "base/GameStates.h"
 #include "base/IniFile.h"
 #include "base/Music.h"
 #include "core/ScanCodes.h"
-#include "base/ScreenFade.h"
 #include "app/WindowTable.h"
 #include "interface/MiniWindow.h"
 #include "menus/EscMenu.h"
@@ -19,6 +17,8 @@
 #include "menus/TrophyNew.h"
 #include "minigames/MinigameShow01.h"
 #include "render/RenderSystem.h"
+#include "scene/DarkFade.h"
+#include "scene/ScreenFade.h"
 #include "sound/Sound.h"
 #include "support/GameFixture.h"
 

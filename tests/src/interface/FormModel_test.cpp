@@ -2,13 +2,13 @@
 // the drop-in, input through the 3D buttons, picking, a change of video mode, and releasing.
 #include "interface/FormModel.h"
 
-#include "base/LoadProgress.h"
 #include "base/Sounds.h"
 #include "core/Status.h"
 #include "game/MouseCursor.h"
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "interface/SubFormProxy.h"
+#include "scene/LoadProgress.h"
 #include "scene/RenderList.h"
 #include "sound/Sound.h"
 #include "src/interface/TestForm.h"

@@ -5,6 +5,7 @@
 #include "base/BasePlayers.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
+#include "base/Trophies.h"
 #include "characters/Seller.h"
 #include "scene/ParticleManager.h"
 
@@ -59,7 +60,7 @@ protected:
 TEST_F(LevelCombo, ARunOfEqualTasksShowsOneTwoFourSixEight) {
   EXPECT_EQ(Numbers({17, 17, 17, 17, 17, 17}), (std::vector<int>{0, 1, 2, 4, 6, 8}));
   // Three popups of a run of three and more count towards the combo trophy.
-  EXPECT_EQ(gCurrentPlayer.mTrophyCount[CLevel::kTrophyCombos], 3);
+  EXPECT_EQ(gCurrentPlayer.mTrophyCount[kTrophySuperCombo], 3);
   // Another kind starts a new run; only the newest popup keeps its title.
   EXPECT_EQ(Numbers({5, 5, 12, 12, 12}), (std::vector<int>{0, 1, 0, 1, 2}));
   for (auto it = mLevel.lComboPopups.begin(); std::next(it) != mLevel.lComboPopups.end(); ++it)

@@ -1,11 +1,13 @@
 // The level's long-lived objects on the null drawing device with the build's art: the talisman shelf
-// and its meter, the talisman of the player's combo talent, and the TV set as the salon has it.
+// and its meter, the talisman of the player's combo talent, the TV set as the salon has it, and the
+// hints of the station minigames.
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "core/Core.h"
 #include "game/StaticObject3D.h"
+#include "interface/MinigameHintManager.h"
 #include "render/RenderSystem.h"
 #include "src/scene/LogRecorder.h"
 
@@ -123,4 +125,13 @@ TEST_F(LevelInit, TheTVHasADiskPerTVUpgradeAndIsAbsentWithout) {
     EXPECT_EQ(mLevel->objTV.HitTestPoint(screen), c.disks > 0);
   }
   fs::remove(file);
+}
+
+TEST_F(LevelInit, TheLevelOwnsTheMinigameHints) {
+  Start("BaseSetings.xml");
+  ASSERT_NE(gMinigameHintManager, nullptr);
+  EXPECT_TRUE(gMinigameHintManager->mHints[0].bLoaded) << "the dryer's first hint";
+  EXPECT_FALSE(mLog.Has("Init HintMinigame"));
+  mLevel.reset();
+  EXPECT_EQ(gMinigameHintManager, nullptr);
 }

@@ -1,21 +1,45 @@
 // The salon as a level load arranges it for given upgrade sets, with the build's art on the null
-// drawing device: which stations are in play and where, the seats, the goods on the shelf, and the
-// heroine's walking graph.
+// drawing device: which stations are in play and where, the doctor and Lena at theirs, the seats, the
+// goods on the shelf, the heroine's walking graph and the room's textures.
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/PlayGlobals.h"
 #include "core/Core.h"
 #include "render/RenderSystem.h"
 #include "scene/Shop.h"
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// Room 1 noting the texture and street calls a level load makes on it.
+class SpyRoom : public CShop1 {
+public:
+  void LoadDesignTextures() override {
+    calls.push_back("LoadDesignTextures");
+    CShop1::LoadDesignTextures();
+  }
+  void UnloadUnusedDesigns() override {
+    calls.push_back("UnloadUnusedDesigns");
+    CShop1::UnloadUnusedDesigns();
+  }
+  void ResetExtras() override {
+    calls.push_back("ResetExtras");
+    CShop1::ResetExtras();
+  }
+  void Update(float dt, const kyrmath::Vec3* mouse) override {
+    calls.push_back("Update");
+    CShop1::Update(dt, mouse);
+  }
+  std::vector<std::string> calls;
+};
 
 class LevelSalon : public testing::Test {
 protected:
@@ -30,7 +54,7 @@ protected:
     render.AddTexturePath("Data\\Textures\\Game");
     gCore = &mCore;
     gCurrentPlayer = SPlayerInfo();
-    mShop = std::make_unique<CShop1>();
+    mShop = std::make_unique<SpyRoom>();
     ASSERT_TRUE(mShop->Init());
     mShop->SetDesign(&gCurrentPlayer.mRoomStates[0]);
     gShops[0] = mShop.get();
@@ -54,7 +78,7 @@ protected:
   }
 
   kyrcore::CCore mCore;
-  std::unique_ptr<CShop> mShop;
+  std::unique_ptr<SpyRoom> mShop;
   std::unique_ptr<CLevel> mLevel;
 };
 
@@ -130,6 +154,45 @@ TEST_F(LevelSalon, TheWalkingGraphHasTheFixedPointsSeatsAndStations) {
   EXPECT_FLOAT_EQ(mLevel->mSeller.mPos.x, -2.5f) << "she starts on the first waypoint";
   Load({2, 5, 8, 11, 20, 22, 57, 58, 59, 60});
   EXPECT_EQ(mLevel->mSeller.mPath.GetPointCount(), 3 + 6 + 2 * 6);
+}
+
+TEST_F(LevelSalon, TheVetHasTheDoctorAndTheStyleStationLenaBesideThem) {
+  const struct {
+    std::initializer_list<int> upgrades;
+    size_t inPlay;
+    float styleZ;
+    bool doctor, lena;
+  } cases[] = {{{2, 24, 26}, 3, -12.8f, true, true}, {{2, 26}, 2, -4.5f, false, true}, {{2, 24}, 2, -12.8f, true, false}};
+  for (const auto& c : cases) {
+    Load(c.upgrades);
+    EXPECT_EQ(mLevel->vStations.size(), c.inPlay);
+    EXPECT_EQ(mLevel->mStationVet.pDoctor, &mLevel->mDoctor);
+    EXPECT_EQ(mLevel->mStationSty.pLena, &mLevel->mLena);
+    EXPECT_FLOAT_EQ(mLevel->mStationVet.mPos.x, 17.4f);
+    EXPECT_FLOAT_EQ(mLevel->mStationVet.mPos.z, -4.5f);
+    EXPECT_FLOAT_EQ(mLevel->mStationSty.mPos.z, c.styleZ);
+    EXPECT_FLOAT_EQ(mLevel->mDoctor.mPos.y, mLevel->mStationVet.mPos.y - 0.05f);
+    EXPECT_FLOAT_EQ(mLevel->mLena.mPos.z, mLevel->mStationSty.mPos.z);
+    EXPECT_FLOAT_EQ(mLevel->mLena.mPos.y, mLevel->mStationSty.mPos.y - 0.05f);
+    EXPECT_EQ(mLevel->mDoctor.bVisible != 0, c.doctor);
+    EXPECT_EQ(mLevel->mLena.bVisible != 0, c.lena);
+  }
+  // The vet station's set-up handed the doctor his 70 s awake.
+  EXPECT_FLOAT_EQ(mLevel->mDoctor.fEnergyMax, CVetStation::kAwakeSeconds);
+}
+
+TEST_F(LevelSalon, ALevelLoadLoadsTheChosenDesignDropsTheRestAndRestartsTheStreet) {
+  mShop->calls.clear();
+  Load({2});
+  const std::vector<std::string> expected = {"LoadDesignTextures", "UnloadUnusedDesigns", "ResetExtras", "Update"};
+  EXPECT_EQ(mShop->calls, expected);
+}
+
+TEST_F(LevelSalon, TheDoctorTiresOncePerFrameOfTheVetStation) {
+  Load({2, 24});
+  const float before = mLevel->mDoctor.fEnergy;
+  mLevel->Update(1.0f);
+  EXPECT_FLOAT_EQ(mLevel->mDoctor.fEnergy, before - LevelSpeed);
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 // The menu, shop and minigame windows on their shipped layouts: each loads without an error, shows,
 // draws, and leaves by Escape the way the game expects; then a few windows in more depth.
 #include "base/BasePlayers.h"
-#include "base/DarkFade.h"
 #include "app/GameApp.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/Services.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
+#include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
+#include "level/Level.h"
 #include "menus/BuyShop.h"
 #include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
@@ -36,11 +38,17 @@
 #include "minigames/MinigameShow02.h"
 #include "minigames/MinigameShow03.h"
 #include "minigames/ResultMinigame.h"
+#include "scene/DarkFade.h"
+#include "scene/TalentTable.h"
 #include "src/interface/InterfaceTestKit.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using interface_test::InterfaceTest;
@@ -71,9 +79,14 @@ protected:
     gCurrentPlayer = SPlayerInfo();
     gRequestedState = gCurrentState = gPreviousState = kUnchanged;
     gOptionsReturnState = kStateMainMenu;
+    // The level the level start and results windows read.
+    mLevel = std::make_unique<CLevel>();
+    gLevel = mLevel.get();
   }
 
   void TearDown() override {
+    gLevel = nullptr;
+    mLevel.reset();
     gMiniWindow = nullptr;
     gCurrentPlayer = SPlayerInfo();
     gVideo = mVideo;
@@ -105,6 +118,7 @@ protected:
 
   std::vector<std::string> Errors;
   const kyrcore::SDevInitParams mVideo = gVideo;
+  std::unique_ptr<CLevel> mLevel;
 };
 
 // One window of the table: how to make it, its layout, how to prepare the game for it, and what Escape
@@ -140,7 +154,8 @@ std::vector<SWindowCase> Cases() {
        kStateUserMenu, false},
       {"Credits", Make<CCreditsMenu>(), "CreditsMenu.xml", Nothing, kStateMainMenu, false},
       {"LevelStart", Make<CLoadLevelMenu>(), "StartLevelMenu.xml", Nothing, kStateMap, false},
-      {"Statistics", Make<CStatisticsMenu>(), "StatisticsMenu.xml", Nothing, kStateMap, false},
+      // Escape during the results' reveal only skips it.
+      {"Statistics", Make<CStatisticsMenu>(), "StatisticsMenu.xml", Nothing, kUnchanged, false},
       {"Map", Make<CMapMenu>(), "MapMenu.xml", Nothing, kStateMainMenu, false},
       {"BuyShop2", Make<CBuyShop>(), "BuyShop2.xml", [](CFormModel& f) { static_cast<CBuyShop&>(f).bRoom2 = 1; },
        kStateMap, false},
@@ -526,4 +541,365 @@ TEST(LoadLevelMenuCombos, OfferTheHighestOwnedTierOfEachFamily) {
     for (int t : c.owned) owned[t] = 1;
     EXPECT_EQ(CLoadLevelMenu::BuildComboList(owned), c.offered);
   }
+}
+
+// --- The road into and out of a level -------------------------------------------------------------------
+
+class LevelWindowsTest : public WindowsDetailTest {
+protected:
+  void SetUp() override {
+    WindowsDetailTest::SetUp();
+    CLevel& level = *mLevel;
+    level.nLevel = 7;
+    level.mGoal[0].nTarget = 500;
+    level.mGoal[1].nTarget = 20;
+    level.TimeGold = 125.9f;
+    level.TimeSilver = 200.0f;
+    level.BonusGold_Money = 100;
+    level.BonusGold_Heart = 5;
+    level.BonusSilver_Money = 40;
+    level.BonusSilver_Heart = 2;
+  }
+  static const char* Text(const CFormModel& form, int label) { return form.GetLabel(label)->GetText(); }
+  static bool Shown(const CFormModel& form, int label) { return form.GetLabel(label)->GetVisible(); }
+  // Frames until the window has dropped in.
+  void DropIn(CFormModel& form) {
+    for (int i = 0; i < 200 && form.bAnimating; ++i) Step(form);
+    ASSERT_FALSE(form.bAnimating);
+  }
+};
+
+TEST_F(LevelWindowsTest, LevelStartNamesTheGoalsAndPrizesAndCyclesTheOwnedComboTalents) {
+  auto talents = Open<CConfirmBuyHeart>("ConfirmBuyHeart.xml");
+  gConfirmBuyHeart = talents.get();
+  auto start = Open<CLoadLevelMenu>("StartLevelMenu.xml");
+  // The whole sneakers line and the first window talent: the top sneakers and the first window.
+  for (int t : {0, 1, 2, 6}) gCurrentPlayer.mTalentOwned[t] = 1;
+  gCurrentPlayer.mComboChoice = 6;
+  ASSERT_EQ(start->Show(), 1);
+  const std::pair<int, const char*> labels[] = {
+      {CLoadLevelMenu::LABEL_LEVEL_NUMBER, "7"},    {CLoadLevelMenu::LABEL_GOAL1, "500"},
+      {CLoadLevelMenu::LABEL_GOAL2, "20"},          {CLoadLevelMenu::LABEL_GOLD_TIME, "02:05"},
+      {CLoadLevelMenu::LABEL_SILVER_TIME, "03:20"}, {CLoadLevelMenu::LABEL_GOLD_MONEY, "100"},
+      {CLoadLevelMenu::LABEL_GOLD_HEART, "5"},      {CLoadLevelMenu::LABEL_SILVER_MONEY, "40"},
+      {CLoadLevelMenu::LABEL_SILVER_HEART, "2"},
+  };
+  for (const auto& [label, text] : labels) EXPECT_STREQ(Text(*start, label), text) << label;
+  EXPECT_EQ(start->mComboList, (std::vector<int>{2, 6}));
+  EXPECT_EQ(start->mComboIndex, 1);
+  EXPECT_STREQ(Text(*start, CLoadLevelMenu::LABEL_RPG_CENTER), talents->mComboNames[6].c_str());
+  EXPECT_TRUE(Shown(*start, CLoadLevelMenu::LABEL_RPG_DESCRIPTION));
+
+  // The arrows go round the list, by the mouse.
+  DropIn(*start);
+  const int presses[] = {CLoadLevelMenu::BUTTON_NEXT, CLoadLevelMenu::BUTTON_NEXT, CLoadLevelMenu::BUTTON_PREV};
+  const int choices[] = {2, 6, 2};
+  for (int i = 0; i < 3; ++i) {
+    ClickButton(*start, presses[i]);
+    EXPECT_EQ(gCurrentPlayer.mComboChoice, choices[i]) << i;
+    EXPECT_STREQ(Text(*start, CLoadLevelMenu::LABEL_RPG_CENTER), talents->mComboNames[choices[i]].c_str());
+  }
+  EXPECT_EQ(gRequestedState, kUnchanged);
+
+  // No choice yet: nothing is picked until an arrow is pressed; back from nowhere takes the last.
+  gCurrentPlayer.mComboChoice = -1;
+  start->Show();
+  EXPECT_EQ(start->mComboIndex, -1);
+  DropIn(*start);
+  ClickButton(*start, CLoadLevelMenu::BUTTON_PREV);
+  EXPECT_EQ(gCurrentPlayer.mComboChoice, 6);
+
+  // One line owned: its talent without arrows; none: no talent part at all.
+  for (bool owned : {true, false}) {
+    SCOPED_TRACE(owned);
+    for (uint8_t& talent : gCurrentPlayer.mTalentOwned) talent = 0;
+    gCurrentPlayer.mTalentOwned[3] = owned ? 1 : 0;
+    gCurrentPlayer.mComboChoice = owned ? 3 : -1;
+    start->Show();
+    EXPECT_EQ(start->mComboCount, owned ? 1 : 0);
+    EXPECT_EQ(Shown(*start, CLoadLevelMenu::LABEL_RPG_TITLE), owned);
+    EXPECT_EQ(Shown(*start, CLoadLevelMenu::LABEL_RPG_CENTER), owned);
+    EXPECT_FALSE(Shown(*start, CLoadLevelMenu::LABEL_RPG_DESCRIPTION));
+    EXPECT_EQ(start->GetModel(CLoadLevelMenu::MODEL_TALENT)->bVisible, owned ? 1 : 0);
+    EXPECT_FALSE(start->GetButtonModel(CLoadLevelMenu::BUTTON_NEXT)->bVisible);
+    EXPECT_FALSE(start->GetButtonModel(CLoadLevelMenu::BUTTON_PREV)->bVisible);
+  }
+  // Play by the keyboard.
+  DropIn(*start);
+  Tap(*start, kyrcore::DIK_SPACE);
+  EXPECT_EQ(gRequestedState, kStateLevelPlay);
+  gConfirmBuyHeart = nullptr;
+}
+
+// A level won in 100 s of play: the goals paid 500 and 20, the medal its prize, and the player had 800
+// money and 15 hearts before.
+class ResultsTest : public LevelWindowsTest {
+protected:
+  void Finish(int medal) {
+    CLevel& level = *mLevel;
+    level.TimeGame = medal == 2 ? 100.0f : medal == 1 ? 150.0f : 250.0f;
+    level.ComputeRewards();
+    ASSERT_EQ(level.nMedal, medal);
+    gCurrentPlayer.mMoney = 800 + level.nRewardMoney;
+    gCurrentPlayer.mHearts = 15 + level.nRewardHearts;
+    mResults = Open<CStatisticsMenu>("StatisticsMenu.xml");
+    ASSERT_EQ(mResults->Show(), 1);
+    DropIn(*mResults);
+  }
+  // The phases the reveal went through, and the frames it took.
+  std::vector<int> RunReveal(int* frames) {
+    std::vector<int> phases{mResults->nPhase};
+    for (*frames = 0; *frames < 1000 && mResults->nPhase != CStatisticsMenu::PHASE_DONE; ++*frames) {
+      Step(*mResults);
+      if (mResults->nPhase != phases.back()) phases.push_back(mResults->nPhase);
+    }
+    return phases;
+  }
+  void ExpectFinal(const char* prizeMoney, const char* prizeHearts, const char* levelMoney) {
+    EXPECT_STREQ(Text(*mResults, CStatisticsMenu::LABEL_PRIZE_MONEY), prizeMoney);
+    EXPECT_STREQ(Text(*mResults, CStatisticsMenu::LABEL_PRIZE_HEART), prizeHearts);
+    EXPECT_STREQ(Text(*mResults, CStatisticsMenu::LABEL_LEVEL_TOTAL_MONEY), levelMoney);
+    EXPECT_STREQ(Text(*mResults, CStatisticsMenu::LABEL_TOTAL_MONEY),
+                 FormatText("%d", gCurrentPlayer.mMoney).c_str());
+    EXPECT_STREQ(Text(*mResults, CStatisticsMenu::LABEL_TOTAL_HEART),
+                 FormatText("%d", gCurrentPlayer.mHearts).c_str());
+  }
+  bool Visible(int model) const { return mResults->GetModel(model)->bVisible != 0; }
+
+  std::unique_ptr<CStatisticsMenu> mResults;
+};
+
+TEST_F(ResultsTest, TheRevealCountsUpByMedal) {
+  using M = CStatisticsMenu;
+  struct SCase {
+    int medal;
+    std::vector<int> phases;
+    float seconds;
+    const char* prize[2];
+    const char* levelMoney;
+    bool goldRow;
+    int bigMedal;  // the model shown at the end, -1 none
+  } cases[] = {
+      {2, {M::PHASE_PAUSE, M::PHASE_MEDAL, M::PHASE_PRIZE, M::PHASE_LEVEL_TOTAL, M::PHASE_TOTAL, M::PHASE_DONE},
+       5.5f, {"100", "5"}, "600", true, M::MODEL_GOLD_MEDAL},
+      {1, {M::PHASE_PAUSE, M::PHASE_MEDAL, M::PHASE_PRIZE, M::PHASE_LEVEL_TOTAL, M::PHASE_TOTAL, M::PHASE_DONE},
+       5.5f, {"40", "2"}, "540", true, M::MODEL_SILVER_MEDAL},
+      {0, {M::PHASE_PAUSE, M::PHASE_LEVEL_TOTAL, M::PHASE_TOTAL, M::PHASE_DONE}, 3.5f, {"0", "0"}, "500", false, -1},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.medal);
+    gCurrentPlayer.mTrophyCount[10] = gCurrentPlayer.mTrophyCount[11] = 0;
+    Finish(c.medal);
+    // The medal's prize counts into the earnings trophies as the window opens.
+    EXPECT_EQ(gCurrentPlayer.mTrophyCount[11], std::atoi(c.prize[0]));
+    EXPECT_EQ(gCurrentPlayer.mTrophyCount[10], std::atoi(c.prize[1]));
+    // The counters start from nothing and the player's totals from before the level.
+    EXPECT_STREQ(Text(*mResults, M::LABEL_LEVEL_TOTAL_MONEY), "0");
+    EXPECT_STREQ(Text(*mResults, M::LABEL_TOTAL_MONEY), "800");
+    EXPECT_STREQ(Text(*mResults, M::LABEL_TOTAL_HEART), "15");
+    EXPECT_STREQ(Text(*mResults, M::LABEL_TIME), c.medal == 2 ? "01:40" : c.medal == 1 ? "02:30" : "04:10");
+    EXPECT_EQ(Shown(*mResults, M::LABEL_GOLD_TIME), c.goldRow);
+    EXPECT_EQ(Shown(*mResults, M::LABEL_SILVER_TIME), !c.goldRow);
+    EXPECT_EQ(Visible(M::MODEL_GOLD_MARK), c.goldRow);
+    EXPECT_EQ(Visible(M::MODEL_SILVER_MARK), !c.goldRow);
+    EXPECT_FALSE(Visible(M::MODEL_GOLD_MEDAL));
+    EXPECT_FALSE(Visible(M::MODEL_SILVER_MEDAL));
+
+    int frames = 0;
+    EXPECT_EQ(RunReveal(&frames), c.phases);
+    EXPECT_NEAR(frames * kFrame, c.seconds, 3 * kFrame);
+    ExpectFinal(c.prize[0], c.prize[1], c.levelMoney);
+    for (int medal : {M::MODEL_GOLD_MEDAL, M::MODEL_SILVER_MEDAL}) EXPECT_EQ(Visible(medal), medal == c.bigMedal);
+    // Only now do OK and the keys lead back to the map.
+    EXPECT_EQ(gRequestedState, kUnchanged);
+    ClickButton(*mResults, M::BUTTON_OK);
+    EXPECT_EQ(gRequestedState, kStateMap);
+    gRequestedState = kUnchanged;
+  }
+}
+
+TEST_F(ResultsTest, AnyClickOrKeySkipsToTheEndWithoutLeaving) {
+  struct SInput {
+    const char* name;
+    int button;  // a mouse button, or -1 for the key
+    int key;
+  } inputs[] = {
+      {"left click on OK", 0, 0},        {"right click on OK", 1, 0},
+      {"Space", -1, kyrcore::DIK_SPACE}, {"Escape", -1, kyrcore::DIK_ESCAPE},
+      {"Enter", -1, kyrcore::DIK_RETURN}, {"keypad Enter", -1, kyrcore::DIK_NUMPADENTER},
+  };
+  for (const SInput& input : inputs) {
+    SCOPED_TRACE(input.name);
+    gRequestedState = kUnchanged;
+    Finish(2);
+    while (mResults->nPhase != CStatisticsMenu::PHASE_MEDAL) Step(*mResults);
+    const Vec3 ok = mResults->GetButtonModel(CStatisticsMenu::BUTTON_OK)->GetPosition();
+    if (input.button >= 0) {
+      Input().InjectButton(input.button, true);
+      Step(*mResults, ok);
+    } else {
+      Input().InjectKey(input.key, true);
+      Step(*mResults, ok);
+    }
+    EXPECT_EQ(mResults->nPhase, CStatisticsMenu::PHASE_DONE);
+    ExpectFinal("100", "5", "600");
+    EXPECT_TRUE(Visible(CStatisticsMenu::MODEL_GOLD_MEDAL));
+    if (input.button >= 0)
+      Input().InjectButton(input.button, false);
+    else
+      Input().InjectKey(input.key, false);
+    Step(*mResults, ok);
+    // The skipping press is not also OK.
+    EXPECT_EQ(gRequestedState, kUnchanged);
+  }
+  // A second key leaves.
+  Tap(*mResults, kyrcore::DIK_RETURN);
+  EXPECT_EQ(gRequestedState, kStateMap);
+}
+
+TEST_F(LevelWindowsTest, PauseOverTheLevelAsksBeforeRestartingOrLeaving) {
+  namespace fs = std::filesystem;
+  auto miniWindow = Open<CMiniWindow>("MiniWindow.xml");
+  gMiniWindow = miniWindow.get();
+  auto pause = Open<CEscMenu>("EscMenu.xml");
+  const fs::path home = fs::current_path();
+  const fs::path folder = fs::temp_directory_path() / ("pause_rez_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  fs::current_path(folder);
+  gLevelRezOff = 0;
+
+  gCurrentState = kStateLevelPlay;
+  ASSERT_EQ(pause->Show(), 1);
+  EXPECT_EQ(pause->nReturnState, kStateLevelPlay);
+  DropIn(*pause);
+  struct SQuestion {
+    int button;
+    int message;
+    int state;  // after "yes"
+  } questions[] = {{CEscMenu::BUTTON_RESTART, MINIWINDOW_RESTART_LEVEL, kStateLoadLevel},
+                   {CEscMenu::BUTTON_EXIT, MINIWINDOW_EXIT_LEVEL, kStateMap}};
+  for (const SQuestion& q : questions) {
+    SCOPED_TRACE(q.button);
+    gRequestedState = kUnchanged;
+    ClickButton(*pause, q.button);
+    ASSERT_TRUE(gMiniWindow->GetVisible());
+    EXPECT_STREQ(gMiniWindow->GetLabel(CMiniWindow::LABEL_TEXT)->GetText(),
+                 gMiniWindow->mMessages[q.message].Text.c_str());
+    // "No" leaves everything as it was.
+    Settle(*pause);
+    Tap(*pause, kyrcore::DIK_ESCAPE);
+    EXPECT_FALSE(gMiniWindow->GetVisible());
+    EXPECT_EQ(gRequestedState, kUnchanged);
+    // Only a restart that was answered writes the developer's record (the exit comes after it).
+    EXPECT_EQ(fs::exists("LevelRez.txt"), q.button == CEscMenu::BUTTON_EXIT);
+    ClickButton(*pause, q.button);
+    Settle(*pause);
+    Tap(*pause, kyrcore::DIK_RETURN);
+    EXPECT_EQ(gRequestedState, q.state);
+  }
+  // The restart given up is kept in the developer's record; leaving writes nothing more.
+  std::ifstream rez("LevelRez.txt");
+  std::string text((std::istreambuf_iterator<char>(rez)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text.find("Level\t7\n"), text.rfind("Level\t7\n"));
+  EXPECT_NE(text.find("Level\t7\n"), std::string::npos);
+  gLevelRezOff = 1;
+  fs::current_path(home);
+  fs::remove_all(folder);
+  for (int i = 0; i < SPlayerInfo::kMapMinigameCount; ++i) EXPECT_EQ(gCurrentPlayer.mMinigamePlayed[i], 0);
+}
+
+TEST_F(LevelWindowsTest, TheHouseOffersOnlyWhatTheTalentRulesAllowAndSellsIt) {
+  auto talents = Open<CConfirmBuyHeart>("ConfirmBuyHeart.xml");
+  gConfirmBuyHeart = talents.get();
+  auto house = Open<CVaruvHouse>("VaruvHouse.xml");
+  gCurrentPlayer.mHearts = 100;
+  ASSERT_EQ(house->Show(), 1);
+  auto state = [&](int t) { return house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + t)->GetState(); };
+  // A new profile: the first sneakers talent alone is open.
+  for (int t = 0; t < kTalentCount; ++t) EXPECT_EQ(state(t), t == 0 ? kButtonDefault : kButtonDisabled) << t;
+  // The game updates the purchase window every frame, before the house.
+  auto frame = [&](const Vec3& at, int press) {
+    Frame(
+        at,
+        [&] {
+          talents->Update(kFrame, gMouseCursor);
+          house->Update(kFrame, gMouseCursor);
+        },
+        press);
+  };
+  auto click = [&](const Vec3& at) {
+    frame(at, 1);
+    frame(at, 0);
+  };
+  for (int i = 0; i < 40; ++i) frame(kNowhere, -1);
+  click(house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + 3)->GetPosition());  // locked
+  EXPECT_FALSE(talents->GetVisible());
+  click(house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT)->GetPosition());
+  ASSERT_TRUE(talents->GetVisible());
+  EXPECT_EQ(talents->nCombo, 0);
+  EXPECT_EQ(talents->nSingle, -1);
+  EXPECT_EQ(talents->nPrice, 30);
+  for (int i = 0; i < 20; ++i) frame(kNowhere, -1);
+  click(talents->GetButtonModel(CConfirmBuyHeart::BUTTON_OK)->GetPosition());
+  EXPECT_FALSE(talents->GetVisible());
+  EXPECT_EQ(gCurrentPlayer.mTalentOwned[0], 1);
+  EXPECT_EQ(gCurrentPlayer.mHearts, 70);
+  // Back in the house the gate has opened the first levels of the other lines.
+  frame(kNowhere, -1);
+  for (int t : {0, 3, 6}) EXPECT_EQ(state(t), kButtonDefault) << t;
+  EXPECT_EQ(state(1), kButtonDisabled);
+  // An owned talent is not offered again.
+  click(house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT)->GetPosition());
+  EXPECT_FALSE(talents->GetVisible());
+  gConfirmBuyHeart = nullptr;
+}
+
+// The hints the level start asks for, and one held open on demand; the game's hints while it lives.
+struct SHintRecorder : IHintService {
+  SHintRecorder() : previous(HintService()) { SetHintService(this); }
+  ~SHintRecorder() override { SetHintService(previous); }
+  void ShowHint(int id) override { asked.push_back(id); }
+  void ShowHintAt(int id, float, float, float) override { asked.push_back(id); }
+  void ShowLevelHint(int) override {}
+  void ShowLevelHintAt(int, float, float, float) override {}
+  bool IsActive() const override { return open; }
+  bool IsHint(int) const override { return open; }
+  void Close() override { open = false; }
+  IHintService* previous;
+  std::vector<int> asked;
+  bool open = false;
+};
+
+TEST_F(LevelWindowsTest, LevelStartAsksItsHintsAndWaitsWhileOneIsRead) {
+  constexpr int kChange = 37, kChangeStart = 38, kGoals = 47, kPrizes = 48;
+  EXPECT_STREQ(kTutorialHintKeys[kChange], "rpg_can_change");
+  EXPECT_STREQ(kTutorialHintKeys[kChangeStart], "start_rpg_can_change");
+  EXPECT_STREQ(kTutorialHintKeys[kGoals], "levelgoals");
+  EXPECT_STREQ(kTutorialHintKeys[kPrizes], "levelpriz");
+  SHintRecorder hints;
+  auto start = Open<CLoadLevelMenu>("StartLevelMenu.xml");
+  for (int t : {0, 3}) gCurrentPlayer.mTalentOwned[t] = 1;
+  gCurrentPlayer.mComboChoice = 0;
+  ASSERT_EQ(start->Show(), 1);
+  EXPECT_EQ(hints.asked, (std::vector<int>{kGoals, kChange}));
+  DropIn(*start);
+
+  // While a hint is open the arrows and keys wait.
+  hints.open = true;
+  hints.asked.clear();
+  ClickButton(*start, CLoadLevelMenu::BUTTON_NEXT);
+  Tap(*start, kyrcore::DIK_SPACE);
+  EXPECT_EQ(gCurrentPlayer.mComboChoice, 0);
+  EXPECT_EQ(gRequestedState, kUnchanged);
+  EXPECT_TRUE(hints.asked.empty());
+  // Closed, an arrow tells the hints; once the goals hint has been read the prize hint follows.
+  hints.open = false;
+  ClickButton(*start, CLoadLevelMenu::BUTTON_NEXT);
+  EXPECT_EQ(gCurrentPlayer.mComboChoice, 3);
+  EXPECT_EQ(hints.asked, (std::vector<int>{kChangeStart}));
+  gCurrentPlayer.bHintShown[kGoals] = 1;
+  Step(*start);
+  EXPECT_EQ(hints.asked.back(), kPrizes);
+  Tap(*start, kyrcore::DIK_RETURN);
+  EXPECT_EQ(gRequestedState, kStateLevelPlay);
 }

@@ -1,0 +1,176 @@
+// Visual smoke test of the world map: the real GL device under Xvfb draws the map for a new player and
+// for a player with twenty levels done (medals, the second salon, the first minigame icons), once the
+// marker has settled and the progress bar has run, and then with the next level's upgrade missing. The
+// pictures are checked for their main parts and saved in the build folder (map-new.png, map-20.png,
+// map-need.png) for a person to look at, with the coin of a finished level in flight (map-coin.png).
+#include "menus/MapMenu.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "core/Core.h"
+#include "core/FileSystem.h"
+#include "core/InputSystem.h"
+#include "core/Status.h"
+#include "core/WindowSystem.h"
+#include "core/Xml.h"
+#include "game/Camera.h"
+#include "game/GameLight.h"
+#include "game/InterfaceKoef.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "scene/ParticleManager.h"
+#include "scene/UpgradeIcons.h"
+#include "scene/UpgradeInfo.h"
+#include "sound/SoundSystem.h"
+#include "support/SmokeKit.h"
+#include "support/TestScreen.h"
+
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr float kFrame = 1.0f / 60.0f;
+
+using SPicture = smoke::SFrame;
+
+// Pixels near the colour (r, g, b) in the square of the given radius around the interface-world point.
+int CountNear(const SPicture& picture, const kyrmath::Vec3& at, int r, int g, int b, int radius = 10) {
+  const int cx = static_cast<int>((at.x + 20.0f) * 25.6f), cy = static_cast<int>((15.0f - at.z) * 25.6f);
+  return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, r, g, b, 40);
+}
+
+class MapSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    int fullScreen = 0;
+    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
+    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    kyrgame::CalculateInterfaceKoef(&Core);
+    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
+    Core.GetSound()->Init(3);
+    gCore = &Core;
+    gRenderSys = &Render();
+    Render().AddTexturePath("Data\\Textures\\Particle");
+    ASSERT_TRUE(gParticleManager.Init());
+    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
+    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    TiXmlDocument upgrades;
+    ASSERT_TRUE(kyrcore::LoadXmlFile(upgrades, "Data\\Interface\\Upgrade.xml"));
+    ASSERT_TRUE(gUpgradeInfo.Load(upgrades.FirstChildElement()));
+    LoadUpgradeIcons();
+    gMapMenu = new CMapMenu(&Core);
+    ASSERT_EQ(gMapMenu->Load("Data\\Interface\\MapMenu.xml", nullptr), S_OK);
+    gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
+  }
+
+  void TearDown() override {
+    delete gMapMenu;
+    gMapMenu = nullptr;
+    ReleaseUpgradeIcons();
+    gUpgradeInfo.Clear();
+    gCurrentPlayer = SPlayerInfo();
+    Light.reset();
+    gParticleManager.ReleaseAll();
+    gRenderSys = nullptr;
+    gCore = nullptr;
+  }
+
+  SPicture Draw() {
+    EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(Render().Begin(), S_OK);
+    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    Light->Enable(true);
+    gMapMenu->Render();
+    SPicture picture = smoke::ReadFrame(kWidth, kHeight);
+    EXPECT_EQ(Render().End(), S_OK);
+    return picture;
+  }
+
+  // Enters the map from the main menu and lets it settle: the marker, the coin and the bar.
+  void Enter() {
+    gCurrentState = kStateMainMenu;
+    ASSERT_EQ(gMapMenu->Show(), 1);
+    for (int i = 0; i < 200; ++i) {
+      Core.GetInput()->Update();
+      gMapMenu->Update(kFrame, nullptr);
+      gParticleManager.UpdateAll(kFrame);
+    }
+  }
+
+  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
+
+  kyrcore::CCore Core;
+  kyrcore::SDevInitParams Params;
+  std::unique_ptr<kyrgame::CGameLight> Light;
+};
+
+TEST_F(MapSmoke, DrawsTheMapOfANewPlayerAndOfTwentyLevelsDone) {
+  gCurrentPlayer = SPlayerInfo();
+  gCurrentPlayer.bOfferRoom2 = gCurrentPlayer.bOfferRoom3 = 0;
+  Enter();
+  const SPicture fresh = Draw();
+  ASSERT_TRUE(fresh.Save(kyrcore::GetStartDir() + "/map-new.png"));
+  // The marker's pink on level 1, a locked dot's grey further on, the sea in the top left corner.
+  EXPECT_GT(CountNear(fresh, gMapMenu->mLevelButtons[0].GetPosition(), 0xff, 0x4f, 0x86), 60);
+  EXPECT_GT(CountNear(fresh, gMapMenu->mLevelButtons[10].GetPosition(), 0xc8, 0xbc, 0xa8, 6), 40);
+
+  gCurrentPlayer.mMaxLevel = 21;
+  gCurrentPlayer.mCurLevel = 21;
+  gCurrentPlayer.mMoney = 2400;
+  gCurrentPlayer.mHearts = 140;
+  gCurrentPlayer.mTalentOwned[0] = 1;
+  for (int level = 1; level <= 20; ++level) {
+    SLevelResult& result = gCurrentPlayer.mLevelResults[level - 1];
+    result.bCompleted = 1;
+    result.mMedal = level % 3 == 0 ? 1 : 2;
+    result.mCoinFlightShown = 1;
+  }
+  for (int id = 0; id < UPGRADE_COUNT; ++id)
+    for (int tier = 0; tier < 2; ++tier) gCurrentPlayer.mUpgradeOwned[tier][id] = 1;
+  gCurrentPlayer.mMinigamePlayed[0] = gCurrentPlayer.mMinigamePlayed[1] = 1;
+  Enter();
+  const SPicture twenty = Draw();
+  ASSERT_TRUE(twenty.Save(kyrcore::GetStartDir() + "/map-20.png"));
+  // A gold medal over level 1, the green of the second salon, the filled bar's gold.
+  EXPECT_GT(CountNear(twenty, gMapMenu->mLevelButtons[0].GetPosition(), 0xf6, 0xc8, 0x32), 40);
+  EXPECT_GT(CountNear(twenty, gMapMenu->GetButtonModel(CMapMenu::BUTTON_SHOP2)->GetPosition(), 0xa8, 0xe0, 0x8a,
+                      30),
+            100);
+  EXPECT_GT(CountNear(twenty, kyrmath::Vec3(8.0f, 0.0f, 13.71f), 0xf6, 0xb8, 0x20, 4), 20);
+
+  // Back from level 20's results: its coin is on its way to the jar, trailing sparks.
+  gCurrentPlayer.mLevelResults[19].mCoinFlightShown = 0;
+  gCurrentState = kStateStatistics;
+  ASSERT_EQ(gMapMenu->Show(), 1);
+  ASSERT_TRUE(gMapMenu->bCoinFlying);
+  for (int i = 0; i < 24; ++i) {
+    gMapMenu->Update(kFrame, nullptr);
+    gParticleManager.UpdateAll(kFrame);
+  }
+  ASSERT_TRUE(gMapMenu->bCoinFlying);
+  const SPicture coin = Draw();
+  ASSERT_TRUE(coin.Save(kyrcore::GetStartDir() + "/map-coin.png"));
+  EXPECT_GT(CountNear(coin, gMapMenu->mCoinPos, 0xf2, 0xc2, 0x30, 12), 40) << "the coin";
+
+  // Level 19 picked without its upgrade: the sign slides up over the panel and names it.
+  const int need = gUpgradeInfo.GetUpgradeNeed(19);
+  ASSERT_GE(need, 0);
+  gCurrentPlayer.mCurLevel = 19;
+  gCurrentPlayer.mUpgradeOwned[1][need] = 0;
+  Enter();
+  ASSERT_TRUE(gMapMenu->mPanel->bNeedUpgrade);
+  const SPicture needing = Draw();
+  ASSERT_TRUE(needing.Save(kyrcore::GetStartDir() + "/map-need.png"));
+  EXPECT_GT(CountNear(needing, kyrmath::Vec3(-4.0f, 0.0f, -8.5f), 0xff, 0xf8, 0xe8, 30), 300) << "the sign";
+}
+
+}  // namespace
