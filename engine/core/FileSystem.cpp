@@ -1,10 +1,14 @@
 #include "core/FileSystem.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <strings.h>
 #include <system_error>
+#include <vector>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -17,13 +21,34 @@ std::string& StartDir() {
   return dir;
 }
 
+// The names in a folder as last listed, with the folder's modification time then: a name looked up
+// ignoring case is found without listing the folder again until an entry is added, removed or renamed.
+// Folder times are coarse, so a folder changed less than a second before it was listed is listed
+// every time (the player's own folder while it is written); the game's data folders are listed once.
+struct SListing {
+  fs::file_time_type Written;
+  bool Settled = false;
+  std::vector<std::string> Names;
+};
+
 // Finds the entry of dir whose name equals name ignoring ASCII case; empty when there is none.
 std::string FindNoCase(const fs::path& dir, const std::string& name) {
+  static std::mutex guard;
+  static std::map<std::string, SListing> listings;
   std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
-    if (strcasecmp(entry.c_str(), name.c_str()) == 0) return entry;
+  const fs::file_time_type written = fs::last_write_time(dir, ec);
+  if (ec) return {};
+  std::lock_guard<std::mutex> lock(guard);
+  SListing& listing = listings[dir.string()];
+  if (!listing.Settled || listing.Written != written) {
+    listing.Written = written;
+    listing.Settled = fs::file_time_type::clock::now() - written > std::chrono::seconds(1);
+    listing.Names.clear();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+      listing.Names.push_back(it->path().filename().string());
   }
+  for (const std::string& entry : listing.Names)
+    if (strcasecmp(entry.c_str(), name.c_str()) == 0) return entry;
   return {};
 }
 

@@ -307,8 +307,17 @@ bool CMeshFile::Parse(const std::string& text, std::string& error) {
   loader.SetFsCallbacks({&NoFileExists, &SamePath, &NoReadFile, &NoWriteFile, nullptr});
   loader.SetImageLoader(&NoImageLoad, nullptr);
   std::string warn;
-  if (text.size() > 0xffffffffu || !loader.LoadASCIIFromString(model.get(), &error, &warn, text.data(),
-                                                               static_cast<unsigned>(text.size()), "")) {
+  bool read = false;
+  if (text.size() <= 0xffffffffu) {
+    const auto size = static_cast<unsigned>(text.size());
+    // The binary container begins with "glTF"; the JSON form begins with a brace.
+    if (text.compare(0, 4, "glTF") == 0)
+      read = loader.LoadBinaryFromMemory(model.get(), &error, &warn,
+                                         reinterpret_cast<const unsigned char*>(text.data()), size, "");
+    else
+      read = loader.LoadASCIIFromString(model.get(), &error, &warn, text.data(), size, "");
+  }
+  if (!read) {
     if (error.empty()) error = "not a glTF file";
     return false;
   }

@@ -1,8 +1,8 @@
 #pragma once
-// CMeshFile: one parsed model, pick-mesh or point-set file (glTF 2.0 JSON with embedded buffers). Each
-// named node is an object; the models built from it are kept, so that loading many copies of an object,
-// or many objects of one file, reads and parses the file once. What one file may expand to is bounded
-// by its own size and a fixed cap; a query past that fails with the reason.
+// CMeshFile: one parsed model, pick-mesh or point-set file (glTF 2.0, binary or JSON with embedded
+// buffers). Each named node is an object; the models built from it are kept, so that loading many
+// copies of an object, or many objects of one file, reads and parses the file once. What one file may
+// expand to is bounded by its own size and a fixed cap; a query past that fails with the reason.
 #include "core/MString.h"
 #include "math/KyrMath.h"
 #include "render/Mesh.h"
@@ -34,7 +34,7 @@ public:
   CMeshFile();
   ~CMeshFile();
 
-  // false (with the reason in error) for text that is not a usable glTF file.
+  // false (with the reason in error) for bytes that are not a usable glTF file.
   bool Parse(const std::string& text, std::string& error);
 
   // Index of the node with this name (exact, else ignoring case), or -1.

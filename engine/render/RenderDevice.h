@@ -26,7 +26,8 @@ public:
   virtual bool IsAlive() const = 0;
 };
 
-// Everything the next draw depends on.
+// Everything the next draw depends on. A field added here is compared in SamePipeline
+// (render/FrameRecord.cpp), or a changed picture could pass for the one shown.
 struct SPipelineState {
   kyrmath::Mat4 World;
   kyrmath::Mat4 View;
@@ -83,6 +84,9 @@ public:
   }
   // type: PT_* (render/RenderStates.h).
   virtual long Draw(const SPipelineState& state, int type, const SDrawSource& source) = 0;
+  // Frames put on the screen so far. A device may leave out a frame whose picture is the one already
+  // shown; it is not counted.
+  virtual uint64_t GetShownFrames() const { return 0; }
 };
 
 }  // namespace kyrcore

@@ -13,7 +13,9 @@
 #include "render/gl/GLRenderDevice.h"
 #include "render/null/NullRenderDevice.h"
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace kyrcore {
@@ -132,6 +134,7 @@ void CRenderSystem::Release() {
 }
 
 bool CRenderSystem::IsNullDevice() const { return mDevice->IsNull(); }
+uint64_t CRenderSystem::GetShownFrames() const { return mDevice->GetShownFrames(); }
 
 long CRenderSystem::TestCooperativeLevel() { return mReady ? mDevice->TestCooperativeLevel() : E_FAIL; }
 long CRenderSystem::Begin() { return mReady ? mDevice->Begin() : E_FAIL; }
@@ -265,6 +268,11 @@ long CRenderSystem::AddModelPath(const char* folder) {
   if (!folder) return E_FAIL;
   mMeshFiles->AddPath(folder);
   return S_OK;
+}
+
+void CRenderSystem::PreloadModels() {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  mMeshFiles->Preload(std::min(cores, 8u));
 }
 
 long CRenderSystem::AddTexturePath(const char* folder) {

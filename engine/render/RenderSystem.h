@@ -102,6 +102,8 @@ public:
   // Drops the device's objects before the window changes; every resource record stays.
   long ReleaseAndSave();
   void Release();
+  // Frames put on the screen so far; a frame whose picture is the one shown is left out.
+  uint64_t GetShownFrames() const;
   bool IsNullDevice() const;
   long TestCooperativeLevel();
   long Begin();
@@ -146,6 +148,9 @@ public:
   // Folders searched in registration order; a name with a folder is tried as given first.
   long AddModelPath(const char* folder);
   long AddTexturePath(const char* folder);
+  // Starts parsing every mesh file of the model folders on worker threads; loads wait only for the
+  // file they need.
+  void PreloadModels();
   // Registers the font described by description (its base name, e.g. "Font_interface", is the name
   // CreateFontA takes). The textures are not needed: glyphs come from the TTF the description names.
   long AddResourceFont(const char* texture, const char* description);

@@ -9,6 +9,10 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <future>
+#include <strings.h>
+#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -133,6 +137,63 @@ std::shared_ptr<Mix_Chunk> CSoundSystem::Decode(const std::string& gamePath) {
   return chunk ? std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk) : nullptr;
 }
 
+// A file PreloadFolders decodes ahead: whoever takes it first (a worker, or a load asking for it)
+// decodes it.
+struct CSoundSystem::SAhead {
+  std::string GamePath;
+  std::atomic<bool> Taken{false};
+  std::promise<std::shared_ptr<Mix_Chunk>> Promise;
+  std::shared_future<std::shared_ptr<Mix_Chunk>> Result = Promise.get_future().share();
+
+  void Run() {
+    if (!Taken.exchange(true)) Promise.set_value(Decode(GamePath));
+  }
+};
+
+void CSoundSystem::PreloadFolders() {
+  if (!mOpen) return;
+  std::vector<std::shared_ptr<SAhead>> jobs;
+  for (const std::string& folder : mPaths) {
+    std::error_code ec;
+    namespace fs = std::filesystem;
+    for (fs::directory_iterator it(kyrcore::ResolvePath(folder.c_str()), ec), end; !ec && it != end;
+         it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      const std::size_t dot = name.rfind('.');
+      if (dot == std::string::npos || strcasecmp(name.c_str() + dot, ".ogg") != 0) continue;
+      std::string gamePath = folder + "\\" + name;
+      std::string path = kyrcore::ResolvePath(gamePath.c_str());
+      if (!mChunks[path].expired() || mPreloaded.count(path) || mAhead.count(path)) continue;
+      auto job = std::make_shared<SAhead>();
+      job->GamePath = std::move(gamePath);
+      mAhead[path] = job;
+      jobs.push_back(std::move(job));
+    }
+  }
+  // As in Preload: files are decoded here alone until one has gone through.
+  std::size_t ready = 0;
+  for (; ready < jobs.size(); ++ready) {
+    jobs[ready]->Run();
+    if (jobs[ready]->Result.get()) break;
+  }
+  auto next = std::make_shared<std::atomic<std::size_t>>(ready + 1);
+  mStopWorkers = std::make_shared<std::atomic<bool>>(false);
+  const std::size_t workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
+  for (std::size_t i = 0; i < workers && ready + 1 + i < jobs.size(); ++i) {
+    mWorkers.emplace_back([jobs, next, stop = mStopWorkers] {
+      for (std::size_t j = (*next)++; j < jobs.size() && !*stop; j = (*next)++) jobs[j]->Run();
+    });
+  }
+}
+
+void CSoundSystem::StopWorkers() {
+  if (mStopWorkers) *mStopWorkers = true;
+  for (auto& ahead : mAhead) ahead.second->Taken = true;
+  for (std::thread& worker : mWorkers) worker.join();
+  mWorkers.clear();
+  mAhead.clear();
+}
+
 void CSoundSystem::Preload(const std::vector<std::string>& files) {
   if (!mOpen) return;
   struct SJob {
@@ -145,7 +206,7 @@ void CSoundSystem::Preload(const std::vector<std::string>& files) {
     std::string gamePath = FindFile(file.c_str());
     if (gamePath.empty()) continue;
     std::string path = kyrcore::ResolvePath(gamePath.c_str());
-    const bool known = !mChunks[path].expired() || mPreloaded.count(path) != 0 ||
+    const bool known = !mChunks[path].expired() || mPreloaded.count(path) != 0 || mAhead.count(path) != 0 ||
                        std::any_of(jobs.begin(), jobs.end(), [&](const SJob& job) { return job.Path == path; });
     if (!known) jobs.push_back({std::move(gamePath), std::move(path), nullptr});
   }
@@ -172,10 +233,17 @@ std::shared_ptr<Mix_Chunk> CSoundSystem::GetChunk(const std::string& gamePath) {
   if (std::shared_ptr<Mix_Chunk> shared = mChunks[path].lock()) return shared;
   std::shared_ptr<Mix_Chunk> shared;
   auto preloaded = mPreloaded.find(path);
+  auto ahead = mAhead.find(path);
   if (preloaded != mPreloaded.end()) {
     shared = std::move(preloaded->second);
     mPreloaded.erase(preloaded);
-  } else {
+  } else if (ahead != mAhead.end()) {
+    std::shared_ptr<SAhead> job = std::move(ahead->second);
+    mAhead.erase(ahead);
+    job->Run();  // decodes here unless a worker has it
+    shared = job->Result.get();
+  }
+  if (!shared) {
     std::string data;
     if (!kyrcore::ReadWholeFile(gamePath.c_str(), data) || !IsCompleteOgg(data)) {
       SoundLog(kyrcore::LogLevel::Error, __LINE__, "Not a complete Ogg file: %s.", path.c_str());
@@ -245,6 +313,7 @@ void CSoundSystem::Release() {
   mFreeChannels.clear();
   mChunks.clear();
   mPreloaded.clear();
+  StopWorkers();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

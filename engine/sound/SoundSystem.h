@@ -4,9 +4,11 @@
 // every loaded CSound a mixer channel of its own, keeps the effect and music group volumes and
 // pauses or resumes everything at once. When Init fails the system stays silent: every call, and
 // every call on its sounds, is then safe and does nothing.
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 struct Mix_Chunk;
@@ -42,6 +44,9 @@ public:
   // Decodes the files (names as LoadSound takes them) on worker threads, so that their LoadSound calls
   // then find them ready. A file that is missing or does not decode is left for LoadSound to report.
   void Preload(const std::vector<std::string>& files);
+  // Starts decoding every Ogg file of the registered folders on worker threads and returns; a
+  // LoadSound of one of them waits only for that file. The first file is decoded before it returns.
+  void PreloadFolders();
 
   // Group volume 0..1 (clamped), applied to every sound of the group now and to those loaded later.
   void SetVolume(int group, float volume);
@@ -63,6 +68,8 @@ private:
   std::shared_ptr<Mix_Chunk> GetChunk(const std::string& gamePath);
   // The decoded file, or null; logs nothing, so that worker threads may call it.
   static std::shared_ptr<Mix_Chunk> Decode(const std::string& gamePath);
+  // Stops PreloadFolders' workers after the file in hand and waits for them.
+  void StopWorkers();
   int TakeChannel();
   void Forget(CSound& sound);
   int MixerVolume(const CSound& sound) const;
@@ -81,6 +88,11 @@ private:
   std::map<std::string, std::weak_ptr<Mix_Chunk>> mChunks;
   // Decoded ahead by Preload and held until a sound takes them.
   std::map<std::string, std::shared_ptr<Mix_Chunk>> mPreloaded;
+  // Being decoded by PreloadFolders' workers, until a sound takes them; joined before the device closes.
+  struct SAhead;
+  std::map<std::string, std::shared_ptr<SAhead>> mAhead;
+  std::vector<std::thread> mWorkers;
+  std::shared_ptr<std::atomic<bool>> mStopWorkers;
 };
 
 }  // namespace kyrsound

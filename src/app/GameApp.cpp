@@ -203,6 +203,8 @@ bool CGameApp::InitRender() {
   }
   for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
     mRenderSys->AddModelPath(folder);
+  // The salon's models are parsed while the rest of start-up and the logos go on.
+  mRenderSys->PreloadModels();
   for (const char* folder : {"Data\\Textures\\Cursors", "Data\\Textures\\Game", "Data\\Textures\\Interface",
                              "Data\\Textures\\Particle"})
     mRenderSys->AddTexturePath(folder);
@@ -250,6 +252,8 @@ bool CGameApp::InitSound() {
   }
   LogInfo("mSoundSys->AddPath(Data\\Sound);", __LINE__);
   mSoundSys->AddPath("Data\\Sound");
+  // The effects are decoded while the logos and the game's loading go on.
+  mSoundSys->PreloadFolders();
   LogInfo("Init sound [OK].", __LINE__);
   return true;
 }

@@ -1,6 +1,7 @@
 // Cost of the main menu once it stands idle after its intro: the CPU time of the whole process (every
-// thread, the GL driver's renderer threads included) for one pass of the main loop, and the share of
-// a core the menu takes at its paced frame rate. The argument picks the window: 0 windowed, 1 full
+// thread, the GL driver's renderer threads included) for one pass of the main loop, the share of a
+// core the menu takes at its paced frame rate, and the share of its frames the GL device showed (a
+// frame whose picture is the one shown is left out). The argument picks the window: 0 windowed, 1 full
 // screen (under Xvfb's 1280 x 1024 desktop the 1024 x 768 screen is letterboxed). Run headless
 // (SDL_VIDEODRIVER=dummy KYR_RENDER=null) for the null device, or under Xvfb for the GL one:
 //   QUORVALE_BENCH_FILTER=MainMenu xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" tests/quorvale_bench
@@ -87,6 +88,7 @@ void BM_MainMenuIdle(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuSeconds();
+    const uint64_t shownStart = gRenderSys->GetShownFrames();
     int frames = 0;
     double wall = 0.0;
     while (wall < 3.0) {
@@ -96,6 +98,8 @@ void BM_MainMenuIdle(benchmark::State& state) {
     }
     state.counters["cores"] = (ProcessCpuSeconds() - cpuStart) / wall;
     state.counters["fps"] = frames / wall;
+    // The share of passes whose picture changed and was shown (0 on the null device).
+    state.counters["shown"] = static_cast<double>(gRenderSys->GetShownFrames() - shownStart) / frames;
   }
 }
 BENCHMARK(BM_MainMenuIdle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

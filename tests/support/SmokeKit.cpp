@@ -4,6 +4,7 @@
 #include "core/Status.h"
 #include "game/Camera.h"
 #include "render/RenderStates.h"
+#include "render/gl/GLRenderDevice.h"
 
 #include <cstdlib>
 
@@ -96,6 +97,8 @@ SFrame ReadFrame(int width, int height) {
   frame.Height = height;
   const std::size_t row = static_cast<std::size_t>(width) * 4;
   std::vector<uint8_t> bottomUp(row * height);
+  // What the device holds back of this frame is drawn before it is read.
+  kyrcore::CGLRenderDevice::FlushAll();
   glReadBuffer(GL_BACK);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   frame.Rgba.resize(bottomUp.size());

@@ -116,13 +116,14 @@ float LargestU(const std::string& file, const std::string& node) {
                         nullptr);
   tinygltf::Model model;
   std::string error, warning;
-  EXPECT_TRUE(loader.LoadASCIIFromFile(&model, &error, &warning, file)) << error;
+  EXPECT_TRUE(loader.LoadBinaryFromFile(&model, &error, &warning, file)) << error;
   for (const tinygltf::Node& n : model.nodes) {
     if (n.name != node) continue;
     const tinygltf::Primitive& primitive = model.meshes[static_cast<size_t>(n.mesh)].primitives[0];
     const tinygltf::Accessor& uvs = model.accessors[static_cast<size_t>(primitive.attributes.at("TEXCOORD_0"))];
     const tinygltf::BufferView& view = model.bufferViews[static_cast<size_t>(uvs.bufferView)];
-    const unsigned char* data = model.buffers[static_cast<size_t>(view.buffer)].data.data() + view.byteOffset;
+    const unsigned char* data =
+        model.buffers[static_cast<size_t>(view.buffer)].data.data() + view.byteOffset + uvs.byteOffset;
     float largest = 0.0f;
     for (size_t i = 0; i < uvs.count; ++i) {
       float u = 0.0f;

@@ -35,7 +35,7 @@ tinygltf::Model LoadGltf(const std::string& path) {
   loader.SetImageLoader(IgnoreImage, nullptr);
   tinygltf::Model model;
   std::string error, warning;
-  EXPECT_TRUE(loader.LoadASCIIFromFile(&model, &error, &warning, path)) << path << ": " << error;
+  EXPECT_TRUE(loader.LoadBinaryFromFile(&model, &error, &warning, path)) << path << ": " << error;
   EXPECT_EQ(error, "");
   return model;
 }

@@ -1,6 +1,7 @@
 #include "assetgen/GltfWriter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -17,19 +18,28 @@ constexpr int kModeTriangles = 4;
 constexpr int kLinear = 9729;
 constexpr int kRepeat = 10497;
 
-std::string Base64(const std::vector<unsigned char>& data) {
-  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+void PutWord(std::string& out, uint32_t word) {
+  for (int shift = 0; shift < 32; shift += 8) out += static_cast<char>((word >> shift) & 0xFF);
+}
+
+// A binary glTF container: the header, the JSON chunk padded with blanks and the buffer chunk padded
+// with zeros, each to a 4-byte boundary.
+std::string Container(std::string json, std::vector<unsigned char> buffer) {
+  constexpr uint32_t kMagic = 0x46546C67;  // "glTF"
+  constexpr uint32_t kJsonChunk = 0x4E4F534A;
+  constexpr uint32_t kBinChunk = 0x004E4942;
+  json.resize((json.size() + 3) & ~size_t(3), ' ');
+  buffer.resize((buffer.size() + 3) & ~size_t(3), 0);
   std::string out;
-  out.reserve((data.size() + 2) / 3 * 4);
-  for (size_t i = 0; i < data.size(); i += 3) {
-    uint32_t chunk = uint32_t(data[i]) << 16;
-    if (i + 1 < data.size()) chunk |= uint32_t(data[i + 1]) << 8;
-    if (i + 2 < data.size()) chunk |= data[i + 2];
-    out += kDigits[(chunk >> 18) & 63];
-    out += kDigits[(chunk >> 12) & 63];
-    out += i + 1 < data.size() ? kDigits[(chunk >> 6) & 63] : '=';
-    out += i + 2 < data.size() ? kDigits[chunk & 63] : '=';
-  }
+  PutWord(out, kMagic);
+  PutWord(out, 2);
+  PutWord(out, static_cast<uint32_t>(12 + 8 + json.size() + 8 + buffer.size()));
+  PutWord(out, static_cast<uint32_t>(json.size()));
+  PutWord(out, kJsonChunk);
+  out += json;
+  PutWord(out, static_cast<uint32_t>(buffer.size()));
+  PutWord(out, kBinChunk);
+  out.append(buffer.begin(), buffer.end());
   return out;
 }
 
@@ -39,22 +49,29 @@ std::string Stem(const std::string& file) { return file.substr(0, file.rfind('.'
 
 }  // namespace
 
-int CGltfWriter::AddView(const void* data, size_t bytes, int target) {
-  // Every view starts on a 4-byte boundary, as float accessors require.
-  mBuffer.resize((mBuffer.size() + 3) & ~size_t(3), 0);
-  size_t offset = mBuffer.size();
-  mBuffer.resize(offset + bytes);
-  std::memcpy(mBuffer.data() + offset, data, bytes);
-  mViews.push_back({{"buffer", 0}, {"byteOffset", offset}, {"byteLength", bytes}, {"target", target}});
-  return static_cast<int>(mViews.size()) - 1;
+int CGltfWriter::AddAccessor(View view, const void* data, size_t bytes, size_t count,
+                             nlohmann::ordered_json extra) {
+  std::string key = std::to_string(view) + extra.dump() + '\n';
+  key.append(static_cast<const char*>(data), bytes);
+  auto found = mAccessorIndex.find(key);
+  if (found != mAccessorIndex.end()) return found->second;
+  ViewData& shared = mViewData[view];
+  if (shared.index < 0) shared.index = mViewCount++;
+  // Every accessor starts on a 4-byte boundary, as float accessors require.
+  shared.bytes.resize((shared.bytes.size() + 3) & ~size_t(3), 0);
+  size_t offset = shared.bytes.size();
+  shared.bytes.resize(offset + bytes);
+  std::memcpy(shared.bytes.data() + offset, data, bytes);
+  nlohmann::ordered_json accessor = {{"bufferView", shared.index}, {"byteOffset", offset}, {"count", count}};
+  accessor.update(extra);
+  mAccessors.push_back(accessor);
+  int index = static_cast<int>(mAccessors.size()) - 1;
+  mAccessorIndex[key] = index;
+  return index;
 }
 
 int CGltfWriter::AddFloats(const std::vector<float>& values, int components, bool withBounds) {
-  int view = AddView(values.data(), values.size() * sizeof(float), kArrayBuffer);
-  nlohmann::ordered_json accessor = {{"bufferView", view},
-                                     {"componentType", kFloat},
-                                     {"count", values.size() / components},
-                                     {"type", TypeName(components)}};
+  nlohmann::ordered_json extra = {{"componentType", kFloat}, {"type", TypeName(components)}};
   if (withBounds) {
     std::vector<float> low(components, std::numeric_limits<float>::max());
     std::vector<float> high(components, std::numeric_limits<float>::lowest());
@@ -62,19 +79,17 @@ int CGltfWriter::AddFloats(const std::vector<float>& values, int components, boo
       low[i % components] = std::min(low[i % components], values[i]);
       high[i % components] = std::max(high[i % components], values[i]);
     }
-    accessor["min"] = low;
-    accessor["max"] = high;
+    extra["min"] = low;
+    extra["max"] = high;
   }
-  mAccessors.push_back(accessor);
-  return static_cast<int>(mAccessors.size()) - 1;
+  return AddAccessor(components == 2 ? kVec2View : kVec3View, values.data(), values.size() * sizeof(float),
+                     values.size() / components, extra);
 }
 
 int CGltfWriter::AddIndices(const std::vector<uint32_t>& indices) {
   std::vector<uint16_t> shorts(indices.begin(), indices.end());
-  int view = AddView(shorts.data(), shorts.size() * sizeof(uint16_t), kElementArrayBuffer);
-  mAccessors.push_back(
-      {{"bufferView", view}, {"componentType", kUnsignedShort}, {"count", shorts.size()}, {"type", "SCALAR"}});
-  return static_cast<int>(mAccessors.size()) - 1;
+  return AddAccessor(kIndexView, shorts.data(), shorts.size() * sizeof(uint16_t), shorts.size(),
+                     {{"componentType", kUnsignedShort}, {"type", "SCALAR"}});
 }
 
 int CGltfWriter::AddTexture(const std::string& image) {
@@ -153,13 +168,27 @@ bool CGltfWriter::Save(const std::string& path, std::string& error) const {
     root["samplers"].push_back(
         {{"magFilter", kLinear}, {"minFilter", kLinear}, {"wrapS", kRepeat}, {"wrapT", kRepeat}});
   }
+  // The views in the order they were first used, one after another in the buffer.
+  Json views = Json::array();
+  std::vector<unsigned char> buffer;
+  for (int index = 0; index < mViewCount; ++index) {
+    for (int view = 0; view < kViewCount; ++view) {
+      const ViewData& shared = mViewData[view];
+      if (shared.index != index) continue;
+      buffer.resize((buffer.size() + 3) & ~size_t(3), 0);
+      Json entry = {{"buffer", 0}, {"byteOffset", buffer.size()}, {"byteLength", shared.bytes.size()}};
+      if (view != kIndexView) entry["byteStride"] = view == kVec2View ? 8 : 12;
+      entry["target"] = view == kIndexView ? kElementArrayBuffer : kArrayBuffer;
+      views.push_back(entry);
+      buffer.insert(buffer.end(), shared.bytes.begin(), shared.bytes.end());
+    }
+  }
   root["accessors"] = mAccessors;
-  root["bufferViews"] = mViews;
+  root["bufferViews"] = views;
   root["buffers"] = Json::array();
-  root["buffers"].push_back(
-      {{"byteLength", mBuffer.size()}, {"uri", "data:application/octet-stream;base64," + Base64(mBuffer)}});
+  root["buffers"].push_back({{"byteLength", buffer.size()}});
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << root.dump() << '\n';
+  out << Container(root.dump(), std::move(buffer));
   if (!out) {
     error = path + ": cannot be written";
     return false;

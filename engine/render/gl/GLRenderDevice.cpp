@@ -10,6 +10,7 @@
 #include <cstring>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -17,36 +18,65 @@ namespace kyrcore {
 
 namespace {
 
+using Life = std::weak_ptr<CGLRenderDevice*>;
+
+// Device objects carry a serial number never handed out twice, by which a held frame names them.
 class CGLTexture : public CDeviceTexture {
 public:
-  CGLTexture(GLuint id, std::weak_ptr<int> life) : mId(id), mLife(std::move(life)) {}
+  CGLTexture(GLuint id, Life life, uint64_t serial) : mId(id), mLife(std::move(life)), mSerial(serial) {}
   ~CGLTexture() override {
-    if (IsAlive()) glDeleteTextures(1, &mId);
+    if (auto device = mLife.lock()) {
+      (*device)->FlushUsing(mSerial);
+      glDeleteTextures(1, &mId);
+    }
   }
   bool IsAlive() const override { return !mLife.expired(); }
   GLuint Id() const { return mId; }
+  uint64_t Serial() const { return mSerial; }
 
 private:
   GLuint mId;
-  std::weak_ptr<int> mLife;
+  Life mLife;
+  uint64_t mSerial;
 };
 
 class CGLBuffer : public CDeviceBuffer {
 public:
-  CGLBuffer(GLuint id, std::weak_ptr<int> life, std::size_t size = 0)
-      : mId(id), mLife(std::move(life)), mSize(size) {}
+  CGLBuffer(GLuint id, Life life, uint64_t serial, std::size_t size = 0)
+      : mId(id), mLife(std::move(life)), mSerial(serial), mSize(size) {}
   ~CGLBuffer() override {
-    if (IsAlive()) glDeleteBuffers(1, &mId);
+    if (auto device = mLife.lock()) {
+      (*device)->FlushUsing(mSerial);
+      glDeleteBuffers(1, &mId);
+    }
   }
   bool IsAlive() const override { return !mLife.expired(); }
   GLuint Id() const { return mId; }
+  uint64_t Serial() const { return mSerial; }
   // The size of a stream buffer's storage (0 for a buffer made with its data).
   std::size_t Size() const { return mSize; }
+  // Counts the refills that changed what the buffer holds; a refill with the same bytes keeps it.
+  uint64_t Version() const { return mVersion; }
+  void Refilled(const void* data, std::size_t bytes) {
+    const uint64_t hash = Fnv1a(data, bytes);
+    if (hash != mHash) ++mVersion;
+    mHash = hash;
+  }
 
 private:
+  static uint64_t Fnv1a(const void* data, std::size_t bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (std::size_t i = 0; i < bytes; ++i)
+      hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    return hash ^ bytes;
+  }
+
   GLuint mId;
-  std::weak_ptr<int> mLife;
+  Life mLife;
+  uint64_t mSerial;
   std::size_t mSize;
+  uint64_t mVersion = 0;
+  uint64_t mHash = 0;
 };
 
 GLenum BlendFactor(uint32_t blend) {
@@ -95,6 +125,12 @@ namespace {
 // Room for many frames of interface quads and text before the streaming buffer starts over.
 constexpr std::size_t kStreamBytes = 1 << 20;
 
+// The devices with a context, for FlushAll.
+std::vector<CGLRenderDevice*>& LiveDevices() {
+  static std::vector<CGLRenderDevice*> devices;
+  return devices;
+}
+
 }  // namespace
 
 CGLRenderDevice::CGLRenderDevice() = default;
@@ -126,7 +162,9 @@ long CGLRenderDevice::Init(void* window, const SDevInitParams& params, int& widt
     Release();
     return Fail(__LINE__, "OpenGL 3.3 is needed.");
   }
-  mLife = std::make_shared<int>(0);
+  mLife = std::make_shared<CGLRenderDevice*>(this);
+  SDL_AddEventWatch(&CGLRenderDevice::OnEvent, this);
+  LiveDevices().push_back(this);
   if (FAILED(CreateObjects(params))) {
     Release();
     return E_FAIL;
@@ -139,6 +177,11 @@ long CGLRenderDevice::CreateObjects(const SDevInitParams& params) {
   mPrograms = std::make_unique<CGLProgramCache>();
   if (!mPrograms->Build()) return Fail(__LINE__, "Can't build the shaders.");
   mGL = SGLState();
+  mFrame.Clear();
+  mShown.Clear();
+  mHolding = true;
+  mSameSoFar = true;
+  mRedraw = true;
   // A new context has no viewport of ours yet.
   mPictureWidth = mPictureHeight = -1;
   glGenVertexArrays(1, &mVertexArray);
@@ -170,6 +213,7 @@ long CGLRenderDevice::ReInit(void* window, const SDevInitParams& params, int& wi
   // The context goes on in the new window when the window system made one like the old.
   if (mContext && next && SDL_GL_MakeCurrent(next, mContext) == 0) {
     mWindow = next;
+    mRedraw = true;
     SetScreenSize(params, width, height);
     return S_OK;
   }
@@ -183,6 +227,11 @@ void CGLRenderDevice::Release() {
   if (mVertexArray) glDeleteVertexArrays(1, &mVertexArray);
   mStream = mVertexArray = 0;
   mLife.reset();
+  SDL_DelEventWatch(&CGLRenderDevice::OnEvent, this);
+  auto& live = LiveDevices();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  mFrame.Clear();
+  mShown.Clear();
   SDL_GL_DeleteContext(mContext);
   mContext = nullptr;
   mWindow = nullptr;
@@ -197,7 +246,7 @@ void CGLRenderDevice::SetScreenSize(const SDevInitParams& params, int& width, in
   PlacePicture();
 }
 
-void CGLRenderDevice::PlacePicture() {
+bool CGLRenderDevice::PlacePicture() {
   int drawableWidth = 0, drawableHeight = 0;
   SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
   const CLetterbox letterbox(mScreenWidth, mScreenHeight, drawableWidth, drawableHeight);
@@ -207,13 +256,14 @@ void CGLRenderDevice::PlacePicture() {
   mLetterboxed = !letterbox.IsIdentity();
   if (picture.X == mPictureX && bottom == mPictureY && picture.Width == mPictureWidth &&
       picture.Height == mPictureHeight)
-    return;
+    return false;
   mPictureX = picture.X;
   mPictureY = bottom;
   mPictureWidth = picture.Width;
   mPictureHeight = picture.Height;
   glViewport(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
   glScissor(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
+  return true;
 }
 
 long CGLRenderDevice::TestCooperativeLevel() { return mContext ? S_OK : E_FAIL; }
@@ -222,6 +272,14 @@ long CGLRenderDevice::Begin() { return mContext ? S_OK : E_FAIL; }
 
 long CGLRenderDevice::Clear(uint32_t colour) {
   if (!mContext) return E_FAIL;
+  CFrameRecord::SCommand command;
+  command.Kind = CFrameRecord::EKind::Clear;
+  command.Colour = colour;
+  Submit(command, nullptr, 0);
+  return S_OK;
+}
+
+void CGLRenderDevice::ClearNow(uint32_t colour) {
   if (mGL.DepthMask != GL_TRUE) {
     glDepthMask(GL_TRUE);
     mGL.DepthMask = GL_TRUE;
@@ -237,16 +295,93 @@ long CGLRenderDevice::Clear(uint32_t colour) {
   glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f,
                (colour >> 24) / 255.0f);
   glClear(mLetterboxed ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  return S_OK;
 }
 
 long CGLRenderDevice::End() {
   if (!mContext) return E_FAIL;
-  SDL_GL_SwapWindow(mWindow);
   // The drawable may have changed size meanwhile (the window was resized or left full screen).
-  PlacePicture();
+  const bool moved = PlacePicture();
   if (!mLetterboxed) glDisable(GL_SCISSOR_TEST);
+  const bool unchanged = mSameSoFar && !moved && !mRedraw && mFrame.Size() == mShown.Size();
+  mSameSoFar = true;
+  if (unchanged) {
+    mFrame.Clear();
+    // The window keeps its picture; the frames after this one are held back while they repeat it.
+    mHolding = true;
+    return S_OK;
+  }
+  Flush();
+  SDL_GL_SwapWindow(mWindow);
+  ++mShownFrames;
+  std::swap(mFrame, mShown);
+  mFrame.Clear();
+  // Part of a frame drawn before the picture moved is in the wrong place: the next one is shown too.
+  mRedraw = moved;
+  // After a changed picture the next is drawn as it comes, for most such frames change too.
+  mHolding = false;
   return S_OK;
+}
+
+void CGLRenderDevice::Submit(const CFrameRecord::SCommand& command, const void* data, std::size_t bytes) {
+  const std::size_t index = mFrame.Size();
+  mFrame.Add(command, data, bytes);
+  mSameSoFar = mSameSoFar && mFrame.Same(index, mShown, index);
+  if (!mHolding) Execute(mFrame[index]);
+  else if (!mSameSoFar)
+    Flush();
+}
+
+void CGLRenderDevice::FlushAll() {
+  for (CGLRenderDevice* device : LiveDevices()) device->Flush();
+}
+
+void CGLRenderDevice::Flush() {
+  if (!mHolding) return;
+  mHolding = false;
+  for (std::size_t i = 0; i < mFrame.Size(); ++i) Execute(mFrame[i]);
+}
+
+void CGLRenderDevice::FlushUsing(uint64_t serial) {
+  if (!mHolding) return;
+  for (std::size_t i = 0; i < mFrame.Size(); ++i) {
+    const CFrameRecord::SCommand& command = mFrame[i];
+    if (command.BufferSerial == serial || command.TextureSerial == serial) {
+      Flush();
+      return;
+    }
+  }
+}
+
+void CGLRenderDevice::Execute(const CFrameRecord::SCommand& command) {
+  switch (command.Kind) {
+    case CFrameRecord::EKind::Clear: ClearNow(command.Colour); break;
+    case CFrameRecord::EKind::Refill: {
+      auto& gl = static_cast<CGLBuffer&>(*command.Buffer);
+      BindArrayBuffer(gl.Id());
+      // Orphaning the old storage lets the driver keep drawing last frame's vertices without a stall.
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.Size()), nullptr, GL_STREAM_DRAW);
+      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(command.ByteCount), mFrame.BytesOf(command));
+      break;
+    }
+    case CFrameRecord::EKind::Draw: DrawNow(command); break;
+  }
+}
+
+int CGLRenderDevice::OnEvent(void* device, SDL_Event* event) {
+  auto* self = static_cast<CGLRenderDevice*>(device);
+  if (event->type != SDL_WINDOWEVENT || !self->mWindow ||
+      event->window.windowID != SDL_GetWindowID(self->mWindow))
+    return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: self->mRedraw = true; break;
+    default: break;
+  }
+  return 0;
 }
 
 void CGLRenderDevice::FindModes(const SFindModeParams& query, std::vector<SDisplayModeI>& modes) {
@@ -304,7 +439,7 @@ std::unique_ptr<CDeviceTexture> CGLRenderDevice::CreateTexture(int width, int he
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
   }
-  return std::make_unique<CGLTexture>(id, mLife);
+  return std::make_unique<CGLTexture>(id, mLife, mNextSerial++);
 }
 
 std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateBuffer(const void* data, std::size_t bytes) {
@@ -313,7 +448,7 @@ std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateBuffer(const void* data, s
   glGenBuffers(1, &id);
   BindNewArrayBuffer(id);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
-  return std::make_unique<CGLBuffer>(id, mLife);
+  return std::make_unique<CGLBuffer>(id, mLife, mNextSerial++);
 }
 
 std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateStreamBuffer(std::size_t bytes) {
@@ -322,16 +457,18 @@ std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateStreamBuffer(std::size_t b
   glGenBuffers(1, &id);
   BindNewArrayBuffer(id);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_STREAM_DRAW);
-  return std::make_unique<CGLBuffer>(id, mLife, bytes);
+  return std::make_unique<CGLBuffer>(id, mLife, mNextSerial++, bytes);
 }
 
 bool CGLRenderDevice::UpdateBuffer(CDeviceBuffer& buffer, const void* data, std::size_t bytes) {
   auto& gl = static_cast<CGLBuffer&>(buffer);
   if (!mContext || !gl.IsAlive() || !data || bytes > gl.Size()) return false;
-  BindArrayBuffer(gl.Id());
-  // Orphaning the old storage lets the driver keep drawing last frame's vertices without a stall.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.Size()), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+  gl.Refilled(data, bytes);
+  CFrameRecord::SCommand command;
+  command.Kind = CFrameRecord::EKind::Refill;
+  command.Buffer = &gl;
+  command.BufferSerial = gl.Serial();
+  Submit(command, data, bytes);
   return true;
 }
 
@@ -450,14 +587,43 @@ long CGLRenderDevice::Draw(const SPipelineState& state, int type, const SDrawSou
   if (!mContext || source.VertexCount == 0 || source.Stride == 0 || (!source.Buffer && !source.Memory))
     return E_FAIL;
   if (source.Buffer && !source.Buffer->IsAlive()) return E_FAIL;
-  const CGLTexture* texture = static_cast<const CGLTexture*>(state.Texture);
+  CFrameRecord::SCommand command;
+  command.Kind = CFrameRecord::EKind::Draw;
+  command.State = state;
+  command.Type = type;
+  command.Source = source;
+  const auto* texture = static_cast<const CGLTexture*>(state.Texture);
+  // A texture of an ended context draws as none; the record keeps no pointer to it, since its end
+  // would not be told to a held frame.
+  if (texture && texture->IsAlive()) command.TextureSerial = texture->Serial();
+  else
+    command.State.Texture = nullptr;
+  const void* vertices = nullptr;
+  std::size_t bytes = 0;
+  if (const auto* buffer = static_cast<const CGLBuffer*>(source.Buffer)) {
+    command.BufferSerial = buffer->Serial();
+    command.BufferVersion = buffer->Version();
+  } else {
+    // Caller memory is copied into the record, which the draw then reads from its start.
+    vertices = static_cast<const char*>(source.Memory) + source.Offset;
+    bytes = static_cast<std::size_t>(source.Stride) * source.VertexCount;
+    command.Source.Offset = 0;
+  }
+  Submit(command, vertices, bytes);
+  return S_OK;
+}
+
+void CGLRenderDevice::DrawNow(const CFrameRecord::SCommand& command) {
+  const SPipelineState& state = command.State;
+  SDrawSource source = command.Source;
+  if (!source.Buffer) source.Memory = mFrame.BytesOf(command);
+  const auto* texture = static_cast<const CGLTexture*>(state.Texture);
   const bool hasTexture = texture && texture->IsAlive();
-  if (!mPrograms->Use(state, hasTexture)) return E_FAIL;
+  if (!mPrograms->Use(state, hasTexture)) return;
   if (hasTexture) BindTexture(texture->Id());
   ApplyRenderState(state);
   const GLint first = BindVertices(state.Declaration, source);
-  glDrawArrays(PrimitiveMode(type), first, static_cast<GLsizei>(source.VertexCount));
-  return S_OK;
+  glDrawArrays(PrimitiveMode(command.Type), first, static_cast<GLsizei>(source.VertexCount));
 }
 
 }  // namespace kyrcore

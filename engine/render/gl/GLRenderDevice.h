@@ -7,11 +7,20 @@
 // into it, scaled to fit by the viewport and centred between black bars (see CLetterbox).
 // The device remembers what it last told GL (programs, blending, depth, texture, vertex layout) and
 // says only what changes; vertices from caller memory go through one streaming buffer.
+// Every frame's commands are recorded and compared, command for command, with the frame last shown;
+// a frame that ends as the shown one is not swapped: the window keeps its picture. The frames after
+// it are held back while they repeat it, the first command that differs letting them all through,
+// so that an unchanged frame is not drawn at all. The window being exposed or resized, or a new
+// context, shows the next frame whatever it holds.
+#include "render/FrameRecord.h"
 #include "render/RenderDevice.h"
 #include "render/gl/GLProgramCache.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+
+union SDL_Event;
 
 struct SDL_Window;
 
@@ -38,6 +47,14 @@ public:
   std::unique_ptr<CDeviceBuffer> CreateStreamBuffer(std::size_t bytes) override;
   bool UpdateBuffer(CDeviceBuffer& buffer, const void* data, std::size_t bytes) override;
   long Draw(const SPipelineState& state, int type, const SDrawSource& source) override;
+  uint64_t GetShownFrames() const override { return mShownFrames; }
+
+  // Carries out the held commands of every device, for a caller about to read a picture back.
+  static void FlushAll();
+  // Carries out what is held.
+  void Flush();
+  // Carries out what is held when it uses the object with this serial, which is about to go.
+  void FlushUsing(uint64_t serial);
 
 private:
   // One vertex attribute as GL was last told it.
@@ -61,6 +78,12 @@ private:
   };
 
   long CreateObjects(const SDevInitParams& params);
+  // The command is recorded, and carried out unless it is held back.
+  void Submit(const CFrameRecord::SCommand& command, const void* data, std::size_t bytes);
+  void Execute(const CFrameRecord::SCommand& command);
+  void ClearNow(uint32_t colour);
+  void DrawNow(const CFrameRecord::SCommand& command);
+  static int OnEvent(void* device, SDL_Event* event);
   void ApplyRenderState(const SPipelineState& state);
   void BindTexture(GLuint id);
   void BindArrayBuffer(GLuint id);
@@ -74,7 +97,8 @@ private:
   // Takes the screen's size from the settings (the drawable's when they give none) and places the
   // picture in the drawable.
   void SetScreenSize(const SDevInitParams& params, int& width, int& height);
-  void PlacePicture();
+  // true when the picture's place changed.
+  bool PlacePicture();
   // Starts SDL's video for a mode query made before the window exists and keeps it until the device
   // goes; true when video is running.
   bool HoldVideo() const;
@@ -82,7 +106,7 @@ private:
   SDL_Window* mWindow = nullptr;
   void* mContext = nullptr;
   // Lives exactly as long as the context; device objects hold a weak reference to it.
-  std::shared_ptr<int> mLife;
+  std::shared_ptr<CGLRenderDevice*> mLife;
   std::unique_ptr<CGLProgramCache> mPrograms;
   GLuint mVertexArray = 0;
   GLuint mStream = 0;
@@ -96,6 +120,15 @@ private:
   int mPictureX = 0, mPictureY = 0, mPictureWidth = 0, mPictureHeight = 0;
   bool mLetterboxed = false;
   mutable bool mVideoHeld = false;
+  // This frame so far and the frame on the screen.
+  CFrameRecord mFrame, mShown;
+  // Whether this frame's commands are still held back, and whether they repeat the shown frame so far.
+  bool mHolding = true;
+  bool mSameSoFar = true;
+  // The next frame is shown whatever it holds; set from SDL's event watch too.
+  std::atomic<bool> mRedraw{true};
+  uint64_t mShownFrames = 0;
+  uint64_t mNextSerial = 1;
 };
 
 }  // namespace kyrcore

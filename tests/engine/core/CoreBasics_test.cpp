@@ -3,6 +3,7 @@
 #include "core/Rand.h"
 #include "core/Timer.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,21 @@ TEST_F(FileLayer, MapsBackslashesAndCase) {
   ASSERT_TRUE(kyrcore::ReadWholeFile("DATA\\INTERFACE\\MAINMENU.XML", text));
   EXPECT_EQ(text, "<Form/>");
   EXPECT_FALSE(kyrcore::ReadWholeFile("Data\\Interface\\Missing.xml", text));
+}
+
+// A folder listed for a lookup ignoring case still shows what is added to it afterwards, whether it
+// had just been written (the player's folder) or had stood unchanged for long (the game's data).
+TEST_F(FileLayer, ANameAddedAfterALookupIsFound) {
+  const fs::path folder = root / "Data" / "Interface";
+  for (bool settled : {false, true}) {
+    if (settled) fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(kyrcore::FileExists("Data\\Interface\\MAINMENU.xml")) << settled;
+    const std::string name = settled ? "Added2.xml" : "Added1.xml";
+    std::ofstream(folder / name) << "<Form/>";
+    EXPECT_TRUE(kyrcore::FileExists(("data\\interface\\" + name).c_str())) << name;
+    fs::remove(folder / name);
+    EXPECT_FALSE(kyrcore::FileExists(("data\\interface\\" + name).c_str())) << name;
+  }
 }
 
 TEST(UserFolder, FollowsXdgDataHome) {

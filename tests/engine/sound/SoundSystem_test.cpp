@@ -101,6 +101,37 @@ TEST_F(SoundLoading, PreloadDecodesAheadAndLeavesFailuresToTheLoad) {
   EXPECT_EQ(SoundErrors(), 2);
 }
 
+TEST_F(SoundLoading, FolderPreloadGivesEveryLoadItsSoundAndLeavesFailuresToTheLoad) {
+  for (const char* name : {"A.ogg", "B.ogg", "C.ogg", "D.ogg", "E.ogg"})
+    WriteSound(std::string("Data/Sound/") + name, soundtest::EncodeTone(0.1f, 0.5f));
+  WriteSound("Data/Sound/Bad.ogg", "OggS but then nothing of the kind");
+  CSoundSystem system;
+  ASSERT_TRUE(system.Init(3));
+  system.AddPath("Data\\Sound");
+  system.PreloadFolders();
+  EXPECT_EQ(SoundErrors(), 0);
+  CSound sounds[6] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  const char* names[] = {"A.ogg", "b.ogg", "C.ogg", "D.ogg", "E.ogg", "a.ogg"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(system.LoadSound(names[i], sounds[i], 0), 1) << names[i];
+  EXPECT_EQ(SoundErrors(), 0);
+  CSound bad(0, 0);
+  EXPECT_EQ(system.LoadSound("Bad.ogg", bad, 0), 0);
+  EXPECT_EQ(SoundErrors(), 1);
+}
+
+TEST_F(SoundLoading, ReleaseWhileDecodingAheadStopsTheWorkers) {
+  for (int i = 0; i < 40; ++i)
+    WriteSound("Data/Sound/Tone" + std::to_string(i) + ".ogg", soundtest::EncodeTone(0.3f, 0.5f));
+  CSoundSystem system;
+  ASSERT_TRUE(system.Init(3));
+  system.AddPath("Data\\Sound");
+  system.PreloadFolders();
+  system.Release();
+  ASSERT_TRUE(system.Init(3));
+  CSound sound(0, 0);
+  EXPECT_EQ(system.LoadSound("Tone39.ogg", sound, 0), 1);
+}
+
 TEST_F(SoundLoading, GroupVolumesApplyNowAndLater) {
   WriteSound("Data/Sound/Tone.ogg", soundtest::EncodeTone(0.4f, 0.5f));
   CSoundSystem system;

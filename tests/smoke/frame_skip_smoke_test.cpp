@@ -1,0 +1,160 @@
+// The GL device leaves out a frame whose picture is the one on the screen, and shows every frame in
+// which anything changed, and the frame after the window was exposed.
+#include "render/RenderSystem.h"
+
+#include "core/Status.h"
+#include "engine/render/RenderFixtures.h"
+#include "render/RenderStates.h"
+#include "support/SmokeKit.h"
+
+#include <string>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+
+// What a frame shows; a test changes one thing at a time.
+struct SScene {
+  uint32_t Clear = 0xFF303840;
+  uint32_t Square = 0xFF20C040;
+  float SquareX = 20;
+  std::string Text = "Quorvale";
+  float ModelX = 0;
+};
+
+class FrameSkipSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    Window = smoke::OpenGlWindow("Quorvale frame skip", kWidth, kHeight);
+    ASSERT_NE(Window, nullptr) << SDL_GetError();
+    Render = std::make_unique<kyrcore::CRenderSystem>();
+    ASSERT_FALSE(Render->IsNullDevice());
+    ASSERT_EQ(Render->LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
+    ASSERT_EQ(Render->Init(Window, Params), S_OK);
+    Render->AddModelPath("Data\\Models");
+    Render->AddTexturePath("Data\\Textures\\Game");
+    ASSERT_EQ(Render->LoadMesh("Samples.KYRM", Model, "SampleBox", 1, 2, 1), S_OK);
+    ASSERT_EQ(Render->AddResourceFont("Data\\Font\\Font_interface_L.tga", "Data\\Font\\Font_interface_E.tga",
+                                      "Data\\Font\\Font_interface.xml"),
+              S_OK);
+    ASSERT_EQ(Render->CreateFontA(Font, "Font_interface", 32, 0, 0, 1, 256), S_OK);
+    Font.SetRenderSeting(Render->GetRenderSetingID("MT_FONT"));
+  }
+
+  void TearDown() override {
+    Render.reset();
+    if (Window) SDL_DestroyWindow(Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // One frame of the scene: a lit model, a quad from caller memory and a line of text.
+  void Draw(const SScene& scene) {
+    kyrmath::Mat4 view, projection, world;
+    kyrmath::Mat4LookAtLH(view, kyrmath::Vec3(0, 50, 0), kyrmath::Vec3(0, 0, 0), kyrmath::Vec3(0, 0, 1));
+    kyrmath::Mat4OrthoLH(projection, 40, 30, 0.1f, 100);
+    EXPECT_EQ(Render->Clear(scene.Clear), S_OK);
+    EXPECT_EQ(Render->Begin(), S_OK);
+    Render->SetTransform(kyrcore::TS_VIEW, view);
+    Render->SetTransform(kyrcore::TS_PROJECTION, projection);
+    kyrmath::Mat4Translation(world, scene.ModelX, 0, 0);
+    Render->SetTransform(kyrcore::TS_WORLD, world);
+    EXPECT_EQ(Render->RenderMesh(Model), S_OK);
+    Render->SetTransformIdentity();
+    struct SVertex {
+      float X, Y, Z;
+      uint32_t Diffuse;
+      float U, V;
+    };
+    const float x = scene.SquareX;
+    const SVertex quad[4] = {{x, 400, 0, scene.Square, 0, 0},
+                             {x + 100, 400, 0, scene.Square, 1, 0},
+                             {x, 500, 0, scene.Square, 0, 1},
+                             {x + 100, 500, 0, scene.Square, 1, 1}};
+    EXPECT_EQ(Render->BeginInterfaceDraw(false), S_OK);
+    EXPECT_EQ(Render->BindDeclaration(Render->GetDeclarationID("XYZDiffuseTex1")), S_OK);
+    EXPECT_EQ(Render->BindRenderSeting(Render->GetRenderSetingID("MT_INTERFACE_TALPHA_3")), S_OK);
+    Render->BindTexture(0, nullptr);
+    EXPECT_EQ(Render->DrawPrimitiveUP(kyrcore::PT_TRIANGLESTRIP, 2, quad, sizeof(SVertex)), S_OK);
+    EXPECT_EQ(Render->EndInterfaceDraw(), S_OK);
+    const kyrmath::Rect2 rect{0, 0, kWidth, 100};
+    EXPECT_EQ(Render->DrawTextA(Font, rect, scene.Text.c_str(), 0, 0xFFFFFFFF, kyrcore::TEXT_EFFECT_SHADOW,
+                                0xFF000000, kyrcore::TEXT_HCENTER | kyrcore::TEXT_VCENTER),
+              S_OK);
+  }
+
+  // Frames shown by drawing the scene and ending the frame.
+  uint64_t Shown(const SScene& scene) {
+    const uint64_t before = Render->GetShownFrames();
+    Draw(scene);
+    EXPECT_EQ(Render->End(), S_OK);
+    return Render->GetShownFrames() - before;
+  }
+
+  SDL_Window* Window = nullptr;
+  kyrcore::SDevInitParams Params;
+  std::unique_ptr<kyrcore::CRenderSystem> Render;
+  kyrcore::CMesh Model;
+  kyrcore::CFont Font;
+};
+
+TEST_F(FrameSkipSmoke, AFrameLikeTheShownOneIsLeftOut) {
+  const SScene scene;
+  EXPECT_EQ(Shown(scene), 1u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(scene), 0u) << i;
+}
+
+TEST_F(FrameSkipSmoke, AFrameWithOneThingChangedIsShownAtOnce) {
+  const struct {
+    const char* what;
+    void (*change)(SScene&);
+  } cases[] = {
+      {"clear colour", [](SScene& s) { s.Clear = 0xFF303841; }},
+      {"vertex colour", [](SScene& s) { s.Square = 0xFF20C041; }},
+      {"vertex place", [](SScene& s) { s.SquareX = 21; }},
+      {"text", [](SScene& s) { s.Text = "Quorvalf"; }},
+      {"world matrix", [](SScene& s) { s.ModelX = 0.5f; }},
+  };
+  for (const auto& c : cases) {
+    SScene scene;
+    Shown(scene);
+    ASSERT_EQ(Shown(scene), 0u) << c.what;
+    c.change(scene);
+    EXPECT_EQ(Shown(scene), 1u) << c.what;
+    EXPECT_EQ(Shown(scene), 0u) << c.what;
+  }
+}
+
+TEST_F(FrameSkipSmoke, AnExposedWindowIsDrawnAgain) {
+  const SScene scene;
+  Shown(scene);
+  ASSERT_EQ(Shown(scene), 0u);
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(Window);
+  SDL_PushEvent(&exposed);
+  EXPECT_EQ(Shown(scene), 1u);
+  EXPECT_EQ(Shown(scene), 0u);
+}
+
+// A frame held back while it repeats the shown one and then read gives the picture drawn at once.
+TEST_F(FrameSkipSmoke, AHeldFrameDrawsThePictureOfTheShownOne) {
+  const SScene scene;
+  Draw(scene);
+  const smoke::SFrame drawn = smoke::ReadFrame(kWidth, kHeight);
+  EXPECT_EQ(Render->End(), S_OK);
+  // The frame after a shown one is drawn as it comes; the one after a frame left out is held.
+  ASSERT_EQ(Shown(scene), 0u);
+  Draw(scene);
+  const smoke::SFrame held = smoke::ReadFrame(kWidth, kHeight);
+  EXPECT_EQ(Render->End(), S_OK);
+  EXPECT_TRUE(held.Rgba == drawn.Rgba);
+}
+
+}  // namespace
