@@ -35,19 +35,22 @@ constexpr int kSoundClickNo = 51;       // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
 constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
 constexpr int kHintAny = 20;
-constexpr int kHintTV = 34;            // "tv"
-constexpr int kHintTVStart = 35;       // "start_tv"
-constexpr int kSoundThinkCreate = 53;  // "Think_Create"
-constexpr int kHintCoffee = 31;        // "coffee"
-constexpr int kHintCoffeeStart = 32;   // "start_coffee"
-constexpr int kHintLeaflets = 33;      // "reklama"
-constexpr int kHintSitCombo = 40;      // "buyer_sit_combo"
-constexpr int kHintIdenticalSit = 43;  // "identical_sit"
-constexpr int kHintSitRich = 29;       // "buyer_sit_rich"
-constexpr int kHintSitNig = 28;        // "buyer_sit_nig"
-constexpr int kLevelHintSit = 2;       // "buyer_sit"
-constexpr int kLevelHintOrder = 3;     // "buyer_zakaz"
-constexpr int kUpgradeLeaflets = 49;   // "upgrade_reklama"
+constexpr int kHintTV = 34;                 // "tv"
+constexpr int kHintTVStart = 35;            // "start_tv"
+constexpr int kSoundThinkCreate = 53;       // "Think_Create"
+constexpr int kHintCoffee = 31;             // "coffee"
+constexpr int kHintCoffeeStart = 32;        // "start_coffee"
+constexpr int kHintLeaflets = 33;           // "reklama"
+constexpr int kHintGoods = 10;              // "buyer_tovar"
+constexpr int kLevelHintProcedureWish = 5;  // "buyer_procedure"
+constexpr int kLevelHintMoneyWish = 9;      // "buyer_money"
+constexpr int kHintSitCombo = 40;           // "buyer_sit_combo"
+constexpr int kHintIdenticalSit = 43;       // "identical_sit"
+constexpr int kHintSitRich = 29;            // "buyer_sit_rich"
+constexpr int kHintSitNig = 28;             // "buyer_sit_nig"
+constexpr int kLevelHintSit = 2;            // "buyer_sit"
+constexpr int kLevelHintOrder = 3;          // "buyer_zakaz"
+constexpr int kUpgradeLeaflets = 49;        // "upgrade_reklama"
 constexpr int kTalentCombo = 0;
 constexpr int kRichType = 9;
 constexpr int kNigType = 6;
@@ -245,6 +248,20 @@ void CLevel::GiveLeaflet(CGroupBuyer& c) {
 
 namespace {
 
+// While a tutorial hint is up, only the customer wish it talks about may be clicked.
+bool HintAllowsWish(int kind) {
+  const IHintService* hints = HintService();
+  if (!hints || !hints->IsActive() || hints->IsHint(kHintAny)) return true;
+  switch (kind) {
+    case kThinkGoods: return hints->IsHint(kHintGoods);
+    case kThinkProcedure: return hints->IsHint(kLevelHintProcedureWish);
+    case kThinkPayment: return hints->IsHint(kLevelHintMoneyWish);
+    case kThinkOrder:
+      return hints->IsHint(kLevelHintOrder) || hints->IsHint(kLevelHintSit) || hints->IsHint(kHintSitCombo);
+    default: return false;
+  }
+}
+
 // A seated customer's wish: the heroine is sent for it.
 void ClickCustomer(CLevel& level, CGroupBuyer& c) {
   CThinkBubble& b = c.mBubble;
@@ -253,6 +270,7 @@ void ClickCustomer(CLevel& level, CGroupBuyer& c) {
   if (b.nKind != kThinkPayment)
     for (CGroupBuyer* other : level.vGroupsInSalon)
       if (other != &c && other->bRichWaiting && other->LeaveSeatedList()) other->SetState(CGroupBuyer::kLeaveNow);
+  if (!HintAllowsWish(b.nKind)) return;
   if (b.nKind == kThinkGoods) {
     if (gSeller->AddAction(Action(TASK_GOODS_ORDER, c.ID, c.nPathPoint))) {
       b.Select(false);

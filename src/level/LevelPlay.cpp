@@ -4,7 +4,6 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
-#include "scene/DarkFade.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
@@ -21,6 +20,7 @@
 #include "game/MouseCursor.h"
 #include "interface/GameInterface.h"
 #include "interface/MinigameHintManager.h"
+#include "scene/DarkFade.h"
 #include "scene/LevelGlobals.h"
 #include "scene/ParticleCatalogue.h"
 #include "scene/ParticleManager.h"

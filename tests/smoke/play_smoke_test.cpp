@@ -8,6 +8,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayerInfo.h"
+#include "base/PlayGlobals.h"
 #include "characters/GroupBuyer.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
@@ -19,6 +20,7 @@
 #include "menus/MainMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
+#include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 #include "support/SmokeKit.h"
@@ -41,6 +43,12 @@ protected:
     ASSERT_TRUE(Game.Start());
     kyrcore::SRand(1234);
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  }
+  // The end of the level leaves the salon's play globals as a finished level has them.
+  void TearDown() override {
+    Game.Stop();
+    gLevelEnded = gMeltFrozen = 0;
+    gShowThinkBubbles = gSellerFree = 1;
   }
   void ClickButton(const CFormModel* form, int button) {
     const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();

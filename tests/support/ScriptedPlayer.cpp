@@ -24,6 +24,8 @@ constexpr int kFramesIdle = 2;
 constexpr float kHintReadSeconds = 0.6f;
 constexpr float kHintClickAwaySeconds = 1.5f;
 constexpr int kCursorAction = 1;
+constexpr double kRetrySeconds = 2.0;
+constexpr float kHintWaitsSeconds = 4.0f;
 
 kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
@@ -113,7 +115,10 @@ bool CScriptedPlayer::GrabWaitingCustomer() {
     if (c->ID >= 0 && c->IsSeated() && c->mAnimal.bWithOwner && c->mBubble.nKind != kThinkPayment &&
         c->nWishDone == 0)
       ++waitingForStation;
-  if (!FreeChair() || waitingForStation >= static_cast<int>(gLevel->vStations.size()) + nSeatAhead) return false;
+  // A hint that no click takes away asks for something else: a customer on a chair, perhaps.
+  const bool hintWaits = fHintOpen > kHintWaitsSeconds;
+  const int room = static_cast<int>(gLevel->vStations.size()) + nSeatAhead;
+  if (!FreeChair() || (waitingForStation >= room && !hintWaits)) return false;
   for (CManPlace* place : gLevel->vQueuePlaces) {
     CGroupBuyer* g = place ? place->pSeat[0] : nullptr;
     if (!g || g->ID < 0 || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
@@ -126,8 +131,12 @@ bool CScriptedPlayer::GrabWaitingCustomer() {
 bool CScriptedPlayer::ClickSeatedBubble() {
   for (int kind : {kThinkPayment, kThinkOrder, kThinkProcedure, kThinkGoods})
     for (CGroupBuyer* c : gLevel->vGroupsInSalon)
-      if (c->ID >= 0 && c->IsSeated() && c->mBubble.nKind == kind && Clickable(c->mBubble))
+      if (c->ID >= 0 && c->IsSeated() && c->mBubble.nKind == kind && Clickable(c->mBubble)) {
+        auto last = mBubbleClicked.find(c->ID);
+        if (last != mBubbleClicked.end() && mGame.Now() - last->second < kRetrySeconds) continue;
+        mBubbleClicked[c->ID] = mGame.Now();
         return Click(Centre(c->mBubble.mRect), "customer bubble");
+      }
   return false;
 }
 
@@ -176,7 +185,9 @@ bool CScriptedPlayer::Click(const kyrmath::Vec3& at, const char* what) {
 
 bool CScriptedPlayer::Wait(int frames) {
   for (int i = 0; i < frames; ++i) {
-    if (gHintManager && gHintManager->IsActive()) fHintSeen += CGameFixture::kFrameTime;
+    const bool hint = gHintManager && gHintManager->IsActive();
+    if (hint) fHintSeen += CGameFixture::kFrameTime;
+    fHintOpen = hint ? fHintOpen + CGameFixture::kFrameTime : 0.0f;
     if (gLevel && gLevel->effectEndLevel.bVisible) bEndEffectSeen = true;
     if (!mGame.Frame()) return false;
     if (mOnFrame) mOnFrame();

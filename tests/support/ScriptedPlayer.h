@@ -7,6 +7,7 @@
 #include "math/KyrMath.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 class CGameFixture;
@@ -55,5 +56,9 @@ private:
   CManPlace* FreeChair() const;
 
   CGameFixture& mGame;
-  float fHintSeen = 0.0f;  // game seconds the current hint box has been open
+  float fHintSeen = 0.0f;  // game seconds the current hint box has been open, or since the last click on it
+  float fHintOpen = 0.0f;  // game seconds some hint box has been open without a break
+  // When each customer's bubble was last clicked: a click that changed nothing (a hint on screen that
+  // wants something else) is not repeated at once.
+  std::map<int, double> mBubbleClicked;
 };

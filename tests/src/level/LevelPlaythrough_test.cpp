@@ -5,11 +5,13 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayerInfo.h"
+#include "base/PlayGlobals.h"
 #include "characters/GroupBuyer.h"
 #include "core/Rand.h"
 #include "level/Level.h"
 #include "menus/ComicsScreen.h"
 #include "menus/MainMenu.h"
+#include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 
@@ -43,6 +45,9 @@ protected:
   void TearDown() override {
     Game.Stop();
     gLevelRezOff = 1;
+    // A finished level leaves the salon's play globals as the end sequence set them.
+    gLevelEnded = gMeltFrozen = 0;
+    gShowThinkBubbles = gSellerFree = 1;
     fs::current_path(mOldDir);
     fs::remove_all(mDir);
   }

@@ -489,3 +489,41 @@ TEST_F(LevelTasks, HelpAtAWorkingStationWaitsUntilAStationOffersIt) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FakeHints : IHintService {
+  void ShowHint(int) override {}
+  void ShowHintAt(int, float, float, float) override {}
+  void ShowLevelHint(int) override {}
+  void ShowLevelHintAt(int, float, float, float) override {}
+  bool IsActive() const override { return shown >= 0; }
+  bool IsHint(int id) const override { return id == shown; }
+  void Close() override { shown = -1; }
+  int shown = -1;
+};
+
+// While a tutorial hint is up a click on a customer acts only when the hint is about that wish.
+TEST_F(LevelTasks, UnderAHintOnlyTheWishItTalksAboutIsTaken) {
+  FakeHints hints;
+  SetHintService(&hints);
+  struct Case {
+    int hint;
+    bool taken;
+  } cases[] = {{6, false}, {3, true}, {20, true}, {-1, true}};  // "remont", "buyer_zakaz", the big animal, none
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    hints.shown = c.hint;
+    Bubble(Customer(0).mBubble, kThinkOrder, -1);
+    seller.mActions.clear();
+    level.mPick = CLevel::SPick();
+    level.mPick.kind = 0;
+    level.mPick.target = 0;
+    level.mPick.category = 1;
+    level.ClickPick();
+    EXPECT_EQ(Customer(0).mBubble.bSelected != 0, c.taken);
+  }
+  SetHintService(nullptr);
+}
+
+}  // namespace
