@@ -62,11 +62,7 @@ class HeroineSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    int fullScreen = 0;
-    Params.Width = kWidth;
-    Params.Height = kHeight;
-    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
+    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
     smoke::AddSalonArt(Render());
     gCore = &Core;
     gRenderSys = &Render();

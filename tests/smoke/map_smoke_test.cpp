@@ -49,9 +49,7 @@ class MapSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    int fullScreen = 0;
-    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
+    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
     ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_zagolovok"}));
     kyrgame::CalculateInterfaceKoef(&Core);
     ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);

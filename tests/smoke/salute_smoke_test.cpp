@@ -31,9 +31,7 @@ class SaluteSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    int fullScreen = 0;
-    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
+    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
     ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {}));
     Render().AddTexturePath("Data\\Textures\\Particle");
     gCore = &Core;

@@ -28,6 +28,16 @@ namespace test_screen {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult OpenGlScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
+                                        int height) {
+  int fullScreen = 0;
+  params.Width = width;
+  params.Height = height;
+  ::testing::AssertionResult opened = OpenWindow(core, "Quorvale", width, height, fullScreen);
+  if (!opened) return opened;
+  return StartRender(core, params, 0, EDevice::Gl);
+}
+
 ::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render,
                                            std::initializer_list<const char*> fonts) {
   render.AddModelPath("Data\\Models\\Interface");

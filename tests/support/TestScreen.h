@@ -22,6 +22,10 @@ enum class EDevice { Null, Gl };
 ::testing::AssertionResult StartRender(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int fullScreen,
                                        EDevice device);
 
+// A width x height window with the GL device on it, as the visual smoke tests draw into it.
+::testing::AssertionResult OpenGlScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
+                                        int height);
+
 // The interface's model and texture folders and the named fonts of Data\Font.
 ::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render,
                                            std::initializer_list<const char*> fonts);
