@@ -6,6 +6,7 @@
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "characters/BuyerType.h"
+#include "src/level/FakeHints.h"
 #include "src/scene/LogRecorder.h"
 
 #include <filesystem>
@@ -18,19 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A hint box that is on screen or not, as the test says.
-class CFakeHints : public IHintService {
-public:
-  void ShowHint(int) override {}
-  void ShowHintAt(int, float, float, float) override {}
-  void ShowLevelHint(int) override {}
-  void ShowLevelHintAt(int, float, float, float) override {}
-  bool IsActive() const override { return nShown >= 0; }
-  bool IsHint(int id) const override { return id == nShown; }
-  void Close() override { nShown = -1; }
-  int nShown = -1;
-};
 
 class LevelGoals : public testing::Test {
 protected:

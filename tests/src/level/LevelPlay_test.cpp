@@ -13,6 +13,7 @@
 #include "characters/Worker.h"
 #include "core/Rand.h"
 #include "src/characters/CharactersKit.h"
+#include "src/level/FakeHints.h"
 #include "src/scene/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,6 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 32.0f;
-
-// A hint box that is on screen or not, as the test says.
-class CFakeHints : public IHintService {
-public:
-  void ShowHint(int) override {}
-  void ShowHintAt(int, float, float, float) override {}
-  void ShowLevelHint(int) override {}
-  void ShowLevelHintAt(int, float, float, float) override {}
-  bool IsActive() const override { return nShown >= 0; }
-  bool IsHint(int id) const override { return id == nShown; }
-  void Close() override { nShown = -1; }
-  int nShown = -1;
-};
 
 // A bare salon: three haircut stations in play, two worker girls, the heroine on a short path.
 class LevelPlay : public testing::Test {
