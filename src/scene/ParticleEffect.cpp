@@ -14,7 +14,13 @@ bool CParticleEffect::Init(const SInitInfoParticle* info, ParticleSpawnFunc spaw
   return pSystem != nullptr;
 }
 
-void CParticleEffect::Release() { pSystem.reset(); }
+// A released effect waits switched off, so a game started again in the same process does not find the
+// last game's fireworks still spawning.
+void CParticleEffect::Release() {
+  pSystem.reset();
+  bActive = bSpawn = 0;
+  fElapsed = 0.0f;
+}
 
 void CParticleEffect::Render() {
   if (pSystem && bVisible) pSystem->Render();

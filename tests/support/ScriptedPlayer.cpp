@@ -10,7 +10,11 @@
 #include "game/MouseCursor.h"
 #include "interface/HintManager.h"
 #include "level/Level.h"
+#include "menus/ComicsScreen.h"
 #include "menus/LoadLevelMenu.h"
+#include "menus/MapMenu.h"
+#include "menus/NeedToBuyWindow.h"
+#include "menus/StatisticsMenu.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
 
@@ -26,6 +30,8 @@ constexpr float kHintClickAwaySeconds = 1.5f;
 constexpr int kCursorAction = 1;
 constexpr double kRetrySeconds = 2.0;
 constexpr float kHintWaitsSeconds = 4.0f;
+constexpr int kFramesPerComicPage = 30;
+constexpr int kComicPagesAtMost = 40;
 
 kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
@@ -51,6 +57,39 @@ bool CScriptedPlayer::StartLevel() {
   const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
   mGame.ClickWorld(play.x, play.z);
   return mGame.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);
+}
+
+bool CScriptedPlayer::StartFromMap(int level) {
+  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
+  if (level < 1 || level > CMapMenu::kLevelCount) return false;
+  if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick)) return false;
+  // The dot may bring its own hint, which holds the panel until it is read.
+  if (!mGame.CloseHints()) return false;
+  const CButtonModel* play = gMapMenu->mPanel->GetButtonModel(CNeedToBuyWindow::BUTTON_PLAY);
+  if (!Click(play->GetPosition(), "map Play")) return false;
+  if (!mGame.RunUntil([] { return gCurrentState != kStateMap; }, 200)) return false;
+  if (IsComicsState(gCurrentState) && !ReadComic()) return false;
+  return mGame.RunUntil([] { return gCurrentState == kStateLevelStart; }, 400);
+}
+
+bool CScriptedPlayer::ReadComic() {
+  for (int page = 0; page < kComicPagesAtMost && IsComicsState(gCurrentState); ++page) {
+    const CComicsScreen* comics = gComicsScreens[gCurrentState - kStateComicsFirst];
+    if (!Click(comics->GetButtonModel(CComicsScreen::BUTTON_NEXT)->GetPosition(), "comic Next") ||
+        !Wait(kFramesPerComicPage))
+      return false;
+  }
+  return !IsComicsState(gCurrentState);
+}
+
+bool CScriptedPlayer::LeaveResults() {
+  if (!mGame.RunUntil([] { return gCurrentState == kStateStatistics && !gStatisticsMenu->bAnimating; }, 400))
+    return false;
+  // The first click skips the counting; the second one is OK's.
+  if (!Click(kyrmath::Vec3(-15.0f, 0.0f, 12.0f), "results") || !Wait(kFramesAfterClick)) return false;
+  if (!Click(gStatisticsMenu->GetButtonModel(CStatisticsMenu::BUTTON_OK)->GetPosition(), "results OK"))
+    return false;
+  return mGame.RunUntil([] { return gCurrentState == kStateMap; }, 400);
 }
 
 bool CScriptedPlayer::PlayToResults(float maxSeconds) {

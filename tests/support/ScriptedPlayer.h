@@ -25,6 +25,13 @@ public:
   bool StartLevel();
   // Plays the level already on screen until its results (see above).
   bool PlayToResults(float maxSeconds);
+  // On the world map: clicks the level's dot, reads the map's hints, presses the panel's Play and pages
+  // through the comic that opens some levels; true once the level start window is on screen.
+  bool StartFromMap(int level);
+  // Pages through the comic on screen with its Next button; true once it has given way.
+  bool ReadComic();
+  // On the results: a click shows them all at once, OK goes back; true once the map is on screen.
+  bool LeaveResults();
   // One decision (a click or none) and the frames that follow it.
   bool Step();
 

@@ -53,13 +53,11 @@ inline std::unique_ptr<CGroupType> LoadShippedType(int i) {
   return MakeType(i, loaded ? doc.RootElement() : nullptr);
 }
 
-// The shipped types, loaded once and kept in gGroupTypes.
+// The shipped types, kept in gGroupTypes. A level owns that table and empties it when it is made or
+// released, so each test that needs the types loads again whatever is missing.
 inline CGroupType* ShippedType(int i) {
-  static bool loaded = [] {
-    for (int t = 0; t < kGroupTypeCount; ++t) gGroupTypes[t] = LoadShippedType(t).release();
-    return true;
-  }();
-  (void)loaded;
+  for (int t = 0; t < kGroupTypeCount; ++t)
+    if (!gGroupTypes[t]) gGroupTypes[t] = LoadShippedType(t).release();
   Core();
   return gGroupTypes[i];
 }

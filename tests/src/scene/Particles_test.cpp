@@ -327,6 +327,19 @@ TEST_F(ParticleTest, EveryEffectOfTheGameHasItsSystemAndWaitsSwitchedOff) {
   EXPECT_EQ(gParticleManager.GetSystem(CParticleManager::kEffectCount), nullptr);
 }
 
+TEST_F(ParticleTest, AnEffectRunningWhenReleasedIsMadeAgainSwitchedOff) {
+  UseSprites();
+  ASSERT_TRUE(gParticleManager.Init());
+  CParticleEffect& effect = gParticleManager[PE_SALUTE_BURST_FIRST];
+  effect.bActive = effect.bSpawn = 1;
+  gParticleManager.UpdateAll(0.5f);
+  gParticleManager.ReleaseAll();
+  ASSERT_TRUE(gParticleManager.Init());
+  EXPECT_FALSE(effect.bActive);
+  EXPECT_FALSE(effect.bSpawn);
+  EXPECT_EQ(effect.fElapsed, 0.0f);
+}
+
 TEST_F(ParticleTest, AMissingSpriteLeavesOnlyItsEffectEmptyAndIsLoggedOnce) {
   const fs::path folder = fs::temp_directory_path() / ("quorvale_sprites_" + std::to_string(::getpid()));
   fs::create_directories(folder);
