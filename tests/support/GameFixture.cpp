@@ -207,3 +207,10 @@ bool CGameFixture::Logged(const std::string& text) const {
   return std::any_of(mLog.begin(), mLog.end(),
                      [&](const kyrcore::LogEntry& entry) { return entry.text == text; });
 }
+
+std::string CGameFixture::ErrorText() const {
+  std::string errors;
+  for (const kyrcore::LogEntry& e : mLog)
+    if (e.level == kyrcore::LogLevel::Error) errors += e.text + "\n";
+  return errors;
+}

@@ -90,6 +90,8 @@ public:
   // Seconds of game time run by Frame.
   double Now() const { return mGameTime; }
   const std::vector<kyrcore::LogEntry>& Log() const { return mLog; }
+  // The error entries of the log, one a line, for a failing test's message.
+  std::string ErrorText() const;
   bool Logged(const std::string& text) const;
   const std::string& Folder() const { return mFolder; }
   CGameApp& App() { return *mApp; }

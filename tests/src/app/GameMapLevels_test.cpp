@@ -61,12 +61,6 @@ protected:
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 200)) << gCurrentState;
     EXPECT_LT(CNeedToBuyWindow::MissingUpgrade(), 0);
   }
-  std::string Errors() const {
-    std::string errors;
-    for (const kyrcore::LogEntry& e : Game.Log())
-      if (e.level == kyrcore::LogLevel::Error) errors += e.text + "\n";
-    return errors;
-  }
   CGameFixture Game;
   CScriptedPlayer Player{Game};
 };
@@ -81,11 +75,13 @@ TEST_F(GameMapLevels, AFreshPlayerPlaysTheFirstThreeLevelsEachTimeBackToTheMap) 
     if (level > 1) {
       const bool comicSeen = gCurrentPlayer.mComicsSeen[2] != 0;
       if (level == 3) BuyTheUpgradeThePanelAsksFor();
-      ASSERT_TRUE(Player.StartFromMap(level)) << "level " << level << ": state " << gCurrentState << Errors();
+      ASSERT_TRUE(Player.StartFromMap(level))
+          << "level " << level << ": state " << gCurrentState << Game.ErrorText();
       EXPECT_EQ(gCurrentPlayer.mComicsSeen[2] && !comicSeen, level == 3) << level;
     }
     ASSERT_EQ(gLevel->nLevel, level);
-    ASSERT_TRUE(Player.PlayFromLevelStart(kLevelSeconds)) << "level " << level << ": " << Player.Describe() << Errors();
+    ASSERT_TRUE(Player.PlayFromLevelStart(kLevelSeconds))
+        << "level " << level << ": " << Player.Describe() << Game.ErrorText();
     ASSERT_TRUE(Player.LeaveResults()) << "level " << level << ": state " << gCurrentState;
     EXPECT_EQ(gCurrentPlayer.mLevelResults[level - 1].bCompleted, 1) << level;
     EXPECT_EQ(gCurrentPlayer.mMaxLevel, level + 1);
@@ -94,7 +90,7 @@ TEST_F(GameMapLevels, AFreshPlayerPlaysTheFirstThreeLevelsEachTimeBackToTheMap) 
   // Back on the map for good: it stays there, with the fourth dot current.
   ASSERT_TRUE(Game.Frames(30));
   EXPECT_EQ(gCurrentState, kStateMap);
-  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(Game.ErrorText(), "");
 }
 
 }  // namespace

@@ -70,12 +70,6 @@ protected:
     text << in.rdbuf();
     return text.str();
   }
-  std::string Errors() const {
-    std::string errors;
-    for (const kyrcore::LogEntry& e : Game.Log())
-      if (e.level == kyrcore::LogLevel::Error) errors += e.text + "\n";
-    return errors;
-  }
   CGameFixture Game;
   CScriptedPlayer Player{Game};
   fs::path mOldDir, mDir;
@@ -84,7 +78,7 @@ protected:
 TEST_F(LevelPlaythrough, TheFirstLevelPlaysFromItsStartToItsResults) {
   gLevelRezOff = 0;
   ReachFirstLevelStart();
-  ASSERT_TRUE(Player.PlayFromLevelStart(kLevelSeconds)) << Player.Describe() << Errors();
+  ASSERT_TRUE(Player.PlayFromLevelStart(kLevelSeconds)) << Player.Describe() << Game.ErrorText();
   EXPECT_EQ(gCurrentState, kStateStatistics);
   EXPECT_TRUE(Player.bEndEffectSeen);
   EXPECT_EQ(gLevel->nState, 1);
@@ -106,7 +100,7 @@ TEST_F(LevelPlaythrough, TheFirstLevelPlaysFromItsStartToItsResults) {
   EXPECT_NE(rez.find("Player\tAnna\n"), std::string::npos) << rez;
   EXPECT_NE(rez.find("Level\t1\n"), std::string::npos) << rez;
   EXPECT_NE(rez.find("Color\t" + std::to_string(gLevel->nMedal) + "\n"), std::string::npos) << rez;
-  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(Game.ErrorText(), "");
 }
 
 TEST_F(LevelPlaythrough, AFreshPlayerPlaysTheFirstFiveLevelsInARowBuyingNothing) {
@@ -114,13 +108,13 @@ TEST_F(LevelPlaythrough, AFreshPlayerPlaysTheFirstFiveLevelsInARowBuyingNothing)
   for (int level = 1; level <= 5; ++level) {
     ASSERT_EQ(gCurrentPlayer.mCurLevel, level);
     ASSERT_TRUE(Player.PlayFromLevelStart(kLevelSeconds))
-        << "level " << level << ": " << Player.Describe() << Errors();
+        << "level " << level << ": " << Player.Describe() << Game.ErrorText();
     EXPECT_EQ(gCurrentPlayer.mLevelResults[level - 1].bCompleted, 1) << level;
     // The results window is not the player's road: the next level is asked for as the map would.
     gRequestedState = kStateLoadLevel;
   }
   EXPECT_EQ(gCurrentPlayer.mCurLevel, 6);
-  EXPECT_EQ(Errors(), "");
+  EXPECT_EQ(Game.ErrorText(), "");
 }
 
 }  // namespace
