@@ -25,7 +25,6 @@
 #include "support/ScriptedPlayer.h"
 #include "support/SmokeKit.h"
 
-#include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
@@ -90,7 +89,9 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
     ASSERT_TRUE(Game.Frames(30));
   }
   CScriptedPlayer player(Game);
-  player.nSeatAhead = 2;  // two customers on the sofa give their orders in a row: a combo
+  // Two customers on the sofa give their orders in a row: a combo.
+  player.nSeatAhead = 2;
+  player.nOrdersTogether = 2;
   auto takeAll = [this] {
     if (gCurrentState != kStateLevelPlay) return;
     Take("queue", [] {
@@ -102,7 +103,8 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
       return s.state == CStation::kWorking && s.fElapsed > 0.4f * s.fWorkTime;
     });
     Take("carrying", [] { return gSeller && gSeller->pGroup && gSeller->nMode == CSeller::kModeWalk; });
-    Take("combo", [] { return !gLevel->lComboPopups.empty(); });
+    // The popup is taken once its text has come in full.
+    Take("combo", [] { return !gLevel->lComboPopups.empty() && gLevel->lComboPopups.back().fTime > 0.15f; });
     Take("end", [] { return gLevel->effectEndLevel.bVisible && gLevel->effectEndLevel.nPhase == 1; });
   };
   player.mOnFrame = takeAll;
@@ -119,8 +121,7 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
     takeAll();
   }
   gDeveloperMode = 0;
-  if (!mTaken.count("combo")) std::printf("no combo run in this minute of play\n");
-  for (const char* name : {"queue", "haircut", "carrying", "end"})
+  for (const char* name : {"queue", "haircut", "carrying", "combo", "end"})
     EXPECT_TRUE(mTaken.count(name)) << name << "\n" << player.Describe();
 }
 

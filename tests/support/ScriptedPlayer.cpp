@@ -29,6 +29,7 @@ constexpr float kHintReadSeconds = 0.6f;
 constexpr float kHintClickAwaySeconds = 1.5f;
 constexpr int kCursorAction = 1;
 constexpr double kRetrySeconds = 2.0;
+constexpr double kOrderHoldSeconds = 30.0;  // the longest an order waits for a second one
 constexpr float kHintWaitsSeconds = 4.0f;
 constexpr int kFramesPerComicPage = 30;
 constexpr int kComicPagesAtMost = 40;
@@ -62,7 +63,8 @@ bool CScriptedPlayer::StartLevel() {
 bool CScriptedPlayer::StartFromMap(int level) {
   if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
-  if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick)) return false;
+  if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick))
+    return false;
   // The dot may bring its own hint, which holds the panel until it is read.
   if (!mGame.CloseHints()) return false;
   const CButtonModel* play = gMapMenu->mPanel->GetButtonModel(CNeedToBuyWindow::BUTTON_PLAY);
@@ -168,9 +170,20 @@ bool CScriptedPlayer::GrabWaitingCustomer() {
 
 // The bill first, then orders, procedures and goods: the order a player who wants the money would take.
 bool CScriptedPlayer::ClickSeatedBubble() {
+  int ordersReady = 0;
+  for (const CGroupBuyer* c : gLevel->vGroupsInSalon)
+    if (c->ID >= 0 && c->IsSeated() && c->mBubble.nKind == kThinkOrder && Clickable(c->mBubble)) ++ordersReady;
+  // Once enough have asked, the held orders are all taken before any is held again.
+  if (ordersReady == 0) bOrdersReleased = false;
+  if (ordersReady >= nOrdersTogether) bOrdersReleased = true;
+  if (ordersReady == 0 || bOrdersReleased) fOrderHeldSince = -1.0;
+  else if (fOrderHeldSince < 0.0)
+    fOrderHeldSince = mGame.Now();
+  const bool holdOrders = fOrderHeldSince >= 0.0 && mGame.Now() - fOrderHeldSince < kOrderHoldSeconds;
   for (int kind : {kThinkPayment, kThinkOrder, kThinkProcedure, kThinkGoods})
     for (CGroupBuyer* c : gLevel->vGroupsInSalon)
-      if (c->ID >= 0 && c->IsSeated() && c->mBubble.nKind == kind && Clickable(c->mBubble)) {
+      if (c->ID >= 0 && c->IsSeated() && c->mBubble.nKind == kind && Clickable(c->mBubble) &&
+          !(kind == kThinkOrder && holdOrders)) {
         auto last = mBubbleClicked.find(c->ID);
         if (last != mBubbleClicked.end() && mGame.Now() - last->second < kRetrySeconds) continue;
         mBubbleClicked[c->ID] = mGame.Now();

@@ -47,6 +47,9 @@ public:
   // How many customers may sit waiting for a station beyond one per station (more mean runs of equal
   // tasks, and hearts lost while they wait).
   int nSeatAhead = 0;
+  // Orders are held back, for up to half a minute, until this many seated customers ask at once: their
+  // orders taken in a row make a combo.
+  int nOrdersTogether = 1;
   // Called after each frame the player waits through (a smoke test takes its pictures here).
   std::function<void()> mOnFrame;
 
@@ -63,6 +66,8 @@ private:
   CManPlace* FreeChair() const;
 
   CGameFixture& mGame;
+  double fOrderHeldSince = -1.0;  // game time the first held-back order appeared, or -1
+  bool bOrdersReleased = false;   // enough orders came together: they are taken one after another
   float fHintSeen = 0.0f;  // game seconds the current hint box has been open, or since the last click on it
   float fHintOpen = 0.0f;  // game seconds some hint box has been open without a break
   // When each customer's bubble was last clicked: a click that changed nothing (a hint on screen that
