@@ -373,12 +373,20 @@ TEST_F(MainMenuInTheGame, TheLightSpotsShedSparklesWhileTheMenuIsShown) {
   CParticleEffect& sparkles = gParticleManager[PE_MENU_SPARKLES];
   ASSERT_NE(sparkles.pSystem, nullptr);
   EXPECT_TRUE(sparkles.bActive);
-  // Each of the three spots sheds one every 1.2 s; a sparkle lives 1.15 s.
-  ASSERT_TRUE(Game.Frames(40));
-  EXPECT_GE(sparkles.pSystem->GetLiveCount(), 2);
-  EXPECT_LE(sparkles.pSystem->GetLiveCount(), 3);
-  for (int i = 0; i < sparkles.pSystem->GetLiveCount(); ++i)
-    EXPECT_FLOAT_EQ(sparkles.pSystem->GetParticle(i)->vPos.y, 20.0f) << "on a light spot's point";
+  // Each of the three spots sheds one every 1.2 s at a random phase; a sparkle lives 1.15 s. After a
+  // first full period every spot has shed, and within the next period there is a moment when all three
+  // sparkles live (the three 0.05 s gaps cannot cover it), but never a fourth.
+  const int period = static_cast<int>(1.2f / CGameFixture::kFrameTime) + 1;
+  ASSERT_TRUE(Game.Frames(period));
+  int most = 0;
+  for (int frame = 0; frame < period; ++frame) {
+    ASSERT_TRUE(Game.Frames(1));
+    const int live = sparkles.pSystem->GetLiveCount();
+    most = std::max(most, live);
+    for (int i = 0; i < live; ++i)
+      EXPECT_FLOAT_EQ(sparkles.pSystem->GetParticle(i)->vPos.y, 20.0f) << "on a light spot's point";
+  }
+  EXPECT_EQ(most, 3);
   const auto& list = gMainMenu->mRenderList.mObjects;
   EXPECT_NE(std::find(list.begin(), list.end(), &sparkles), list.end());
   gMainMenu->Hide();
