@@ -39,15 +39,7 @@ protected:
   }
   // The salon as the level draws it, read back before it is shown.
   smoke::SFrame Draw() {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    gLevel->Render();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [] { gLevel->Render(); });
   }
   CGameFixture Game;
 };

@@ -43,15 +43,7 @@ protected:
   }
   // The screen as the game draws it, read back before it is shown.
   smoke::SFrame Draw(const std::function<void()>& draw) {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    draw();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, draw);
   }
   CGameFixture Game;
 };
