@@ -49,10 +49,6 @@ protected:
     gLevelEnded = gMeltFrozen = 0;
     gShowThinkBubbles = gSellerFree = 1;
   }
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   smoke::SFrame Draw() {
     return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [] { gLevel->Render(); });
   }
@@ -74,10 +70,10 @@ bool Any(const std::function<bool(const CGroupBuyer&)>& holds) {
 
 TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
   gCurrentPlayer.mTalentOwned[0] = 1;  // the combo talent, for its popups
-  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
   for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-    ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+    Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
     ASSERT_TRUE(Game.Frames(30));
   }
   CScriptedPlayer player(Game);

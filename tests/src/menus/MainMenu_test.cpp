@@ -345,18 +345,14 @@ protected:
     ASSERT_NE(gMainMenu, nullptr);
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   CGameFixture Game;
 };
 
 TEST_F(MainMenuInTheGame, NoKeepsTheGameAndYesEndsIt) {
-  ClickButton(gMainMenu, CMainMenu::BUTTON_EXIT);
+  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_EXIT);
   ASSERT_TRUE(gMiniWindow->GetVisible());
   ASSERT_TRUE(Game.Frames(40));
-  ClickButton(gMiniWindow, CMiniWindow::BUTTON_NO);
+  Game.ClickButton(gMiniWindow, CMiniWindow::BUTTON_NO);
   EXPECT_FALSE(gMiniWindow->GetVisible());
   EXPECT_TRUE(Game.Frames(5));
   EXPECT_EQ(gCurrentState, kStateMainMenu);
@@ -364,7 +360,7 @@ TEST_F(MainMenuInTheGame, NoKeepsTheGameAndYesEndsIt) {
   Game.PressKey(kyrcore::DIK_ESCAPE);
   ASSERT_TRUE(gMiniWindow->GetVisible());
   ASSERT_TRUE(Game.Frames(40));
-  ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
+  Game.ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
   EXPECT_FALSE(Game.Frames(60)) << "the quit state ends the main loop";
   EXPECT_EQ(gRequestedState, kStateQuit);
 }
