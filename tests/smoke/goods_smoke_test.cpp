@@ -1,8 +1,8 @@
 // Visual smoke test of the goods shop and the salon design on the GL device under Xvfb: the shelves of
 // a player at level 16 with goods on sale, ghosts under their blinking tags, one of them lit under the
-// mouse with its buy hint, and goods not offered yet (goods.png); and the first salon on the design
-// screen with two sofas and its panel (design.png). Both are saved in the build folder for a person to
-// look at.
+// mouse with its buy hint, and goods not offered yet (goods.png), then the purchase confirmation for
+// them (goods-confirm.png); and the first salon on the design screen with two sofas and its panel
+// (design.png). All are saved in the build folder for a person to look at.
 #include "menus/TovarMenu.h"
 
 #include "base/BasePlayers.h"
@@ -132,6 +132,11 @@ TEST_F(GoodsSmoke, TheShelvesWithGoodsOnSaleGhostsAndTheHintOfTheOneUnderTheMous
   EXPECT_TRUE(shop.mBuyHint->IsVisible());
   EXPECT_GT(smoke::CountNear(picture, 0, 0, kWidth, kHeight, kBackdrop[0], kBackdrop[1], kBackdrop[2], 12),
             kWidth * kHeight / 4);
+
+  // A click on them asks for the purchase over the shelves.
+  Confirm->nUpgrade = shop.mBuyable[balls];
+  ASSERT_EQ(Confirm->Show(), 1);
+  Picture(shop, 1, "goods-confirm.png");
 }
 
 TEST_F(GoodsSmoke, TheFirstSalonOnTheDesignScreen) {

@@ -129,6 +129,7 @@ TEST_F(GoodsShop, TwoPurchasesInOneVisitPayPutTheGoodsOnSaleAndTheSalonSellsThem
   EXPECT_EQ(gConfirmBuy1->nUpgrade, CTovarMenu::UpgradeOfGoods(kMice));
   EXPECT_EQ(gConfirmBuy1->GetButtonModel(CConfirmBuy1::BUTTON_OK)->GetState(), kButtonDefault);
   EXPECT_STREQ(gConfirmBuy1->GetLabel(CConfirmBuy1::LABEL_PRICE)->GetText(), "80$");
+  EXPECT_STREQ(gConfirmBuy1->GetButtonModel(CConfirmBuy1::BUTTON_OK)->mText.c_str(), "Buy");
   // Too soon: the click that opened the window cannot answer it.
   Game.ClickButton(gConfirmBuy1, CConfirmBuy1::BUTTON_OK);
   EXPECT_TRUE(gConfirmBuy1->GetVisible());
