@@ -264,6 +264,12 @@ TEST_F(GoodsShop, DesignClicksCycleEachPartForFreeAndTheChoiceStaysInTheProfile)
 
   Game.ClickButton(gDesignMenu, CDesignMenu::BUTTON_WORKSHOP);
   EXPECT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 20)) << gCurrentState;
+  ASSERT_TRUE(GoTo(kStateDesign)) << gCurrentState;
+  // The map would first show the comics and start the minigames of the levels passed.
+  for (uint8_t& seen : gCurrentPlayer.mComicsSeen) seen = 1;
+  for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
+  Game.PressKey(kyrcore::DIK_ESCAPE);
+  EXPECT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 20)) << gCurrentState;
 }
 
 }  // namespace
