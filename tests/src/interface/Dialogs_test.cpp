@@ -6,6 +6,7 @@
 #include "base/GameGlobals.h"
 #include "src/interface/InterfaceTestKit.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -38,7 +39,8 @@ protected:
 
   // A dialogs file with two places, the bubble (unless left out) and the given dialogs.
   void LoadFile(const std::string& dialogs, bool bubble = true) {
-    const std::string path = ::testing::TempDir() + "/Dialogs_test.xml";
+    // The process's own temporary folder: test processes run side by side.
+    const std::string path = std::string(std::getenv("XDG_DATA_HOME")) + "/Dialogs_test.xml";
     std::ofstream(path) << "<Dialogs><Positions>"
                         << "<Position Name=\"left\" x=\"-10\" y=\"0\" z=\"5\" HOrientation=\"LEFT\" VOrientation=\"TOP\"/>"
                         << "<Position Name=\"right\" x=\"10\" y=\"0\" z=\"5\" HOrientation=\"right\" VOrientation=\"BOTTOM\"/>"
