@@ -7,6 +7,7 @@
 #include "characters/Seller.h"
 #include "characters/Station.h"
 #include "core/InputSystem.h"
+#include "game/TriangleObject3D.h"
 #include "game/MouseCursor.h"
 #include "interface/HintManager.h"
 #include "level/Level.h"
@@ -17,6 +18,7 @@
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
+#include "menus/TovarMenu.h"
 #include "menus/WorkshopMenu.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
@@ -109,7 +111,23 @@ bool CScriptedPlayer::BuyInWorkshop(int upgrade) {
   const bool described = mGame.RunUntil(
       [upgrade] { return gWorkshopBuyHint && gWorkshopBuyHint->GetShownId() == upgrade && gWorkshopBuyHint->IsVisible(); },
       60);
-  if (!described || !Click(item->mPos, "workshop item")) return false;
+  return described && Click(item->mPos, "workshop item") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {
+  const int index = upgrade - CTovarMenu::kFirstGoodsUpgrade;
+  if (gCurrentState != kStateTovar || index < 0 || index >= CTovarMenu::kGoodsCount || !mGame.CloseHints())
+    return false;
+  if (gTovarMenu->mBuyable[index] != upgrade || !gTovarMenu->mGoodsClick[index]) return false;
+  const kyrmath::Vec3 at = gTovarMenu->mGoodsClick[index]->GetPosition();
+  mGame.MoveMouseToWorld(at.x, at.z);
+  const CBuyHint* hint = gTovarMenu->mBuyHint.get();
+  const bool described =
+      mGame.RunUntil([hint, upgrade] { return hint && hint->GetShownId() == upgrade && hint->IsVisible(); }, 60);
+  return described && Click(at, "goods") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::ConfirmPurchase(int upgrade) {
   // The confirmation takes no answer in its first 0.3 s.
   if (!mGame.RunUntil([] { return gConfirmBuy1->GetVisible(); }, 10) || !Wait(kFramesConfirmOpens)) return false;
   if (!Click(gConfirmBuy1->GetButtonModel(CConfirmBuy1::BUTTON_OK)->GetPosition(), "confirm purchase")) return false;

@@ -35,6 +35,8 @@ public:
   // In the workshop: points at the thing the upgrade changes, waits for its buy hint, clicks it and
   // presses the confirmation's Ok; true once the upgrade is owned in the current salon.
   bool BuyInWorkshop(int upgrade);
+  // In the goods shop: the same for the goods that the goods upgrade puts on sale.
+  bool BuyInGoodsShop(int upgrade);
   // One decision (a click or none) and the frames that follow it.
   bool Step();
 
@@ -57,6 +59,8 @@ public:
   std::function<void()> mOnFrame;
 
 private:
+  // Waits for the confirmation that the click opened and presses its Ok; true once the upgrade is owned.
+  bool ConfirmPurchase(int upgrade);
   bool CloseHint();
   bool DropHeldCustomer();
   bool GrabWaitingCustomer();
