@@ -204,6 +204,24 @@ TEST_F(GoodsShop, TheFeedingBowlAndTheCabinetBringTheirFirstGoods) {
   EXPECT_EQ(gCurrentPlayer.mMoney, 5000 - gUpgradeInfo.records[kFeedingBowl].Price - gUpgradeInfo.records[kCabinet].Price);
 }
 
+TEST_F(GoodsShop, EachSalonOffersUpToItsLastLevelAndFromItsOwnRow) {
+  constexpr int kDucks = 38 - CTovarMenu::kFirstGoodsUpgrade;  // offered from level 18
+  gCurrentPlayer.mMaxLevel = 20;
+  struct SCase {
+    int tier;
+    bool ownedHere;
+    int buyable, shown;
+  };
+  for (const SCase& c : {SCase{0, false, -1, -1}, SCase{1, false, 38, 38}, SCase{1, true, -1, 38}}) {
+    gRoomTier = c.tier;
+    gCurrentPlayer.mUpgradeOwned[1][38] = c.ownedHere ? 1 : 0;
+    gTovarMenu->RefreshGoods(-1);
+    EXPECT_EQ(gTovarMenu->mBuyable[kDucks], c.buyable) << c.tier << c.ownedHere;
+    EXPECT_EQ(gTovarMenu->mShown[kDucks], c.shown) << c.tier << c.ownedHere;
+  }
+  gRoomTier = 0;
+}
+
 // --- the salon design --------------------------------------------------------------------------------
 
 TEST(DesignSeats, TheHighestSeatUpgradeOwnedArrangesTheSeats) {
