@@ -7,6 +7,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
+#include "game/MouseCursor.h"
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "interface/BuyHint.h"
@@ -20,6 +21,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -255,6 +257,12 @@ TEST_F(GoodsShop, DesignClicksCycleEachPartForFreeAndTheChoiceStaysInTheProfile)
   const kyrmath::Vec3 leftSofa = gCurrentShop->objDivan_Click[0]->GetPosition();
   EXPECT_EQ(gCurrentShop->bPlaceShown[0], 0);
   EXPECT_EQ(gCurrentShop->bPlaceShown[1], 1);
+  // The hand over what a click changes, the arrow over the panel.
+  for (const auto& [x, z, image] : {std::make_tuple(-15.0f, -6.0f, 9), std::make_tuple(-2.0f, -13.0f, 0)}) {
+    Game.MoveMouseToWorld(x, z);
+    Game.Frames(2);
+    EXPECT_EQ(gMouseCursor->GetTexture(), image) << x << ", " << z;
+  }
   const int money = gCurrentPlayer.mMoney;
   const int floor = room.mFloor, furniture = room.mFurniture;
   for (int clicks = 1; clicks <= 4; ++clicks) {
