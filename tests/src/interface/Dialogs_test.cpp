@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 using interface_test::InterfaceTest;
 
@@ -38,7 +39,8 @@ protected:
 
   // A dialogs file with two places, the bubble (unless left out) and the given dialogs.
   void LoadFile(const std::string& dialogs, bool bubble = true) {
-    const std::string path = ::testing::TempDir() + "/Dialogs_test.xml";
+    // Tests run side by side in their own processes: each writes a file of its own.
+    const std::string path = ::testing::TempDir() + "/Dialogs_test_" + std::to_string(getpid()) + ".xml";
     std::ofstream(path) << "<Dialogs><Positions>"
                         << "<Position Name=\"left\" x=\"-10\" y=\"0\" z=\"5\" HOrientation=\"LEFT\" VOrientation=\"TOP\"/>"
                         << "<Position Name=\"right\" x=\"10\" y=\"0\" z=\"5\" HOrientation=\"right\" VOrientation=\"BOTTOM\"/>"
