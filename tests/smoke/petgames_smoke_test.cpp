@@ -1,7 +1,8 @@
 // Visual smoke test of the three client's-pet games under Xvfb, in the running game: grandma's cats
 // while she opens her dialog in a speech bubble, the dog game with bones in the air and a coin on its
-// way to the panel, and the pig game with acorns on the pile as its shadow grows
-// (build/petgame-cats.png, petgame-dog.png, petgame-pig.png).
+// way to the panel, and the pig game with acorns on the pile as its shadow grows; then the dog game's
+// results over the dimmed game (build/petgame-cats.png, petgame-dog.png, petgame-pig.png,
+// petgame-results.png).
 #include "minigames/ClientPetGame.h"
 
 #include "base/BasePlayers.h"
@@ -14,6 +15,7 @@
 #include "menus/MainMenu.h"
 #include "minigames/MinigameDog.h"
 #include "minigames/MinigamePig.h"
+#include "minigames/ResultMinigame.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "support/GameFixture.h"
@@ -58,13 +60,15 @@ protected:
     const kyrmath::Vec3 at = CPetGameSolver::WhereDrawn(game, index);
     Game.ClickWorld(at.x, at.z);
   }
-  smoke::SFrame Draw(CClientPetGame& game) {
+  // The game, and the window over it when one is given.
+  smoke::SFrame Draw(CClientPetGame& game, CFormModel* over = nullptr) {
     kyrcore::CRenderSystem& render = *gRenderSys;
     EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
     EXPECT_EQ(render.Begin(), S_OK);
     render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
     render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
     game.Render();
+    if (over) over->Render();
     smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
     EXPECT_EQ(render.End(), S_OK);
     return frame;
@@ -108,6 +112,12 @@ TEST_F(PetGamesSmoke, BonesFlyOffWhileTheirCoinsFlyToThePanel) {
   EXPECT_TRUE(frame.Save("petgame-dog.png"));
   // The panel's dark blue strip across the top.
   EXPECT_GT(smoke::CountNear(frame, 300, 2, 700, 30, 0x2c, 0x3e, 0x66, 24), 4000) << "the panel";
+  for (int k = 0; k < CClientPetGame::kTargetCount; ++k)
+    if (game.objTarget[k].bAlive) Take(game, k);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateResultMinigame && !gResultMinigame->bAnimating; },
+                            900));
+  ASSERT_TRUE(Game.RunUntil([] { return gResultMinigame->mStage == CResultMinigame::STAGE_DONE; }, 400));
+  EXPECT_TRUE(Draw(game, gResultMinigame).Save("petgame-results.png"));
 }
 
 TEST_F(PetGamesSmoke, AcornsPileUpBesideThePigAndItsShadowDarkens) {
