@@ -654,7 +654,12 @@ void CWorkshopMenu::ShowArrows() {
 }
 
 int CWorkshopMenu::Hide() {
-  if (gCurrentShop) gCurrentShop->objStol.SetPosition(-5.5f, FloorY(-1.0f), -1.0f);
+  // The salon gets back what the workshop moved or took away: the coffee table to its place and the
+  // small shelf, which the workshop's cabinet stands in front of.
+  if (gCurrentShop) {
+    gCurrentShop->objStol.SetPosition(-5.5f, FloorY(-1.0f), -1.0f);
+    gCurrentShop->objPolochka.bVisible = 1;
+  }
   for (CWorkshopItem* item : Items())
     if (item->fnHighlight) item->fnHighlight(true);
   if (mBuyHint) mBuyHint->Hide(false);
