@@ -195,7 +195,15 @@ long CVaruvHouse::AfterLoad(TiXmlElement* form) {
     mRenderList.Add(&mPanelProxy);
   }
   LoadPriceFont(form);
+  LoadBuyHint();
   return S_OK;
+}
+
+void CVaruvHouse::LoadBuyHint() {
+  mBuyHint = std::make_unique<CBuyHint>();
+  if (mBuyHint->Load("Data\\Interface\\BuyHint_Heart.xml")) return;
+  kyrcore::Report(kSource, __LINE__, "Init BuyHint");
+  mBuyHint.reset();
 }
 
 void CVaruvHouse::InitLayout() {
@@ -212,6 +220,7 @@ void CVaruvHouse::InitLayout() {
 
 int CVaruvHouse::Show() {
   bRefreshTalents = 0;
+  if (mBuyHint) mBuyHint->Hide(false);
   if (!mModels || !CFormModel::Show()) {
     kyrcore::Report(kSource, __LINE__, "Show failed");
     return 0;
@@ -285,6 +294,7 @@ long CVaruvHouse::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (gOutfitDirty) ApplyOutfit();
   HandleTalentClick(gTalentClicked);
   HandleTalentHover(gTalentHovered, previousHover);
+  if (mBuyHint) mBuyHint->Update(dt);
   return S_OK;
 }
 
@@ -299,6 +309,7 @@ long CVaruvHouse::ReInit(const kyrmath::Rect2* rect) {
 
 long CVaruvHouse::Release(int flag) {
   CFormModel::Release(flag);
+  mBuyHint.reset();
   mFontPrice.Release(0);
   mPanelProxy.Release();
   mPanel.reset();
