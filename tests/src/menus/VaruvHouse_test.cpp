@@ -225,6 +225,35 @@ TEST_F(VaruvHouseTest, PointingLightsATalentAndClickingBuysItThroughTheWindow) {
   EXPECT_FALSE(Talents->GetVisible());
 }
 
+TEST_F(VaruvHouseTest, PointingDescribesTheTalentAndWhetherItCanBeBought) {
+  gCurrentPlayer.mHearts = 10;
+  Open();
+  ASSERT_TRUE(House->mBuyHint);
+  CBuyHint& hint = *House->mBuyHint;
+  auto point = [&](int t, int frames) {
+    for (int i = 0; i < frames; ++i) Step(TalentAt(t));
+  };
+  point(0, 50);  // a second: past the hint's wait
+  ASSERT_TRUE(hint.IsVisible());
+  EXPECT_EQ(hint.GetShownId(), CVaruvHouse::BUTTON_FIRST_TALENT);
+  EXPECT_EQ(hint.mTitle.Text, Talents->mComboCaps[0]);
+  EXPECT_TRUE(hint.mNoMoney.bShow);  // 10 hearts for a 30-heart talent
+  EXPECT_FALSE(hint.mBought.bShow);
+  // Away from the shelf the hint fades out.
+  for (int i = 0; i < 30; ++i) Step();
+  EXPECT_FALSE(hint.IsVisible());
+  // An owned talent is still described, as learnt.
+  gCurrentPlayer.mTalentOwned[0] = 1;
+  gCurrentPlayer.mTalentOwned[9 + 4] = 1;
+  House->Hide();
+  Open();
+  point(13, 50);
+  ASSERT_TRUE(hint.IsVisible());
+  EXPECT_EQ(hint.mTitle.Text, Talents->mSingleCaps[4]);
+  EXPECT_TRUE(hint.mBought.bShow);
+  EXPECT_FALSE(hint.mNoMoney.bShow);
+}
+
 TEST_F(VaruvHouseTest, TagsStepThroughTheirSixteenFramesAndPlaceTheirPriceByTheScreen) {
   SPriceTag& tag = House->TalentTag(0);
   tag.fBlinkPhase = 0.0f;
