@@ -6,6 +6,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/Trophies.h"
 #include "core/Rand.h"
 #include "game/StaticObject3D.h"
 #include "menus/ConfirmBuyHeart.h"
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 using kyrmath::Vec3;
 
@@ -223,6 +225,27 @@ TEST_F(VaruvHouseTest, PointingLightsATalentAndClickingBuysItThroughTheWindow) {
   // An owned talent is not offered again.
   Click(TalentAt(0));
   EXPECT_FALSE(Talents->GetVisible());
+}
+
+// The new-trophy window as the house asks it to open.
+struct STrophyRecorder : ITrophyService {
+  STrophyRecorder() : previous(TrophyService()) { SetTrophyService(this); }
+  ~STrophyRecorder() override { SetTrophyService(previous); }
+  void AnnounceTrophy(int trophy) override { announced.push_back(trophy); }
+  ITrophyService* previous;
+  std::vector<int> announced;
+};
+
+TEST_F(VaruvHouseTest, TheLastTalentBoughtEarnsTheTrophyOnTheWayBack) {
+  STrophyRecorder trophies;
+  for (int t = 1; t < kTalentCount; ++t) gCurrentPlayer.mTalentOwned[t] = 1;
+  gCurrentPlayer.mHearts = 30;
+  Open();
+  Click(TalentAt(0));
+  for (int i = 0; i < 20; ++i) Step();
+  ClickButton(*Talents, CConfirmBuyHeart::BUTTON_OK);
+  ASSERT_EQ(gCurrentPlayer.mTalentOwned[0], 1);
+  EXPECT_EQ(trophies.announced, std::vector<int>{kTrophyAllTalents});
 }
 
 TEST_F(VaruvHouseTest, PointingDescribesTheTalentAndWhetherItCanBeBought) {
