@@ -106,8 +106,8 @@ void CVaruvHouse::FillFormInfo() {
                                             "Bottom_2",      "Bottom_3",       "TopColorUp", "TopColorDown",
                                             "BottomColorUp", "BottomColorDown"};
   const ButtonModelCallback callbacks[BUTTON_FIRST_TALENT] = {
-      OnTopCostume0, OnTopCostume1, OnTopCostume2, OnBottomCostume0, OnBottomCostume1,
-      OnBottomCostume2, OnTopColorUp, OnTopColorDown, OnBottomColorUp, OnBottomColorDown};
+      OnTopCostume0,    OnTopCostume1, OnTopCostume2,  OnBottomCostume0, OnBottomCostume1,
+      OnBottomCostume2, OnTopColorUp,  OnTopColorDown, OnBottomColorUp,  OnBottomColorDown};
   for (int i = 0; i < BUTTON_FIRST_TALENT; ++i) {
     info.ButtonModelNames[i] = names[i];
     info.ButtonModelCallbacks[i] = callbacks[i];
@@ -302,7 +302,8 @@ long CVaruvHouse::ReInit(const kyrmath::Rect2* rect) {
   CFormModel::ReInit(rect);
   if (mPanel) mPanel->ReInit(rect);
   if (kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr)
-    if (mFontPrice.IsCreated()) kyrgame::CreateInitInfoFont(*render, mFontPrice, mFontPriceInfo, kyrgame::GetKH());
+    if (mFontPrice.IsCreated())
+      kyrgame::CreateInitInfoFont(*render, mFontPrice, mFontPriceInfo, kyrgame::GetKH());
   for (int t = 0; t < kTalentCount; ++t) TalentTag(t).UpdateTextRect();
   return S_OK;
 }

@@ -114,8 +114,12 @@ public:
   void RefreshTalents();
 
   // Talent t's shelf object and price tag.
-  CSimpleObject& TalentObject(int t) { return t < kComboTalentCount ? mComboTalents[t] : mSingleTalents[t - kComboTalentCount]; }
-  SPriceTag& TalentTag(int t) { return t < kComboTalentCount ? mComboTags[t] : mSingleTags[t - kComboTalentCount]; }
+  CSimpleObject& TalentObject(int t) {
+    return t < kComboTalentCount ? mComboTalents[t] : mSingleTalents[t - kComboTalentCount];
+  }
+  SPriceTag& TalentTag(int t) {
+    return t < kComboTalentCount ? mComboTags[t] : mSingleTags[t - kComboTalentCount];
+  }
 
   std::unique_ptr<CPanelVaruv> mPanel;
   CSubFormProxy mPanelProxy;

@@ -23,11 +23,11 @@ struct SShelfPlace {
   int hintAlign;
 };
 const SShelfPlace kShelf[kTalentCount] = {
-    {"tal_ked_1", 1, 8},  {"tal_ked_2", 1, 8},  {"tal_ked_3", 1, 8},   {"tal_duxi_1", 2, 8},
-    {"tal_duxi_2", 2, 8}, {"tal_duxi_3", 2, 8}, {"tal_okna_1", 0, 8},  {"tal_okna_2", 0, 8},
+    {"tal_ked_1", 1, 8},  {"tal_ked_2", 1, 8},   {"tal_ked_3", 1, 8},  {"tal_duxi_1", 2, 8},
+    {"tal_duxi_2", 2, 8}, {"tal_duxi_3", 2, 8},  {"tal_okna_1", 0, 8}, {"tal_okna_2", 0, 8},
     {"tal_okna_3", 0, 8}, {"tal_remont", 11, 0}, {"tal_fen", 3, 8},    {"tal_strigka", 6, 0},
-    {"tal_masag", 4, 8},  {"tal_vanna", 12, 0}, {"tal_dok", 10, 0},    {"tal_stil", 5, 8},
-    {"tal_miska", 9, 0},  {"tal_man", 7, 0},    {"tal_wman", 8, 0}};
+    {"tal_masag", 4, 8},  {"tal_vanna", 12, 0},  {"tal_dok", 10, 0},   {"tal_stil", 5, 8},
+    {"tal_miska", 9, 0},  {"tal_man", 7, 0},     {"tal_wman", 8, 0}};
 
 constexpr const char* kTagPointFile = "TR_01_cennik.KYRP";
 // A tag stands this far right of and below its point, above everything on the shelf.

@@ -43,7 +43,8 @@ protected:
   void SetUp() override {
     smoke::UseRealVideo();
     ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_ico", "font_price", "Font_tutorial"}));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(
+        Render(), {"Font_Button", "Font_interface", "Font_ico", "font_price", "Font_tutorial"}));
     kyrgame::CalculateInterfaceKoef(&Core);
     ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
     Core.GetSound()->Init(3);

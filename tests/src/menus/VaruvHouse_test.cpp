@@ -76,7 +76,9 @@ protected:
     Step();
   }
   void ClickButton(CFormModel& form, int button) { Click(form.GetButtonModel(button)->GetPosition()); }
-  Vec3 TalentAt(int t) const { return House->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + t)->GetPosition(); }
+  Vec3 TalentAt(int t) const {
+    return House->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + t)->GetPosition();
+  }
 
   kyrgame::CStaticObject3D* Figure(int model) const { return House->GetModel(model)->pModel; }
   static float Red(const CSimpleObject& object) {
@@ -129,7 +131,8 @@ TEST_F(VaruvHouseTest, TheWardrobesButtonsWriteTheLookAndEndTheNewOutfitAtEveryL
   EXPECT_EQ(look.nLegsColor, PackColour(gVaruvPalette.back()));
   // The figure's bottom, its thumbnails and its swatch take the colour; the top keeps its own.
   const float red = UnpackColour(look.nLegsColor).x;
-  for (int model : {CVaruvHouse::MODEL_FIGURE_BOTTOM_A, CVaruvHouse::MODEL_BOTTOM_A2, CVaruvHouse::MODEL_BOTTOM_SWATCH_A})
+  for (int model :
+       {CVaruvHouse::MODEL_FIGURE_BOTTOM_A, CVaruvHouse::MODEL_BOTTOM_A2, CVaruvHouse::MODEL_BOTTOM_SWATCH_A})
     EXPECT_FLOAT_EQ(Red(*House->GetModel(model)), red) << model;
   EXPECT_FLOAT_EQ(Red(*House->GetModel(CVaruvHouse::MODEL_FIGURE_TOP_A)), UnpackColour(look.nBodyColor).x);
 

@@ -37,13 +37,23 @@ TEST(VaruvOutfit, TheArrowsStepThroughThePaletteAndWrap) {
     bool up;
     int expected;
   } cases[] = {
-      {-1, 5, true, 0},  {-1, 5, false, 0},  // nothing picked yet: white, whichever arrow
-      {0, 5, true, 1},   {4, 5, true, 0},    {0, 5, false, 4}, {3, 5, false, 2},
-      {0, 1, true, 0},   {0, 1, false, 0},   // white alone
-      {9, 5, true, 0},   {9, 5, false, 4},   // a profile from a longer palette stays inside this one
+      // Nothing picked yet: white, whichever arrow.
+      {-1, 5, true, 0},
+      {-1, 5, false, 0},
+      {0, 5, true, 1},
+      {4, 5, true, 0},
+      {0, 5, false, 4},
+      {3, 5, false, 2},
+      // White alone.
+      {0, 1, true, 0},
+      {0, 1, false, 0},
+      // A profile from a longer palette stays inside this one.
+      {9, 5, true, 0},
+      {9, 5, false, 4},
   };
   for (const SCase& c : cases)
-    EXPECT_EQ(StepPaletteIndex(c.index, c.size, c.up), c.expected) << c.index << " of " << c.size << " up " << c.up;
+    EXPECT_EQ(StepPaletteIndex(c.index, c.size, c.up), c.expected)
+        << c.index << " of " << c.size << " up " << c.up;
 }
 
 TEST(VaruvOutfit, AStoredColourIsThePaletteEntryInWholeBytes) {
