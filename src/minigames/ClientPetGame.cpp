@@ -178,10 +178,11 @@ int CClientPetGame::PickTarget() const {
     }
   }
   if (chosen < 0) return -1;
-  // A piece lying over the things names the one it hides; the last piece hit wins.
+  // A piece lying over the things names the one it hides (the last piece hit wins), as long as that
+  // one is still to be found: a thing found once never counts twice.
   for (int j = 0; j < kTargetCount; ++j) {
     float depth = 0.0f;
-    if (objClickKusok[j] && objClickKusok[j]->PickOrthoPointY(mouse, depth)) chosen = j;
+    if (objClickKusok[j] && IsTakeable(j) && objClickKusok[j]->PickOrthoPointY(mouse, depth)) chosen = j;
   }
   return chosen;
 }

@@ -136,7 +136,7 @@ TEST_F(PetGameTest, ElevenClicksOnNothingCostTenSecondsAndAFindForgivesSeven) {
   EXPECT_EQ(game.fMissCount, 0.0f);
 }
 
-TEST_F(PetGameTest, AClickOnAPieceTakesTheThingOfThePiecesNumber) {
+TEST_F(PetGameTest, AClickOnAPieceTakesTheThingOfThePiecesNumberWhileThatIsStillToFind) {
   CClientPetGame& game = Open(kStateMinigameCat);
   ASSERT_TRUE(SkipDialog(game));
   // Cushion 5 pushed over cat 3: a click on cat 3 there takes cat 5.
@@ -148,6 +148,10 @@ TEST_F(PetGameTest, AClickOnAPieceTakesTheThingOfThePiecesNumber) {
   EXPECT_EQ(game.nCount, 1);
   EXPECT_TRUE(game.objTarget[2].bVisible) << "cat 3 stays";
   EXPECT_FALSE(game.objTarget[4].bVisible) << "cat 5 is taken";
+  // Cat 5 is found: the cushion no longer names it, and the click takes cat 3 under it.
+  Game.ClickWorld(cat3.x, cat3.z);
+  EXPECT_EQ(game.nCount, 2);
+  EXPECT_FALSE(game.objTarget[2].bVisible);
 }
 
 TEST_F(PetGameTest, TheHintGlowsOnAThingForFifteenSecondsAndARequestWaitsForTheNextFind) {
