@@ -32,6 +32,9 @@ public:
   bool ReadComic();
   // On the results: a click shows them all at once, OK goes back; true once the map is on screen.
   bool LeaveResults();
+  // In the workshop: points at the thing the upgrade changes, waits for its buy hint, clicks it and
+  // presses the confirmation's Ok; true once the upgrade is owned in the current salon.
+  bool BuyInWorkshop(int upgrade);
   // One decision (a click or none) and the frames that follow it.
   bool Step();
 

@@ -11,6 +11,7 @@
 #include "menus/MapWarning.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/WorkshopMenu.h"
+#include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 
@@ -39,9 +40,8 @@ protected:
     const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
     Game.ClickWorld(at.x, at.z);
   }
-  // Level 3 wants a salon upgrade: Play on the map says so, and the warning's OK opens the workshop. The
-  // workshop has no shelf to sell upgrades from yet, so the purchase is written into the profile; its OK
-  // then goes back to the map.
+  // Level 3 wants a salon upgrade: Play on the map says so, and the warning's OK opens the workshop, where
+  // the player buys it with the money of the first two levels; the workshop's OK goes back to the map.
   void BuyTheUpgradeThePanelAsksFor() {
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 200));
     ASSERT_TRUE(Game.CloseHints());
@@ -54,9 +54,11 @@ protected:
     ASSERT_TRUE(Game.Frames(30));
     Click(gMapWarning, CMapWarning::BUTTON_OK);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 200)) << gCurrentState;
-    gCurrentPlayer.mUpgradeOwned[CMapMenu::RoomTier(3)][need] = 1;
-    ASSERT_TRUE(Game.CloseHints());
     ASSERT_TRUE(Game.Frames(30));
+    const int money = gCurrentPlayer.mMoney;
+    ASSERT_TRUE(Player.BuyInWorkshop(need)) << "money " << money << Game.ErrorText();
+    EXPECT_EQ(gCurrentPlayer.mMoney, money - gUpgradeInfo.records[need].Price);
+    EXPECT_EQ(gCurrentPlayer.mUpgradeOwned[CMapMenu::RoomTier(3)][need], 1);
     Click(gWorkshopMenu, CWorkshopMenu::BUTTON_OK);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 200)) << gCurrentState;
     EXPECT_LT(CNeedToBuyWindow::MissingUpgrade(), 0);
