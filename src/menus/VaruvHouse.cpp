@@ -18,7 +18,7 @@
 #include "menus/VaruvOutfit.h"
 #include "render/RenderSystem.h"
 
-#include <algorithm>
+#include <memory>
 
 CVaruvHouse* gVaruvHouse = nullptr;
 
@@ -140,8 +140,9 @@ void CVaruvHouse::RandomOutfit() { ::RandomOutfit(Look()); }
 
 void CVaruvHouse::ApplyOutfit() {
   const SSellerLook& look = Look();
-  const int top = std::clamp(look.nBodyCostume, 0, kCostumes - 1);
-  const int bottom = std::clamp(look.nLegsCostume, 0, kCostumes - 1);
+  // The profile's costumes are 0..2: the loader brings a damaged file's into range.
+  const int top = look.nBodyCostume;
+  const int bottom = look.nLegsCostume;
   Dress(GetModel(MODEL_FIGURE_BOTTOM_A), mBottomMeshA[bottom]);
   Dress(GetModel(MODEL_FIGURE_BOTTOM_K), mBottomMeshK[bottom]);
   Dress(GetModel(MODEL_FIGURE_TOP_A), mTopMeshA[top]);
