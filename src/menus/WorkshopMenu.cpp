@@ -5,6 +5,8 @@
 #include "base/GameStates.h"
 #include "base/Services.h"
 #include "base/Trophies.h"
+#include "characters/StaffMember.h"
+#include "characters/Worker.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
@@ -16,6 +18,7 @@
 #include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/ObjAnim_Scenary.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
 
@@ -73,6 +76,14 @@ void Tint(kyrgame::CStaticObject3D* model, const float (&rgba)[4]) {
 
 void ShowLit(kyrgame::CStaticObject3D* model, bool lit) {
   if (model) model->GetMesh().SetAlphaAll(lit ? 1.0f : 0.0f);
+}
+
+void TintGirl(CWorker& girl, const float (&rgba)[4]) {
+  for (const CObjAnim_Scenary* anim : {&girl.mHeadL, &girl.mHeadR, &girl.mBodyL, &girl.mBodyR})
+    for (kyrgame::CStaticObject3D* frame : anim->vFrames) Tint(frame, rgba);
+  for (const auto& stay : girl.pStayAnim)
+    if (stay)
+      for (kyrgame::CStaticObject3D* frame : stay->vFrames) Tint(frame, rgba);
 }
 
 bool Hovered(int id) { return id >= 0 && gWorkshopHoverUpgrade == id; }
@@ -134,6 +145,7 @@ void StationLook(CStation* station, const SStationPlace& p) {
   const bool remont = p.remont >= 0 && Shows(p.remont);
   const bool speed = Shows(p.speed);
   station->nRemontVariant = remont ? 1 : 0;
+  station->bubbleWish.bVisible = 0;
   for (CSimpleObject& part : station->objSpeed) part.bVisible = speed ? 1 : 0;
   station->SetLevel((remont ? 1 : 0) + (speed ? 1 : 0));
   station->Render();
@@ -155,6 +167,14 @@ void StationMove(CStation* station, const Vec3* pos) {
   station->SetPosition(pos);
   station->Reset();
   station->StopAllEffects();
+  // The doctor and the stylist stand at their stations.
+  CStaffMember* staff = !gLevel                          ? nullptr
+                        : station == &gLevel->mStationVet ? static_cast<CStaffMember*>(&gLevel->mDoctor)
+                        : station == &gLevel->mStationSty ? static_cast<CStaffMember*>(&gLevel->mLena)
+                                                          : nullptr;
+  if (!staff) return;
+  const Vec3 at(pos->x, pos->y - 0.05f, pos->z);
+  staff->SetPosition(&at);
 }
 
 }  // namespace
@@ -288,11 +308,21 @@ void CWorkshopMenu::SetUpPropItems() {
     };
     mTV[k].fnLook = [k, disk] {
       if (!gLevel) return;
-      if (k == 0) gLevel->objTV.CPositionObject::Render();
-      if (gLevel->objTV.objDisk[disk]) gLevel->objTV.objDisk[disk]->Render();
+      CTVset& set = gLevel->objTV;
+      // The level shows the set only once it is owned; the workshop draws its parts itself.
+      if (k == 0) {
+        if (set.pModel) set.pModel->Render();
+        if (set.objVertelka) set.objVertelka->Render();
+      }
+      if (set.objDisk[disk]) set.objDisk[disk]->Render();
     };
-    mTV[k].fnHighlight = [disk](bool lit) {
-      if (gLevel) Tint(gLevel->objTV.objDisk[disk].get(), lit ? kLit : kDim);
+    mTV[k].fnHighlight = [k, disk](bool lit) {
+      if (!gLevel) return;
+      CTVset& set = gLevel->objTV;
+      Tint(set.objDisk[disk].get(), lit ? kLit : kDim);
+      if (k > 0) return;
+      Tint(set.pModel, lit ? kLit : kDim);
+      Tint(set.objVertelka.get(), lit ? kLit : kDim);
     };
   }
   // The seats: an armchair at each side that a sofa may replace.
@@ -362,7 +392,7 @@ void CWorkshopMenu::SetUpPeopleItems() {
     };
     item.fnHighlight = [girl](bool lit) {
       if (!girl()) return;
-      girl()->SetColor(lit ? kLit : kDim);
+      TintGirl(*girl(), lit ? kLit : kDim);
       ShowLit(girl()->objShadow.get(), lit);
     };
     const int click = k == 1 ? CLICK_GIRL_2 : CLICK_GIRL_3;
