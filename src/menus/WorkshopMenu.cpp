@@ -17,6 +17,7 @@
 #include "level/Level.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
+#include "menus/TovarMenu.h"
 #include "render/RenderSystem.h"
 #include "scene/ObjAnim_Scenary.h"
 #include "scene/Shop.h"
@@ -600,7 +601,7 @@ void CWorkshopMenu::PlaceRoom() {
   if (gCurrentShop) {
     gCurrentShop->objPolochka.bVisible = 0;
     int goods[CShop::kGoodsCount];
-    for (int i = 0; i < CShop::kGoodsCount; ++i) goods[i] = WorkshopOwned(30 + i) ? i : -1;
+    for (int i = 0; i < CShop::kGoodsCount; ++i) goods[i] = WorkshopOwned(30 + i) ? CTovarMenu::GoodsOfUpgrade(i) : -1;
     if (gCurrentShop->pRoomState) gCurrentShop->pRoomState->mCabinetKind = WorkshopOwned(29) ? 1 : 0;
     gCurrentShop->SetGoods(goods);
     gCurrentShop->bFurniture = 0;
@@ -744,7 +745,7 @@ void CWorkshopMenu::UpdateItems(float dt) {
     mStations2[k].Update(dt);
     mStationSteps1[k].Update(dt);
   }
-  for (const int i : {1, 0, 2, 3}) mStationSteps2[i].Update(dt);
+  for (const int i : {2, 0, 1, 3}) mStationSteps2[i].Update(dt);
   for (CWorkshopItem& item : mCoffee) item.Update(dt);
   // The plain machine is not drawn while the fast one is previewed or owned.
   if (WorkshopOwned(47)) mCoffee[0].bShow = !((mCoffee[1].bShow && mCoffee[1].bHover) || mCoffee[1].bBought);
