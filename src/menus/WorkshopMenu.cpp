@@ -209,7 +209,11 @@ void CWorkshopMenu::FillFormInfo() {
 
 void CWorkshopMenu::SetUpItems() {
   SetUpStationItems();
-  SetUpPropItems();
+  SetUpRugItems();
+  SetUpCoffeeAndStandItems();
+  SetUpTVItems();
+  SetUpSeatItems();
+  SetUpCabinetAndTools();
   SetUpPeopleItems();
 }
 
@@ -242,7 +246,7 @@ void CWorkshopMenu::SetUpStationItems() {
   for (int i = 0; i < 4; ++i) step(mStationSteps2[i], 1, kBackStepStation[i]);
 }
 
-void CWorkshopMenu::SetUpPropItems() {
+void CWorkshopMenu::SetUpRugItems() {
   const int rugs[3] = {61, 63, 65};
   for (int k = 0; k < 3; ++k) {
     auto rug = [k]() -> CKovrik* { return gLevel ? &gLevel->objKovrik[k] : nullptr; };
@@ -262,6 +266,9 @@ void CWorkshopMenu::SetUpPropItems() {
       if (rug() && Shows(speed)) rug()->objRug[1].Render();
     };
   }
+}
+
+void CWorkshopMenu::SetUpCoffeeAndStandItems() {
   for (int k = 0; k < 2; ++k) {
     auto machine = [k]() { return gLevel ? gLevel->objCoffeePot.objLevel[k] : nullptr; };
     mCoffee[k].nUpgrade = 47 + k;
@@ -300,6 +307,9 @@ void CWorkshopMenu::SetUpPropItems() {
         ShowLit(stack()->pModel, lit);
     };
   }
+}
+
+void CWorkshopMenu::SetUpTVItems() {
   for (int k = 0; k < 3; ++k) {
     // TV 0 is the set with its third disk; the other two add the second and the first disk.
     const int disk = 2 - k;
@@ -326,6 +336,9 @@ void CWorkshopMenu::SetUpPropItems() {
       Tint(set.objVertelka.get(), lit ? kLit : kDim);
     };
   }
+}
+
+void CWorkshopMenu::SetUpSeatItems() {
   // The seats: an armchair at each side that a sofa may replace.
   const float seatX[2] = {-7.55f, 9.55f};
   for (int side = 0; side < 2; ++side) {
@@ -356,6 +369,9 @@ void CWorkshopMenu::SetUpPropItems() {
       model->Render();
     };
   }
+}
+
+void CWorkshopMenu::SetUpCabinetAndTools() {
   mShkaf.nUpgrade = 29;
   mShkaf.fnHitTest = [this](const Vec3* point, float* depth) { return Pick(mClick[CLICK_SHKAF].get(), point, depth); };
   // The big cabinet stands in the room while it is lit.
