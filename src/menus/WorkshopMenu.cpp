@@ -5,6 +5,8 @@
 #include "base/GameStates.h"
 #include "base/Services.h"
 #include "base/Trophies.h"
+#include "characters/StaffMember.h"
+#include "characters/Worker.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
@@ -15,7 +17,9 @@
 #include "level/Level.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
+#include "menus/TovarMenu.h"
 #include "render/RenderSystem.h"
+#include "scene/ObjAnim_Scenary.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
 
@@ -73,6 +77,14 @@ void Tint(kyrgame::CStaticObject3D* model, const float (&rgba)[4]) {
 
 void ShowLit(kyrgame::CStaticObject3D* model, bool lit) {
   if (model) model->GetMesh().SetAlphaAll(lit ? 1.0f : 0.0f);
+}
+
+void TintGirl(CWorker& girl, const float (&rgba)[4]) {
+  for (const CObjAnim_Scenary* anim : {&girl.mHeadL, &girl.mHeadR, &girl.mBodyL, &girl.mBodyR})
+    for (kyrgame::CStaticObject3D* frame : anim->vFrames) Tint(frame, rgba);
+  for (const auto& stay : girl.pStayAnim)
+    if (stay)
+      for (kyrgame::CStaticObject3D* frame : stay->vFrames) Tint(frame, rgba);
 }
 
 bool Hovered(int id) { return id >= 0 && gWorkshopHoverUpgrade == id; }
@@ -134,6 +146,7 @@ void StationLook(CStation* station, const SStationPlace& p) {
   const bool remont = p.remont >= 0 && Shows(p.remont);
   const bool speed = Shows(p.speed);
   station->nRemontVariant = remont ? 1 : 0;
+  station->bubbleWish.bVisible = 0;
   for (CSimpleObject& part : station->objSpeed) part.bVisible = speed ? 1 : 0;
   station->SetLevel((remont ? 1 : 0) + (speed ? 1 : 0));
   station->Render();
@@ -155,6 +168,14 @@ void StationMove(CStation* station, const Vec3* pos) {
   station->SetPosition(pos);
   station->Reset();
   station->StopAllEffects();
+  // The doctor and the stylist stand at their stations.
+  CStaffMember* staff = !gLevel                          ? nullptr
+                        : station == &gLevel->mStationVet ? static_cast<CStaffMember*>(&gLevel->mDoctor)
+                        : station == &gLevel->mStationSty ? static_cast<CStaffMember*>(&gLevel->mLena)
+                                                          : nullptr;
+  if (!staff) return;
+  const Vec3 at(pos->x, pos->y - 0.05f, pos->z);
+  staff->SetPosition(&at);
 }
 
 }  // namespace
@@ -188,7 +209,11 @@ void CWorkshopMenu::FillFormInfo() {
 
 void CWorkshopMenu::SetUpItems() {
   SetUpStationItems();
-  SetUpPropItems();
+  SetUpRugItems();
+  SetUpCoffeeAndStandItems();
+  SetUpTVItems();
+  SetUpSeatItems();
+  SetUpCabinetAndTools();
   SetUpPeopleItems();
 }
 
@@ -221,7 +246,7 @@ void CWorkshopMenu::SetUpStationItems() {
   for (int i = 0; i < 4; ++i) step(mStationSteps2[i], 1, kBackStepStation[i]);
 }
 
-void CWorkshopMenu::SetUpPropItems() {
+void CWorkshopMenu::SetUpRugItems() {
   const int rugs[3] = {61, 63, 65};
   for (int k = 0; k < 3; ++k) {
     auto rug = [k]() -> CKovrik* { return gLevel ? &gLevel->objKovrik[k] : nullptr; };
@@ -241,6 +266,9 @@ void CWorkshopMenu::SetUpPropItems() {
       if (rug() && Shows(speed)) rug()->objRug[1].Render();
     };
   }
+}
+
+void CWorkshopMenu::SetUpCoffeeAndStandItems() {
   for (int k = 0; k < 2; ++k) {
     auto machine = [k]() { return gLevel ? gLevel->objCoffeePot.objLevel[k] : nullptr; };
     mCoffee[k].nUpgrade = 47 + k;
@@ -279,6 +307,9 @@ void CWorkshopMenu::SetUpPropItems() {
         ShowLit(stack()->pModel, lit);
     };
   }
+}
+
+void CWorkshopMenu::SetUpTVItems() {
   for (int k = 0; k < 3; ++k) {
     // TV 0 is the set with its third disk; the other two add the second and the first disk.
     const int disk = 2 - k;
@@ -288,13 +319,26 @@ void CWorkshopMenu::SetUpPropItems() {
     };
     mTV[k].fnLook = [k, disk] {
       if (!gLevel) return;
-      if (k == 0) gLevel->objTV.CPositionObject::Render();
-      if (gLevel->objTV.objDisk[disk]) gLevel->objTV.objDisk[disk]->Render();
+      CTVset& set = gLevel->objTV;
+      // The level shows the set only once it is owned; the workshop draws its parts itself.
+      if (k == 0) {
+        if (set.pModel) set.pModel->Render();
+        if (set.objVertelka) set.objVertelka->Render();
+      }
+      if (set.objDisk[disk]) set.objDisk[disk]->Render();
     };
-    mTV[k].fnHighlight = [disk](bool lit) {
-      if (gLevel) Tint(gLevel->objTV.objDisk[disk].get(), lit ? kLit : kDim);
+    mTV[k].fnHighlight = [k, disk](bool lit) {
+      if (!gLevel) return;
+      CTVset& set = gLevel->objTV;
+      Tint(set.objDisk[disk].get(), lit ? kLit : kDim);
+      if (k > 0) return;
+      Tint(set.pModel, lit ? kLit : kDim);
+      Tint(set.objVertelka.get(), lit ? kLit : kDim);
     };
   }
+}
+
+void CWorkshopMenu::SetUpSeatItems() {
   // The seats: an armchair at each side that a sofa may replace.
   const float seatX[2] = {-7.55f, 9.55f};
   for (int side = 0; side < 2; ++side) {
@@ -325,6 +369,9 @@ void CWorkshopMenu::SetUpPropItems() {
       model->Render();
     };
   }
+}
+
+void CWorkshopMenu::SetUpCabinetAndTools() {
   mShkaf.nUpgrade = 29;
   mShkaf.fnHitTest = [this](const Vec3* point, float* depth) { return Pick(mClick[CLICK_SHKAF].get(), point, depth); };
   // The big cabinet stands in the room while it is lit.
@@ -362,7 +409,7 @@ void CWorkshopMenu::SetUpPeopleItems() {
     };
     item.fnHighlight = [girl](bool lit) {
       if (!girl()) return;
-      girl()->SetColor(lit ? kLit : kDim);
+      TintGirl(*girl(), lit ? kLit : kDim);
       ShowLit(girl()->objShadow.get(), lit);
     };
     const int click = k == 1 ? CLICK_GIRL_2 : CLICK_GIRL_3;
@@ -570,7 +617,7 @@ void CWorkshopMenu::PlaceRoom() {
   if (gCurrentShop) {
     gCurrentShop->objPolochka.bVisible = 0;
     int goods[CShop::kGoodsCount];
-    for (int i = 0; i < CShop::kGoodsCount; ++i) goods[i] = WorkshopOwned(30 + i) ? i : -1;
+    for (int i = 0; i < CShop::kGoodsCount; ++i) goods[i] = WorkshopOwned(30 + i) ? CTovarMenu::GoodsOfUpgrade(i) : -1;
     if (gCurrentShop->pRoomState) gCurrentShop->pRoomState->mCabinetKind = WorkshopOwned(29) ? 1 : 0;
     gCurrentShop->SetGoods(goods);
     gCurrentShop->bFurniture = 0;
@@ -714,7 +761,7 @@ void CWorkshopMenu::UpdateItems(float dt) {
     mStations2[k].Update(dt);
     mStationSteps1[k].Update(dt);
   }
-  for (const int i : {1, 0, 2, 3}) mStationSteps2[i].Update(dt);
+  for (const int i : {2, 0, 1, 3}) mStationSteps2[i].Update(dt);
   for (CWorkshopItem& item : mCoffee) item.Update(dt);
   // The plain machine is not drawn while the fast one is previewed or owned.
   if (WorkshopOwned(47)) mCoffee[0].bShow = !((mCoffee[1].bShow && mCoffee[1].bHover) || mCoffee[1].bBought);

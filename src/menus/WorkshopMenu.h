@@ -90,7 +90,11 @@ private:
   void FillFormInfo();
   void SetUpItems();
   void SetUpStationItems();
-  void SetUpPropItems();
+  void SetUpRugItems();
+  void SetUpCoffeeAndStandItems();
+  void SetUpTVItems();
+  void SetUpSeatItems();
+  void SetUpCabinetAndTools();
   void SetUpPeopleItems();
   void LoadPriceTags();
   void PlaceRoom();

@@ -72,3 +72,4 @@ TEST_F(WorkshopSmoke, GhostsUnderTheirTagsAndTheBuyHintOverAnItem) {
 }
 
 }  // namespace
+

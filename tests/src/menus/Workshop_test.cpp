@@ -1,5 +1,6 @@
 // The workshop in the real game: what it offers, hides and marks by the player's level and salon, the
-// steps of a station one after the other, the money check, and purchases made with the mouse.
+// steps of a station one after the other, the sofa that takes the armchair's place, the money check, and
+// purchases made with the mouse.
 #include "menus/WorkshopMenu.h"
 
 #include "base/BasePlayers.h"
@@ -143,6 +144,29 @@ TEST_F(WorkshopTest, TheMouseBuysWhatTheMoneyPaysForAndTheHintSaysWhatItCannot) 
   for (int tier : {1, 2})
     for (int id = 0; id < UPGRADE_COUNT; ++id)
       EXPECT_EQ(gCurrentPlayer.mUpgradeOwned[tier][id], before.mUpgradeOwned[tier][id]) << "bought for the first salon only";
+}
+
+TEST_F(WorkshopTest, TheSofaUnderTheMouseStandsInTheArmchairsPlaceAndOnceOwnedReplacesIt) {
+  constexpr int kSofa = 58;
+  Enter(12, 0, {kArmchair});
+  const CWorkshopItem& armchair = Shop().mChairs[0];
+  const CWorkshopItem& sofa = Shop().mChairs[1];
+  EXPECT_TRUE(armchair.bShow && armchair.bBought);
+  EXPECT_TRUE(sofa.bShow && !sofa.bBought);
+  // Beside the armchair, still on the wider sofa.
+  Game.MoveMouseToWorld(armchair.mPos.x - 3.0f, armchair.mPos.z);
+  ASSERT_TRUE(Game.Frames(2));
+  EXPECT_EQ(gWorkshopHoverUpgrade, kSofa);
+  EXPECT_TRUE(sofa.IsHovered());
+  Game.MoveMouseToWorld(-19.0f, 14.0f);
+  ASSERT_TRUE(Game.Frames(2));
+  EXPECT_EQ(gWorkshopHoverUpgrade, -1);
+
+  Owned()[kSofa] = 1;
+  Shop().bRefresh = 1;
+  ASSERT_TRUE(Game.Frames(2));
+  EXPECT_FALSE(armchair.bShow) << "the armchair gave way to the sofa";
+  EXPECT_TRUE(sofa.bShow && sofa.bBought);
 }
 
 }  // namespace
