@@ -50,6 +50,8 @@ bool CMiskaStation::ChooseFood() {
   fElapsed = 0.0f;
   const int wish[2] = {kThinkGoods, kFoodGoodsFirst + nFood};
   bubbleWish.Set(wish, fWorkTime, 0.0f);
+  // Shown again after the salon hid it when the last pet left the bowl.
+  bubbleWish.bVisible = 1;
   ++nServings;
   return true;
 }

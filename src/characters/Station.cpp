@@ -470,6 +470,8 @@ void CStation::EndWork() {
     const int icon = comb && kyrmath::RandomFloat() <= 0.5f ? 1 : 0;
     const int wish[2] = {kThinkStationNeed, icon};
     bubbleWish.Set(wish, kFinishWishTimeout, 0.0f);
+    // The salon hides the bubble of a station it frees; a new wish must be seen to be answered or run out.
+    bubbleWish.bVisible = 1;
     state = kWaitFinish;
     fElapsed = 0.0f;
     HintAt(kHintFinishWish, bubbleWish.mPos + Vec3(1.3f, 0, 0));

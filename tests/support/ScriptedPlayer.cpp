@@ -20,6 +20,7 @@
 #include "menus/StatisticsMenu.h"
 #include "menus/TovarMenu.h"
 #include "menus/WorkshopMenu.h"
+#include "scene/TVset.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
 
@@ -39,6 +40,11 @@ constexpr double kOrderHoldSeconds = 30.0;  // the longest an order waits for a 
 constexpr float kHintWaitsSeconds = 4.0f;
 constexpr int kFramesPerComicPage = 30;
 constexpr int kComicPagesAtMost = 40;
+constexpr int kHintTV = 34;
+constexpr float kFloorHalfWidth = 20.0f;  // the salon as the camera shows it, in world units
+constexpr float kFloorHalfDepth = 15.0f;
+constexpr float kProbeStep = 0.5f;
+constexpr float kStationReach = 4.0f;  // how far a station's click mesh may reach beyond its rectangle
 
 kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
@@ -103,8 +109,13 @@ bool CScriptedPlayer::LeaveResults() {
 bool CScriptedPlayer::BuyInWorkshop(int upgrade) {
   if (gCurrentState != kStateWorkshop || !mGame.CloseHints()) return false;
   const CWorkshopItem* item = nullptr;
-  for (const CWorkshopItem* candidate : gWorkshopMenu->Items())
+  for (const CWorkshopItem* candidate : gWorkshopMenu->Items()) {
     if (candidate->bShow && !candidate->bBought && candidate->nUpgrade == upgrade) item = candidate;
+    // A station's speed step is offered on the station once its repair step is owned.
+    const auto* pair = dynamic_cast<const CWorkshopItemPair*>(candidate);
+    if (pair && pair->bShow2 && !pair->bBought2 && pair->nUpgrade2 == upgrade && (pair->bBought || !pair->bShow))
+      item = candidate;
+  }
   if (!item) return false;
   // The mouse rests on the thing until its hint has come in, as a player reads it before buying.
   mGame.MoveMouseToWorld(item->mPos.x, item->mPos.z);
@@ -145,7 +156,7 @@ bool CScriptedPlayer::PlayToResults(float maxSeconds) {
 
 bool CScriptedPlayer::Step() {
   if (gCurrentState != kStateLevelPlay || !gLevel || gLevel->nState != 0) return Wait(kFramesIdle);
-  if (CloseHint() || DropHeldCustomer() || ClickSeatedBubble() || ClickStation() || GrabWaitingCustomer() ||
+  if (CloseHint() || UseTV() || DropHeldCustomer() || ClickSeatedBubble() || ClickStation() || GrabWaitingCustomer() ||
       FetchCoffee())
     return Wait(kFramesAfterClick);
   // Nothing to do: a hint that waits for any click gets one on the bare floor.
@@ -237,7 +248,7 @@ bool CScriptedPlayer::ClickStation() {
     if (s->bTaskQueued) continue;
     if (Clickable(s->bubbleWish)) return Click(Centre(s->bubbleWish.mRect), "station bubble");
     const bool chore = s->state == CStation::kFree && (s->bNeedClear || s->bNeedShampoo || s->bNeedRemont);
-    if (chore) return Click(Centre(s->mRect), "station chore");
+    if (chore) return Click(StationPoint(*s), "station chore");
   }
   return HelpAtStation();
 }
@@ -253,6 +264,32 @@ bool CScriptedPlayer::HelpAtStation() {
     if (!Wait(1)) return false;
     if (gMouseCursor && gMouseCursor->GetTexture() == kCursorAction) return Click(at, "help at station");
   }
+  return false;
+}
+
+// A point the station takes clicks at: its centre, or where its click mesh lies around it (the bowl's
+// mesh is off its floor rectangle).
+kyrmath::Vec3 CScriptedPlayer::StationPoint(const CStation& s) {
+  const kyrmath::Vec3 centre = Centre(s.mRect);
+  float depth = 0.0f;
+  if (s.HitTest(centre, depth)) return centre;
+  for (float x = s.mRect.left - kStationReach; x <= s.mRect.right + kStationReach; x += kProbeStep)
+    for (float z = s.mRect.top - kStationReach; z <= s.mRect.bottom + kStationReach; z += kProbeStep)
+      if (s.HitTest(kyrmath::Vec3(x, 0.0f, z), depth)) return kyrmath::Vec3(x, 0.0f, z);
+  return centre;
+}
+
+// The TV's tutorial hint waits for a click on the TV: its click mesh is looked for over the salon floor.
+bool CScriptedPlayer::UseTV() {
+  const CHintBox* box = gHintManager && gHintManager->IsActive() ? gHintManager->pBox.get() : nullptr;
+  if (!box || box->nHintId != kHintTV || fHintSeen < kHintReadSeconds) return false;
+  for (float x = -kFloorHalfWidth; x <= kFloorHalfWidth; x += kProbeStep)
+    for (float z = -kFloorHalfDepth; z <= kFloorHalfDepth; z += kProbeStep) {
+      const kyrmath::Vec3 at(x, 0.0f, z);
+      if (!gLevel->objTV.HitTestPoint(at)) continue;
+      fHintSeen = 0.0f;
+      return Click(at, "TV");
+    }
   return false;
 }
 

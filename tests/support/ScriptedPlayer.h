@@ -13,6 +13,7 @@
 class CGameFixture;
 class CGroupBuyer;
 class CManPlace;
+class CStation;
 
 class CScriptedPlayer {
 public:
@@ -32,8 +33,9 @@ public:
   bool ReadComic();
   // On the results: a click shows them all at once, OK goes back; true once the map is on screen.
   bool LeaveResults();
-  // In the workshop: points at the thing the upgrade changes, waits for its buy hint, clicks it and
-  // presses the confirmation's Ok; true once the upgrade is owned in the current salon.
+  // In the workshop: points at the thing the upgrade changes (the station itself for its repair and
+  // speed steps), waits for its buy hint, clicks it and presses the confirmation's Ok; true once the
+  // upgrade is owned in the current salon.
   bool BuyInWorkshop(int upgrade);
   // In the goods shop: the same for the goods that the goods upgrade puts on sale.
   bool BuyInGoodsShop(int upgrade);
@@ -68,6 +70,8 @@ private:
   bool ClickStation();
   bool HelpAtStation();
   bool FetchCoffee();
+  bool UseTV();
+  static kyrmath::Vec3 StationPoint(const CStation& s);
   bool Click(const kyrmath::Vec3& at, const char* what);
   bool Wait(int frames);
   CManPlace* FreeChair() const;

@@ -140,3 +140,16 @@ TEST_F(MiskaTest, BowlWhoseCustomerLeavesDoesNotBreak) {
   EXPECT_FALSE(bowl.bNeedRemont);
   EXPECT_FLOAT_EQ(bowl.fWear, 0.0f);
 }
+
+TEST_F(MiskaTest, TheNextPetsWishIsShownAfterTheSalonHidTheBubbleAndRunsOut) {
+  Wish(1, true, false, false);
+  group.nHearts = 8;
+  bowl.bubbleWish.bVisible = 0;  // the salon hides it when it frees the bowl
+  int task = 0;
+  ASSERT_TRUE(bowl.PlaceAnimal(&task, &group));
+  ASSERT_EQ(bowl.state, CMiskaStation::kWaitFood);
+  EXPECT_TRUE(bowl.bubbleWish.bVisible);
+  Run(bowl.fWorkTime + 0.5f);
+  EXPECT_EQ(bowl.state, CStation::kFree);
+  EXPECT_EQ(group.nHearts, 6);
+}

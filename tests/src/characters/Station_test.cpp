@@ -218,6 +218,18 @@ TEST_F(StationTest, UnansweredFinishWishReleasesThePetWithoutTheExtra) {
   EXPECT_EQ(group.nBill, 10);
 }
 
+TEST_F(StationTest, AFinishWishIsShownAfterTheSalonHidTheBubbleAndRunsOut) {
+  gCurrentPlayer.mUpgradeActive[56] = 1;
+  gFenRascheskaProb = 1.0f;
+  Make(CStation::kHaircut);
+  station.bubbleWish.bVisible = 0;  // as the salon leaves a station it freed
+  Serve();
+  ASSERT_EQ(station.state, CStation::kWaitFinish);
+  EXPECT_TRUE(station.bubbleWish.bVisible);
+  Run(12.5f);
+  EXPECT_EQ(station.state, CStation::kFree);
+}
+
 TEST_F(StationTest, CustomerRemovedFreesTheStationAtOnce) {
   Make(CStation::kMassage);
   int task = 0;
