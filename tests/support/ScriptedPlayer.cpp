@@ -19,6 +19,7 @@
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
 #include "menus/TovarMenu.h"
+#include "menus/TrophyNew.h"
 #include "menus/WorkshopMenu.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
@@ -98,6 +99,18 @@ bool CScriptedPlayer::LeaveResults() {
   if (!Click(gStatisticsMenu->GetButtonModel(CStatisticsMenu::BUTTON_OK)->GetPosition(), "results OK"))
     return false;
   return mGame.RunUntil([] { return gCurrentState == kStateMap; }, 400);
+}
+
+bool CScriptedPlayer::ReadNewTrophies() {
+  constexpr int kMostTrophies = 15;
+  // A window drops in before its OK takes a click.
+  constexpr int kDropInFrames = 30;
+  for (int i = 0; i < kMostTrophies; ++i) {
+    if (!Wait(kDropInFrames)) return false;
+    if (gCurrentState != kStateTrophyNew) return true;
+    if (!Click(gTrophyNew->GetButtonModel(CTrophyNew::BUTTON_OK)->GetPosition(), "new trophy OK")) return false;
+  }
+  return false;
 }
 
 bool CScriptedPlayer::BuyInWorkshop(int upgrade) {

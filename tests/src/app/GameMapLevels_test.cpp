@@ -69,6 +69,7 @@ protected:
   // button opens the shop; the player buys them there and goes back to the map.
   void BuyToyMiceInTheGoodsShop() {
     constexpr int kToyMice = 31;
+    ASSERT_TRUE(Player.ReadNewTrophies());
     ASSERT_TRUE(Game.CloseHints());
     Click(gMapMenu, CMapMenu::BUTTON_SHOP1);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 200)) << gCurrentState;
