@@ -15,8 +15,10 @@
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
+#include "menus/TrophyNew.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedMinigames.h"
 
 #include <initializer_list>
 #include <sstream>
@@ -104,7 +106,12 @@ bool CScriptedPlayer::PlayToResults(float maxSeconds) {
 }
 
 bool CScriptedPlayer::Step() {
+  if (gCurrentState == kStateTrophyNew) return CloseTrophy();
   if (gCurrentState != kStateLevelPlay || !gLevel || gLevel->nState != 0) return Wait(kFramesIdle);
+  if (const int minigame = RunningStationMinigame(); minigame >= 0) {
+    mLastAction = "station minigame";
+    return SolveStationMinigame(mGame, minigame);
+  }
   if (CloseHint() || DropHeldCustomer() || ClickSeatedBubble() || ClickStation() || GrabWaitingCustomer() ||
       FetchCoffee())
     return Wait(kFramesAfterClick);
@@ -115,6 +122,13 @@ bool CScriptedPlayer::Step() {
     if (!Click(kyrmath::Vec3(-2.0f, 0.0f, -13.0f), "floor")) return false;
   }
   return Wait(kFramesIdle);
+}
+
+// A trophy earned in play is announced over the salon; its OK leads back once it has dropped in.
+bool CScriptedPlayer::CloseTrophy() {
+  if (!gTrophyNew || gTrophyNew->bAnimating) return Wait(kFramesIdle);
+  if (!Click(gTrophyNew->GetButtonModel(CTrophyNew::BUTTON_OK)->GetPosition(), "trophy OK")) return false;
+  return Wait(kFramesAfterClick);
 }
 
 bool CScriptedPlayer::CloseHint() {

@@ -55,6 +55,7 @@ public:
 
 private:
   bool CloseHint();
+  bool CloseTrophy();
   bool DropHeldCustomer();
   bool GrabWaitingCustomer();
   bool ClickSeatedBubble();

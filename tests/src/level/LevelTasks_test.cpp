@@ -37,7 +37,16 @@ struct FakeMinigames : IMinigameService {
     shown.push_back(kind);
     return opens;
   }
+  bool Update(float) override { return ended; }
+  SMinigameOutcome Outcome() const override { return outcome; }
+  void Hide() override { ++hides; }
+  void Render() override {}
+  void ReInit() override {}
+  void SetShopGoods(const int*, int) override {}
   bool opens = true;
+  bool ended = false;
+  SMinigameOutcome outcome;
+  int hides = 0;
   std::vector<int> shown;
 };
 
@@ -152,8 +161,8 @@ TEST_F(LevelTasks, CustomerTasksChangeTheirState) {
   }
 }
 
-// With the minigames skipped, or a window that does not open, the goods order pays and queues the goods;
-// an open window takes the order over and nothing is paid yet.
+// A window that does not open makes the goods order pay and queue the goods; an open window takes the
+// order over and nothing is paid yet. Skipped minigames still open these two windows (already solved).
 TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
   struct Case {
     bool skip;
@@ -163,9 +172,9 @@ TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
     int coins;
     int minigame;
   } cases[] = {
-      {true, true, 9, 2, 25, -1},  {false, false, 9, 2, 25, -1},
-      {false, true, 9, 2, 0, 1},   {true, true, 9, 15, 75, -1},  // the bag becomes the dearest goods on sale
-      {true, true, -1, 15, 0, -1},  // and with nothing on sale there is nothing to hand over
+      {true, true, 9, 2, 0, 1},    {false, false, 9, 2, 25, -1}, {false, true, 9, 2, 0, 1},
+      {true, true, 9, 15, 0, 5},   {false, false, 9, 15, 75, -1},  // the bag becomes the dearest goods on sale
+      {false, false, -1, 15, 0, -1},  // and with nothing on sale there is nothing to hand over
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.skip << c.opens << c.wish << c.topGoods);
