@@ -4,6 +4,10 @@
 #include "core/Log.h"
 #include "minigames/FormMinigame.h"
 #include "minigames/Minigame01.h"
+#include "minigames/MinigameComb.h"
+#include "minigames/MinigameFashion.h"
+#include "minigames/MinigameFen.h"
+#include "minigames/MinigameReklama.h"
 
 namespace {
 
@@ -35,6 +39,14 @@ void ForgetWindow() {
 const SMinigameKind kKinds[] = {
     {1, MakeWindow<CMinigame01, gMinigame01>, ForgetWindow<CMinigame01, gMinigame01>,
      "Data\\Interface\\Minigame01.xml", "Init Minigame01"},
+    {2, MakeWindow<CMinigameFen, gMinigameFen>, ForgetWindow<CMinigameFen, gMinigameFen>,
+     "Data\\Interface\\MinigameFen.xml", "Init MinigameFen"},
+    {3, MakeWindow<CMinigameComb, gMinigameComb>, ForgetWindow<CMinigameComb, gMinigameComb>,
+     "Data\\Interface\\MinigameComb.xml", "Init MinigameComb"},
+    {4, MakeWindow<CMinigameFashion, gMinigameFashion>, ForgetWindow<CMinigameFashion, gMinigameFashion>,
+     "Data\\Interface\\MinigameFashion.xml", "Init MinigameFashion"},
+    {7, MakeWindow<CMinigameReklama, gMinigameReklama>, ForgetWindow<CMinigameReklama, gMinigameReklama>,
+     "Data\\Interface\\MinigameReklama.xml", "Init MinigameReklama"},
 };
 
 }  // namespace
