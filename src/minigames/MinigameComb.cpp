@@ -28,7 +28,7 @@ constexpr int kDoneFlag = 1;          // the comb's entry of the player's miniga
 constexpr int kHintStart = 2;         // "comb_00"
 constexpr int kHintBest = 3;          // "comb_01"
 constexpr int kHintDone = 4;          // "comb_done"
-constexpr int kCoinSlots = 4;
+constexpr int kHairdoSlots = 4;  // coin slots: the best hairdo fills them all
 constexpr int kBestCoins = 4;
 constexpr float kPetHeight = 47.4f;
 constexpr float kHairdoHeight = 47.5f;
@@ -111,7 +111,7 @@ int CMinigameComb::Show() {
   CFormMinigame::Show();
   const bool firstTime = gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag];
   mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentDryerComb] ? 1 : 0;
-  SetCoinSlots(kCoinSlots);
+  SetCoinSlots(kHairdoSlots);
   mBestMoney = (kBestCoins + mBonusCoin) * 5;
   if (mShowCount < 2) {
     kyrcore::Report(kSource, __LINE__, "wrong show count");

@@ -62,21 +62,35 @@ bool LoadMesh(kyrcore::CCore* core, kyrcore::CMesh& mesh, const MString& name) {
   return render && render->LoadMesh(kFile, mesh, name.c_str()) >= 0;
 }
 
-// An object of the form's own that shows meshes copied in from the wardrobe.
-void MakeObject(CSimpleObject& object, kyrcore::CCore* core, CRenderList& list) {
+// An object of the form's own that shows meshes copied in from the wardrobe, at its layer y from the
+// start so that the render list draws it in its place.
+void MakeObject(CSimpleObject& object, kyrcore::CCore* core, CRenderList& list, float y) {
   if (!object.pModel) object.pModel = new kyrgame::CStaticObject3D(core);
+  object.pModel->SetRender2D(1);
+  object.SetPosition(0.0f, y, 0.0f);
   object.bVisible = 0;
   list.Add(&object);
 }
 
-// Shows mesh on the object at (x, y, z) in the colour.
-void Dress(CSimpleObject& object, const kyrcore::CMesh& mesh, const kyrmath::Vec4& colour, float x, float y,
-           float z) {
+// Shows mesh on the object where the mesh lies in its file, at the layer the object keeps.
+void ShowMesh(CSimpleObject& object, const kyrcore::CMesh& mesh) {
   if (!object.pModel) return;
   object.pModel->GetMesh() = mesh;
-  SetColor(object.pModel, colour.x, colour.y, colour.z, colour.w);
-  object.SetPosition(x, y, z);
+  const kyrmath::Vec3 at = mesh.GetFilePosition();
+  object.SetPosition(at.x, object.GetPosition().y, at.z);
   object.bVisible = 1;
+}
+
+// The same in the colour.
+void Dress(CSimpleObject& object, const kyrcore::CMesh& mesh, const kyrmath::Vec4& colour) {
+  ShowMesh(object, mesh);
+  SetColor(object.pModel, colour.x, colour.y, colour.z, colour.w);
+}
+
+// In the colour at the point (x, z) of a wardrobe slot.
+void DressAt(CSimpleObject& object, const kyrcore::CMesh& mesh, const kyrmath::Vec4& colour, const kyrmath::Vec3& at) {
+  Dress(object, mesh, colour);
+  object.SetPosition(at.x, object.GetPosition().y, at.z);
 }
 
 kyrmath::Vec4 Colour(int index) {
@@ -129,10 +143,15 @@ long CMinigameFashion::AfterLoad(TiXmlElement*) {
     }
   }
   LoadMeshes();
-  for (CSimpleObject* object : {&mPet, &mPreviewBottom, &mPreviewTop, &mPreviewAcc})
-    MakeObject(*object, mCore, mRenderList);
-  for (int i = 0; i < kOutfits; ++i)
-    for (CSimpleObject* object : {&mSlotBottom[i], &mSlotTop[i], &mSlotAcc[i]}) MakeObject(*object, mCore, mRenderList);
+  MakeObject(mPet, mCore, mRenderList, kPetHeight);
+  MakeObject(mPreviewBottom, mCore, mRenderList, kPetHeight + kPieceStep);
+  MakeObject(mPreviewTop, mCore, mRenderList, kPetHeight + 2 * kPieceStep);
+  MakeObject(mPreviewAcc, mCore, mRenderList, kPetHeight + 3 * kPieceStep);
+  for (int i = 0; i < kOutfits; ++i) {
+    MakeObject(mSlotBottom[i], mCore, mRenderList, kSlotHeight + kPieceStep);
+    MakeObject(mSlotTop[i], mCore, mRenderList, kSlotHeight + 2 * kPieceStep);
+    MakeObject(mSlotAcc[i], mCore, mRenderList, kSlotHeight + 3 * kPieceStep);
+  }
   mRenderList.Add(&Sparkle());
   return S_OK;
 }
@@ -155,9 +174,7 @@ int CMinigameFashion::Show() {
   SetCoinSlots(kOutfits);
   SetCoins(0);
   mState = STATE_CHOOSING;
-  const SOutfitSet& set = mOutfitSets[ID_type];
-  Dress(mPet, set.base, kyrmath::Vec4(1, 1, 1, 1), set.base.GetFilePosition().x, kPetHeight,
-        set.base.GetFilePosition().z);
+  ShowMesh(mPet, mOutfitSets[ID_type].base);
   DealOutfits();
   Shuffle(mOutfitScore);
   SelectOutfit(-1);
@@ -198,14 +215,12 @@ void CMinigameFashion::DealOutfits() {
     mTopColour[i] = Colour(colours[nextColour++]);
     mBottomColour[i] = Colour(colours[nextColour++]);
     const kyrmath::Vec3 at = mSlotFrames[i].GetPosition();
-    Dress(mSlotTop[i], mTopMeshes[top + kTopKinds * topCopy], mTopColour[i], at.x, kSlotHeight + 2 * kPieceStep,
-          at.z);
-    Dress(mSlotBottom[i], mBottomMeshes[bottom + kBottomKinds * bottomCopy], mBottomColour[i], at.x,
-          kSlotHeight + kPieceStep, at.z);
+    DressAt(mSlotTop[i], mTopMeshes[top + kTopKinds * topCopy], mTopColour[i], at);
+    DressAt(mSlotBottom[i], mBottomMeshes[bottom + kBottomKinds * bottomCopy], mBottomColour[i], at);
     mSlotAcc[i].bVisible = 0;
     if (mOutfitAcc[i] >= 0) {
       mAccColour[i] = Colour(colours[nextColour++]);
-      Dress(mSlotAcc[i], mAccMeshes[1], mAccColour[i], at.x, kSlotHeight + 3 * kPieceStep, at.z);
+      DressAt(mSlotAcc[i], mAccMeshes[1], mAccColour[i], at);
     }
     pool.erase(std::remove_if(pool.begin(), pool.end(),
                               [&](int c) {
@@ -225,6 +240,7 @@ void CMinigameFashion::SparkleAt(int outfit) {
   const kyrmath::Vec3 at = mSlotFrames[outfit].GetPosition();
   sparkle.vEmitPos = kyrmath::Vec3(at.x, kSparkleHeight, at.z);
   sparkle.bVisible = sparkle.bActive = sparkle.bSpawn = 1;
+  mRenderList.SortByDepth();  // the shared effect may have stood anywhere before
 }
 
 void CMinigameFashion::SelectOutfit(int i) {
@@ -245,16 +261,10 @@ void CMinigameFashion::SelectOutfit(int i) {
   mPreview = i;
   SetCoins(mOutfitScore[static_cast<size_t>(i)]);
   const SOutfitSet& set = mOutfitSets[ID_type];
-  const kyrmath::Vec3 top = set.tops[mOutfitTop[i]].GetFilePosition();
-  const kyrmath::Vec3 bottom = set.bottoms[mOutfitBottom[i]].GetFilePosition();
-  Dress(mPreviewTop, set.tops[mOutfitTop[i]], mTopColour[i], top.x, kPetHeight + 2 * kPieceStep, top.z);
-  Dress(mPreviewBottom, set.bottoms[mOutfitBottom[i]], mBottomColour[i], bottom.x, kPetHeight + kPieceStep,
-        bottom.z);
+  Dress(mPreviewTop, set.tops[mOutfitTop[i]], mTopColour[i]);
+  Dress(mPreviewBottom, set.bottoms[mOutfitBottom[i]], mBottomColour[i]);
   mPreviewAcc.bVisible = 0;
-  if (mOutfitAcc[i] >= 0) {
-    const kyrmath::Vec3 acc = set.accs[mOutfitAcc[i]].GetFilePosition();
-    Dress(mPreviewAcc, set.accs[mOutfitAcc[i]], mAccColour[i], acc.x, kPetHeight + 3 * kPieceStep, acc.z);
-  }
+  if (mOutfitAcc[i] >= 0) Dress(mPreviewAcc, set.accs[mOutfitAcc[i]], mAccColour[i]);
 }
 
 int CMinigameFashion::OutfitAt(const kyrmath::Vec3& point) const {

@@ -87,10 +87,14 @@ long CMinigameReklama::AfterLoad(TiXmlElement* form) {
   for (int t = 0; t < kPetTypes; ++t)
     render->LoadMesh(kFile, mPetMeshes[t], (MString(GroupTypeCode(t)) + "Z_pasp").c_str());
   mPet.pModel = new kyrgame::CStaticObject3D(mCore);
+  mPet.pModel->SetRender2D(1);
+  mPet.SetPosition(0.0f, kPetHeight, 0.0f);
   mRenderList.Add(&mPet);
   for (int c = 0; c < kMaxCards; ++c) {
     CSimpleObject& card = mCards[c];
     card.pModel = new kyrgame::CStaticObject3D(mCore);
+    card.pModel->SetRender2D(1);
+    card.SetPosition(0.0f, kCardHeight, 0.0f);
     card.pModel->SetScale(kyrmath::Vec3(kCardScale, 1.0f, kCardScale));
     card.bTexMatrix = 1;
     card.mTexMatrix.SetIdentity();
@@ -193,6 +197,7 @@ void CMinigameReklama::DealCards() {
     glow.vEmitPos = kyrmath::Vec3(at.x, kSparkleHeight, at.z);
     glow.bVisible = glow.bActive = glow.bSpawn = 1;
     glow.Update(1.0f, nullptr);
+    mRenderList.SortByDepth();  // the shared effect may have stood anywhere before
   }
 }
 

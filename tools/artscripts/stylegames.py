@@ -34,20 +34,21 @@ def pet_parts(code, scale, dx, dz):
     return [(s, w, h, x, z, c) for (s, w, h, x, z, c) in m.parts]
 
 
-def button(path, click, name, shape, w, h, x, z, colours, label_shape=None):
-    """A 3D button: Default, _S (under the mouse), _N (pressed), _D (disabled), and its pick mesh."""
+def button(path, click, name, shape, w, h, x, z, colours, label_shape=None, rot=None):
+    """A 3D button: Default, _S (under the mouse), _N (pressed), _D (disabled), and its pick mesh. The
+    button fades its layers by alpha, so every part is opaque."""
     for suffix, colour in zip(("", "_S", "_N", "_D"), colours):
-        parts = [("disc", w + 0.4, h + 0.4, 0, 0, "#00000040"), (shape, w, h, 0, 0, colour)]
+        parts = [("disc", w + 0.4, h + 0.4, 0, 0, "#1b2a3a"), (shape, w, h, 0, 0, colour)]
         if label_shape:
             parts.append(label_shape)
-        model(path, name + suffix, parts, at=f"{x:g},0,{z:g}")
+        model(path, name + suffix, parts, at=f"{x:g},0,{z:g}", extra=f"rot={rot}" if rot else "")
     pick(click, name + "_T", w + 0.4, h + 0.4, at=f"{x:g},0,{z:g}")
 
 
 # --- The comb: the pet and its six hairdos ---------------------------------------------------------------
 COMB = "Models/Interface/pricheska.KYRM"
 COMB_T = "Models/Interface/pricheska.KYRT"
-COMB_SCALE, COMB_FEET = 2.3, -3.9
+COMB_SCALE, COMB_FEET = 2.1, -4.6
 HEAD_Z = COMB_FEET + 2.0 * COMB_SCALE  # the middle of a standing pet's head
 
 
@@ -76,8 +77,9 @@ def write_comb():
         for k in range(1, 7):
             model(COMB, "%sZ_prich_%02d" % (code, k), hairdo(k, top))
     colours = ("#2b7d8c", "#46b3c4", "#1b515b", "#8a9296")
-    button(COMB, COMB_T, "Forward", "disc", 2.2, 2.2, 7.6, 0.6, colours, ("arrow", 1.3, 1.3, 0, 0, "white"))
-    button(COMB, COMB_T, "Back", "disc", 2.2, 2.2, -7.6, 0.6, colours, ("arrow", 1.3, 1.3, 0, 0, "white"))
+    # The arrow shape points up the screen: turned a quarter either way about the view axis.
+    button(COMB, COMB_T, "Forward", "disc", 2.2, 2.2, 7.6, 0.6, colours, ("arrow", 1.3, 1.3, 0, 0, "white"), "0,90,0")
+    button(COMB, COMB_T, "Back", "disc", 2.2, 2.2, -7.6, 0.6, colours, ("arrow", 1.3, 1.3, 0, 0, "white"), "0,-90,0")
 
 
 # --- The dryer: the pet, the thermometer and its zones -------------------------------------------------------
@@ -117,14 +119,15 @@ def write_dryer():
     # The dryer itself is a picture: the game shows it in its disabled look, and any click blows.
     dryer = ("dryer", 3.0, 2.4, 0, 0, "#ff7a3a")
     for suffix in ("", "_S", "_N", "_D"):
-        model(FEN, "Fen" + suffix, [("disc", 3.4, 2.8, 0, 0, "#00000030"), dryer], at="-1,0,1.2")
+        model(FEN, "Fen" + suffix, [("disc", 3.6, 3.0, 0, 0, "#d8a070"), ("disc", 3.3, 2.7, 0, 0, "#fff0dc"), dryer],
+              at="-1,0,1.2")
     pick(FEN_T, "Fen_T", 3.4, 2.8, at="-1,0,1.2")
 
 
 # --- Styling: the wardrobe, its clothes and the pets' own clothes ---------------------------------------
 STIL = "Models/Interface/g_stil.kyrm"
 STIL_T = "Models/Interface/g_stil.kyrt"
-SLOTS = [(-1.5, 3.1), (3.2, 3.1), (7.9, 3.1), (0.85, -2.5), (5.55, -2.5)]
+SLOTS = [(0.5, 3.1), (5.2, 3.1), (9.9, 3.1), (2.85, -2.5), (7.55, -2.5)]
 SLOT_W, SLOT_H = 4.2, 5.0
 TOPS = [("quad", 2.2, 1.6), ("diamond", 2.6, 1.9), ("hexagon", 2.5, 1.8), ("heart", 2.5, 1.9)]
 BOTTOMS = [("quad", 1.8, 1.5), ("triangle", 2.4, 1.7), ("disc", 2.2, 1.2)]
@@ -175,7 +178,7 @@ CARD_W, CARD_H = 3.4, 4.2
 def write_leaflets():
     out.append("")
     out.append("# The leaflet window: a card per procedure whose picture is a strip of 16 frames (the card turning,")
-    out.append("# its face in frame 8), the card's pick mesh and the pets that look on.")
+    out.append("# its face in frame 7, counted from 0), the card's pick mesh and the pets that look on.")
     for name, shape, label, colour in CARDS:
         out.append(f"texture Textures/Interface/{name}.png frames=16 fill=sway shape={shape} color={colour} "
                    f"label={label} px=96,120")
