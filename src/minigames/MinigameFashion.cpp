@@ -2,7 +2,6 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "base/PlayGlobals.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
@@ -178,11 +177,6 @@ int CMinigameFashion::Show() {
   DealOutfits();
   Shuffle(mOutfitScore);
   SelectOutfit(-1);
-  if (gSkipMinigames) {
-    mState = STATE_CHOSEN;
-    SelectOutfit(BestOutfit());
-    SetCoins(5);
-  }
   SparkleOff();
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag]) {
     gMinigameHintManager->ShowHint(kHintStart);
@@ -240,6 +234,7 @@ void CMinigameFashion::SparkleAt(int outfit) {
   const kyrmath::Vec3 at = mSlotFrames[outfit].GetPosition();
   sparkle.vEmitPos = kyrmath::Vec3(at.x, kSparkleHeight, at.z);
   sparkle.bVisible = sparkle.bActive = sparkle.bSpawn = 1;
+  sparkle.Update(1.0f, nullptr);  // its first glow at once
   mRenderList.SortByDepth();  // the shared effect may have stood anywhere before
 }
 

@@ -148,17 +148,12 @@ int CMinigameFen::Show() {
     return 0;
   }
   SetModelY(&mMask, kMaskTopHeight);
+  mRenderList.SortByDepth();
   for (int t = 0; t < kPetTypes; ++t) mPetBases[t].bVisible = t == ID_type ? 1 : 0;
   for (int v = 0; v < kVariants; ++v) mMarkers[v].bVisible = v == mVariant ? 1 : 0;
   mStateTime = 0.0f;
   for (int i = 0; i < 5; ++i) mZoneLimits[i] = kLimits[mVariant][i];
   mState = STATE_RUNNING;
-  if (gSkipMinigames) {
-    mState = STATE_DRYING;
-    SetCoins(3);
-    gFenLevel = (static_cast<float>(mVariant) + 1.5f) * 0.2f;
-    ShowLevel();
-  }
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag])
     gMinigameHintManager->ShowHintAt(kHintStart, kHintArrowX, 0.0f, kHintArrowZ[mVariant]);
   Update(0.0f, nullptr);
@@ -202,8 +197,9 @@ void CMinigameFen::UpdateRunning(float dt) {
   PlaySoundOnce(kSoundFen);
   mState = STATE_DRYING;
   StartResult(mCoinMoney, CoinRowZ());
+  // The result hides the window's buttons; the dryer stays in view while it blows.
+  if (CButtonModel* fen = GetButtonModel(BUTTON_FEN)) fen->bVisible = 1;
   mStateTime = 0.0f;
-  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->bVisible = 0;
 }
 
 void CMinigameFen::UpdateDrying(float dt) {

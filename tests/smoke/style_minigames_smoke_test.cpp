@@ -1,7 +1,7 @@
 // Visual smoke test of the comb, dryer, styling and leaflet windows: the real game under Xvfb plays level 6
-// in a salon with the style station and the leaflet stand, opens each window over the salon and saves
-// the picture (minigame-comb.png, minigame-dryer.png, minigame-style.png, minigame-leaflet.png) in the
-// build folder for a person to look at.
+// in a salon with the style station and the leaflet stand, opens each window over the salon and saves the
+// pictures in the build folder for a person to look at: minigame-comb.png, minigame-dryer.png (and
+// minigame-dryer-air.png once it blows), minigame-style.png and minigame-leaflet.png.
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
@@ -46,6 +46,10 @@ protected:
   void Picture(int kind, int param, int frames, const char* file) {
     ASSERT_TRUE(gLevel->OpenMinigame(kind, 2, param)) << kind;
     ASSERT_TRUE(Game.Frames(frames));
+    Shot(file);
+  }
+  // The salon and the open window as drawn now; the window closes.
+  void Shot(const char* file) {
     kyrcore::CRenderSystem& render = *gRenderSys;
     EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
     EXPECT_EQ(render.Begin(), S_OK);
@@ -63,6 +67,11 @@ protected:
 TEST_F(StyleMinigamesSmoke, EachWindowOverTheSalon) {
   Picture(3, 4, 10, "minigame-comb.png");
   Picture(2, -1, 20, "minigame-dryer.png");
+  // The dryer blowing, a moment after the click.
+  ASSERT_TRUE(gLevel->OpenMinigame(2, 5, -1));
+  Game.ClickWorld(4.0f, -1.0f);
+  ASSERT_TRUE(Game.Frames(8));
+  Shot("minigame-dryer-air.png");
   // The mouse over the first outfit dresses the pet.
   Game.MoveMouseToWorld(0.5f, 3.1f);
   Picture(4, -1, 10, "minigame-style.png");
