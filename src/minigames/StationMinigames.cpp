@@ -4,6 +4,8 @@
 #include "core/Log.h"
 #include "minigames/FormMinigame.h"
 #include "minigames/Minigame01.h"
+#include "minigames/Minigame02.h"
+#include "minigames/MinigameCoffee.h"
 
 namespace {
 
@@ -35,6 +37,10 @@ void ForgetWindow() {
 const SMinigameKind kKinds[] = {
     {1, MakeWindow<CMinigame01, gMinigame01>, ForgetWindow<CMinigame01, gMinigame01>,
      "Data\\Interface\\Minigame01.xml", "Init Minigame01"},
+    {5, MakeWindow<CMinigame02, gMinigame02>, ForgetWindow<CMinigame02, gMinigame02>,
+     "Data\\Interface\\Minigame02.xml", "Init Minigame02"},
+    {6, MakeWindow<CMinigameCoffee, gMinigameCoffee>, ForgetWindow<CMinigameCoffee, gMinigameCoffee>,
+     "Data\\Interface\\MinigameCoffee.xml", "Init MinigameCoffee"},
 };
 
 }  // namespace
@@ -97,4 +103,6 @@ void CStationMinigames::ReInit() {
     if (window) window->ReInit(nullptr);
 }
 
-void CStationMinigames::SetShopGoods(const int*, int) {}
+void CStationMinigames::SetShopGoods(const int* goods, int count) {
+  if (gMinigame02) gMinigame02->SetShopGoods(goods, count);
+}
