@@ -4,6 +4,8 @@
 #include "core/Log.h"
 #include "minigames/FormMinigame.h"
 #include "minigames/Minigame01.h"
+#include "minigames/Minigame02.h"
+#include "minigames/MinigameCoffee.h"
 #include "minigames/MinigameComb.h"
 #include "minigames/MinigameFashion.h"
 #include "minigames/MinigameFen.h"
@@ -45,6 +47,10 @@ const SMinigameKind kKinds[] = {
      "Data\\Interface\\MinigameComb.xml", "Init MinigameComb"},
     {4, MakeWindow<CMinigameFashion, gMinigameFashion>, ForgetWindow<CMinigameFashion, gMinigameFashion>,
      "Data\\Interface\\MinigameFashion.xml", "Init MinigameFashion"},
+    {5, MakeWindow<CMinigame02, gMinigame02>, ForgetWindow<CMinigame02, gMinigame02>,
+     "Data\\Interface\\Minigame02.xml", "Init Minigame02"},
+    {6, MakeWindow<CMinigameCoffee, gMinigameCoffee>, ForgetWindow<CMinigameCoffee, gMinigameCoffee>,
+     "Data\\Interface\\MinigameCoffee.xml", "Init MinigameCoffee"},
     {7, MakeWindow<CMinigameReklama, gMinigameReklama>, ForgetWindow<CMinigameReklama, gMinigameReklama>,
      "Data\\Interface\\MinigameReklama.xml", "Init MinigameReklama"},
 };
@@ -109,4 +115,6 @@ void CStationMinigames::ReInit() {
     if (window) window->ReInit(nullptr);
 }
 
-void CStationMinigames::SetShopGoods(const int*, int) {}
+void CStationMinigames::SetShopGoods(const int* goods, int count) {
+  if (gMinigame02) gMinigame02->SetShopGoods(goods, count);
+}

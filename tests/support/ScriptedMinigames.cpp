@@ -2,6 +2,8 @@
 
 #include "level/Level.h"
 #include "minigames/Minigame01.h"
+#include "minigames/Minigame02.h"
+#include "minigames/MinigameCoffee.h"
 #include "support/GameFixture.h"
 
 #include <cmath>
@@ -10,7 +12,9 @@ namespace {
 
 constexpr int kFramesToEnd = 600;
 constexpr int kFramesBeforeClick = 4;
+constexpr int kFramesBetweenPresses = 14;  // a second press within 0.4 s is a double click
 constexpr float kSheetHalf = 1.3f;  // half the side of a picture's backing sheet
+constexpr float kDialArc = 2.0943952f;  // the price dial spans 120 degrees
 
 bool Closed() { return RunningStationMinigame() < 0; }
 
@@ -63,6 +67,34 @@ bool SolveFindGoods(CGameFixture& game) {
   return WaitForClose(game);
 }
 
-bool SolvePriceTags(CGameFixture&) { return false; }
+// Watches the arrow and clicks when, one frame on, it will be well inside the dearest tag's sector.
+bool SolvePriceTags(CGameFixture& game) {
+  CMinigame02* tags = gMinigame02;
+  if (!tags) return false;
+  int dearest = 0;
+  for (int i = 1; i < tags->mTagCount; ++i)
+    if (tags->mTags[i].price > tags->mTags[dearest].price) dearest = i;
+  for (int frame = 0; frame < kFramesToEnd && tags->mState == CMinigame02::STATE_SWINGING; ++frame) {
+    const float next = tags->mArrowAngle + tags->mArrowSpeed * CGameFixture::kFrameTime;
+    const float inSector = (next + kDialArc * 0.5f) / tags->mSectorAngle - static_cast<float>(dearest);
+    if (tags->mStateTime >= 0.25f && inSector > 0.25f && inSector < 0.75f) {
+      game.ClickWorld(10.0f, 5.0f);
+      break;
+    }
+    if (!game.Frame()) return false;
+  }
+  return WaitForClose(game);
+}
 
-bool SolveCoffee(CGameFixture&) { return false; }
+// The order's three items, the drink first, pressed on the tray one after another.
+bool SolveCoffee(CGameFixture& game) {
+  CMinigameCoffee* coffee = gMinigameCoffee;
+  if (!coffee) return false;
+  for (int item : coffee->mOrder) {
+    const CButtonModel* button = coffee->pComponentButtons[item];
+    if (!button || !game.Frames(kFramesBetweenPresses)) return false;
+    if (coffee->mState != CMinigameCoffee::STATE_SERVING) break;
+    game.ClickWorld(button->GetPosition().x, button->GetPosition().z);
+  }
+  return WaitForClose(game);
+}

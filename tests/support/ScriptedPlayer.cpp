@@ -64,6 +64,8 @@ bool CScriptedPlayer::StartLevel() {
 
 bool CScriptedPlayer::StartFromMap(int level) {
   if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
+  // The map takes no clicks while the finished level's coin flies to the counter.
+  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200)) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
   if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick))
     return false;

@@ -196,6 +196,65 @@ TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
   }
 }
 
+// What an ended goods minigame gives its customer: a find or a chosen tag sells the goods (paid now,
+// brought by the heroine); giving up lets the wish bubble go and its clock run again.
+TEST_F(LevelTasks, AnEndedGoodsMinigameSellsWhatWasFoundOrChosen) {
+  struct Case {
+    int kind;
+    int value;
+    int goods;  // sold, -1 none
+  } cases[] = {{1, 1, 2}, {1, 0, -1}, {5, 9, 9}, {5, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.value);
+    hud.coins = 0;
+    seller.mActions.clear();
+    CGroupBuyer& buyer = Customer(2);
+    buyer.bGoodsOrdered = 0;
+    Bubble(buyer.mBubble, kThinkGoods, c.kind == 5 ? 15 : 2);
+    buyer.mBubble.Select(true);
+    level.nMinigameGroup = 2;
+    SMinigameOutcome outcome;
+    outcome.nValue = c.value;
+    level.PayMinigame(c.kind, outcome);
+    EXPECT_EQ(hud.coins, c.goods >= 0 ? CLevel::kGoodsPrice[c.goods] : 0);
+    EXPECT_EQ(buyer.bGoodsOrdered, c.goods >= 0 ? 1 : 0);
+    ASSERT_EQ(seller.mActions.size(), c.goods >= 0 ? 1u : 0u);
+    if (c.goods >= 0) {
+      EXPECT_EQ(seller.mActions.front().itemId, c.goods);
+      EXPECT_EQ(buyer.mBubble.nIcon, c.goods);
+    } else {
+      EXPECT_EQ(buyer.mBubble.bSelected, 0);
+      EXPECT_EQ(buyer.mBubble.bPaused, 0);
+    }
+  }
+}
+
+TEST_F(LevelTasks, CoffeeGivesOneHalfHeartMoreThanTheRightPicksAndTheCombPaysItsCoinsOnTheBill) {
+  for (int right : {0, 3}) {
+    CGroupBuyer& buyer = Customer(0);
+    buyer.nHeartMax = 10;
+    buyer.nHearts = 2;
+    Bubble(buyer.mBubble, kThinkProcedure, CStation::kHaircut);
+    level.nMinigameGroup = 0;
+    SMinigameOutcome outcome;
+    outcome.nValue = right;
+    level.PayMinigame(6, outcome);
+    EXPECT_EQ(buyer.nHearts, 2 + right + 1) << right;
+    EXPECT_EQ(buyer.nState, CGroupBuyer::kDrink);
+  }
+  CGroupBuyer& owner = Customer(1);
+  owner.nBill = 10;
+  stations[0].pGroup = &owner;
+  level.nMinigameGroup = 1;
+  level.nMinigameStation = 0;
+  hud.coins = 0;
+  SMinigameOutcome coins;
+  coins.nMoney = 25;
+  level.PayMinigame(3, coins);
+  EXPECT_EQ(owner.nBill, 35);
+  EXPECT_EQ(hud.coins, 25);
+}
+
 TEST_F(LevelTasks, DryerAndStylingPayTheirSkippedAmountsWithTheTalent) {
   gSkipMinigames = 1;
   gCurrentPlayer.mTalentOwned[15] = 1;  // the styling talent
