@@ -234,7 +234,7 @@ void CMinigameFashion::SparkleAt(int outfit) {
   const kyrmath::Vec3 at = mSlotFrames[outfit].GetPosition();
   sparkle.vEmitPos = kyrmath::Vec3(at.x, kSparkleHeight, at.z);
   sparkle.bVisible = sparkle.bActive = sparkle.bSpawn = 1;
-  sparkle.Update(1.0f, nullptr);  // its first glow at once
+  sparkle.fElapsed = sparkle.fInterval;  // its first glow in the next frame, not a second later
   mRenderList.SortByDepth();  // the shared effect may have stood anywhere before
 }
 

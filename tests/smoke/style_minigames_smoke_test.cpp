@@ -59,6 +59,8 @@ protected:
     const smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
     EXPECT_EQ(render.End(), S_OK);
     EXPECT_TRUE(frame.Save(file));
+    // The window's light panel covers the middle of the screen, over the salon.
+    EXPECT_GT(smoke::CountNear(frame, 200, 300, 824, 640, 0xfb, 0xf1, 0xdc, 10), 60000) << file;
     gLevel->StopMinigame();
   }
   CGameFixture Game;

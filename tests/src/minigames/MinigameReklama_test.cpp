@@ -4,6 +4,7 @@
 #include "src/minigames/StyleGamesKit.h"
 
 #include "characters/Station.h"
+#include "support/ScriptedMinigames.h"
 
 #include <algorithm>
 
@@ -72,6 +73,15 @@ TEST_F(Leaflet, TheWishedProcedureIsOfferedOnlyInASmallSalon) {
     ASSERT_TRUE(Click(kyrmath::Vec3(0.0f, 0.0f, -8.0f)));
     ASSERT_TRUE(UntilClosed(2));
   }
+}
+
+// The scripted player takes a card as a person does, and the level closes the window with the wish given.
+TEST_F(Leaflet, TheScriptedPlayerTakesACard) {
+  ASSERT_TRUE(Open(kLeaflet, -1, -1));
+  ASSERT_TRUE(SolveStationMinigame(Game, kLeaflet));
+  ASSERT_GE(Window().mChosen, 0);
+  const int procedure = Window().mCardProcedure[Window().mChosen];
+  EXPECT_NE(std::find(customer->vWishes.begin(), customer->vWishes.end(), procedure), customer->vWishes.end());
 }
 
 }  // namespace
