@@ -187,7 +187,7 @@ def write_leaflets():
                            ("quad", CARD_W, CARD_H, 0, 0, "white", f"strip=16 tex={name}.png {FOLDER}")])
     pick(REKL_T, "mini_rekl_T", CARD_W * 1.3, CARD_H * 1.3)
     for code in customers.CODES:
-        model(REKL, code + "Z_pasp", pet_parts(code, 1.1, 0, -7.4))
+        model(REKL, code + "Z_pasp", pet_parts(code, 1.5, 0, -8.2))
 
 
 def main(art_dir):
