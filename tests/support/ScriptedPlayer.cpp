@@ -23,6 +23,7 @@
 #include "menus/WorkshopMenu.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedMinigames.h"
 
 #include <initializer_list>
 #include <sstream>
@@ -69,6 +70,8 @@ bool CScriptedPlayer::StartLevel() {
 
 bool CScriptedPlayer::StartFromMap(int level) {
   if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
+  // The map takes no clicks while the finished level's coin flies to the counter.
+  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200)) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
   if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick))
     return false;
@@ -157,7 +160,12 @@ bool CScriptedPlayer::PlayToResults(float maxSeconds) {
 }
 
 bool CScriptedPlayer::Step() {
+  if (gCurrentState == kStateTrophyNew) return CloseTrophy();
   if (gCurrentState != kStateLevelPlay || !gLevel || gLevel->nState != 0) return Wait(kFramesIdle);
+  if (const int minigame = RunningStationMinigame(); minigame >= 0) {
+    mLastAction = "station minigame";
+    return SolveStationMinigame(mGame, minigame);
+  }
   if (CloseHint() || DropHeldCustomer() || ClickSeatedBubble() || ClickStation() || GrabWaitingCustomer() ||
       FetchCoffee())
     return Wait(kFramesAfterClick);
@@ -168,6 +176,13 @@ bool CScriptedPlayer::Step() {
     if (!Click(kyrmath::Vec3(-2.0f, 0.0f, -13.0f), "floor")) return false;
   }
   return Wait(kFramesIdle);
+}
+
+// A trophy earned in play is announced over the salon; its OK leads back once it has dropped in.
+bool CScriptedPlayer::CloseTrophy() {
+  if (!gTrophyNew || gTrophyNew->bAnimating) return Wait(kFramesIdle);
+  if (!Click(gTrophyNew->GetButtonModel(CTrophyNew::BUTTON_OK)->GetPosition(), "trophy OK")) return false;
+  return Wait(kFramesAfterClick);
 }
 
 bool CScriptedPlayer::CloseHint() {

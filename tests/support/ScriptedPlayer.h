@@ -64,6 +64,7 @@ private:
   // Waits for the confirmation that the click opened and presses its Ok; true once the upgrade is owned.
   bool ConfirmPurchase(int upgrade);
   bool CloseHint();
+  bool CloseTrophy();
   bool DropHeldCustomer();
   bool GrabWaitingCustomer();
   bool ClickSeatedBubble();

@@ -47,6 +47,8 @@ protected:
   void BuyTheUpgradeThePanelAsksFor() {
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 200));
     ASSERT_TRUE(Game.CloseHints());
+    // The map takes no clicks while the finished level's coin flies to the counter.
+    ASSERT_TRUE(Game.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200));
     const int need = CNeedToBuyWindow::MissingUpgrade();
     ASSERT_GE(need, 0);
     Click(gMapMenu->mPanel.get(), CNeedToBuyWindow::BUTTON_PLAY);
