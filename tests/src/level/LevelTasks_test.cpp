@@ -13,6 +13,8 @@
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
+#include "characters/StyleStation.h"
+#include "characters/VetStation.h"
 #include "scene/CoffeePot.h"
 #include "src/scene/LogRecorder.h"
 
@@ -554,6 +556,46 @@ TEST_F(LevelTasks, HelpAtAWorkingStationWaitsUntilAStationOffersIt) {
   level.PickAt(over);
   EXPECT_EQ(level.mPick.kind, 16);
   EXPECT_EQ(level.mPick.category, 1);
+}
+
+// The doctor asleep at the vet station is woken by the heroine; Lena on the phone is clicked on herself,
+// which ends her call without sending the heroine anywhere.
+TEST_F(LevelTasks, AClickWakesTheSleepingDoctorAndEndsLenasCall) {
+  const kyrmath::Vec3 over(0, 0, 0);
+  auto place = [this](CStation& s, int kind) {
+    SInitInfoStation desc;
+    desc.nKind = kind;
+    s.InitStation(&desc);
+    s.nIndex = static_cast<int>(level.vStations.size());
+    s.nPathPoint = 2;
+    s.Reset();
+    s.mRect = kyrmath::Rect2(-1, -1, 1, 1);
+    level.vStations = {&s};
+  };
+  place(level.mStationVet, CStation::kVet);
+  level.mStationVet.pDoctor = &level.mDoctor;
+  level.mDoctor.SetState(CDoctor::kSleep);
+  level.PickAt(over);
+  ASSERT_EQ(level.mPick.kind, 4);
+  EXPECT_EQ(level.mPick.category, 1);
+  level.ClickPick();
+  ASSERT_EQ(seller.mActions.size(), 1u);
+  EXPECT_EQ(seller.mActions.front().task, TASK_WAKE_DOCTOR);
+
+  seller.mActions.clear();
+  CStyleStation& style = level.mStationSty;
+  place(style, CStation::kStyle);
+  style.pLena = &level.mLena;
+  level.mLena.SetState(CLena::kTalk);
+  style.fTalkTimer = style.fNextTalk = 30.0f;
+  level.PickAt(over);
+  ASSERT_EQ(level.mPick.kind, 4);
+  EXPECT_EQ(level.mPick.category, 1);
+  level.ClickPick();
+  EXPECT_TRUE(seller.mActions.empty());
+  EXPECT_NE(level.mLena.GetState(), CLena::kTalk);
+  EXPECT_EQ(style.fTalkTimer, 0.0f);
+  level.vStations.clear();
 }
 
 }  // namespace
