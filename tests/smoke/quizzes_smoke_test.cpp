@@ -95,7 +95,8 @@ TEST_F(QuizzesSmoke, ARightFootprintLightsGreenAndSendsItsCoin) {
   const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, quiz.nRightSlot);
   Game.ClickWorld(tv.x, tv.z);
   ASSERT_TRUE(Game.RunUntil([&quiz] { return quiz.nState == CQuizShow::STATE_RIGHT; }, 120));
-  ASSERT_TRUE(Game.Frames(12));
+  // The coin has just left; the three wrong footprints are only starting to fade.
+  ASSERT_TRUE(Game.Frames(4));
   ASSERT_FALSE(quiz.pPanel->mCoins.empty());
   const smoke::SFrame frame = Draw(quiz);
   EXPECT_TRUE(frame.Save("quiz-footprint.png"));

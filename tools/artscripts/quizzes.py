@@ -108,10 +108,21 @@ def pet(code, kind, label, fur, light):
         parts += [("disc", 3.4, 3.0, 0, h, fur), ("disc", 1.2, 2.4, -1.9, h - 0.4, light),
                   ("disc", 1.2, 2.4, 1.9, h - 0.4, light), ("disc", 1.4, 0.9, 0, h - 0.8, light),
                   ("dot", 0.6, 0.5, 0, h - 0.5, "#202020")]
+    elif kind in ("spitz", "shepherd"):
+        tall = 2.0 if kind == "shepherd" else 1.3
+        parts += [("triangle", 1.1, tall, -1.0, h + 1.0 + tall / 2, fur), ("triangle", 1.1, tall, 1.0, h + 1.0 + tall / 2, fur),
+                  ("disc", 3.2, 2.8, 0, h, fur), ("disc", 1.6, 1.1 if kind == "spitz" else 1.5, 0, h - 0.8, light),
+                  ("dot", 0.6, 0.5, 0, h - 0.6, "#202020")]
+        if kind == "spitz":
+            parts += [("puff", 4.6, 1.6, 0, h - 1.5, light)]
     elif kind == "cat":
         parts += [("triangle", 1.2, 1.4, -1.1, h + 1.4, fur), ("triangle", 1.2, 1.4, 1.1, h + 1.4, fur),
                   ("disc", 3.2, 2.8, 0, h, fur), ("dot", 0.4, 0.3, 0, h - 0.4, "#f08aa0"),
                   ("quad", 2.8, 0.08, 0, h - 0.5, "#202020")]
+        if fur == "#f09a3e":
+            # The ginger cat's tabby stripes.
+            parts += [("quad", 0.25, 0.9, x, h + 0.9, "#b05a1a") for x in (-0.5, 0, 0.5)]
+            parts += [("quad", 2.4, 0.3, 0, b + z, "#c86a1e") for z in (-0.8, 0.6)]
     elif kind == "bird":
         parts += [("disc", 2.8, 2.8, 0, h, fur), ("triangle", 1.4, 0.9, 1.8, h - 0.2, "#f08a20"),
                   ("triangle", 1.0, 1.0, 0, h + 1.6, light)]
@@ -135,8 +146,8 @@ def pet(code, kind, label, fur, light):
 
 
 # What each buyer type is as a quiz pet: the dogs, the cats and the others the quizzes ask about.
-PETS = [("SX_W", "dog", "SHEPHERD", "#8a6a4a", "#d8c0a0"), ("TO_M", "bird", "GOOSE", "#f4f4f0", "#f0a030"),
-        ("YA_M", "cat", "TOM CAT", "#3a3a44", "#9a9aa8"), ("YA_W", "dog", "SPITZ", "#e07a30", "#fbe0c0"),
+PETS = [("SX_W", "shepherd", "SHEPHERD", "#8a6a4a", "#d8c0a0"), ("TO_M", "bird", "GOOSE", "#f4f4f0", "#f0a030"),
+        ("YA_M", "cat", "TOM CAT", "#3a3a44", "#9a9aa8"), ("YA_W", "spitz", "SPITZ", "#e07a30", "#fbe0c0"),
         ("CH_M", "mouse", "HAMSTER", "#c8a070", "#f4dcc0"), ("BI_M", "dog", "BULLDOG", "#b0b0b8", "#f0f0f0"),
         ("SX_M", "monkey", "MONKEY", "#7a4a2a", "#e8c098"), ("CH_W", "rabbit", "BUNNY", "#e8e0f0", "#ffffff"),
         ("GR_W", "cat", "GINGER", "#f09a3e", "#fcd8a8"), ("BI_W", "pig", "PIGGY", "#f7a8b8", "#e07a90")]

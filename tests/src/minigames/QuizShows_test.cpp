@@ -112,6 +112,25 @@ TEST_F(QuizShowTest, TheHostOpensWithTheQuizDialogAndTheClockWaitsForTheFirstQue
   }
 }
 
+TEST_F(QuizShowTest, TheTvUnderTheMouseLightsUpOnlyWhileAQuestionWaits) {
+  CQuizShow& quiz = Open(kStateQuizFootprint);
+  ASSERT_TRUE(Game.RunUntil([&quiz] { return quiz.nState == CQuizShow::STATE_INTRO; }, 60));
+  const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, 2);
+  Game.MoveMouseToWorld(tv.x, tv.z);
+  Game.Frames(20);
+  EXPECT_EQ(quiz.fHighlight[2], 0.0f);
+  ASSERT_TRUE(ToFirstQuestion(quiz));
+  Game.MoveMouseToWorld(tv.x, tv.z);
+  Game.Frames(20);
+  EXPECT_EQ(quiz.fHighlight[2], 1.0f);
+  EXPECT_TRUE(quiz.GetModel(quiz.GreyLampModel(2))->bVisible);
+  EXPECT_EQ(quiz.fHighlight[1], 0.0f);
+  Game.MoveMouseToWorld(kBareWall.x, kBareWall.z);
+  Game.Frames(10);
+  EXPECT_EQ(quiz.fHighlight[2], 0.0f);
+  EXPECT_FALSE(quiz.GetModel(quiz.GreyLampModel(2))->bVisible);
+}
+
 TEST_F(QuizShowTest, ARightAnswerLightsGreenAndPaysTwentyWhenTheCoinLandsAWrongOneLightsRed) {
   CQuizShow& quiz = Open(kStateQuizFood);
   ASSERT_TRUE(ToFirstQuestion(quiz));
@@ -221,6 +240,22 @@ TEST_F(QuizShowTest, EscapePausesAndResumeGoesOnWhereTheQuizStopped) {
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateQuizItem; }, 30));
   EXPECT_EQ(quiz.nRound, round);
   EXPECT_EQ(quiz.nRight, 1);
+}
+
+TEST_F(QuizShowTest, EveryShowStartsTheQuizAfresh) {
+  CQuizShow& quiz = Open(kStateQuizSilhouette);
+  ASSERT_TRUE(ToFirstQuestion(quiz));
+  Answer(quiz, true);
+  Answer(quiz, false);
+  ASSERT_TRUE(Game.RunUntil([&quiz] { return quiz.pPanel->nMoney == 20; }, 200));
+  Open(kStateQuizSilhouette);
+  EXPECT_EQ(quiz.nMode, CMinigameShow01::MODE_SILHOUETTE);
+  EXPECT_EQ(quiz.nState, CQuizShow::STATE_HOST_IN);
+  EXPECT_EQ(quiz.nRight + quiz.nWrong + quiz.nRound, 0);
+  EXPECT_EQ(quiz.fElapsed, 0.0f);
+  EXPECT_EQ(quiz.pPanel->nMoney, 0);
+  EXPECT_TRUE(quiz.mRunAround.empty());
+  for (int slot = 0; slot < CQuizShow::kAnswerSlots; ++slot) EXPECT_FALSE(quiz.mAnswers[slot].bVisible);
 }
 
 TEST_F(QuizShowTest, EachQuestionShowsOneRightAnswerAndNothingThePetMayNeverBeOffered) {
