@@ -218,18 +218,24 @@ void CLevel::GiveCup(CGroupBuyer& c) {
   nMinigameGroup = c.ID;
   nMinigameStation = -1;
   if (!OpenMinigame(kMinigameCoffee, c.ID_type, -1)) {
-    // Served at once: the wish waits longer and the customer drinks, happier.
+    // Served at once, as if every pick had been right.
     nMinigameGroup = -1;
-    const float share = pCoffeePot->nLevel >= 1 ? 0.75f : 0.5f;
-    ExtendThinkBubble(&c.mBubble, std::max(share * c.mBubble.fTimeout, 45.0f));
-    c.mBubble.AddDelay(c.mBubble.nKind != kThinkNone ? pCoffeePot->fCupBonus : 5.0f);
-    c.SetState(CGroupBuyer::kDrink);
-    c.AddHearts(4);
+    DrinkCoffee(c, 4);
   }
   // The cup is gone either way and the machine brews the next one.
   pCoffeePot->bTaken = pCoffeePot->bReady = 0;
   if (IHintService* hints = HintService()) hints->ShowHint(kHintCoffeeStart);
   PlaySound(kSoundTakeFrom);
+}
+
+// The wish waits longer and the customer drinks, happier by halfHearts.
+void CLevel::DrinkCoffee(CGroupBuyer& c, int halfHearts) {
+  const float share = pCoffeePot && pCoffeePot->nLevel >= 1 ? 0.75f : 0.5f;
+  ExtendThinkBubble(&c.mBubble, std::max(share * c.mBubble.fTimeout, 45.0f));
+  const float bonus = pCoffeePot ? pCoffeePot->fCupBonus : 0.0f;
+  c.mBubble.AddDelay(c.mBubble.nKind != kThinkNone ? bonus : 5.0f);
+  c.SetState(CGroupBuyer::kDrink);
+  c.AddHearts(halfHearts);
 }
 
 void CLevel::GiveLeaflet(CGroupBuyer& c) {

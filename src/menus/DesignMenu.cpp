@@ -13,6 +13,8 @@
 #include "menus/WorkshopMenu.h"
 #include "scene/Shop.h"
 
+#include <algorithm>
+
 CDesignMenu* gDesignMenu = nullptr;
 
 namespace {
@@ -25,7 +27,7 @@ constexpr int kLayoutOfSeatUpgrade[] = {4, 3, 2, 1};
 
 // The seats stand where the level's waiting area puts them, on the floor just below the back wall.
 constexpr float kSeatY = 10.0f;
-constexpr float kSeatZ = 3.3f;
+constexpr float kSeatZ = 4.7f;
 constexpr float kSofaX[CDesignMenu::kSofaPlaces] = {-7.0f, 0.5f, 8.0f};
 constexpr float kArmchairX[CDesignMenu::kArmchairPlaces] = {-6.0f, 7.0f};
 // Three or four seats: the waiting area moves right to stay in the middle of the room.
@@ -135,6 +137,22 @@ void CDesignMenu::RenderModels() {
   if (CShop* room = gCurrentShop) {
     room->RenderExtras();
     room->RenderDesignParts();
+    RenderSeats(*room);
   }
   CFormModel::RenderModels();
+}
+
+void CDesignMenu::RenderSeats(CShop& room) {
+  // The room draws its seat places as soft glows; the seats themselves go over them as the levels
+  // show them, so that the player sees the furniture chosen.
+  const int set = room.pRoomState ? std::clamp(room.pRoomState->mFurniture, 0, CShop::kVariants - 1) : 0;
+  auto draw = [](kyrgame::CStaticObject3D* model, const CSimpleObject& place) {
+    if (!model || !place.pModel) return;
+    model->SetPosition(place.GetPosition());
+    model->Render();
+  };
+  for (int p = 0; p < kSofaPlaces; ++p)
+    if (room.bPlaceShown[p]) draw(room.objDivan[set].get(), room.objDivanPlace[set][p]);
+  for (int p = 0; p < kArmchairPlaces; ++p)
+    if (room.bPlaceShown[kSofaPlaces + p]) draw(room.objKreslo[set].get(), room.objKresloPlace[set][p]);
 }

@@ -52,6 +52,7 @@ public:
 
 private:
   void FillFormInfo();
+  static void RenderSeats(CShop& room);
 };
 
 extern CDesignMenu* gDesignMenu;

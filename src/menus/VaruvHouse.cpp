@@ -18,7 +18,7 @@
 #include "menus/VaruvOutfit.h"
 #include "render/RenderSystem.h"
 
-#include <algorithm>
+#include <memory>
 
 CVaruvHouse* gVaruvHouse = nullptr;
 
@@ -106,8 +106,8 @@ void CVaruvHouse::FillFormInfo() {
                                             "Bottom_2",      "Bottom_3",       "TopColorUp", "TopColorDown",
                                             "BottomColorUp", "BottomColorDown"};
   const ButtonModelCallback callbacks[BUTTON_FIRST_TALENT] = {
-      OnTopCostume0, OnTopCostume1, OnTopCostume2, OnBottomCostume0, OnBottomCostume1,
-      OnBottomCostume2, OnTopColorUp, OnTopColorDown, OnBottomColorUp, OnBottomColorDown};
+      OnTopCostume0,    OnTopCostume1, OnTopCostume2,  OnBottomCostume0, OnBottomCostume1,
+      OnBottomCostume2, OnTopColorUp,  OnTopColorDown, OnBottomColorUp,  OnBottomColorDown};
   for (int i = 0; i < BUTTON_FIRST_TALENT; ++i) {
     info.ButtonModelNames[i] = names[i];
     info.ButtonModelCallbacks[i] = callbacks[i];
@@ -140,8 +140,9 @@ void CVaruvHouse::RandomOutfit() { ::RandomOutfit(Look()); }
 
 void CVaruvHouse::ApplyOutfit() {
   const SSellerLook& look = Look();
-  const int top = std::clamp(look.nBodyCostume, 0, kCostumes - 1);
-  const int bottom = std::clamp(look.nLegsCostume, 0, kCostumes - 1);
+  // The profile's costumes are 0..2: the loader brings a damaged file's into range.
+  const int top = look.nBodyCostume;
+  const int bottom = look.nLegsCostume;
   Dress(GetModel(MODEL_FIGURE_BOTTOM_A), mBottomMeshA[bottom]);
   Dress(GetModel(MODEL_FIGURE_BOTTOM_K), mBottomMeshK[bottom]);
   Dress(GetModel(MODEL_FIGURE_TOP_A), mTopMeshA[top]);
@@ -195,7 +196,15 @@ long CVaruvHouse::AfterLoad(TiXmlElement* form) {
     mRenderList.Add(&mPanelProxy);
   }
   LoadPriceFont(form);
+  LoadBuyHint();
   return S_OK;
+}
+
+void CVaruvHouse::LoadBuyHint() {
+  mBuyHint = std::make_unique<CBuyHint>();
+  if (mBuyHint->Load("Data\\Interface\\BuyHint_Heart.xml")) return;
+  kyrcore::Report(kSource, __LINE__, "Init BuyHint");
+  mBuyHint.reset();
 }
 
 void CVaruvHouse::InitLayout() {
@@ -212,6 +221,7 @@ void CVaruvHouse::InitLayout() {
 
 int CVaruvHouse::Show() {
   bRefreshTalents = 0;
+  if (mBuyHint) mBuyHint->Hide(false);
   if (!mModels || !CFormModel::Show()) {
     kyrcore::Report(kSource, __LINE__, "Show failed");
     return 0;
@@ -285,6 +295,7 @@ long CVaruvHouse::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (gOutfitDirty) ApplyOutfit();
   HandleTalentClick(gTalentClicked);
   HandleTalentHover(gTalentHovered, previousHover);
+  if (mBuyHint) mBuyHint->Update(dt);
   return S_OK;
 }
 
@@ -292,13 +303,15 @@ long CVaruvHouse::ReInit(const kyrmath::Rect2* rect) {
   CFormModel::ReInit(rect);
   if (mPanel) mPanel->ReInit(rect);
   if (kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr)
-    if (mFontPrice.IsCreated()) kyrgame::CreateInitInfoFont(*render, mFontPrice, mFontPriceInfo, kyrgame::GetKH());
+    if (mFontPrice.IsCreated())
+      kyrgame::CreateInitInfoFont(*render, mFontPrice, mFontPriceInfo, kyrgame::GetKH());
   for (int t = 0; t < kTalentCount; ++t) TalentTag(t).UpdateTextRect();
   return S_OK;
 }
 
 long CVaruvHouse::Release(int flag) {
   CFormModel::Release(flag);
+  mBuyHint.reset();
   mFontPrice.Release(0);
   mPanelProxy.Release();
   mPanel.reset();

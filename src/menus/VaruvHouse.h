@@ -2,6 +2,7 @@
 // CVaruvHouse: the heroine's house. The player dresses the heroine (three tops and three bottoms, a
 // colour for each), sees the hearts held and buys talents for hearts on a shelf of nineteen. A side
 // panel carries the hearts, the random-outfit choice and "OK"; Escape returns to the world map as well.
+#include "interface/BuyHint.h"
 #include "interface/FormModel.h"
 #include "interface/SubFormProxy.h"
 #include "menus/PanelVaruv.h"
@@ -73,11 +74,11 @@ public:
   long ReInit(const kyrmath::Rect2* rect) override;
   long HandleKeyboard() override;
   // The outfit meshes, the palette, the shelf and its tags, the panel (from the same layout), the
-  // price font. Whatever is missing is logged and left out: the house always loads.
+  // price font and the buy hint. Whatever is missing is logged and left out: the house always loads.
   long AfterLoad(TiXmlElement* form) override;
   // The render list, then the tags shown.
   void RenderModels() override;
-  // The widgets, then the prices.
+  // The widgets, then the prices and the buy hint.
   void RenderGUI() override;
   // 0 ("Show failed") without the house's models. A look never chosen gets a random outfit first.
   int Show() override;
@@ -113,8 +114,12 @@ public:
   void RefreshTalents();
 
   // Talent t's shelf object and price tag.
-  CSimpleObject& TalentObject(int t) { return t < kComboTalentCount ? mComboTalents[t] : mSingleTalents[t - kComboTalentCount]; }
-  SPriceTag& TalentTag(int t) { return t < kComboTalentCount ? mComboTags[t] : mSingleTags[t - kComboTalentCount]; }
+  CSimpleObject& TalentObject(int t) {
+    return t < kComboTalentCount ? mComboTalents[t] : mSingleTalents[t - kComboTalentCount];
+  }
+  SPriceTag& TalentTag(int t) {
+    return t < kComboTalentCount ? mComboTags[t] : mSingleTags[t - kComboTalentCount];
+  }
 
   std::unique_ptr<CPanelVaruv> mPanel;
   CSubFormProxy mPanelProxy;
@@ -130,12 +135,17 @@ public:
   kyrcore::CFont mFontPrice;
   // Set once the purchase window was opened: the next update looks at the talents again.
   uint8_t bRefreshTalents = 0;
+  // Describes the talent under the mouse; null when its layout could not be loaded.
+  std::unique_ptr<CBuyHint> mBuyHint;
 
 private:
   void FillFormInfo();
   void LoadOutfitMeshes();
   void LoadShelf();
   void LoadPriceFont(TiXmlElement* form);
+  void LoadBuyHint();
+  // The buy hint for talent t, next to its tag.
+  void ShowBuyHint(int t);
   void ForEachOutfitMesh(void (*action)(kyrcore::CMesh&));
   // The talent button clicked opens the purchase window, unless the talent is owned.
   void HandleTalentClick(int button);

@@ -23,15 +23,17 @@ struct SShelfPlace {
   int hintAlign;
 };
 const SShelfPlace kShelf[kTalentCount] = {
-    {"tal_ked_1", 1, 8},  {"tal_ked_2", 1, 8},  {"tal_ked_3", 1, 8},   {"tal_duxi_1", 2, 8},
-    {"tal_duxi_2", 2, 8}, {"tal_duxi_3", 2, 8}, {"tal_okna_1", 0, 8},  {"tal_okna_2", 0, 8},
+    {"tal_ked_1", 1, 8},  {"tal_ked_2", 1, 8},   {"tal_ked_3", 1, 8},  {"tal_duxi_1", 2, 8},
+    {"tal_duxi_2", 2, 8}, {"tal_duxi_3", 2, 8},  {"tal_okna_1", 0, 8}, {"tal_okna_2", 0, 8},
     {"tal_okna_3", 0, 8}, {"tal_remont", 11, 0}, {"tal_fen", 3, 8},    {"tal_strigka", 6, 0},
-    {"tal_masag", 4, 8},  {"tal_vanna", 12, 0}, {"tal_dok", 10, 0},    {"tal_stil", 5, 8},
-    {"tal_miska", 9, 0},  {"tal_man", 7, 0},    {"tal_wman", 8, 0}};
+    {"tal_masag", 4, 8},  {"tal_vanna", 12, 0},  {"tal_dok", 10, 0},   {"tal_stil", 5, 8},
+    {"tal_miska", 9, 0},  {"tal_man", 7, 0},     {"tal_wman", 8, 0}};
 
 constexpr const char* kTagPointFile = "TR_01_cennik.KYRP";
 // A tag stands this far right of and below its point, above everything on the shelf.
 const kyrmath::Vec3 kTagFromPoint(2.0f, 0.0f, -0.4f);
+// The buy hint opens from this point beside a talent's tag.
+const kyrmath::Vec3 kHintFromTag(2.0f, 0.0f, -1.5f);
 constexpr float kTagDepth = 30.0f;
 // Depths of the shelf objects: each combo line's first level in front of its second and third.
 const float kComboDepths[3] = {6.0f, 5.0f, 4.0f};
@@ -105,15 +107,32 @@ void CVaruvHouse::HandleTalentClick(int button) {
   gConfirmBuyHeart->nCombo = combo ? t : -1;
   gConfirmBuyHeart->nSingle = combo ? -1 : t - kComboTalentCount;
   gConfirmBuyHeart->nPrice = combo ? gTalentPriceCombo[t] : gTalentPriceSingle[t - kComboTalentCount];
+  if (mBuyHint) mBuyHint->Hide(false);
   gConfirmBuyHeart->Show();
   bRefreshTalents = 1;
 }
 
+void CVaruvHouse::ShowBuyHint(int t) {
+  if (!mBuyHint || !gConfirmBuyHeart) return;
+  const CConfirmBuyHeart& texts = *gConfirmBuyHeart;
+  const bool combo = t < kComboTalentCount;
+  const int i = combo ? t : t - kComboTalentCount;
+  const MString& text = combo ? texts.mComboTexts[i] : texts.mSingleTexts[i];
+  const MString& title = combo ? texts.mComboCaps[i] : texts.mSingleCaps[i];
+  mBuyHint->Show(BUTTON_FIRST_TALENT + t, TalentTag(t).mPosition + kHintFromTag, text, title, kShelf[t].hintAlign,
+                 kyrmath::Vec2(0.0f, 0.0f), Owned(t), gCurrentPlayer.mHearts < TalentPrice(t), false);
+}
+
 void CVaruvHouse::HandleTalentHover(int button, int previous) {
-  if (button == previous) return;
-  if (IsTalentButton(button)) Colour(TalentObject(button - BUTTON_FIRST_TALENT), kLit);
-  if (IsTalentButton(previous) && !Owned(previous - BUTTON_FIRST_TALENT))
-    Colour(TalentObject(previous - BUTTON_FIRST_TALENT), kDim);
+  if (button != previous) {
+    if (IsTalentButton(button)) {
+      Colour(TalentObject(button - BUTTON_FIRST_TALENT), kLit);
+      ShowBuyHint(button - BUTTON_FIRST_TALENT);
+    }
+    if (IsTalentButton(previous) && !Owned(previous - BUTTON_FIRST_TALENT))
+      Colour(TalentObject(previous - BUTTON_FIRST_TALENT), kDim);
+  }
+  if (mBuyHint && button < 0) mBuyHint->Hide(true);
 }
 
 void CVaruvHouse::RenderModels() {
@@ -123,6 +142,7 @@ void CVaruvHouse::RenderModels() {
 
 void CVaruvHouse::RenderGUI() {
   CFormModel::RenderGUI();
-  if (!mFontPrice.IsCreated()) return;
-  for (int t = 0; t < kTalentCount; ++t) TalentTag(t).RenderText(mFontPrice);
+  if (mFontPrice.IsCreated())
+    for (int t = 0; t < kTalentCount; ++t) TalentTag(t).RenderText(mFontPrice);
+  if (mBuyHint) mBuyHint->Render();
 }

@@ -1,7 +1,8 @@
 // Visual smoke test of the heroine's house on the GL device under Xvfb: the shelf of a player half-way
 // through the game with its lit, dark and missing talents and their blinking tags, the heroine in her
 // outfit (house.png), and the same room after the player dressed her in other costumes and colours
-// (house-dressed.png), both saved in the build folder for a person to look at.
+// and pointed at the dryer talent, which is described (house-dressed.png), both saved in the build
+// folder for a person to look at.
 #include "menus/VaruvHouse.h"
 
 #include "base/BasePlayers.h"
@@ -42,7 +43,8 @@ protected:
   void SetUp() override {
     smoke::UseRealVideo();
     ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_ico", "font_price"}));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(
+        Render(), {"Font_Button", "Font_interface", "Font_ico", "font_price", "Font_tutorial"}));
     kyrgame::CalculateInterfaceKoef(&Core);
     ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
     Core.GetSound()->Init(3);
@@ -142,8 +144,12 @@ TEST_F(HouseSmoke, DressedInOtherCostumesAndColours) {
   CVaruvHouse::OnBottomCostume1(nullptr, 0, 0);
   for (int i = 0; i < 5; ++i) CVaruvHouse::OnTopColorUp(nullptr, 0, 0);
   for (int i = 0; i < 10; ++i) CVaruvHouse::OnBottomColorUp(nullptr, 0, 0);
+  // The mouse rests on the dryer talent, which lights up and is described.
+  gMouseWorld = House->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + 10)->GetPosition();
   const smoke::SFrame picture = Picture(40, "house-dressed.png");
   EXPECT_EQ(TopPixels(picture, 0xE0, 0x70, 0xA0), 0);
+  ASSERT_TRUE(House->mBuyHint);
+  EXPECT_TRUE(House->mBuyHint->IsVisible());
 }
 
 }  // namespace

@@ -48,9 +48,8 @@ TAG_CARD_CENTRE = 1.375
 TAG_FROM_POINT = (2.0, -0.4)
 TAG_BELOW_BOARD = 0.1
 
-# Talent: (shelf model, shape, colour, label); the combo lines grow with their level.
-COMBO_LINES = [("tal_ked", "star", "#e0604a", "SPEED"), ("tal_duxi", "heart", "#d860b0", "CHARM"),
-               ("tal_okna", "hexagon", "#4a8ad8", "SKIP")]
+# Talent: (shelf model, shape, colour); the combo lines (speed, charm, skip) grow with their level.
+COMBO_LINES = [("tal_ked", "star", "#e0604a"), ("tal_duxi", "heart", "#d860b0"), ("tal_okna", "hexagon", "#4a8ad8")]
 COMBO_SIZES = (2.1, 2.35, 2.6)
 ROMAN = ("I", "II", "III")
 SINGLES = {
@@ -245,11 +244,12 @@ def write_shelf(out):
     points = {}
     for row, single in UPPER_ROWS:
         zb = BOARDS[row]
-        base, shape, colour, label = COMBO_LINES[row]
+        base, shape, colour = COMBO_LINES[row]
         for level in range(3):
             x = COMBO_X[level]
+            # The line tells by its shape and colour; the object carries its level, large enough to read.
             out.append(object_line("%s_%d" % (base, level + 1), shape, COMBO_SIZES[level], x, zb, colour,
-                                   "%s %s" % (label, ROMAN[level])))
+                                   ROMAN[level]))
             talent_slot(out, COMBO_BUTTONS[row] % (level + 1), x, zb)
         points[POINT_OF[base]] = tag_point(COMBO_TAG_X, zb)
         button, shape, colour, label = SINGLES[single]

@@ -7,6 +7,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
+#include "game/MouseCursor.h"
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "interface/BuyHint.h"
@@ -20,6 +21,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,7 @@ TEST_F(GoodsShop, TwoPurchasesInOneVisitPayPutTheGoodsOnSaleAndTheSalonSellsThem
   EXPECT_EQ(gConfirmBuy1->nUpgrade, CTovarMenu::UpgradeOfGoods(kMice));
   EXPECT_EQ(gConfirmBuy1->GetButtonModel(CConfirmBuy1::BUTTON_OK)->GetState(), kButtonDefault);
   EXPECT_STREQ(gConfirmBuy1->GetLabel(CConfirmBuy1::LABEL_PRICE)->GetText(), "80$");
+  EXPECT_STREQ(gConfirmBuy1->GetButtonModel(CConfirmBuy1::BUTTON_OK)->mText.c_str(), "Buy");
   // Too soon: the click that opened the window cannot answer it.
   Game.ClickButton(gConfirmBuy1, CConfirmBuy1::BUTTON_OK);
   EXPECT_TRUE(gConfirmBuy1->GetVisible());
@@ -203,6 +206,24 @@ TEST_F(GoodsShop, TheFeedingBowlAndTheCabinetBringTheirFirstGoods) {
   EXPECT_EQ(gCurrentPlayer.mMoney, 5000 - gUpgradeInfo.records[kFeedingBowl].Price - gUpgradeInfo.records[kCabinet].Price);
 }
 
+TEST_F(GoodsShop, EachSalonOffersUpToItsLastLevelAndFromItsOwnRow) {
+  constexpr int kDucks = 38 - CTovarMenu::kFirstGoodsUpgrade;  // offered from level 18
+  gCurrentPlayer.mMaxLevel = 20;
+  struct SCase {
+    int tier;
+    bool ownedHere;
+    int buyable, shown;
+  };
+  for (const SCase& c : {SCase{0, false, -1, -1}, SCase{1, false, 38, 38}, SCase{1, true, -1, 38}}) {
+    gRoomTier = c.tier;
+    gCurrentPlayer.mUpgradeOwned[1][38] = c.ownedHere ? 1 : 0;
+    gTovarMenu->RefreshGoods(-1);
+    EXPECT_EQ(gTovarMenu->mBuyable[kDucks], c.buyable) << c.tier << c.ownedHere;
+    EXPECT_EQ(gTovarMenu->mShown[kDucks], c.shown) << c.tier << c.ownedHere;
+  }
+  gRoomTier = 0;
+}
+
 // --- the salon design --------------------------------------------------------------------------------
 
 TEST(DesignSeats, TheHighestSeatUpgradeOwnedArrangesTheSeats) {
@@ -236,6 +257,12 @@ TEST_F(GoodsShop, DesignClicksCycleEachPartForFreeAndTheChoiceStaysInTheProfile)
   const kyrmath::Vec3 leftSofa = gCurrentShop->objDivan_Click[0]->GetPosition();
   EXPECT_EQ(gCurrentShop->bPlaceShown[0], 0);
   EXPECT_EQ(gCurrentShop->bPlaceShown[1], 1);
+  // The hand over what a click changes, the arrow over the panel.
+  for (const auto& [x, z, image] : {std::make_tuple(-15.0f, -6.0f, 9), std::make_tuple(-2.0f, -13.0f, 0)}) {
+    Game.MoveMouseToWorld(x, z);
+    Game.Frames(2);
+    EXPECT_EQ(gMouseCursor->GetTexture(), image) << x << ", " << z;
+  }
   const int money = gCurrentPlayer.mMoney;
   const int floor = room.mFloor, furniture = room.mFurniture;
   for (int clicks = 1; clicks <= 4; ++clicks) {
@@ -244,13 +271,14 @@ TEST_F(GoodsShop, DesignClicksCycleEachPartForFreeAndTheChoiceStaysInTheProfile)
   }
   Game.ClickWorld(sofa.x, sofa.z);
   EXPECT_EQ(room.mFurniture, (furniture + 1) % 3);
-  // Only the middle sofa stands without a seat upgrade: the floor lies where the left one would be.
+  // Only the middle sofa stands without a seat upgrade: a click where the left one would be is no sofa's.
   Game.ClickWorld(leftSofa.x, leftSofa.z);
   EXPECT_EQ(room.mFurniture, (furniture + 1) % 3);
-  EXPECT_EQ(room.mFloor, (floor + 5) % 3);
   // The panel keeps its clicks, between its buttons as well.
+  const SRoomState before = room;
   Game.ClickWorld(-2.0f, -13.0f);
-  EXPECT_EQ(room.mFloor, (floor + 5) % 3);
+  EXPECT_EQ(room.mFloor, before.mFloor);
+  EXPECT_EQ(room.mFurniture, before.mFurniture);
   EXPECT_EQ(gCurrentPlayer.mMoney, money);
 
   gPlayers->SavePlayerFile(gCurrentPlayer);
@@ -263,6 +291,12 @@ TEST_F(GoodsShop, DesignClicksCycleEachPartForFreeAndTheChoiceStaysInTheProfile)
 
   Game.ClickButton(gDesignMenu, CDesignMenu::BUTTON_WORKSHOP);
   EXPECT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 20)) << gCurrentState;
+  ASSERT_TRUE(GoTo(kStateDesign)) << gCurrentState;
+  // The map would first show the comics and start the minigames of the levels passed.
+  for (uint8_t& seen : gCurrentPlayer.mComicsSeen) seen = 1;
+  for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
+  Game.PressKey(kyrcore::DIK_ESCAPE);
+  EXPECT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 20)) << gCurrentState;
 }
 
 }  // namespace
