@@ -248,7 +248,7 @@ TEST_F(StationMinigames, WithMinigamesSkippedTheDearestTagIsChosenAtOnce) {
   Open(kPriceTags, -1);
   EXPECT_EQ(gMinigame02->mChosen, Dearest());
   ASSERT_TRUE(Closes(40));
-  EXPECT_EQ(gMinigame02->Outcome().nValue, 9);
+  EXPECT_EQ(gMinigame02->Outcome().nValue, gMinigame02->mTags[Dearest()].goods);
 }
 
 // --- Coffee ----------------------------------------------------------------------------------------------
@@ -411,7 +411,7 @@ TEST_F(StationMinigames, TheScriptedPlayerSolvesEachOfTheseWindows) {
     ASSERT_TRUE(SolveStationMinigame(Game, kind));
   }
   EXPECT_EQ(gMinigame01->Outcome().nValue, 1);
-  EXPECT_EQ(gMinigame02->Outcome().nValue, 9);
+  EXPECT_EQ(gMinigame02->Outcome().nValue, gMinigame02->mTags[Dearest()].goods);
   EXPECT_EQ(gMinigameCoffee->Outcome().nValue, 3);
 }
 
