@@ -20,6 +20,7 @@
 #include "game/Camera.h"
 #include "game/GameLight.h"
 #include "game/MouseCursor.h"
+#include "interface/Dialogs.h"
 #include "interface/FormModel.h"
 #include "interface/GameInterface.h"
 #include "interface/HintManager.h"
@@ -407,6 +408,8 @@ bool CGame::InitInterface() {
       return false;
     }
   }
+  StepLoading();
+  if (!gDialogs.Load("Data\\Interface\\Dialogs.xml")) LogError("init dialogs", __LINE__);
   if (!InitGameInterface() || !InitHintManager()) return false;
   // The shop class serves both rooms; the food quiz's window also serves the silhouette quiz.
   gBuyShop2->bRoom2 = 1;
@@ -946,6 +949,7 @@ void CGame::SaveGameOnQuit() {
 bool CGame::Release() {
   SaveGameOnQuit();
   ReleaseLevelGlobals();
+  gDialogs.Release();
   ReleaseWindowModels();
   ReleaseSounds();
   ReleaseShops();

@@ -128,19 +128,14 @@ protected:
   }
 
   smoke::SFrame Draw() {
-    EXPECT_EQ(Render().Clear(0xFFEFE3D0u), S_OK);
-    EXPECT_EQ(Render().Begin(), S_OK);
-    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    Light->Enable(true);
-    for (int i = 0; i < kGroupTypeCount; ++i) DrawStanding(*groups[i], i);
-    for (std::size_t i = kGroupTypeCount; i < groups.size(); ++i) {
-      groups[i]->RenderShadow();
-      groups[i]->Render();
-    }
-    smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(Render().End(), S_OK);
-    return picture;
+    return smoke::DrawCameraFrame(Render(), 0xFFEFE3D0u, [&] {
+      Light->Enable(true);
+      for (int i = 0; i < kGroupTypeCount; ++i) DrawStanding(*groups[i], i);
+      for (std::size_t i = kGroupTypeCount; i < groups.size(); ++i) {
+        groups[i]->RenderShadow();
+        groups[i]->Render();
+      }
+    });
   }
 
   // Pixels near a colour around a world point.

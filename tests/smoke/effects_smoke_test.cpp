@@ -74,21 +74,16 @@ protected:
 
   SFrame Draw(CEffectEndLevel& medal, CComboPopup& combo, CPawOkBubble& paw) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
-    EXPECT_EQ(render.Clear(kBackground), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    render.SetTransformIdentity();
-    medal.Render();
-    DrawBubbles();
-    for (int index :
-         {PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, PE_WASH_STEAM_1, PE_HEARTS_GAINED, PE_COMBO_STARS})
-      gParticleManager[index].Render();
-    combo.Render();
-    paw.Render();
-    SFrame frame = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(render, kBackground, [&] {
+      render.SetTransformIdentity();
+      medal.Render();
+      DrawBubbles();
+      for (int index :
+           {PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, PE_WASH_STEAM_1, PE_HEARTS_GAINED, PE_COMBO_STARS})
+        gParticleManager[index].Render();
+      combo.Render();
+      paw.Render();
+    });
   }
 
   // A customer's haircut wish with its gauge well filled and its hearts, a paid bill already clicked,

@@ -211,18 +211,13 @@ protected:
   }
 
   smoke::SFrame Draw() {
-    EXPECT_EQ(Render().Clear(0xFFEFE3D0u), S_OK);
-    EXPECT_EQ(Render().Begin(), S_OK);
-    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    Light->Enable(true);
-    DrawWalking();
-    DrawOutfitsAndCarrying();
-    DrawStaff();
-    DrawPoses();
-    smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(Render().End(), S_OK);
-    return picture;
+    return smoke::DrawCameraFrame(Render(), 0xFFEFE3D0u, [&] {
+      Light->Enable(true);
+      DrawWalking();
+      DrawOutfitsAndCarrying();
+      DrawStaff();
+      DrawPoses();
+    });
   }
 
   // Pixels near an ARGB colour around a world point.

@@ -76,21 +76,16 @@ protected:
 
   smoke::SFrame Draw(CHintManager* hints) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
-    EXPECT_EQ(render.Clear(kBackground), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    render.SetTransformIdentity();
-    kyrcore::SLight light;
-    light.Direction = kyrmath::Vec3(0.0f, -1.0f, 0.0f);
-    light.Ambient = kyrmath::Vec4(0.8f, 0.8f, 0.8f, 1.0f);
-    render.SetLight(light);
-    render.LightEnable(true);
-    hud->Render();
-    if (hints) hints->Render();
-    smoke::SFrame frame = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(render, kBackground, [&] {
+      render.SetTransformIdentity();
+      kyrcore::SLight light;
+      light.Direction = kyrmath::Vec3(0.0f, -1.0f, 0.0f);
+      light.Ambient = kyrmath::Vec4(0.8f, 0.8f, 0.8f, 1.0f);
+      render.SetLight(light);
+      render.LightEnable(true);
+      hud->Render();
+      if (hints) hints->Render();
+    });
   }
 
   std::unique_ptr<kyrcore::CCore> Core;

@@ -33,36 +33,24 @@ protected:
     ASSERT_TRUE(Game.Start());
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   // The salon as the level draws it, read back before it is shown.
   smoke::SFrame Draw() {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    gLevel->Render();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [] { gLevel->Render(); });
   }
   CGameFixture Game;
 };
 
 TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
-  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
   for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-    ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+    Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
     ASSERT_TRUE(Game.Frames(30));
   }
   ASSERT_TRUE(
       Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
   ASSERT_TRUE(Game.CloseHints());
-  ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+  Game.ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
   ASSERT_TRUE(Game.Frames(30));
   EXPECT_TRUE(Draw().Save("level01.png"));
@@ -75,7 +63,7 @@ TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
     ASSERT_TRUE(
         Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
     ASSERT_EQ(gRoomTier, tier);
-    ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+    Game.ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
     ASSERT_TRUE(Game.Frames(30));
     EXPECT_TRUE(Draw().Save("level" + std::to_string(level) + ".png"));

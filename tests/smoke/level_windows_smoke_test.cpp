@@ -37,21 +37,9 @@ protected:
     ASSERT_TRUE(Game.Start());
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   // The screen as the game draws it, read back before it is shown.
   smoke::SFrame Draw(const std::function<void()>& draw) {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    draw();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, draw);
   }
   CGameFixture Game;
 };
@@ -74,7 +62,7 @@ TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
   ASSERT_TRUE(Game.CloseHints());
   EXPECT_TRUE(Draw([] { gLoadLevelMenu->Render(); }).Save("levelstart.png"));
 
-  ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+  Game.ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
   ASSERT_TRUE(Game.Frames(30));
   Game.PressKey(kyrcore::DIK_ESCAPE);
@@ -84,7 +72,7 @@ TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
                 gLevel->Render();
                 gEscMenu->Render();
               }).Save("pause.png"));
-  ClickButton(gEscMenu, CEscMenu::BUTTON_RESUME);
+  Game.ClickButton(gEscMenu, CEscMenu::BUTTON_RESUME);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
 
   // Won in gold time.
@@ -94,7 +82,7 @@ TEST_F(LevelWindowsSmoke, LevelStartPauseAndResults) {
       [] { return gCurrentState == kStateStatistics && gStatisticsMenu->nPhase == CStatisticsMenu::PHASE_DONE; },
       600));
   EXPECT_TRUE(Draw([] { gStatisticsMenu->Render(); }).Save("results.png"));
-  ClickButton(gStatisticsMenu, CStatisticsMenu::BUTTON_OK);
+  Game.ClickButton(gStatisticsMenu, CStatisticsMenu::BUTTON_OK);
   EXPECT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 200));
 }
 

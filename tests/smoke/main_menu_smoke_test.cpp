@@ -92,15 +92,10 @@ protected:
 
   // One frame drawn as the game draws a screen; the picture is read before it is shown.
   SPicture Draw() {
-    EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(Render().Begin(), S_OK);
-    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    Light->Enable(true);
-    gMainMenu->Render();
-    SPicture picture = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(Render().End(), S_OK);
-    return picture;
+    return smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
+      Light->Enable(true);
+      gMainMenu->Render();
+    });
   }
 
   void Step() {

@@ -82,15 +82,10 @@ protected:
   }
 
   SPicture Draw() {
-    EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(Render().Begin(), S_OK);
-    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    Light->Enable(true);
-    gMapMenu->Render();
-    SPicture picture = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(Render().End(), S_OK);
-    return picture;
+    return smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
+      Light->Enable(true);
+      gMapMenu->Render();
+    });
   }
 
   // Enters the map from the main menu and lets it settle: the marker, the coin and the bar.

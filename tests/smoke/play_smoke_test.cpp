@@ -49,20 +49,8 @@ protected:
     gLevelEnded = gMeltFrozen = 0;
     gShowThinkBubbles = gSellerFree = 1;
   }
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   smoke::SFrame Draw() {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    gLevel->Render();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [] { gLevel->Render(); });
   }
   // The first frame on which seen() holds is saved once as play01-<name>.png.
   void Take(const std::string& name, const std::function<bool()>& seen) {
@@ -82,10 +70,10 @@ bool Any(const std::function<bool(const CGroupBuyer&)>& holds) {
 
 TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
   gCurrentPlayer.mTalentOwned[0] = 1;  // the combo talent, for its popups
-  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
   for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-    ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+    Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
     ASSERT_TRUE(Game.Frames(30));
   }
   CScriptedPlayer player(Game);

@@ -48,17 +48,12 @@ protected:
 
   smoke::SFrame Draw(CShop& room, CTVset* tv) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    render.SetTransformIdentity();
-    room.Render();
-    room.objStol.Render();
-    if (tv) tv->Render();
-    smoke::SFrame frame = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(render, 0xFF000000u, [&] {
+      render.SetTransformIdentity();
+      room.Render();
+      room.objStol.Render();
+      if (tv) tv->Render();
+    });
   }
 
   std::unique_ptr<kyrcore::CCore> Core;

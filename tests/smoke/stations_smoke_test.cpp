@@ -183,17 +183,12 @@ protected:
 
   SFrame Draw(const std::vector<CRenderObject*>& props) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
-    EXPECT_EQ(render.Clear(kBackground), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    render.SetTransformIdentity();
-    for (auto& model : Models) model->Render();
-    for (auto& station : Stations) station->Render();
-    for (CRenderObject* prop : props) prop->Render();
-    SFrame frame = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(render, kBackground, [&] {
+      render.SetTransformIdentity();
+      for (auto& model : Models) model->Render();
+      for (auto& station : Stations) station->Render();
+      for (CRenderObject* prop : props) prop->Render();
+    });
   }
 
   std::unique_ptr<kyrcore::CCore> Core;

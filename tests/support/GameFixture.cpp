@@ -178,6 +178,11 @@ void CGameFixture::ClickWorld(float x, float z) {
   Frame();
 }
 
+void CGameFixture::ClickButton(const CFormModel* form, int button) {
+  const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
+  ClickWorld(at.x, at.z);
+}
+
 bool CGameFixture::CloseHints(int maxHints) {
   // A hint ignores clicks for its first second on screen.
   constexpr int kReadFrames = 40;

@@ -76,6 +76,8 @@ public:
   void MoveMouseToWorld(float x, float z);
   // Moves there, presses the left button in one frame and releases it in the next.
   void ClickWorld(float x, float z);
+  // Clicks the form's 3D button where it stands.
+  void ClickButton(const CFormModel* form, int button);
   // Reads the tutorial hints on screen away as a player does: waits until a hint may be clicked shut
   // and clicks an empty corner of the screen, until none is left; false when one stays open.
   bool CloseHints(int maxHints = 8);

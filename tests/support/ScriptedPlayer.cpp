@@ -7,15 +7,20 @@
 #include "characters/Seller.h"
 #include "characters/Station.h"
 #include "core/InputSystem.h"
+#include "game/TriangleObject3D.h"
 #include "game/MouseCursor.h"
 #include "interface/HintManager.h"
 #include "level/Level.h"
+#include "interface/BuyHint.h"
 #include "menus/ComicsScreen.h"
+#include "menus/ConfirmBuy1.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
+#include "menus/TovarMenu.h"
 #include "menus/TrophyNew.h"
+#include "menus/WorkshopMenu.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedMinigames.h"
@@ -26,6 +31,7 @@
 namespace {
 
 constexpr int kFramesAfterClick = 3;
+constexpr int kFramesConfirmOpens = 12;
 constexpr int kFramesIdle = 2;
 constexpr float kHintReadSeconds = 0.6f;
 constexpr float kHintClickAwaySeconds = 1.5f;
@@ -96,6 +102,40 @@ bool CScriptedPlayer::LeaveResults() {
   if (!Click(gStatisticsMenu->GetButtonModel(CStatisticsMenu::BUTTON_OK)->GetPosition(), "results OK"))
     return false;
   return mGame.RunUntil([] { return gCurrentState == kStateMap; }, 400);
+}
+
+bool CScriptedPlayer::BuyInWorkshop(int upgrade) {
+  if (gCurrentState != kStateWorkshop || !mGame.CloseHints()) return false;
+  const CWorkshopItem* item = nullptr;
+  for (const CWorkshopItem* candidate : gWorkshopMenu->Items())
+    if (candidate->bShow && !candidate->bBought && candidate->nUpgrade == upgrade) item = candidate;
+  if (!item) return false;
+  // The mouse rests on the thing until its hint has come in, as a player reads it before buying.
+  mGame.MoveMouseToWorld(item->mPos.x, item->mPos.z);
+  const bool described = mGame.RunUntil(
+      [upgrade] { return gWorkshopBuyHint && gWorkshopBuyHint->GetShownId() == upgrade && gWorkshopBuyHint->IsVisible(); },
+      60);
+  return described && Click(item->mPos, "workshop item") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {
+  const int index = upgrade - CTovarMenu::kFirstGoodsUpgrade;
+  if (gCurrentState != kStateTovar || index < 0 || index >= CTovarMenu::kGoodsCount || !mGame.CloseHints())
+    return false;
+  if (gTovarMenu->mBuyable[index] != upgrade || !gTovarMenu->mGoodsClick[index]) return false;
+  const kyrmath::Vec3 at = gTovarMenu->mGoodsClick[index]->GetPosition();
+  mGame.MoveMouseToWorld(at.x, at.z);
+  const CBuyHint* hint = gTovarMenu->mBuyHint.get();
+  const bool described =
+      mGame.RunUntil([hint, upgrade] { return hint && hint->GetShownId() == upgrade && hint->IsVisible(); }, 60);
+  return described && Click(at, "goods") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::ConfirmPurchase(int upgrade) {
+  // The confirmation takes no answer in its first 0.3 s.
+  if (!mGame.RunUntil([] { return gConfirmBuy1->GetVisible(); }, 10) || !Wait(kFramesConfirmOpens)) return false;
+  if (!Click(gConfirmBuy1->GetButtonModel(CConfirmBuy1::BUTTON_OK)->GetPosition(), "confirm purchase")) return false;
+  return mGame.RunUntil([] { return !gConfirmBuy1->GetVisible(); }, 30) && WorkshopOwned(upgrade);
 }
 
 bool CScriptedPlayer::PlayToResults(float maxSeconds) {

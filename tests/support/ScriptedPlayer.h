@@ -32,6 +32,11 @@ public:
   bool ReadComic();
   // On the results: a click shows them all at once, OK goes back; true once the map is on screen.
   bool LeaveResults();
+  // In the workshop: points at the thing the upgrade changes, waits for its buy hint, clicks it and
+  // presses the confirmation's Ok; true once the upgrade is owned in the current salon.
+  bool BuyInWorkshop(int upgrade);
+  // In the goods shop: the same for the goods that the goods upgrade puts on sale.
+  bool BuyInGoodsShop(int upgrade);
   // One decision (a click or none) and the frames that follow it.
   bool Step();
 
@@ -54,6 +59,8 @@ public:
   std::function<void()> mOnFrame;
 
 private:
+  // Waits for the confirmation that the click opened and presses its Ok; true once the upgrade is owned.
+  bool ConfirmPurchase(int upgrade);
   bool CloseHint();
   bool CloseTrophy();
   bool DropHeldCustomer();

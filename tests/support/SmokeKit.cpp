@@ -108,6 +108,17 @@ SFrame ReadFrame(int width, int height) {
   return frame;
 }
 
+SFrame DrawCameraFrame(kyrcore::CRenderSystem& render, uint32_t clear, const std::function<void()>& draw) {
+  EXPECT_EQ(render.Clear(clear), S_OK);
+  EXPECT_EQ(render.Begin(), S_OK);
+  render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+  render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+  draw();
+  SFrame frame = ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
+  EXPECT_EQ(render.End(), S_OK);
+  return frame;
+}
+
 SFrame ReadShown(SDL_Window* window) {
   int width = 0, height = 0;
   SDL_GL_GetDrawableSize(window, &width, &height);

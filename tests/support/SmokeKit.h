@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,10 @@ struct SFrame {
 
 // The back buffer of the bound read framebuffer, as drawn so far in this frame.
 SFrame ReadFrame(int width, int height);
+// One frame drawn as the game draws a screen: cleared to `clear`, seen through gCamera, drawn by draw(),
+// and read back (the screen's size) before it is shown.
+SFrame DrawCameraFrame(kyrcore::CRenderSystem& render, uint32_t clear, const std::function<void()>& draw);
+
 // What the window shows after a frame's End. The software rasteriser under Xvfb keeps the back
 // buffer across the swap, so the presented frame is read from there.
 SFrame ReadShown(SDL_Window* window);

@@ -24,14 +24,10 @@ protected:
     ASSERT_NE(gLevel, nullptr);
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   // Clicks through the comics on screen until another screen opens.
   bool ReadComics() {
     for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-      ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+      Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
       if (!Game.Frames(30)) return false;
     }
     return !IsComicsState(gCurrentState);
@@ -46,13 +42,13 @@ protected:
 };
 
 TEST_F(GameIntoLevel, PlayAndTheFirstComicsLeadIntoTheFirstSalon) {
-  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
   ASSERT_TRUE(ReadComics());
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200)) << gCurrentState;
   ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 400));
   ASSERT_TRUE(Game.CloseHints());
-  ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+  Game.ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200)) << gCurrentState;
 
   EXPECT_EQ(gLevel->nLevel, 1);

@@ -41,20 +41,16 @@ protected:
   }
   void TearDown() override { EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors()); }
 
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   // The map's Play: the level loads and its start window drops in; its hints are read away.
   void OpenLevelStart() {
     ASSERT_TRUE(Game.CloseHints());
-    ClickButton(gMapMenu->mPanel.get(), CNeedToBuyWindow::BUTTON_PLAY);
+    Game.ClickButton(gMapMenu->mPanel.get(), CNeedToBuyWindow::BUTTON_PLAY);
     ASSERT_TRUE(WaitForState(kStateLevelStart));
     ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 200));
     ASSERT_TRUE(Game.CloseHints());
   }
   void Play() {
-    ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
+    Game.ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
     ASSERT_TRUE(WaitForState(kStateLevelPlay));
     ASSERT_TRUE(Game.Frames(20));
   }
@@ -65,10 +61,10 @@ protected:
   }
   // The question of the pause button, answered "yes" with the mouse.
   void Confirm(int button) {
-    ClickButton(gEscMenu, button);
+    Game.ClickButton(gEscMenu, button);
     ASSERT_TRUE(gMiniWindow->GetVisible());
     ASSERT_TRUE(Game.Frames(30));
-    ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
+    Game.ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
   }
   bool WaitForState(int state) {
     return Game.RunUntil([state] { return gCurrentState == state; }, 200);
@@ -115,7 +111,7 @@ TEST_F(GameLevelRoad, EnterOnTheLeaveQuestionLandsOnTheMapNotOnAnotherLevel) {
   OpenLevelStart();
   Play();
   Pause();
-  ClickButton(gEscMenu, CEscMenu::BUTTON_EXIT);
+  Game.ClickButton(gEscMenu, CEscMenu::BUTTON_EXIT);
   ASSERT_TRUE(gMiniWindow->GetVisible());
   ASSERT_TRUE(Game.Frames(30));
   // The key that answers the question is still down when the map's panel opens.

@@ -345,18 +345,14 @@ protected:
     ASSERT_NE(gMainMenu, nullptr);
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
-  void ClickButton(const CFormModel* form, int button) {
-    const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-    Game.ClickWorld(at.x, at.z);
-  }
   CGameFixture Game;
 };
 
 TEST_F(MainMenuInTheGame, NoKeepsTheGameAndYesEndsIt) {
-  ClickButton(gMainMenu, CMainMenu::BUTTON_EXIT);
+  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_EXIT);
   ASSERT_TRUE(gMiniWindow->GetVisible());
   ASSERT_TRUE(Game.Frames(40));
-  ClickButton(gMiniWindow, CMiniWindow::BUTTON_NO);
+  Game.ClickButton(gMiniWindow, CMiniWindow::BUTTON_NO);
   EXPECT_FALSE(gMiniWindow->GetVisible());
   EXPECT_TRUE(Game.Frames(5));
   EXPECT_EQ(gCurrentState, kStateMainMenu);
@@ -364,7 +360,7 @@ TEST_F(MainMenuInTheGame, NoKeepsTheGameAndYesEndsIt) {
   Game.PressKey(kyrcore::DIK_ESCAPE);
   ASSERT_TRUE(gMiniWindow->GetVisible());
   ASSERT_TRUE(Game.Frames(40));
-  ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
+  Game.ClickButton(gMiniWindow, CMiniWindow::BUTTON_YES);
   EXPECT_FALSE(Game.Frames(60)) << "the quit state ends the main loop";
   EXPECT_EQ(gRequestedState, kStateQuit);
 }
@@ -373,12 +369,20 @@ TEST_F(MainMenuInTheGame, TheLightSpotsShedSparklesWhileTheMenuIsShown) {
   CParticleEffect& sparkles = gParticleManager[PE_MENU_SPARKLES];
   ASSERT_NE(sparkles.pSystem, nullptr);
   EXPECT_TRUE(sparkles.bActive);
-  // Each of the three spots sheds one every 1.2 s; a sparkle lives 1.15 s.
-  ASSERT_TRUE(Game.Frames(40));
-  EXPECT_GE(sparkles.pSystem->GetLiveCount(), 2);
-  EXPECT_LE(sparkles.pSystem->GetLiveCount(), 3);
-  for (int i = 0; i < sparkles.pSystem->GetLiveCount(); ++i)
-    EXPECT_FLOAT_EQ(sparkles.pSystem->GetParticle(i)->vPos.y, 20.0f) << "on a light spot's point";
+  // Each of the three spots sheds one every 1.2 s at a random phase; a sparkle lives 1.15 s. After a
+  // first full period every spot has shed, and within the next period there is a moment when all three
+  // sparkles live (the three 0.05 s gaps cannot cover it), but never a fourth.
+  const int period = static_cast<int>(1.2f / CGameFixture::kFrameTime) + 1;
+  ASSERT_TRUE(Game.Frames(period));
+  int most = 0;
+  for (int frame = 0; frame < period; ++frame) {
+    ASSERT_TRUE(Game.Frames(1));
+    const int live = sparkles.pSystem->GetLiveCount();
+    most = std::max(most, live);
+    for (int i = 0; i < live; ++i)
+      EXPECT_FLOAT_EQ(sparkles.pSystem->GetParticle(i)->vPos.y, 20.0f) << "on a light spot's point";
+  }
+  EXPECT_EQ(most, 3);
   const auto& list = gMainMenu->mRenderList.mObjects;
   EXPECT_NE(std::find(list.begin(), list.end(), &sparkles), list.end());
   gMainMenu->Hide();
