@@ -1,5 +1,7 @@
 // The station minigames in the running game: a level in play opens each window as the heroine would,
 // the mouse plays it through the real input path, and the window ends with what the level then pays.
+#include "app/Game.h"
+
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
@@ -139,12 +141,16 @@ TEST_F(StationMinigames, AMissOrTheHelpSparkleMeansTheFindDoesNotCountForTheTrop
   }
 }
 
-TEST_F(StationMinigames, OkGivesUpAndIsIgnoredWhileTheFindIsShown) {
+TEST_F(StationMinigames, OkGivesUpAndTheTutorialHintsWaitWhileTheWindowIsOpen) {
+  EXPECT_TRUE(CGame::HintGateOpen(true));
   Open(kFindGoods, 0);
+  EXPECT_FALSE(CGame::HintGateOpen(true));
+  EXPECT_FALSE(CGame::HintGateOpen(false));
   Click(gMinigame01->GetButtonModel(CFormMinigame::BUTTON_OK)->GetPosition());
   ASSERT_TRUE(Closes(2));
   EXPECT_EQ(gMinigame01->mState, CMinigame01::STATE_GAVE_UP);
   EXPECT_EQ(gMinigame01->Outcome().nValue, 0);
+  EXPECT_TRUE(CGame::HintGateOpen(true));
 }
 
 TEST_F(StationMinigames, WithMinigamesSkippedTheGoodsAreFoundAtOnce) {
