@@ -7,6 +7,7 @@
 #include "base/GameStates.h"
 #include "base/PlayGlobals.h"
 #include "base/Trophies.h"
+#include "characters/GroupBuyer.h"
 #include "core/Rand.h"
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
@@ -419,6 +420,28 @@ TEST_F(StationMinigames, TheScriptedPlayerSolvesEachOfTheseWindows) {
   EXPECT_EQ(gMinigame01->Outcome().nValue, 1);
   EXPECT_EQ(gMinigame02->Outcome().nValue, gMinigame02->mTags[Dearest()].goods);
   EXPECT_EQ(gMinigameCoffee->Outcome().nValue, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The cup handed to a customer opens the coffee; three right picks give her four half hearts, and she
+// drinks.
+TEST_F(StationMinigames, ACupHandedOverIsServedThroughTheCoffeeWindowAndPaidInHearts) {
+  ASSERT_TRUE(Game.RunUntil([] { return !gLevel->vGroupsInSalon.empty(); }, 2000));
+  CGroupBuyer& customer = *gLevel->vGroupsInSalon.front();
+  customer.nHeartMax = 10;
+  customer.nHearts = 2;
+  gLevel->pCoffeePot->bReady = gLevel->pCoffeePot->bTaken = 1;
+  gLevel->GiveCup(customer);
+  ASSERT_EQ(gLevel->nMinigame, kCoffee);
+  EXPECT_EQ(gLevel->nMinigameGroup, customer.ID);
+  EXPECT_EQ(gLevel->pCoffeePot->bTaken, 0);
+  for (int item : gMinigameCoffee->mOrder) PressTray(Game, item);
+  ASSERT_TRUE(Closes(60));
+  EXPECT_EQ(customer.nHearts, 6);
+  EXPECT_EQ(customer.nState, CGroupBuyer::kDrink);
 }
 
 }  // namespace
