@@ -812,6 +812,8 @@ bool CGame::HintGateOpen(bool forUpdate) {
   if (forUpdate && IsOneOf(gCurrentState, {kStateReInit, kStateReInitWide})) return false;
   if (gCurrentState == kStateLevelStart && gLoadLevelMenu && gLoadLevelMenu->bAnimating) return false;
   if (gCurrentState == kStateMap && IsWindowVisible(kStateMapWarning)) return false;
+  // A station minigame has its own hints.
+  if (gCurrentState == kStateLevelPlay && gLevel && gLevel->nMinigame >= 0) return false;
   return !IsWindowVisible(kStateMiniWindow) && !IsWindowVisible(kStateConfirmBuyHeart) &&
          !IsWindowVisible(kStateConfirmBuy1);
 }

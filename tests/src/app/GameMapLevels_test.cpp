@@ -73,6 +73,7 @@ protected:
     constexpr int kToyMice = 31;
     ASSERT_TRUE(Player.ReadNewTrophies());
     ASSERT_TRUE(Game.CloseHints());
+    ASSERT_TRUE(Game.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200));
     Click(gMapMenu, CMapMenu::BUTTON_SHOP1);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 200)) << gCurrentState;
     ASSERT_TRUE(Game.Frames(30));

@@ -1,10 +1,13 @@
 // The station minigames in the running game: a level in play opens each window as the heroine would,
 // the mouse plays it through the real input path, and the window ends with what the level then pays.
+#include "app/Game.h"
+
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayGlobals.h"
 #include "base/Trophies.h"
+#include "characters/GroupBuyer.h"
 #include "core/Rand.h"
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
@@ -139,12 +142,16 @@ TEST_F(StationMinigames, AMissOrTheHelpSparkleMeansTheFindDoesNotCountForTheTrop
   }
 }
 
-TEST_F(StationMinigames, OkGivesUpAndIsIgnoredWhileTheFindIsShown) {
+TEST_F(StationMinigames, OkGivesUpAndTheTutorialHintsWaitWhileTheWindowIsOpen) {
+  EXPECT_TRUE(CGame::HintGateOpen(true));
   Open(kFindGoods, 0);
+  EXPECT_FALSE(CGame::HintGateOpen(true));
+  EXPECT_FALSE(CGame::HintGateOpen(false));
   Click(gMinigame01->GetButtonModel(CFormMinigame::BUTTON_OK)->GetPosition());
   ASSERT_TRUE(Closes(2));
   EXPECT_EQ(gMinigame01->mState, CMinigame01::STATE_GAVE_UP);
   EXPECT_EQ(gMinigame01->Outcome().nValue, 0);
+  EXPECT_TRUE(CGame::HintGateOpen(true));
 }
 
 TEST_F(StationMinigames, WithMinigamesSkippedTheGoodsAreFoundAtOnce) {
@@ -248,7 +255,7 @@ TEST_F(StationMinigames, WithMinigamesSkippedTheDearestTagIsChosenAtOnce) {
   Open(kPriceTags, -1);
   EXPECT_EQ(gMinigame02->mChosen, Dearest());
   ASSERT_TRUE(Closes(40));
-  EXPECT_EQ(gMinigame02->Outcome().nValue, 9);
+  EXPECT_EQ(gMinigame02->Outcome().nValue, gMinigame02->mTags[Dearest()].goods);
 }
 
 // --- Coffee ----------------------------------------------------------------------------------------------
@@ -411,8 +418,30 @@ TEST_F(StationMinigames, TheScriptedPlayerSolvesEachOfTheseWindows) {
     ASSERT_TRUE(SolveStationMinigame(Game, kind));
   }
   EXPECT_EQ(gMinigame01->Outcome().nValue, 1);
-  EXPECT_EQ(gMinigame02->Outcome().nValue, 9);
+  EXPECT_EQ(gMinigame02->Outcome().nValue, gMinigame02->mTags[Dearest()].goods);
   EXPECT_EQ(gMinigameCoffee->Outcome().nValue, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The cup handed to a customer opens the coffee; three right picks give her four half hearts, and she
+// drinks.
+TEST_F(StationMinigames, ACupHandedOverIsServedThroughTheCoffeeWindowAndPaidInHearts) {
+  ASSERT_TRUE(Game.RunUntil([] { return !gLevel->vGroupsInSalon.empty(); }, 2000));
+  CGroupBuyer& customer = *gLevel->vGroupsInSalon.front();
+  customer.nHeartMax = 10;
+  customer.nHearts = 2;
+  gLevel->pCoffeePot->bReady = gLevel->pCoffeePot->bTaken = 1;
+  gLevel->GiveCup(customer);
+  ASSERT_EQ(gLevel->nMinigame, kCoffee);
+  EXPECT_EQ(gLevel->nMinigameGroup, customer.ID);
+  EXPECT_EQ(gLevel->pCoffeePot->bTaken, 0);
+  for (int item : gMinigameCoffee->mOrder) PressTray(Game, item);
+  ASSERT_TRUE(Closes(60));
+  EXPECT_EQ(customer.nHearts, 6);
+  EXPECT_EQ(customer.nState, CGroupBuyer::kDrink);
 }
 
 }  // namespace
