@@ -55,6 +55,7 @@
 #include "minigames/MinigameShow02.h"
 #include "minigames/MinigameShow03.h"
 #include "minigames/ResultMinigame.h"
+#include "minigames/StationMinigames.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/LevelGlobals.h"
@@ -274,6 +275,9 @@ bool CGame::Init(kyrcore::CCore* core) {
     LogError("Init Level.", __LINE__);
     return false;
   }
+  mStationMinigames = std::make_unique<CStationMinigames>(gCore);
+  mStationMinigames->Init();
+  SetMinigameService(mStationMinigames.get());
   StepLoading();
   if (!InitShops()) return false;
   if (!InitCursor()) return false;
@@ -808,6 +812,8 @@ bool CGame::HintGateOpen(bool forUpdate) {
   if (forUpdate && IsOneOf(gCurrentState, {kStateReInit, kStateReInitWide})) return false;
   if (gCurrentState == kStateLevelStart && gLoadLevelMenu && gLoadLevelMenu->bAnimating) return false;
   if (gCurrentState == kStateMap && IsWindowVisible(kStateMapWarning)) return false;
+  // A station minigame has its own hints.
+  if (gCurrentState == kStateLevelPlay && gLevel && gLevel->nMinigame >= 0) return false;
   return !IsWindowVisible(kStateMiniWindow) && !IsWindowVisible(kStateConfirmBuyHeart) &&
          !IsWindowVisible(kStateConfirmBuy1);
 }
@@ -952,6 +958,7 @@ bool CGame::Release() {
   gParticleManager.ReleaseAll();
   delete gLevel;
   gLevel = nullptr;
+  mStationMinigames.reset();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;

@@ -27,7 +27,7 @@ constexpr int kLayoutOfSeatUpgrade[] = {4, 3, 2, 1};
 
 // The seats stand where the level's waiting area puts them, on the floor just below the back wall.
 constexpr float kSeatY = 10.0f;
-constexpr float kSeatZ = 3.3f;
+constexpr float kSeatZ = 4.7f;
 constexpr float kSofaX[CDesignMenu::kSofaPlaces] = {-7.0f, 0.5f, 8.0f};
 constexpr float kArmchairX[CDesignMenu::kArmchairPlaces] = {-6.0f, 7.0f};
 // Three or four seats: the waiting area moves right to stay in the middle of the room.

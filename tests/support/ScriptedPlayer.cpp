@@ -19,10 +19,12 @@
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
 #include "menus/TovarMenu.h"
+#include "menus/TrophyNew.h"
 #include "menus/WorkshopMenu.h"
 #include "scene/TVset.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedMinigames.h"
 
 #include <initializer_list>
 #include <sstream>
@@ -74,6 +76,8 @@ bool CScriptedPlayer::StartLevel() {
 
 bool CScriptedPlayer::StartFromMap(int level) {
   if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
+  // The map takes no clicks while the finished level's coin flies to the counter.
+  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200)) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
   if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick))
     return false;
@@ -104,6 +108,18 @@ bool CScriptedPlayer::LeaveResults() {
   if (!Click(gStatisticsMenu->GetButtonModel(CStatisticsMenu::BUTTON_OK)->GetPosition(), "results OK"))
     return false;
   return mGame.RunUntil([] { return gCurrentState == kStateMap; }, 400);
+}
+
+bool CScriptedPlayer::ReadNewTrophies() {
+  constexpr int kMostTrophies = 15;
+  // A window drops in before its OK takes a click.
+  constexpr int kDropInFrames = 30;
+  for (int i = 0; i < kMostTrophies; ++i) {
+    if (!Wait(kDropInFrames)) return false;
+    if (gCurrentState != kStateTrophyNew) return true;
+    if (!Click(gTrophyNew->GetButtonModel(CTrophyNew::BUTTON_OK)->GetPosition(), "new trophy OK")) return false;
+  }
+  return false;
 }
 
 bool CScriptedPlayer::BuyInWorkshop(int upgrade) {
@@ -155,7 +171,12 @@ bool CScriptedPlayer::PlayToResults(float maxSeconds) {
 }
 
 bool CScriptedPlayer::Step() {
+  if (gCurrentState == kStateTrophyNew) return CloseTrophy();
   if (gCurrentState != kStateLevelPlay || !gLevel || gLevel->nState != 0) return Wait(kFramesIdle);
+  if (const int minigame = RunningStationMinigame(); minigame >= 0) {
+    mLastAction = "station minigame";
+    return SolveStationMinigame(mGame, minigame);
+  }
   if (CloseHint() || UseTV() || DropHeldCustomer() || ClickSeatedBubble() || ClickStation() || GrabWaitingCustomer() ||
       FetchCoffee())
     return Wait(kFramesAfterClick);
@@ -166,6 +187,13 @@ bool CScriptedPlayer::Step() {
     if (!Click(kyrmath::Vec3(-2.0f, 0.0f, -13.0f), "floor")) return false;
   }
   return Wait(kFramesIdle);
+}
+
+// A trophy earned in play is announced over the salon; its OK leads back once it has dropped in.
+bool CScriptedPlayer::CloseTrophy() {
+  if (!gTrophyNew || gTrophyNew->bAnimating) return Wait(kFramesIdle);
+  if (!Click(gTrophyNew->GetButtonModel(CTrophyNew::BUTTON_OK)->GetPosition(), "trophy OK")) return false;
+  return Wait(kFramesAfterClick);
 }
 
 bool CScriptedPlayer::CloseHint() {

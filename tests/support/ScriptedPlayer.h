@@ -33,6 +33,8 @@ public:
   bool ReadComic();
   // On the results: a click shows them all at once, OK goes back; true once the map is on screen.
   bool LeaveResults();
+  // On the map: lets its news come in and reads each new trophy away with its OK; true once none is shown.
+  bool ReadNewTrophies();
   // In the workshop: points at the thing the upgrade changes (the station itself for its repair and
   // speed steps), waits for its buy hint, clicks it and presses the confirmation's Ok; true once the
   // upgrade is owned in the current salon.
@@ -64,6 +66,7 @@ private:
   // Waits for the confirmation that the click opened and presses its Ok; true once the upgrade is owned.
   bool ConfirmPurchase(int upgrade);
   bool CloseHint();
+  bool CloseTrophy();
   bool DropHeldCustomer();
   bool GrabWaitingCustomer();
   bool ClickSeatedBubble();

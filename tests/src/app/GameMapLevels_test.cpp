@@ -47,6 +47,8 @@ protected:
   void BuyTheUpgradeThePanelAsksFor() {
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 200));
     ASSERT_TRUE(Game.CloseHints());
+    // The map takes no clicks while the finished level's coin flies to the counter.
+    ASSERT_TRUE(Game.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200));
     const int need = CNeedToBuyWindow::MissingUpgrade();
     ASSERT_GE(need, 0);
     Click(gMapMenu->mPanel.get(), CNeedToBuyWindow::BUTTON_PLAY);
@@ -69,7 +71,9 @@ protected:
   // button opens the shop; the player buys them there and goes back to the map.
   void BuyToyMiceInTheGoodsShop() {
     constexpr int kToyMice = 31;
+    ASSERT_TRUE(Player.ReadNewTrophies());
     ASSERT_TRUE(Game.CloseHints());
+    ASSERT_TRUE(Game.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200));
     Click(gMapMenu, CMapMenu::BUTTON_SHOP1);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 200)) << gCurrentState;
     ASSERT_TRUE(Game.Frames(30));

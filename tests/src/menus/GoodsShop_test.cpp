@@ -271,13 +271,14 @@ TEST_F(GoodsShop, DesignClicksCycleEachPartForFreeAndTheChoiceStaysInTheProfile)
   }
   Game.ClickWorld(sofa.x, sofa.z);
   EXPECT_EQ(room.mFurniture, (furniture + 1) % 3);
-  // Only the middle sofa stands without a seat upgrade: the floor lies where the left one would be.
+  // Only the middle sofa stands without a seat upgrade: a click where the left one would be is no sofa's.
   Game.ClickWorld(leftSofa.x, leftSofa.z);
   EXPECT_EQ(room.mFurniture, (furniture + 1) % 3);
-  EXPECT_EQ(room.mFloor, (floor + 5) % 3);
   // The panel keeps its clicks, between its buttons as well.
+  const SRoomState before = room;
   Game.ClickWorld(-2.0f, -13.0f);
-  EXPECT_EQ(room.mFloor, (floor + 5) % 3);
+  EXPECT_EQ(room.mFloor, before.mFloor);
+  EXPECT_EQ(room.mFurniture, before.mFurniture);
   EXPECT_EQ(gCurrentPlayer.mMoney, money);
 
   gPlayers->SavePlayerFile(gCurrentPlayer);
