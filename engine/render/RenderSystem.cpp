@@ -136,6 +136,8 @@ void CRenderSystem::Release() {
 bool CRenderSystem::IsNullDevice() const { return mDevice->IsNull(); }
 uint64_t CRenderSystem::GetShownFrames() const { return mDevice->GetShownFrames(); }
 
+long long CRenderSystem::GetDrawnPixels() const { return mDevice->GetDrawnPixels(); }
+
 long CRenderSystem::TestCooperativeLevel() { return mReady ? mDevice->TestCooperativeLevel() : E_FAIL; }
 long CRenderSystem::Begin() { return mReady ? mDevice->Begin() : E_FAIL; }
 long CRenderSystem::Clear(uint32_t colour) { return mReady ? mDevice->Clear(colour) : E_FAIL; }

@@ -104,6 +104,8 @@ public:
   void Release();
   // Frames put on the screen so far; a frame whose picture is the one shown is left out.
   uint64_t GetShownFrames() const;
+  // The pixels drawn for the last frame shown (fewer than the screen's when only its changes were).
+  long long GetDrawnPixels() const;
   bool IsNullDevice() const;
   long TestCooperativeLevel();
   long Begin();
