@@ -277,6 +277,11 @@ void CRenderSystem::PreloadModels() {
   mMeshFiles->Preload(std::min(cores, 8u));
 }
 
+void CRenderSystem::PreloadTextures() {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  mTextures->Preload(std::min(cores, 8u));
+}
+
 long CRenderSystem::AddTexturePath(const char* folder) {
   if (!folder) return E_FAIL;
   mTextures->AddPath(folder);

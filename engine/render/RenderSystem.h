@@ -153,6 +153,8 @@ public:
   // Starts parsing every mesh file of the model folders on worker threads; loads wait only for the
   // file they need.
   void PreloadModels();
+  // The same for every picture of the texture folders.
+  void PreloadTextures();
   // Registers the font described by description (its base name, e.g. "Font_interface", is the name
   // CreateFontA takes). The textures are not needed: glyphs come from the TTF the description names.
   long AddResourceFont(const char* texture, const char* description);
