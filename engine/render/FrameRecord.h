@@ -86,6 +86,7 @@ public:
 
   // The command is added; data (bytes long) is copied with it.
   void Add(const SCommand& command, const void* data, std::size_t bytes);
+  void SetArea(std::size_t i, const CPixelRegion& area) { mCommands[i].Area = area; }
   // Whether command i of this record equals command j of other, bytes included.
   bool Same(std::size_t i, const CFrameRecord& other, std::size_t j) const;
   // Where this frame's picture may differ from the one shown's: the areas of the commands of either

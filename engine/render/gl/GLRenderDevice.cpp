@@ -291,6 +291,8 @@ bool CGLRenderDevice::PlacePicture() {
   mPictureHeight = picture.Height;
   glViewport(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
   glScissor(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
+  // Its areas were found for the old place.
+  mShown.Clear();
   return true;
 }
 
@@ -379,6 +381,8 @@ void CGLRenderDevice::EndByDamage(bool moved) {
   ++mShownFrames;
   std::swap(mFrame, mShown);
   mFrame.Clear();
+  // A frame recorded before the picture moved has its areas in the old place.
+  if (moved) mShown.Clear();
   mRedraw = moved;
   mHolding = true;
 }
@@ -425,10 +429,10 @@ CPixelRegion CGLRenderDevice::AreaOf(const CFrameRecord::SCommand& command, cons
 void CGLRenderDevice::Submit(const CFrameRecord::SCommand& command, const void* data, std::size_t bytes) {
   const std::size_t index = mFrame.Size();
   if (mSubCopy) {
-    // Held to the frame's end, which draws only what it must.
-    CFrameRecord::SCommand placed = command;
-    placed.Area = AreaOf(command, data, bytes);
-    mFrame.Add(placed, data, bytes);
+    // Held to the frame's end, which draws only what it must. A command like the shown one in its
+    // place changes the pixels that one did.
+    mFrame.Add(command, data, bytes);
+    mFrame.SetArea(index, mFrame.Same(index, mShown, index) ? mShown[index].Area : AreaOf(command, data, bytes));
     if (!mHolding) Execute(mFrame[index]);
     return;
   }
