@@ -49,8 +49,12 @@ struct CFontFace::SAtlas {
 };
 
 CFontFace::CFontFace(std::shared_ptr<SFreeType> freeType, std::shared_ptr<const std::string> ttf, int pixelSize,
-                     bool bold)
-    : mFreeType(std::move(freeType)), mTtf(std::move(ttf)), mPixelSize(pixelSize), mBold(bold) {}
+                     bool bold, GlyphSwaps swaps)
+    : mFreeType(std::move(freeType)),
+      mTtf(std::move(ttf)),
+      mPixelSize(pixelSize),
+      mBold(bold),
+      mSwaps(std::move(swaps)) {}
 
 CFontFace::~CFontFace() = default;
 
@@ -107,6 +111,8 @@ const SGlyph& CFontFace::GetGlyph(uint32_t codePoint, int raster) {
   static const SGlyph empty;
   SAtlas* atlas = GetAtlasRecord(raster);
   if (!atlas) return empty;
+  const auto swap = mSwaps.find(codePoint);
+  if (swap != mSwaps.end()) codePoint = swap->second;
   auto found = atlas->Glyphs.find(codePoint);
   if (found != atlas->Glyphs.end()) return found->second;
   SGlyph& glyph = atlas->Glyphs[codePoint];

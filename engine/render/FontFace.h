@@ -31,10 +31,13 @@ struct SGlyphQuad {
   float U0, V0, U1, V1;
 };
 
+// Characters a font draws as other glyphs (its heart sign written as '@', for one).
+using GlyphSwaps = std::map<uint32_t, uint32_t>;
+
 class CFontFace {
 public:
   CFontFace(std::shared_ptr<SFreeType> freeType, std::shared_ptr<const std::string> ttf, int pixelSize,
-            bool bold);
+            bool bold, GlyphSwaps swaps = {});
   ~CFontFace();
   CFontFace(const CFontFace&) = delete;
   CFontFace& operator=(const CFontFace&) = delete;
@@ -45,7 +48,8 @@ public:
   // Metrics of the atlas at pixel size x raster.
   float GetAscender(int raster);
   float GetLineHeight(int raster);
-  // Never null: a glyph that cannot be made is empty with no advance.
+  // Never null: a glyph that cannot be made is empty with no advance. A swapped character gives the
+  // glyph it is drawn as.
   const SGlyph& GetGlyph(uint32_t codePoint, int raster);
   // The atlas picture (one channel); null when the face is not valid.
   const std::shared_ptr<STextureData>& GetAtlas(int raster);
@@ -60,6 +64,7 @@ private:
   std::shared_ptr<const std::string> mTtf;
   int mPixelSize;
   bool mBold;
+  GlyphSwaps mSwaps;
   std::map<int, std::unique_ptr<SAtlas>> mAtlases;
 };
 

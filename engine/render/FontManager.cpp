@@ -6,6 +6,7 @@
 #include "core/Xml.h"
 #include "render/FontFace.h"
 #include "render/ResourcePath.h"
+#include "render/Utf8.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +35,38 @@ bool ReadInt(const TiXmlElement* e, const char* name, int min, int max, int& out
   if (end == text || *end != 0 || v < min || v > max) return false;
   out = static_cast<int>(v);
   return true;
+}
+
+// A character written as itself ("@", one UTF-8 character) or as "U+2665".
+bool ReadCodePoint(const char* text, uint32_t& out) {
+  if (!text || !*text) return false;
+  if ((text[0] == 'U' || text[0] == 'u') && text[1] == '+') {
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(text + 2, &end, 16);
+    if (end == text + 2 || *end != 0 || v == 0 || v > 0x10FFFF) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
+  }
+  const char* c = text;
+  out = NextCodePoint(c);
+  return *c == 0 && out != 0;
+}
+
+bool ReadSwaps(const TiXmlElement* root, GlyphSwaps& swaps) {
+  for (const TiXmlElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    if (strcasecmp(e->Value(), "Glyph") != 0) continue;
+    uint32_t from = 0, to = 0;
+    if (!ReadCodePoint(AttributeNoCase(e, "char"), from) || !ReadCodePoint(AttributeNoCase(e, "shows"), to))
+      return false;
+    swaps[from] = to;
+  }
+  return true;
+}
+
+std::string SwapsKey(const GlyphSwaps& swaps) {
+  std::string key;
+  for (const auto& [from, to] : swaps) key += "|" + std::to_string(from) + ">" + std::to_string(to);
+  return key;
 }
 
 long ReportFont(const char* what, const char* file, const std::string& error) {
@@ -67,6 +100,10 @@ bool CFontManager::ReadDescription(const char* file, SDescription& out, std::str
     return false;
   }
   out.Bold = bold != 0;
+  if (!ReadSwaps(root, out.Swaps)) {
+    error = "a <Glyph char=\"...\" shows=\"...\"/> needs one character or U+hex in each";
+    return false;
+  }
   if (!IsDataFileName(ttf, file)) {
     error = "its TTF lies outside the game's Data folder";
     return false;
@@ -116,10 +153,11 @@ long CFontManager::CreateFont(CFont& font, const char* name, int height, bool bo
   const SDescription& d = mResources[key];
   int size = height > 0 ? std::min(height, kMaxFontSize) : d.Size;
   bool heavy = bold || d.Bold;
-  std::string faceKey = ResolvePath(d.Ttf.c_str()) + "|" + std::to_string(size) + (heavy ? "|b" : "|r");
+  std::string faceKey =
+      ResolvePath(d.Ttf.c_str()) + "|" + std::to_string(size) + (heavy ? "|b" : "|r") + SwapsKey(d.Swaps);
   std::shared_ptr<CFontFace> face = mFaces[faceKey].lock();
   if (!face) {
-    face = std::make_shared<CFontFace>(mFreeType, LoadTtf(d.Ttf), size, heavy);
+    face = std::make_shared<CFontFace>(mFreeType, LoadTtf(d.Ttf), size, heavy, d.Swaps);
     mFaces[faceKey] = face;
   }
   font.Assign(face);

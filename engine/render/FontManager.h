@@ -1,8 +1,10 @@
 #pragma once
 // CFontManager: the fonts the game registers and creates. A font description (Data\Font\<name>.xml)
-// names a TTF beside it and a base pixel size: <Font ttf="DejaVuSans.ttf" size="24" bold="0"/>.
+// names a TTF beside it and a base pixel size: <Font ttf="DejaVuSans.ttf" size="24" bold="0"/>. Its
+// <Glyph char="@" shows="U+2665"/> children draw a character as another glyph of the TTF.
 // Faces of the same TTF, size and weight are shared by every CFont made from them.
 #include "render/Font.h"
+#include "render/FontFace.h"
 
 #include <map>
 #include <memory>
@@ -29,6 +31,7 @@ private:
     std::string Ttf;  // game path of the TTF
     int Size = 0;
     bool Bold = false;
+    GlyphSwaps Swaps;
   };
   bool ReadDescription(const char* file, SDescription& out, std::string& error);
   std::shared_ptr<const std::string> LoadTtf(const std::string& path);

@@ -20,6 +20,7 @@
 #include "game/Camera.h"
 #include "game/GameLight.h"
 #include "game/MouseCursor.h"
+#include "interface/Dialogs.h"
 #include "interface/FormModel.h"
 #include "interface/GameInterface.h"
 #include "interface/HintManager.h"
@@ -54,6 +55,7 @@
 #include "minigames/MinigameShow02.h"
 #include "minigames/MinigameShow03.h"
 #include "minigames/ResultMinigame.h"
+#include "minigames/StationMinigames.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/LevelGlobals.h"
@@ -273,6 +275,9 @@ bool CGame::Init(kyrcore::CCore* core) {
     LogError("Init Level.", __LINE__);
     return false;
   }
+  mStationMinigames = std::make_unique<CStationMinigames>(gCore);
+  mStationMinigames->Init();
+  SetMinigameService(mStationMinigames.get());
   StepLoading();
   if (!InitShops()) return false;
   if (!InitCursor()) return false;
@@ -403,6 +408,8 @@ bool CGame::InitInterface() {
       return false;
     }
   }
+  StepLoading();
+  if (!gDialogs.Load("Data\\Interface\\Dialogs.xml")) LogError("init dialogs", __LINE__);
   if (!InitGameInterface() || !InitHintManager()) return false;
   // The shop class serves both rooms; the food quiz's window also serves the silhouette quiz.
   gBuyShop2->bRoom2 = 1;
@@ -805,6 +812,8 @@ bool CGame::HintGateOpen(bool forUpdate) {
   if (forUpdate && IsOneOf(gCurrentState, {kStateReInit, kStateReInitWide})) return false;
   if (gCurrentState == kStateLevelStart && gLoadLevelMenu && gLoadLevelMenu->bAnimating) return false;
   if (gCurrentState == kStateMap && IsWindowVisible(kStateMapWarning)) return false;
+  // A station minigame has its own hints.
+  if (gCurrentState == kStateLevelPlay && gLevel && gLevel->nMinigame >= 0) return false;
   return !IsWindowVisible(kStateMiniWindow) && !IsWindowVisible(kStateConfirmBuyHeart) &&
          !IsWindowVisible(kStateConfirmBuy1);
 }
@@ -942,12 +951,14 @@ void CGame::SaveGameOnQuit() {
 bool CGame::Release() {
   SaveGameOnQuit();
   ReleaseLevelGlobals();
+  gDialogs.Release();
   ReleaseWindowModels();
   ReleaseSounds();
   ReleaseShops();
   gParticleManager.ReleaseAll();
   delete gLevel;
   gLevel = nullptr;
+  mStationMinigames.reset();
   for (int state = 0; state < kWindowTableSize; ++state) gWindowTable.DeleteWindow(state);
   delete gMouseCursor;
   gMouseCursor = nullptr;

@@ -9,7 +9,10 @@
 // Its state lives in the globals of core/GameGlobals.h.
 #include "base/GameGlobals.h"
 
+#include <memory>
+
 class CFormModel;
+class CStationMinigames;
 
 class CGame {
 public:
@@ -79,4 +82,7 @@ private:
   void RenderCurrentState();
   void SaveOptionsOnLeave();
   void SaveGameOnQuit();
+
+  // The level's station minigame windows, made once the level exists.
+  std::unique_ptr<CStationMinigames> mStationMinigames;
 };

@@ -80,14 +80,34 @@ public:
   virtual bool IsPlayerCarrying() const { return false; }
 };
 
+// What a station minigame reports to the level when it has ended. nValue by kind: 1 find the goods: 1
+// found, 0 given up; 5 price tags: the goods of the chosen tag, -1 none; 6 coffee: the right picks;
+// 7 leaflet: the chosen procedure, -1 none. nMoney: the coins' money (dryer, comb, styling).
+struct SMinigameOutcome {
+  int nValue = -1;
+  int nMoney = 0;
+};
+
 // The level's station minigame windows (find the goods 1, dryer 2, comb 3, styling 4, the bag's price 5,
-// coffee 6, leaflet 7) as the level opens them.
+// coffee 6, leaflet 7) as the level opens, runs and closes them. One runs at a time.
 class IMinigameService {
 public:
   virtual ~IMinigameService() = default;
   // Opens the window of kind for a customer of buyerType; param is the goods, the haircut count or the
   // wished procedure the window asks for. False when the window is missing or refuses to open.
   virtual bool Show(int kind, int buyerType, int param) = 0;
+  // One frame of the open window; true once its game has ended (it is then no longer updated).
+  virtual bool Update(float dt) = 0;
+  // What the ended game reports.
+  virtual SMinigameOutcome Outcome() const = 0;
+  // Closes the open window.
+  virtual void Hide() = 0;
+  // Draws the open window over the salon.
+  virtual void Render() = 0;
+  // After a change of video mode.
+  virtual void ReInit() = 0;
+  // At each level load: the goods on the shelves (ids 0..11 in shelf order) for the price tags.
+  virtual void SetShopGoods(const int* goods, int count) = 0;
 };
 
 // The loading screen as the loaders below it advance it, one step per long loading step.

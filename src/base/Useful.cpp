@@ -1,11 +1,13 @@
 #include "base/Useful.h"
 
 #include "core/Log.h"
+#include "core/Rand.h"
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
 
 #include <cstdlib>
+#include <utility>
 
 bool ReadAttrFloat(const TiXmlElement* element, float* out, const MString& name) {
   const char* text = kyrcore::AttributeNoCase(element, name.c_str());
@@ -125,4 +127,9 @@ bool SetAlpha(kyrgame::CStaticObject3D* object, float alpha) {
   if (alpha >= 1.0f) alpha = 1.0f;
   object->GetMesh().SetAlphaAll(alpha);
   return true;
+}
+
+void Shuffle(std::vector<int>& values) {
+  for (size_t i = 1; i < values.size(); ++i)
+    std::swap(values[i], values[static_cast<size_t>(kyrcore::Rand()) % (i + 1)]);
 }

@@ -4,6 +4,8 @@
 #include "core/MString.h"
 #include "math/KyrMath.h"
 
+#include <vector>
+
 #include <tinyxml.h>
 
 namespace kyrgame {
@@ -24,3 +26,5 @@ int ReadTextOrientation(const TiXmlElement* element);
 bool SetColor(kyrgame::CStaticObject3D* object, float r, float g, float b, float a);
 // Opacity of the whole mesh, clamped to 0..1; false for a null object.
 bool SetAlpha(kyrgame::CStaticObject3D* object, float alpha);
+// The game's shuffle: for i from 1 to n - 1, entry i swaps with entry rand mod (i + 1).
+void Shuffle(std::vector<int>& values);

@@ -27,21 +27,6 @@ void LoadStyleText(const TiXmlElement* text, kyrgame::SInitInfoText& info) {
   info.Orientation = kyrgame::LayoutOrientation(text);
 }
 
-void CreateStyleFont(kyrcore::CFont& font, const kyrgame::SInitInfoFont& info) {
-  kyrcore::CRenderSystem* render = RenderSystem();
-  if (info.Name.IsEmpty() || !render) return;
-  if (render->CreateFontA(font, info.Name.c_str(), info.Height, info.Bold, info.Dynamic, info.Resource,
-                          info.MaxChar) < 0)
-    kyrcore::Report(kSource, __LINE__, "Init default font.");
-  font.SetRenderSeting(render->GetRenderSetingID(info.RenderName.c_str()));
-  font.SetRenderSetingEffect(render->GetRenderSetingID(info.RenderNameEffect.c_str()));
-  font.SetRenderSetingShadow(render->GetRenderSetingID(info.RenderNameShadow.c_str()));
-  font.SetScaleX(info.ScaleX);
-  font.SetScaleY(info.ScaleY);
-  font.SetIntervalX(static_cast<float>(info.IntervalX));
-  font.SetIntervalY(static_cast<float>(info.IntervalY));
-  font.SetScaleRaster(info.ScaleRaster);
-}
 
 uint32_t AlphaByte(float alpha) {
   if (alpha >= 1.0f) return 255u;
@@ -52,6 +37,22 @@ uint32_t AlphaByte(float alpha) {
 }  // namespace
 
 uint32_t ColourWithAlpha(uint32_t argb, float alpha) { return (AlphaByte(alpha) << 24) | (argb & 0x00FFFFFFu); }
+
+bool CreateStyleFont(kyrcore::CFont& font, const kyrgame::SInitInfoFont& info) {
+  kyrcore::CRenderSystem* render = RenderSystem();
+  if (info.Name.IsEmpty() || !render) return true;
+  const bool created = render->CreateFontA(font, info.Name.c_str(), info.Height, info.Bold, info.Dynamic,
+                                           info.Resource, info.MaxChar) >= 0;
+  font.SetRenderSeting(render->GetRenderSetingID(info.RenderName.c_str()));
+  font.SetRenderSetingEffect(render->GetRenderSetingID(info.RenderNameEffect.c_str()));
+  font.SetRenderSetingShadow(render->GetRenderSetingID(info.RenderNameShadow.c_str()));
+  font.SetScaleX(info.ScaleX);
+  font.SetScaleY(info.ScaleY);
+  font.SetIntervalX(static_cast<float>(info.IntervalX));
+  font.SetIntervalY(static_cast<float>(info.IntervalY));
+  font.SetScaleRaster(info.ScaleRaster);
+  return created;
+}
 
 STextStyle::~STextStyle() { mFont.Release(0); }
 
@@ -64,7 +65,7 @@ bool STextStyle::Load(const TiXmlElement* element) {
   if (const TiXmlElement* font = kyrgame::LayoutChild(element, "Font")) {
     kyrgame::SInitInfoFont info;
     kyrgame::LoadInitInfoFont(font, info);
-    CreateStyleFont(mFont, info);
+    if (!CreateStyleFont(mFont, info)) kyrcore::Report(kSource, __LINE__, "Init default font.");
   }
   return true;
 }

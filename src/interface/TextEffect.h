@@ -58,5 +58,9 @@ public:
   void Render() override;
 };
 
+// Creates the font a layout's font attributes describe, with its render settings, scales and spacing;
+// false when the font could not be created (no name creates none and succeeds).
+bool CreateStyleFont(kyrcore::CFont& font, const kyrgame::SInitInfoFont& info);
+
 // Colour with its alpha byte replaced by alpha (0..1, clamped).
 uint32_t ColourWithAlpha(uint32_t argb, float alpha);

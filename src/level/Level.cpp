@@ -266,6 +266,7 @@ void CLevel::ClearDynamic() {
 
 bool CLevel::ReInit() {
   // Only the box's layout follows the new display; a failure there loses no hint.
+  if (IMinigameService* windows = MinigameService()) windows->ReInit();
   if (gMinigameHintManager) gMinigameHintManager->ReInit();
   return true;
 }
@@ -317,9 +318,15 @@ void CLevel::SetUpSalon() {
   int goods[kGoodsCount];
   MakeGoodsTable(goods);
   SetUpGoods(goods);
-  // The first of equally dear goods stays the dearest.
-  for (int g : goods)
-    if (g >= 0 && g < kCabinetGoods && (nTopGoods < 0 || kGoodsPrice[g] > kGoodsPrice[nTopGoods])) nTopGoods = g;
+  // The first of equally dear goods stays the dearest; the price tags offer what is on the shelves.
+  int onSale[kGoodsCount];
+  int saleCount = 0;
+  for (int g : goods) {
+    if (g < 0 || g >= kCabinetGoods) continue;
+    onSale[saleCount++] = g;
+    if (nTopGoods < 0 || kGoodsPrice[g] > kGoodsPrice[nTopGoods]) nTopGoods = g;
+  }
+  if (IMinigameService* windows = MinigameService()) windows->SetShopGoods(onSale, saleCount);
 }
 
 // One disk per TV upgrade bought; without the first the salon has no TV.

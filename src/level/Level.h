@@ -255,8 +255,12 @@ public:
   // A cup or a leaflet handed to a seated customer; false when the customer cannot take it.
   void GiveCup(CGroupBuyer& c);
   void GiveLeaflet(CGroupBuyer& c);
+  // The customer drinks the coffee: her wish waits longer and she gains halfHearts.
+  void DrinkCoffee(CGroupBuyer& c, int halfHearts);
   // Opens the station minigame of kind; false sends the task down the skipped-minigame path.
   bool OpenMinigame(int kind, int buyerType, int param);
+  // What an ended minigame of kind earns nMinigameGroup / nMinigameStation.
+  void PayMinigame(int kind, const SMinigameOutcome& outcome);
   CGroupBuyer* GroupById(int id) const;
   CStation* StationAt(int index) const;
 
@@ -383,7 +387,7 @@ private:
   void UpdateDemand();
   void UpdateArrows(float dt);
   void UpdateCursor();
-  void UpdateMinigame();
+  void UpdateMinigame(float dt);
   void DeveloperKeys();
   void SendPetHome(CStation& s, CGroupBuyer& owner);
   void PutBackHeldGroup();

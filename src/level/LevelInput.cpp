@@ -11,9 +11,11 @@
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
+#include "characters/Lena.h"
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
+#include "characters/StyleStation.h"
 #include "scene/CoffeePot.h"
 #include "scene/Reklama.h"
 #include "core/Log.h"
@@ -35,6 +37,8 @@ constexpr int kSoundClickNo = 51;       // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
 constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
 constexpr int kHintAny = 20;
+constexpr int kHintLenaTalk = 23;           // "lena_talk"
+constexpr int kHintDoctorSleep = 25;        // "doctor_sleep"
 constexpr int kHintTV = 34;                 // "tv"
 constexpr int kHintTVStart = 35;            // "start_tv"
 constexpr int kSoundThinkCreate = 53;       // "Think_Create"
@@ -100,7 +104,11 @@ void Offer(CLevel::SPick& pick, float depth, int kind, int target, int category)
 }
 
 // The pick kind and cursor of a station that was hit, or kind -1 when a click on it means nothing now.
-void StationPick(const CLevel& level, const CStation& s, CLevel::SPick& pick) {
+void StationPick(const CLevel& level, const CStation& s, bool lenaHit, CLevel::SPick& pick) {
+  if (lenaHit || (s.ID_procedure == CStation::kVet && level.mDoctor.GetState() == CDoctor::kSleep)) {
+    pick.category = 1;
+    return;
+  }
   const bool handsFree = (!gSeller || !gSeller->pGroup) && !level.CupInHand() && !level.LeafletInHand();
   const bool working = s.state == CStation::kWorking || s.state == CStation::kRepair;
   if (level.bHelpAllowed && level.bForsageAllowed && s.ID_procedure != CStation::kBowl && working &&
@@ -129,13 +137,19 @@ void CLevel::PickAt(const kyrmath::Vec3& mouse) {
   mPick = SPick();
   float depth = 0.0f;
   if (objTV.HitTest(mouse, depth)) Offer(mPick, depth, 8, 0, 1);
+  // Lena on the phone is clicked on herself first, unless the heroine carries something for a customer.
+  const auto lenaOnThePhone = [this](const CStation& s) {
+    const CLena* lena = s.ID_procedure == CStation::kStyle ? static_cast<const CStyleStation&>(s).pLena : nullptr;
+    return lena && lena->GetState() == CLena::kTalk && !s.bTaskQueued && !CupInHand() && !LeafletInHand();
+  };
   for (size_t i = 0; i < vStations.size(); ++i) {
     const CStation& s = *vStations[i];
-    bool hit = Hovered(s.bubbleWish, depth) || s.HitTest(mouse, depth) || Hovered(s.bubbleLitter, depth) ||
-               Hovered(s.bubbleShampoo, depth);
+    const bool lenaHit = lenaOnThePhone(s) && static_cast<const CStyleStation&>(s).HitTestLena(mouse, depth);
+    bool hit = lenaHit || Hovered(s.bubbleWish, depth) || s.HitTest(mouse, depth) ||
+               Hovered(s.bubbleLitter, depth) || Hovered(s.bubbleShampoo, depth);
     if (!hit || (mPick.category != 0 && depth <= mPick.depth)) continue;
     mPick = {depth, 4, static_cast<int>(i), 0, mPick.refused};
-    StationPick(*this, s, mPick);
+    StationPick(*this, s, lenaHit, mPick);
   }
   const bool itemInHand = CupInHand() || LeafletInHand();
   for (int place = 0; place < 3 && !itemInHand; ++place) {
@@ -218,18 +232,24 @@ void CLevel::GiveCup(CGroupBuyer& c) {
   nMinigameGroup = c.ID;
   nMinigameStation = -1;
   if (!OpenMinigame(kMinigameCoffee, c.ID_type, -1)) {
-    // Served at once: the wish waits longer and the customer drinks, happier.
+    // Served at once, as if every pick had been right.
     nMinigameGroup = -1;
-    const float share = pCoffeePot->nLevel >= 1 ? 0.75f : 0.5f;
-    ExtendThinkBubble(&c.mBubble, std::max(share * c.mBubble.fTimeout, 45.0f));
-    c.mBubble.AddDelay(c.mBubble.nKind != kThinkNone ? pCoffeePot->fCupBonus : 5.0f);
-    c.SetState(CGroupBuyer::kDrink);
-    c.AddHearts(4);
+    DrinkCoffee(c, 4);
   }
   // The cup is gone either way and the machine brews the next one.
   pCoffeePot->bTaken = pCoffeePot->bReady = 0;
   if (IHintService* hints = HintService()) hints->ShowHint(kHintCoffeeStart);
   PlaySound(kSoundTakeFrom);
+}
+
+// The wish waits longer and the customer drinks, happier by halfHearts.
+void CLevel::DrinkCoffee(CGroupBuyer& c, int halfHearts) {
+  const float share = pCoffeePot && pCoffeePot->nLevel >= 1 ? 0.75f : 0.5f;
+  ExtendThinkBubble(&c.mBubble, std::max(share * c.mBubble.fTimeout, 45.0f));
+  const float bonus = pCoffeePot ? pCoffeePot->fCupBonus : 0.0f;
+  c.mBubble.AddDelay(c.mBubble.nKind != kThinkNone ? bonus : 5.0f);
+  c.SetState(CGroupBuyer::kDrink);
+  c.AddHearts(halfHearts);
 }
 
 void CLevel::GiveLeaflet(CGroupBuyer& c) {
@@ -306,9 +326,17 @@ void ClickCustomer(CLevel& level, CGroupBuyer& c) {
 }
 
 void ClickStation(CLevel& level, CStation& s, int index, int category) {
+  // A click on Lena ends her call; the heroine does not go there.
+  if (category == 1 && s.ID_procedure == CStation::kStyle) {
+    if (HintAllows(kHintLenaTalk)) static_cast<CStyleStation&>(s).StopLenaTalk();
+    return;
+  }
   if (!CanQueue()) return;
   SSellerAction a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint);
-  if (category == 1 && s.ID_procedure == CStation::kBowl) {
+  if (category == 1 && s.ID_procedure == CStation::kVet) {
+    if (!HintAllows(kHintDoctorSleep)) return;
+    a = Action(TASK_WAKE_DOCTOR, -1, s.nPathPoint);
+  } else if (category == 1 && s.ID_procedure == CStation::kBowl) {
     a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint, s.bubbleWish.nKind, s.bubbleWish.nIcon, kPickupFood);
   } else if (category == 1 && s.state == CStation::kWaitFinish) {
     a.task = TASK_FINISH_STYLE;

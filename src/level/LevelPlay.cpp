@@ -5,6 +5,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
@@ -144,7 +145,7 @@ void CLevel::UpdatePlay(float dt, bool left, bool right) {
   if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
   ExecuteSellerTask(dt);
   UpdateHeartFlight(dt);
-  UpdateMinigame();
+  UpdateMinigame(dt);
   if (MinigameHintOn()) return;
   UpdatePopups(dt);
   UpdateBlocking();
@@ -421,6 +422,10 @@ void CLevel::StartMinigame(int kind) {
 
 void CLevel::StopMinigame() {
   if (nMinigame < 0) return;
+  if (IMinigameService* windows = MinigameService()) windows->Hide();
+  // A minigame's hint goes with its window: nothing draws or closes it once the salon is back, and
+  // while it stayed up the salon would stand still.
+  if (gMinigameHintManager) gMinigameHintManager->Close();
   nMinigame = -1;
   if (CGroupBuyer* c = GroupById(nMinigameGroup)) c->bMelting = c->bMeltingSaved;
   nMinigameGroup = nMinigameStation = -1;
@@ -428,10 +433,14 @@ void CLevel::StopMinigame() {
   gShowThinkBubbles = 1;
 }
 
-// The minigame windows report their results to the level themselves; a minigame whose window has gone
-// gives the salon back.
-void CLevel::UpdateMinigame() {
-  if (nMinigame >= 0 && !MinigameService()) StopMinigame();
+// The open window plays until its game has ended; then its result is paid and the salon is given back.
+// A window that has gone pays what an empty result pays.
+void CLevel::UpdateMinigame(float dt) {
+  if (nMinigame < 0) return;
+  IMinigameService* windows = MinigameService();
+  if (windows && !windows->Update(dt)) return;
+  PayMinigame(nMinigame, windows ? windows->Outcome() : SMinigameOutcome());
+  StopMinigame();
 }
 
 void CLevel::DeveloperKeys() {
@@ -457,6 +466,9 @@ void CLevel::Render() {
     if (pWorkers[i]) pWorkers[i]->RenderShadow();
   mSeller.RenderShadow();
   mRenderList.RenderAll();
-  if (nMinigame >= 0 && gMinigameHintManager) gMinigameHintManager->Render();
+  if (nMinigame >= 0 && gCurrentState == kStateLevelPlay) {
+    if (IMinigameService* windows = MinigameService()) windows->Render();
+    if (gMinigameHintManager) gMinigameHintManager->Render();
+  }
   gDarkFade.Render();
 }

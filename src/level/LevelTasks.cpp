@@ -32,6 +32,8 @@ constexpr int kMinigameDryer = 2;
 constexpr int kMinigameComb = 3;
 constexpr int kMinigameStyle = 4;
 constexpr int kMinigamePrice = 5;
+constexpr int kMinigameCoffee = 6;
+constexpr int kMinigameLeaflet = 7;
 constexpr int kLevelHintOrder = 4;   // "start_buyer_zakaz"
 constexpr int kLevelHintHelp = 8;    // "start_forsage"
 constexpr int kLevelHintMoney = 10;  // "start_buyer_money"
@@ -90,11 +92,13 @@ CStation* CLevel::StationAt(int index) const {
   return index >= 0 && index < static_cast<int>(vStations.size()) ? vStations[index] : nullptr;
 }
 
+// The skip talisman pays the comb, the dryer and the styling at once; find the goods and the price tags
+// open already solved, and the coffee and the leaflet are played as ever.
 bool CLevel::OpenMinigame(int kind, int buyerType, int param) {
+  if (gSkipMinigames && (kind == kMinigameDryer || kind == kMinigameComb || kind == kMinigameStyle)) return false;
   IMinigameService* windows = MinigameService();
-  if (gSkipMinigames || !windows || !windows->Show(kind, buyerType, param)) return false;
-  nMinigame = kind;
-  gSellerFree = 0;
+  if (!windows || !windows->Show(kind, buyerType, param)) return false;
+  StartMinigame(kind);
   return true;
 }
 
@@ -323,4 +327,65 @@ void CLevel::ExecuteSellerTask(float dt) {
   gSeller->nTask = gSeller->nTarget = -1;
   gSeller->StartNextAction();
   if (gSellerFree) gSeller->Update(0.0f);
+}
+
+namespace {
+
+// The customer who asked still wants goods: the heroine brings the goods found or chosen, and they are
+// paid now. Otherwise the wish bubble lets go and its clock runs on.
+void SellFromMinigame(CLevel& level, CGroupBuyer* c, int goods) {
+  if (!c) return;
+  const bool wants = c->IsSeated() && c->mBubble.nKind == kThinkGoods;
+  if (wants && goods >= 0 && goods < CLevel::kGoodsCount) {
+    c->mBubble.nIcon = goods;
+    QueueGoods(level, c, goods);
+    return;
+  }
+  c->mBubble.Deselect();
+  c->mBubble.bPaused = 0;
+}
+
+// The dryer or the comb: the coins go on the bill, and the pet goes back to its owner.
+void PayFinishingTouch(CLevel& level, CGroupBuyer* owner, CStation* s, int money) {
+  if (!owner || !s) return;
+  owner->nBill += money;
+  owner->nLastPrice += money;
+  s->bFinishReady = 1;
+  const kyrmath::Vec3 clock(s->mPos.x + s->dClock.x, s->mPos.y + 0.032f, s->mPos.z + s->dClock.y);
+  PayOut(level, money, s->vPetPoint.x, s->vPetPoint.z, 2.5f, owner->ID_type, clock);
+  s->FinishService();
+}
+
+// The styling's coins are the station's price; Lena starts on the pet.
+void PayStyling(CLevel& level, CStation* s, int money) {
+  if (!s) return;
+  s->nPrice = money;
+  const int buyerType = s->pGroup ? s->pGroup->ID_type : -1;
+  PayOut(level, money, s->mPos.x, s->mPos.z, 1.2f, buyerType, s->mPos);
+  if (s->StartWork()) level.mLena.SetState(CLena::kWork);
+}
+
+}  // namespace
+
+void CLevel::PayMinigame(int kind, const SMinigameOutcome& outcome) {
+  CGroupBuyer* c = GroupById(nMinigameGroup);
+  CStation* s = StationAt(nMinigameStation);
+  switch (kind) {
+    case kMinigameGoods:
+      if (c) SellFromMinigame(*this, c, outcome.nValue == 1 ? c->mBubble.nIcon : -1);
+      break;
+    case kMinigamePrice: SellFromMinigame(*this, c, outcome.nValue); break;
+    case kMinigameDryer:
+    case kMinigameComb:
+      if (c) PayFinishingTouch(*this, c, s, outcome.nMoney);
+      break;
+    case kMinigameStyle: PayStyling(*this, s, outcome.nMoney); break;
+    case kMinigameCoffee:
+      if (c) DrinkCoffee(*c, std::max(outcome.nValue, 0) + 1);
+      break;
+    case kMinigameLeaflet:
+      if (c && outcome.nValue >= 0) c->AddWish(outcome.nValue);
+      break;
+    default: break;
+  }
 }

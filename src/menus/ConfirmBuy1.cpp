@@ -1,11 +1,16 @@
 #include "menus/ConfirmBuy1.h"
 
+#include "base/BasePlayers.h"
 #include "base/PlayerInfo.h"
+#include "base/Services.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
+#include "scene/Shop.h"
+#include "scene/UpgradeIcons.h"
+#include "scene/UpgradeInfo.h"
 
 CConfirmBuy1* gConfirmBuy1 = nullptr;
 int gConfirmResult = 0;
@@ -14,6 +19,11 @@ namespace {
 
 constexpr const char* kSource = "Source\\Interface\\ConfirmBuy1";
 constexpr int kKeyReleased = 4;
+constexpr int kHintBoughtWorkshop = 16;  // "bought_workshop"
+// Where the upgrade's icon stands on the window, left of its texts.
+const kyrmath::Vec3 kIconAt(-6.5f, 49.0f, 0.0f);
+
+uint8_t* OwnedRow() { return gCurrentPlayer.mUpgradeOwned[gRoomTier]; }
 
 }  // namespace
 
@@ -51,9 +61,16 @@ int CConfirmBuy1::Show() {
     return 0;
   }
   fOpenTime = 0.0f;
-  // Buying waits for the upgrade catalogue: until it can tell that the purchase is possible, "Ok" stays
-  // disabled.
-  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetStateNow(kButtonDisabled);
+  const SUpgradeInfo& record = gUpgradeInfo.records[nUpgrade];
+  SetLabelText(LABEL_NAME, record.Name);
+  SetLabelText(LABEL_PRICE, FormatText("%d$", record.Price));
+  SetLabelText(LABEL_DESCRIPTION, record.Description);
+  // Without the money or what the upgrade builds on, only "Cancel" and Escape answer.
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) {
+    ok->SetText(record.Button);
+    const bool affordable = gUpgradeInfo.CanBuy(nUpgrade, OwnedRow(), gCurrentPlayer.mMoney);
+    ok->SetStateNow(affordable ? kButtonDefault : kButtonDisabled);
+  }
   SetVisible(true);
   return 1;
 }
@@ -78,6 +95,19 @@ long CConfirmBuy1::Update(float dt, kyrgame::CMouseCursor* cursor) {
     kyrcore::Report(kSource, __LINE__, "Base class Update failed");
     return E_FAIL;
   }
+  if (gConfirmResult == kAnswerOk) Buy();
   if (gConfirmResult == kAnswerCancel) Hide();
   return S_OK;
+}
+
+void CConfirmBuy1::Buy() {
+  // A purchase that cannot be made leaves the window open.
+  if (!gUpgradeInfo.Buy(nUpgrade, OwnedRow(), &gCurrentPlayer.mMoney)) return;
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintBoughtWorkshop);
+  Hide();
+}
+
+void CConfirmBuy1::RenderModels() {
+  CFormModel::RenderModels();
+  RenderUpgradeIcon(nUpgrade, &kIconAt);
 }

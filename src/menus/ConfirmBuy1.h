@@ -26,6 +26,8 @@ public:
   int Show() override;
   int Hide() override;
   void InitLayout() override;
+  // The upgrade's icon over the window.
+  void RenderModels() override;
 
   // The upgrade to buy; the opener sets it before Show.
   int nUpgrade = -1;
@@ -33,6 +35,8 @@ public:
 
 private:
   void FillFormInfo();
+  // Buys the upgrade for the current salon and closes; stays open when it cannot be bought.
+  void Buy();
 };
 
 // The answer of this frame: 0 none, kAnswerOk, kAnswerCancel.

@@ -56,6 +56,11 @@ void CTrophyMenu::FillFormInfo() {
 }
 
 long CTrophyMenu::AfterLoad(TiXmlElement* form) {
+  mBuyHint = std::make_unique<CBuyHint>();
+  if (!mBuyHint->Load("Data\\Interface\\BuyHint.xml")) {
+    kyrcore::Report(kSource, __LINE__, "Init BuyHint");
+    mBuyHint.reset();
+  }
   // A trophy without its point set never sparkles.
   if (kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr)
     for (int i = 0; i < kTrophyCount; ++i)
@@ -77,6 +82,7 @@ void CTrophyMenu::InitLayout() {
 int CTrophyMenu::Show() {
   CFormModel::Show();
   std::fill(std::begin(mHighlight), std::end(mHighlight), 0.0f);
+  if (mBuyHint) mBuyHint->Hide(false);
   for (int i = 0; i < kTrophyCount; ++i) {
     if (CSimpleObject* glow = GetModel(MODEL_FIRST_GLOW + i)) {
       glow->bVisible = 0;
@@ -127,9 +133,32 @@ long CTrophyMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (gDeveloperMode && IsKeyDown(GetCore(), kyrcore::DIK_A))
     for (int i = 0; i < kTrophyCount; ++i)
       if (CSimpleObject* trophy = GetModel(MODEL_FIRST_TROPHY + i)) trophy->bVisible = 1;
-  UpdateHighlights(dt, PickClick(gMouseWorld));
+  const int picked = PickClick(gMouseWorld);
+  UpdateHighlights(dt, picked);
+  UpdateHint(dt, picked);
   UpdateSparkles(dt);
   return S_OK;
+}
+
+void CTrophyMenu::UpdateHint(float dt, int picked) {
+  if (!mBuyHint) return;
+  if (picked >= 0 && picked < kTrophyCount) {
+    const CSimpleObject* glow = GetModel(MODEL_FIRST_GLOW + picked);
+    const kyrmath::Vec3 p = glow ? glow->GetPosition() : kyrmath::Vec3(0.0f, 0.0f, 0.0f);
+    // Trophies on the right and on the bottom shelf get their hint on the side facing the room.
+    const bool right = p.x > 7.0f, bottom = p.z < -7.0f;
+    const int alignment = (right ? 2 : 0) + (bottom ? 8 : 0);
+    const kyrmath::Vec2 offset(right ? -2.5f : 2.5f, bottom ? -2.5f : 2.5f);
+    mBuyHint->Show(picked, p, mTrophyText[picked], MString(), alignment, offset, false, false, false);
+  } else {
+    mBuyHint->Hide(true);
+  }
+  mBuyHint->Update(dt);
+}
+
+void CTrophyMenu::RenderGUI() {
+  CFormModel::RenderGUI();
+  if (mBuyHint) mBuyHint->Render();
 }
 
 void CTrophyMenu::UpdateSparkles(float dt) {
@@ -155,5 +184,6 @@ long CTrophyMenu::HandleKeyboard() {
 long CTrophyMenu::ReleaseAll() {
   CFormModel::Release(0);
   for (kyrcore::CMeshPoint& points : mSparklePoints) points.Release(0);
+  mBuyHint.reset();
   return S_OK;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // CTrophyMenu: the trophy cabinet. The trophies earned stand on the shelves; the one under the mouse
 // lights up, and each earned one sparkles now and then at one of its points. Entering the cabinet with
-// every other trophy earned grants the last one. "OK" and Escape return to the main menu.
+// every other trophy earned grants the last one. The trophy under the mouse, earned or not, is described
+// by a buy hint with its text. "OK" and Escape return to the main menu.
+#include "interface/BuyHint.h"
 #include "interface/FormModel.h"
 #include "menus/TrophyNew.h"
 #include "render/Mesh.h"
+
+#include <memory>
 
 class CTrophyMenu : public CFormModel {
 public:
@@ -29,10 +33,12 @@ public:
   int Show() override;
   int Hide() override;
   void InitLayout() override;
+  void RenderGUI() override;
   virtual long ReleaseAll();
 
   // How strongly each trophy glows, 0 .. 1.
   float mHighlight[kTrophyCount] = {};
+  std::unique_ptr<CBuyHint> mBuyHint;  // null when it did not load: no hints
   MString mTrophyText[kTrophyCount];
   // Where each trophy sparkles, and the seconds towards its next sparkle.
   kyrcore::CMeshPoint mSparklePoints[kTrophyCount];
@@ -44,6 +50,7 @@ private:
   bool GrantAllTrophies();
   void UpdateHighlights(float dt, int picked);
   void UpdateSparkles(float dt);
+  void UpdateHint(float dt, int picked);
 };
 
 extern CTrophyMenu* gTrophyMenu;

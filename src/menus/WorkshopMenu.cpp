@@ -3,29 +3,190 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/Services.h"
 #include "base/Trophies.h"
+#include "characters/StaffMember.h"
+#include "characters/Worker.h"
+#include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "game/StaticObject3D.h"
+#include "gui/LayoutRead.h"
+#include "interface/HintManager.h"
+#include "level/Level.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
+#include "menus/TovarMenu.h"
+#include "render/RenderSystem.h"
+#include "scene/ObjAnim_Scenary.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include <tinyxml.h>
 
 CWorkshopMenu* gWorkshopMenu = nullptr;
 
 namespace {
 
-constexpr const char* kSource = "Source\\Interface\\WorkshopMenu";
+using kyrmath::Vec3;
+
+constexpr const char* kSource = "Source\\Interface\\Workshop";
+constexpr const char* kShopModels = "Magazin.KYRM";
+constexpr const char* kShopClicks = "Magazin.KYRT";
+constexpr const char* kArrowFile = "up_strelka.KYRM";
+constexpr int kArrowFrames = 8;
+constexpr float kArrowFrameTime = 0.08f;
+constexpr float kLit[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float kDim[4] = {0.2f, 0.2f, 0.2f, 0.5f};
+// Heights of the rows of stations and of their steps' tags.
+constexpr float kFrontY = 28.0913f, kBackY = 32.9735f, kVetY = 24.4067f, kBowlY = 20.3997f;
+constexpr float kStepRise = 2.0f;
+
+// The salon's depth rule: things further back lie lower.
+float FloorY(float z) { return 11.05f - (z - 11.0f) * 0.9211538f; }
+
+// The placeholder models carry their colours in their materials, so a light or a dim is a factor on
+// the colours each part had when the workshop first touched it.
+struct SPartColour {
+  kyrmath::Vec4 Diffuse, Ambient;
+};
+std::map<const kyrgame::CStaticObject3D*, std::vector<SPartColour>> sOwnColours;
+
+void Tint(kyrgame::CStaticObject3D* model, const float (&rgba)[4]) {
+  if (!model) return;
+  kyrcore::CMesh& mesh = model->GetMesh();
+  std::vector<SPartColour>& own = sOwnColours[model];
+  for (int i = 0; i < mesh.GetSubMeshCount(); ++i) {
+    kyrcore::CSubMesh sub;
+    if (FAILED(mesh.GetSubMesh(i, sub))) continue;
+    if (static_cast<int>(own.size()) <= i) own.push_back({sub.Diffuse, sub.Ambient});
+    const auto times = [&rgba](const kyrmath::Vec4& c) {
+      return kyrmath::Vec4(c.x * rgba[0], c.y * rgba[1], c.z * rgba[2], c.w * rgba[3]);
+    };
+    sub.Diffuse = times(own[static_cast<size_t>(i)].Diffuse);
+    sub.Ambient = times(own[static_cast<size_t>(i)].Ambient);
+    mesh.SetSubMesh(i, sub);
+  }
+}
+
+void ShowLit(kyrgame::CStaticObject3D* model, bool lit) {
+  if (model) model->GetMesh().SetAlphaAll(lit ? 1.0f : 0.0f);
+}
+
+void TintGirl(CWorker& girl, const float (&rgba)[4]) {
+  for (const CObjAnim_Scenary* anim : {&girl.mHeadL, &girl.mHeadR, &girl.mBodyL, &girl.mBodyR})
+    for (kyrgame::CStaticObject3D* frame : anim->vFrames) Tint(frame, rgba);
+  for (const auto& stay : girl.pStayAnim)
+    if (stay)
+      for (kyrgame::CStaticObject3D* frame : stay->vFrames) Tint(frame, rgba);
+}
+
+bool Hovered(int id) { return id >= 0 && gWorkshopHoverUpgrade == id; }
+bool Shows(int id) { return WorkshopOwned(id) || Hovered(id); }
+
+bool Pick(const kyrgame::CTriangleObject3D* mesh, const Vec3* point, float* depth) {
+  return mesh && point && depth && mesh->PickOrthoPointY(*point, *depth) == 1;
+}
+
+bool InRect(const Vec3* p, float x0, float x1, float z0, float z1) {
+  return p && p->x >= x0 && p->x <= x1 && p->z >= z0 && p->z <= z1;
+}
+
+int TutorialHint(const char* key) {
+  for (int i = 0; i < kTutorialHints; ++i)
+    if (std::strcmp(kTutorialHintKeys[i], key) == 0) return i;
+  return -1;
+}
+
+void ShowTutorialHint(const char* key) {
+  if (IHintService* hints = HintService()) hints->ShowHint(TutorialHint(key));
+}
+
+const uint8_t* OwnedRow() {
+  return gCurrentPlayer.mUpgradeOwned[std::clamp(gRoomTier, 0, SPlayerInfo::kRoomTierCount - 1)];
+}
+
+// One station of the workshop: the level's station, its repair and speed steps and where it stands.
+struct SStationPlace {
+  int upgrade, remont, speed;
+  float x, y, z;
+};
+
+CStation* StationOf(int row, int k) {
+  if (!gLevel) return nullptr;
+  CLevel& l = *gLevel;
+  CStation* front[6] = {&l.mStationStr[0], &l.mStationMas[0], &l.mStationMoi[0],
+                        &l.mStationVet,    &l.mStationSty,    &l.mStationMis[0]};
+  CStation* back[6] = {&l.mStationStr[1], &l.mStationMas[1], &l.mStationMoi[1],
+                       nullptr,           nullptr,           &l.mStationMis[1]};
+  return row == 0 ? front[k] : back[k];
+}
+
+// The rows stand a little higher than in the salon, so that the row nearest the viewer clears the
+// workshop's panel.
+constexpr float kFrontZ = -5.8f, kBackZ = -10.6f;
+const SStationPlace kFront[6] = {{2, 3, 4, 0.0f, kFrontY, kFrontZ},     {14, 15, 16, -16.0f, kFrontY, kFrontZ},
+                                 {8, 9, 10, -8.0f, kFrontY, kFrontZ},   {24, -1, 25, 17.4f, kVetY, -1.8f},
+                                 {26, 27, 28, 17.4f, kBackY, kBackZ},   {20, -1, 21, 5.6f, kBowlY, 1.4f}};
+const SStationPlace kBack[6] = {{5, 6, 7, 2.0f, kBackY, kBackZ},     {17, 18, 19, -14.0f, kBackY, kBackZ},
+                                {11, 12, 13, -6.0f, kBackY, kBackZ},   {-1, -1, -1, 0.0f, 0.0f, 0.0f},
+                                {-1, -1, -1, 0.0f, 0.0f, 0.0f},        {22, -1, 23, 10.6f, kBowlY, 1.4f}};
+// The back row's steps by their own order: which back station each belongs to.
+const int kBackStepStation[4] = {2, 5, 1, 0};
+
+// The station drawn with the steps owned, or previewed under the mouse.
+void StationLook(CStation* station, const SStationPlace& p) {
+  if (!station) return;
+  const bool remont = p.remont >= 0 && Shows(p.remont);
+  const bool speed = Shows(p.speed);
+  station->nRemontVariant = remont ? 1 : 0;
+  station->bubbleWish.bVisible = 0;
+  for (CSimpleObject& part : station->objSpeed) part.bVisible = speed ? 1 : 0;
+  station->SetLevel((remont ? 1 : 0) + (speed ? 1 : 0));
+  station->Render();
+}
+
+void StationHighlight(CStation* station, bool lit) {
+  if (!station) return;
+  const float(&c)[4] = lit ? kLit : kDim;
+  for (kyrgame::CStaticObject3D* look : station->objUpgrade) Tint(look, c);
+  for (CSimpleObject& part : station->objSpeed) Tint(part.pModel, c);
+}
+
+bool StationHit(CStation* station, const Vec3* point, float* depth) {
+  return station && point && depth && station->HitTest(*point, *depth);
+}
+
+void StationMove(CStation* station, const Vec3* pos) {
+  if (!station) return;
+  station->SetPosition(pos);
+  station->Reset();
+  station->StopAllEffects();
+  // The doctor and the stylist stand at their stations.
+  CStaffMember* staff = !gLevel                          ? nullptr
+                        : station == &gLevel->mStationVet ? static_cast<CStaffMember*>(&gLevel->mDoctor)
+                        : station == &gLevel->mStationSty ? static_cast<CStaffMember*>(&gLevel->mLena)
+                                                          : nullptr;
+  if (!staff) return;
+  const Vec3 at(pos->x, pos->y - 0.05f, pos->z);
+  staff->SetPosition(&at);
+}
 
 }  // namespace
 
 CWorkshopMenu::CWorkshopMenu(kyrcore::CCore* core) : CFormModel(core) {
   FillFormInfo();
   ApplyFormInfo();
+  SetUpItems();
 }
 
-CWorkshopMenu::~CWorkshopMenu() = default;
+CWorkshopMenu::~CWorkshopMenu() { CWorkshopMenu::Release(0); }
 
 void CWorkshopMenu::FillFormInfo() {
   SFormInfo& info = mFormInfo;
@@ -46,9 +207,245 @@ void CWorkshopMenu::FillFormInfo() {
   info.LabelNames[LABEL_MONEY_NAME] = "MoneyName";
 }
 
+void CWorkshopMenu::SetUpItems() {
+  SetUpStationItems();
+  SetUpRugItems();
+  SetUpCoffeeAndStandItems();
+  SetUpTVItems();
+  SetUpSeatItems();
+  SetUpCabinetAndTools();
+  SetUpPeopleItems();
+}
+
+void CWorkshopMenu::SetUpStationItems() {
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 6; ++k) {
+      const SStationPlace& p = row == 0 ? kFront[k] : kBack[k];
+      CWorkshopItem& item = row == 0 ? mStations1[k] : mStations2[k];
+      item.nUpgrade = p.upgrade;
+      if (p.upgrade < 0) {
+        item.bShow = 0;
+        continue;
+      }
+      item.fnLook = [row, k] { StationLook(StationOf(row, k), row == 0 ? kFront[k] : kBack[k]); };
+      item.fnHighlight = [row, k](bool lit) { StationHighlight(StationOf(row, k), lit); };
+      item.fnMove = [row, k](const Vec3* pos) { StationMove(StationOf(row, k), pos); };
+      // The first grooming table is every salon's from the start: nothing to point at.
+      if (p.upgrade != 2)
+        item.fnHitTest = [row, k](const Vec3* point, float* depth) {
+          return StationHit(StationOf(row, k), point, depth);
+        };
+    }
+  auto step = [](CWorkshopItemPair& pair, int row, int k) {
+    const SStationPlace& p = row == 0 ? kFront[k] : kBack[k];
+    pair.nUpgrade = p.remont >= 0 ? p.remont : p.speed;
+    pair.nUpgrade2 = p.remont >= 0 ? p.speed : -1;
+    pair.fnHitTest = [row, k](const Vec3* point, float* depth) { return StationHit(StationOf(row, k), point, depth); };
+  };
+  for (int k = 0; k < 6; ++k) step(mStationSteps1[k], 0, k);
+  for (int i = 0; i < 4; ++i) step(mStationSteps2[i], 1, kBackStepStation[i]);
+}
+
+void CWorkshopMenu::SetUpRugItems() {
+  const int rugs[3] = {61, 63, 65};
+  for (int k = 0; k < 3; ++k) {
+    auto rug = [k]() -> CKovrik* { return gLevel ? &gLevel->objKovrik[k] : nullptr; };
+    auto hit = [rug](const Vec3* point, float* depth) { return rug() && Pick(rug()->objClick[0], point, depth); };
+    const int speed = rugs[k] + 1;
+    mKovrik[k].nUpgrade = rugs[k];
+    mKovrik[k].fnHitTest = hit;
+    mKovrik[k].fnLook = [rug, speed] {
+      if (rug() && !Shows(speed)) rug()->objRug[0].Render();
+    };
+    mKovrik[k].fnHighlight = [rug](bool lit) {
+      if (rug()) Tint(rug()->objRug[0].pModel, lit ? kLit : kDim);
+    };
+    mKovrikSpeed[k].nUpgrade = speed;
+    mKovrikSpeed[k].fnHitTest = hit;
+    mKovrikSpeed[k].fnLook = [rug, speed] {
+      if (rug() && Shows(speed)) rug()->objRug[1].Render();
+    };
+  }
+}
+
+void CWorkshopMenu::SetUpCoffeeAndStandItems() {
+  for (int k = 0; k < 2; ++k) {
+    auto machine = [k]() { return gLevel ? gLevel->objCoffeePot.objLevel[k] : nullptr; };
+    mCoffee[k].nUpgrade = 47 + k;
+    mCoffee[k].fnHitTest = [](const Vec3* point, float* depth) {
+      return gLevel && point && depth && gLevel->objCoffeePot.CPositionObject::HitTest(*point, *depth);
+    };
+    mCoffee[k].fnLook = [machine] {
+      if (machine()) machine()->Render();
+    };
+    mCoffee[k].fnHighlight = [machine, k](bool lit) {
+      if (k == 0)
+        Tint(machine(), lit ? kLit : kDim);
+      else
+        ShowLit(machine(), lit);
+    };
+    mCoffee[k].fnMove = [machine](const Vec3* pos) {
+      if (machine()) machine()->SetPosition(*pos);
+    };
+  }
+  for (int k = 0; k < 3; ++k) {
+    auto stack = [k]() { return gLevel ? &gLevel->objReklama.objStack[k] : nullptr; };
+    mReklama[k].nUpgrade = 49 + k;
+    mReklama[k].fnHitTest = [stack](const Vec3* point, float* depth) {
+      return stack() && Pick(stack()->pClick, point, depth);
+    };
+    mReklama[k].fnLook = [stack] {
+      if (!stack()) return;
+      stack()->bSelected = 0;
+      stack()->Render();
+    };
+    mReklama[k].fnHighlight = [stack, k](bool lit) {
+      if (!stack()) return;
+      if (k == 0)
+        Tint(stack()->pModel, lit ? kLit : kDim);
+      else
+        ShowLit(stack()->pModel, lit);
+    };
+  }
+}
+
+void CWorkshopMenu::SetUpTVItems() {
+  for (int k = 0; k < 3; ++k) {
+    // TV 0 is the set with its third disk; the other two add the second and the first disk.
+    const int disk = 2 - k;
+    mTV[k].nUpgrade = 52 + k;
+    mTV[k].fnHitTest = [](const Vec3* point, float* depth) {
+      return gLevel && point && depth && gLevel->objTV.CPositionObject::HitTest(*point, *depth);
+    };
+    mTV[k].fnLook = [k, disk] {
+      if (!gLevel) return;
+      CTVset& set = gLevel->objTV;
+      // The level shows the set only once it is owned; the workshop draws its parts itself.
+      if (k == 0) {
+        if (set.pModel) set.pModel->Render();
+        if (set.objVertelka) set.objVertelka->Render();
+      }
+      if (set.objDisk[disk]) set.objDisk[disk]->Render();
+    };
+    mTV[k].fnHighlight = [k, disk](bool lit) {
+      if (!gLevel) return;
+      CTVset& set = gLevel->objTV;
+      Tint(set.objDisk[disk].get(), lit ? kLit : kDim);
+      if (k > 0) return;
+      Tint(set.pModel, lit ? kLit : kDim);
+      Tint(set.objVertelka.get(), lit ? kLit : kDim);
+    };
+  }
+}
+
+void CWorkshopMenu::SetUpSeatItems() {
+  // The seats: an armchair at each side that a sofa may replace.
+  const float seatX[2] = {-7.55f, 9.55f};
+  for (int side = 0; side < 2; ++side) {
+    const float x = seatX[side];
+    const int armchair = 57 + 2 * side, sofa = armchair + 1;
+    auto furniture = []() { return gCurrentShop && gCurrentShop->pRoomState ? gCurrentShop->pRoomState->mFurniture : 0; };
+    CWorkshopItem& chair = mChairs[2 * side];
+    CWorkshopItem& couch = mChairs[2 * side + 1];
+    chair.nUpgrade = armchair;
+    chair.fnHitTest = [x](const Vec3* p, float*) { return InRect(p, x - 2.3f, x + 2.3f, 4.1f, 9.5f); };
+    chair.fnLook = [x, sofa, furniture] {
+      if (!gCurrentShop || Hovered(sofa)) return;
+      kyrgame::CStaticObject3D* model = gCurrentShop->objKreslo[std::clamp(furniture(), 0, 2)].get();
+      if (!model) return;
+      model->SetPosition(Vec3(x, 10.0f, 6.7f));
+      model->Render();
+    };
+    chair.fnHighlight = [furniture](bool lit) {
+      if (gCurrentShop) Tint(gCurrentShop->objKreslo[std::clamp(furniture(), 0, 2)].get(), lit ? kLit : kDim);
+    };
+    couch.nUpgrade = sofa;
+    couch.fnHitTest = [x](const Vec3* p, float*) { return InRect(p, x - 3.8f, x + 3.8f, 4.1f, 9.5f); };
+    couch.fnLook = [x, sofa, furniture] {
+      if (!gCurrentShop || !Shows(sofa)) return;
+      kyrgame::CStaticObject3D* model = gCurrentShop->objDivan[std::clamp(furniture(), 0, 2)].get();
+      if (!model) return;
+      model->SetPosition(Vec3(x, 10.0f, 6.7f));
+      model->Render();
+    };
+  }
+}
+
+void CWorkshopMenu::SetUpCabinetAndTools() {
+  mShkaf.nUpgrade = 29;
+  mShkaf.fnHitTest = [this](const Vec3* point, float* depth) { return Pick(mClick[CLICK_SHKAF].get(), point, depth); };
+  // The big cabinet stands in the room while it is lit.
+  mShkaf.fnHighlight = [](bool lit) {
+    if (gCurrentShop && gCurrentShop->pRoomState) gCurrentShop->pRoomState->mCabinetKind = lit ? 1 : 0;
+  };
+  mShkaf.fnMove = [this](const Vec3* pos) {
+    if (mClick[CLICK_SHKAF]) mClick[CLICK_SHKAF]->SetPosition(*pos);
+  };
+  CSimpleObject* tools[2] = {&mModelFen, &mModelComb};
+  const int toolClicks[2] = {CLICK_FEN, CLICK_COMB};
+  for (int k = 0; k < 2; ++k) {
+    CSimpleObject* model = tools[k];
+    const int click = toolClicks[k];
+    mFenComb[k].nUpgrade = k == 0 ? 56 : 55;
+    mFenComb[k].fnHitTest = [this, click](const Vec3* point, float* depth) {
+      return Pick(mClick[click].get(), point, depth);
+    };
+    mFenComb[k].fnLook = [model] { model->Render(); };
+    mFenComb[k].fnHighlight = [model](bool lit) { Tint(model->pModel, lit ? kLit : kDim); };
+  }
+}
+
+void CWorkshopMenu::SetUpPeopleItems() {
+  for (int k = 0; k < 3; ++k) {
+    auto girl = [k]() { return gLevel ? gLevel->pWorkers[k] : nullptr; };
+    CWorkshopItem& item = mWorkers[k];
+    // The first girl works in every salon from the start.
+    item.nUpgrade = k - 1;
+    item.bBought = k == 0 ? 1 : 0;
+    item.fnLook = [girl] {
+      if (!girl()) return;
+      girl()->RenderShadow();
+      girl()->Render();
+    };
+    item.fnHighlight = [girl](bool lit) {
+      if (!girl()) return;
+      TintGirl(*girl(), lit ? kLit : kDim);
+      ShowLit(girl()->objShadow.get(), lit);
+    };
+    const int click = k == 1 ? CLICK_GIRL_2 : CLICK_GIRL_3;
+    item.fnMove = [this, girl, k, click](const Vec3* pos) {
+      if (girl()) {
+        girl()->SetPosition(pos);
+        girl()->StartStay(false);
+      }
+      if (k > 0 && mClick[click]) mClick[click]->SetPosition(*pos);
+    };
+    if (k > 0)
+      item.fnHitTest = [this, click](const Vec3* point, float* depth) {
+        return Pick(mClick[click].get(), point, depth);
+      };
+  }
+}
+
+std::vector<CWorkshopItem*> CWorkshopMenu::Items() {
+  std::vector<CWorkshopItem*> items;
+  for (int k = 0; k < 3; ++k) items.insert(items.end(), {&mKovrik[k], &mKovrikSpeed[k]});
+  for (int k = 0; k < 6; ++k) items.insert(items.end(), {&mStations1[k], &mStations2[k], &mStationSteps1[k]});
+  for (CWorkshopItemPair& step : mStationSteps2) items.push_back(&step);
+  items.push_back(&mShkaf);
+  for (CWorkshopItem* group : {mWorkers, mCoffee, mReklama, mTV, mChairs})
+    for (int k = 0; k < (group == mCoffee ? 2 : group == mChairs ? 4 : 3); ++k) items.push_back(&group[k]);
+  items.insert(items.end(), {&mFenComb[0], &mFenComb[1]});
+  return items;
+}
+
 void CWorkshopMenu::OnDesign(CButtonModel*, float, float) { gRequestedState = kStateDesign; }
 
-void CWorkshopMenu::OnTovar(CButtonModel*, float, float) { gRequestedState = kStateTovar; }
+void CWorkshopMenu::OnTovar(CButtonModel*, float, float) {
+  if (WorkshopRequiredMissing()) return;
+  ShowTutorialHint("start_tovarmenu");
+  gRequestedState = kStateTovar;
+}
 
 long CWorkshopMenu::HandleMapKey(kyrcore::CCore* core) {
   if (IsKeyDown(core, kyrcore::DIK_ESCAPE)) gRequestedState = kStateMap;
@@ -67,14 +464,108 @@ bool CWorkshopMenu::AllUpgradesBought(const SPlayerInfo& player) {
   return true;
 }
 
-long CWorkshopMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
-  if (gConfirmBuy1 && gConfirmBuy1->GetVisible()) return S_OK;
-  if (FAILED(CFormModel::Update(dt, cursor))) {
-    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
+bool CWorkshopMenu::NothingToBuy() {
+  if (gCurrentPlayer.mMoney <= 0) return true;
+  for (int id = 0; id < UPGRADE_COUNT; ++id)
+    if (!WorkshopOwned(id) && gUpgradeInfo.CanBuy(id, OwnedRow(), gCurrentPlayer.mMoney) &&
+        gUpgradeInfo.GetState(id, OwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED)
+      return false;
+  return true;
+}
+
+long CWorkshopMenu::InitInterface(TiXmlElement* form) {
+  if (FAILED(CFormModel::InitInterface(form))) {
+    kyrcore::Report(kSource, __LINE__, "Base class InitInterface failed");
     return E_FAIL;
   }
-  if (!gCurrentPlayer.mTrophyGot[kTrophyAllUpgrades] && AllUpgradesBought(gCurrentPlayer))
-    GrantTrophy(kTrophyAllUpgrades);
+  if (!form) {
+    kyrcore::Report(kSource, __LINE__, "Null pointer Element");
+    return E_FAIL;
+  }
+  kyrgame::SInitInfoFont font;
+  kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr;
+  if (kyrgame::LoadInitInfoFont(kyrgame::LayoutChild(form, "FontPrice"), font) && render &&
+      FAILED(kyrgame::CreateInitInfoFont(*render, mFontPrice, font, kyrgame::GetKH())))
+    kyrcore::Report(kSource, __LINE__, "Init font.");
+  return S_OK;
+}
+
+long CWorkshopMenu::AfterLoad(TiXmlElement*) {
+  struct SClick {
+    const char* name;
+    const char* message;
+    int a, b;
+  } clicks[CLICK_COUNT] = {{"T_Shkaf", "Init objClickShkaf", 0, 0},
+                           {"T_Girl_2", "Init objClickGirl", 0, 0},
+                           {"T_Girl_3", "Init objClickGirl", 0, 0},
+                           {"T_Fen", "Init objClickFen", 1, 2},
+                           {"T_Rascheska", "Init objClickComb", 1, 2}};
+  for (int i = 0; i < CLICK_COUNT; ++i) {
+    mClick[i] = std::make_unique<kyrgame::CTriangleObject3D>(GetCore());
+    if (FAILED(mClick[i]->LoadModel(kShopClicks, clicks[i].name, clicks[i].a, clicks[i].b))) {
+      kyrcore::Report(kSource, __LINE__, clicks[i].message);
+      mClick[i].reset();
+    }
+  }
+  mModelFen.LoadModel(GetCore(), kShopModels, "Fen", 1, 2, 1, 0, 1);
+  mModelFen.SetPosition(8.0f, 27.0f, -2.3f);
+  mModelComb.LoadModel(GetCore(), kShopModels, "Rascheska", 1, 2, 1, 0, 1);
+  mModelComb.SetPosition(12.0f, 27.0f, -2.3f);
+  if (mClick[CLICK_FEN]) mClick[CLICK_FEN]->SetPosition(mModelFen.GetPosition());
+  if (mClick[CLICK_COMB]) mClick[CLICK_COMB]->SetPosition(mModelComb.GetPosition());
+  for (CSimpleObject* sign : {&mTovarSign, &mTovarSignText}) {
+    const bool text = sign == &mTovarSignText;
+    sign->LoadModel(GetCore(), kShopModels, text ? "B_Tovary_Tabl_text" : "B_Tovary_Tabl", 1, 2, 1, 0, 1);
+    const Vec3 p = sign->GetPosition();
+    sign->SetPosition(p.x, text ? 21.0f : 19.0f, p.z);
+  }
+  mArrowDone.LoadModel(GetCore(), kArrowFile, "Up_left_strelka_01", 1, 2, 1, 0, 1);
+  if (mArrowDone.pModel) mArrowDone.pModel->RotateAxisY(3.14159265f);
+  mArrowDone.SetPosition(-17.0f, 48.5f, 13.5f);
+  mArrowLeft.LoadModel(GetCore(), kArrowFile, "Up_left_strelka_01", 1, 2, 1, 0, 1);
+  mArrowRight.LoadModel(GetCore(), kArrowFile, "Up_right_strelka_01", 1, 2, 1, 0, 1);
+  for (CSimpleObject* arrow : {&mArrowDone, &mArrowLeft, &mArrowRight}) {
+    if (arrow != &mArrowDone) arrow->SetPosition(0.0f, 40.0f, 0.0f);
+    arrow->bTexMatrix = 1;
+    arrow->mTexMatrix.SetIdentity();
+  }
+  LoadPriceTags();
+  mBuyHint = std::make_unique<CBuyHint>();
+  if (!mBuyHint->Load("Data\\Interface\\BuyHint.xml")) {
+    kyrcore::Report(kSource, __LINE__, "Init BuyHint");
+    mBuyHint.reset();
+  }
+  gWorkshopBuyHint = mBuyHint.get();
+  return S_OK;
+}
+
+void CWorkshopMenu::LoadPriceTags() {
+  const Vec3 onTop(0.0f, 1.0f, 0.0f), station(0.0f, 1.0f, 1.5f);
+  for (CWorkshopItem& item : mKovrik) item.LoadTag(onTop);
+  for (CWorkshopItem& item : mKovrikSpeed) item.LoadTag(onTop);
+  for (CWorkshopItem* group : {mStations1, mStations2})
+    for (int k = 0; k < 6; ++k) group[k].LoadTag(station);
+  for (CWorkshopItemPair& step : mStationSteps1) step.LoadTag(station);
+  for (CWorkshopItemPair& step : mStationSteps2) step.LoadTag(station);
+  // Over the cabinet, which stands at the left wall.
+  mShkaf.LoadTag(Vec3(-16.2f, 25.0f, 10.6f));
+  // Beside the helper's apron, clear of the panel at her feet.
+  mWorkers[1].LoadTag(Vec3(1.9f, 1.0f, 2.6f));
+  mWorkers[2].LoadTag(Vec3(1.9f, 1.0f, 2.6f));
+  for (CWorkshopItem& item : mCoffee) item.LoadTag(Vec3(-1.143f, 1.0f, 0.432f));
+  for (CWorkshopItem& item : mReklama) item.LoadTag(Vec3(0.404f, 1.0f, -0.984f));
+  for (CWorkshopItem& item : mTV) item.LoadTag(Vec3(-1.369f, 1.0f, -0.493f));
+  for (CWorkshopItem& item : mChairs) item.LoadTag(Vec3(0.0f, 1.0f, -0.3f));
+  for (CWorkshopItem& item : mFenComb) item.LoadTag(onTop);
+  for (CWorkshopItem* item : Items()) item->UpdateTextRect();
+}
+
+long CWorkshopMenu::ReInit(const kyrmath::Rect2* rect) {
+  if (FAILED(CFormModel::ReInit(rect))) {
+    kyrcore::Report(kSource, __LINE__, "WorkshopMenu Base class ReInit failed");
+    return E_FAIL;
+  }
+  for (CWorkshopItem* item : Items()) item->UpdateTextRect();
   return S_OK;
 }
 
@@ -88,11 +579,298 @@ void CWorkshopMenu::InitLayout() {
 
 int CWorkshopMenu::Show() {
   CFormModel::Show();
+  if (gLevel) {
+    gLevel->mLena.SetActive(false);
+    gLevel->mDoctor.SetActive(false);
+  }
+  bRefresh = 0;
   if (gConfirmBuy1) gConfirmBuy1->Hide();
+  if (mBuyHint) mBuyHint->Hide(false);
+  if (gCurrentPlayer.mMaxLevel == 2) ShowTutorialHint("first_workshop");
   SetLabelText(LABEL_MONEY, FormatText("%d$", gCurrentPlayer.mMoney));
-  // The goods shop opens from the third level on.
-  if (CButtonModel* tovar = GetButtonModel(BUTTON_TOVAR)) tovar->bVisible = gCurrentPlayer.mMaxLevel >= 3 ? 1 : 0;
-  // The room behind the panel shows what was just bought with its chosen design.
+  PlaceRoom();
+  PlaceStations();
+  PlaceWorkers();
+  for (CWorkshopItem* item : Items()) item->UpdateTextRect();
   if (gCurrentShop) gCurrentShop->LoadDesignTextures();
+  ShowArrows();
+  const bool tovar = gCurrentPlayer.mMaxLevel >= 3 && !WorkshopRequiredMissing();
+  if (CButtonModel* button = GetButtonModel(BUTTON_TOVAR)) button->bVisible = tovar ? 1 : 0;
+  mTovarSign.bVisible = mTovarSignText.bVisible = tovar ? 1 : 0;
+  if (tovar) ShowTutorialHint("tovarmenu");
+  mArrowDone.bVisible = NothingToBuy() ? 1 : 0;
   return 1;
+}
+
+void CWorkshopMenu::PlaceRoom() {
+  if (gLevel)
+    for (int k = 0; k < 3; ++k) {
+      const Vec3 queue = gLevel->mQueue[k].vPos;
+      const Vec3 at(queue.x, 10.936f + 0.016f * static_cast<float>(k), queue.z);
+      gLevel->objKovrik[k].SetPosition(&at);
+      mKovrik[k].Refresh();
+      mKovrikSpeed[k].Refresh();
+      mKovrik[k].SetPosition(&at);
+      mKovrikSpeed[k].SetPosition(&at);
+    }
+  const Vec3 table(-2.5f, FloorY(0.0f), 0.0f);
+  if (gCurrentShop) {
+    gCurrentShop->objPolochka.bVisible = 0;
+    int goods[CShop::kGoodsCount];
+    for (int i = 0; i < CShop::kGoodsCount; ++i) goods[i] = WorkshopOwned(30 + i) ? CTovarMenu::GoodsOfUpgrade(i) : -1;
+    if (gCurrentShop->pRoomState) gCurrentShop->pRoomState->mCabinetKind = WorkshopOwned(29) ? 1 : 0;
+    gCurrentShop->SetGoods(goods);
+    gCurrentShop->bFurniture = 0;
+    gCurrentShop->objStol.SetPosition(table.x, table.y, table.z);
+  }
+  const Vec3 machine(table.x - 0.9f, table.y + 0.016f, table.z + 1.3f);
+  const Vec3 stand(table.x + 1.6f, table.y + 0.016f, table.z + 1.8f);
+  if (gLevel) {
+    gLevel->objCoffeePot.SetPosition(&machine);
+    gLevel->objReklama.SetPosition(&stand);
+    gLevel->objTV.SetPositionXYZ(0.0f, 9.0f, 0.0f);
+  }
+  for (CWorkshopItem& item : mCoffee) {
+    item.SetPosition(&machine);
+    item.Refresh();
+  }
+  for (CWorkshopItem& item : mReklama) {
+    item.SetPosition(&stand);
+    item.Refresh();
+  }
+  for (int k = 0; k < 4; ++k) {
+    const Vec3 seat(k < 2 ? -7.55f : 9.55f, 10.0f, 6.7f);
+    mChairs[k].SetPosition(&seat);
+    mChairs[k].Refresh();
+  }
+  const Vec3 tv(17.24f, 10.0f, 12.3f);
+  for (CWorkshopItem& item : mTV) {
+    item.SetPosition(&tv);
+    item.Refresh();
+  }
+  const Vec3 origin(0.0f, 0.0f, 0.0f);
+  mShkaf.SetPosition(&origin);
+  mShkaf.Refresh();
+  const Vec3 fen = mModelFen.GetPosition(), comb = mModelComb.GetPosition();
+  mFenComb[0].SetPosition(&fen);
+  mFenComb[1].SetPosition(&comb);
+  for (CWorkshopItem& item : mFenComb) item.Refresh();
+}
+
+void CWorkshopMenu::PlaceStations() {
+  for (int row = 0; row < 2; ++row)
+    for (int k = 0; k < 6; ++k) {
+      const SStationPlace& p = row == 0 ? kFront[k] : kBack[k];
+      if (p.upgrade < 0) continue;
+      const Vec3 at(p.x, p.y, p.z), above(p.x, p.y + kStepRise, p.z);
+      (row == 0 ? mStations1 : mStations2)[k].SetPosition(&at);
+      if (row == 0) mStationSteps1[k].SetPosition(&above);
+      for (int i = 0; i < 4; ++i)
+        if (row == 1 && kBackStepStation[i] == k) mStationSteps2[i].SetPosition(&above);
+    }
+  for (int k = 0; k < 6; ++k) {
+    mStations1[k].Refresh();
+    mStations2[k].Refresh();
+    mStationSteps1[k].Refresh();
+  }
+  for (CWorkshopItemPair& step : mStationSteps2) step.Refresh();
+}
+
+void CWorkshopMenu::PlaceWorkers() {
+  mWorkers[1].Refresh();
+  mWorkers[2].Refresh();
+  const float places[3][2] = {{7.3f, -11.2f}, {10.05f, -10.8f}, {12.4f, -11.2f}};
+  for (int k = 0; k < 3; ++k) {
+    CWorker* girl = gLevel ? gLevel->pWorkers[k] : nullptr;
+    const Vec3 at(places[k][0], FloorY(places[k][1]), places[k][1]);
+    mWorkers[k].SetPosition(&at);
+    if (!girl) continue;
+    girl->mJump.Reset();
+    girl->SetActive(mWorkers[k].bShow != 0);
+  }
+}
+
+void CWorkshopMenu::ShowArrows() {
+  const int required = WorkshopRequired();
+  mArrowLeft.bVisible = mArrowRight.bVisible = 0;
+  if (required < 0 || WorkshopOwned(required)) return;
+  const SUpgradeInfo& record = gUpgradeInfo.records[required];
+  CSimpleObject& arrow = record.LeftStrelka ? mArrowLeft : mArrowRight;
+  arrow.bVisible = 1;
+  arrow.SetPosition(record.Strelka.x, record.Strelka.y, record.Strelka.z);
+}
+
+int CWorkshopMenu::Hide() {
+  // The salon gets back what the workshop moved or took away: the coffee table to its place and the
+  // small shelf, which the workshop's cabinet stands in front of.
+  if (gCurrentShop) {
+    gCurrentShop->objStol.SetPosition(-5.5f, FloorY(-1.0f), -1.0f);
+    gCurrentShop->objPolochka.bVisible = 1;
+  }
+  for (CWorkshopItem* item : Items())
+    if (item->fnHighlight) item->fnHighlight(true);
+  if (mBuyHint) mBuyHint->Hide(false);
+  CFormModel::Hide();
+  return 1;
+}
+
+long CWorkshopMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  for (int k = 0; k < 3; ++k)
+    if (CWorker* girl = gLevel ? gLevel->pWorkers[k] : nullptr) {
+      if (mWorkers[k].bBought || k == 0)
+        girl->Update(dt, nullptr);
+      else
+        girl->mAnimState = SAnimState();
+    }
+  if (gConfirmBuy1 && gConfirmBuy1->GetVisible()) return S_OK;
+  UpdateArrows(dt);
+  // A few coins to try things with, for the developer.
+  if (gDeveloperMode && IsKeyDown(GetCore(), kyrcore::DIK_M)) {
+    gCurrentPlayer.mMoney += 1000;
+    bRefresh = 1;
+  }
+  if (bRefresh) Show();
+  gWorkshopClickUpgrade = gWorkshopHoverUpgrade = -1;
+  if (FAILED(CFormModel::Update(dt, cursor))) {
+    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
+    return E_FAIL;
+  }
+  if (gCurrentShop) gCurrentShop->Update(dt, nullptr);
+  if (gLevel) {
+    gLevel->mSeller.Update(dt);
+    gLevel->mLena.SetActive(WorkshopOwned(26));
+    gLevel->mDoctor.SetActive(WorkshopOwned(24));
+  }
+  UpdateItems(dt);
+  if (mBuyHint && gWorkshopHoverUpgrade == -1) mBuyHint->Hide(true);
+  Buy();
+  if (mBuyHint) mBuyHint->Update(dt);
+  if (!gCurrentPlayer.mTrophyGot[kTrophyAllUpgrades] && AllUpgradesBought(gCurrentPlayer) &&
+      GrantTrophy(kTrophyAllUpgrades))
+    return S_OK;
+  return S_OK;
+}
+
+void CWorkshopMenu::UpdateItems(float dt) {
+  for (int k = 0; k < 3; ++k) {
+    mKovrik[k].Update(dt);
+    mKovrikSpeed[k].Update(dt);
+  }
+  for (int k = 0; k < 6; ++k) {
+    mStations1[k].Update(dt);
+    mStations2[k].Update(dt);
+    mStationSteps1[k].Update(dt);
+  }
+  for (const int i : {2, 0, 1, 3}) mStationSteps2[i].Update(dt);
+  for (CWorkshopItem& item : mCoffee) item.Update(dt);
+  // The plain machine is not drawn while the fast one is previewed or owned.
+  if (WorkshopOwned(47)) mCoffee[0].bShow = !((mCoffee[1].bShow && mCoffee[1].bHover) || mCoffee[1].bBought);
+  for (CWorkshopItem& item : mReklama) item.Update(dt);
+  // One stand is drawn: the best owned one, or the next one previewed.
+  if (WorkshopOwned(49)) {
+    auto replaced = [](const CWorkshopItem& next) { return (next.bShow && next.bHover) || next.bBought; };
+    if (WorkshopOwned(50)) {
+      mReklama[1].bShow = !replaced(mReklama[2]);
+      mReklama[0].bShow = 0;
+    } else {
+      mReklama[0].bShow = !replaced(mReklama[1]);
+    }
+  }
+  for (CWorkshopItem& item : mTV) item.Update(dt);
+  for (CWorkshopItem& item : mChairs) item.Update(dt);
+  mShkaf.Update(dt);
+  for (CWorkshopItem& item : mWorkers) item.Update(dt);
+  for (CWorkshopItem& item : mFenComb) item.Update(dt);
+}
+
+void CWorkshopMenu::UpdateArrows(float dt) {
+  const float period = kArrowFrames * kArrowFrameTime;
+  for (fArrowTime += dt; fArrowTime >= period;) fArrowTime -= period;
+  const float u = static_cast<float>(static_cast<int>(fArrowTime / kArrowFrameTime)) / kArrowFrames;
+  for (CSimpleObject* arrow : {&mArrowLeft, &mArrowRight, &mArrowDone}) arrow->mTexMatrix[8] = u;
+}
+
+void CWorkshopMenu::Buy() {
+  const int clicked = gWorkshopClickUpgrade;
+  if (clicked == -1 || !gConfirmBuy1) return;
+  // While the next level's upgrade is missing, only that one can be bought.
+  if (WorkshopRequiredMissing() && clicked != WorkshopRequired()) return;
+  PlaySoundOnce(kSoundClickPredmet);
+  gConfirmBuy1->nUpgrade = clicked;
+  gConfirmBuy1->Show();
+  bRefresh = 1;
+  if (mBuyHint) mBuyHint->Hide(false);
+}
+
+void CWorkshopMenu::RenderModels() {
+  if (gCurrentShop) {
+    gCurrentShop->Render();
+    if (gUpgradeInfo.IsShownAtLevel(47, gCurrentPlayer.mMaxLevel) ||
+        gUpgradeInfo.IsShownAtLevel(49, gCurrentPlayer.mMaxLevel))
+      gCurrentShop->objStol.Render();
+    // The middle sofa every salon has.
+    const int set = gCurrentShop->pRoomState ? std::clamp(gCurrentShop->pRoomState->mFurniture, 0, 2) : 0;
+    if (kyrgame::CStaticObject3D* sofa = gCurrentShop->objDivan[set].get()) {
+      Tint(sofa, kLit);
+      sofa->SetPosition(Vec3(0.99f, 10.0f, 6.7f));
+      sofa->Render();
+    }
+  }
+  for (CWorkshopItem& item : mChairs) item.Render();
+  for (int k = 0; k < 3; ++k) {
+    mKovrik[k].Render();
+    mKovrikSpeed[k].Render();
+  }
+  mShkaf.Render();
+  mTovarSign.Render();
+  if (CButtonModel* tovar = GetButtonModel(BUTTON_TOVAR)) tovar->Render();
+  mTovarSignText.Render();
+  if (gLevel) {
+    gLevel->mLena.Render();
+    gLevel->mDoctor.Render();
+  }
+  for (int k = 0; k < 6; ++k) {
+    mStations1[k].Render();
+    mStations2[k].Render();
+    mStationSteps1[k].Render();
+  }
+  for (const int i : {2, 3, 0, 1}) mStationSteps2[i].Render();
+  for (CWorkshopItem* group : {mCoffee, mReklama, mTV, mWorkers})
+    for (int k = 0; k < (group == mCoffee ? 2 : 3); ++k) group[k].Render();
+  for (CWorkshopItem& item : mFenComb) item.Render();
+  mArrowLeft.Render();
+  mArrowRight.Render();
+  // Under another screen only the room is seen.
+  if (gCurrentState != kStateWorkshop) return;
+  if (CSimpleObject* panel = GetModel(MODEL_PANEL)) panel->Render();
+  for (int b : {BUTTON_OK, BUTTON_DESIGN})
+    if (CButtonModel* button = GetButtonModel(b)) button->Render();
+  mArrowDone.Render();
+}
+
+void CWorkshopMenu::RenderGUI() {
+  if (gCurrentState == kStateWorkshop) CFormModel::RenderGUI();
+  if (kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr) render->SetTransformIdentity();
+  for (CWorkshopItem* item : Items()) item->RenderPrice(mFontPrice);
+  if (mBuyHint) mBuyHint->Render();
+}
+
+long CWorkshopMenu::Render() {
+  CFormModel::Render();
+  if (gCurrentState == kStateWorkshop && gConfirmBuy1) gConfirmBuy1->Render();
+  return S_OK;
+}
+
+long CWorkshopMenu::Release(int flag) {
+  CFormModel::Release(flag);
+  for (CSimpleObject* model : {&mArrowDone, &mTovarSign, &mTovarSignText, &mArrowRight, &mArrowLeft, &mModelFen,
+                               &mModelComb})
+    model->Release();
+  for (CWorkshopItem* item : Items()) item->Release();
+  if (gWorkshopBuyHint == mBuyHint.get()) gWorkshopBuyHint = nullptr;
+  mBuyHint.reset();
+  mFontPrice.Release(0);
+  for (auto& click : mClick) click.reset();
+  sOwnColours.clear();
+  return S_OK;
 }

@@ -112,6 +112,8 @@ bool CGameFixture::Start() {
   mApp->GetTimer().SetClock([this] { return mClock += mClockStep; });
   mApp->GetPacer().SetSleep([](double) {});
   if (!mApp->Init("game.ini") || !mApp->InitGame()) return false;
+  // Double clicks are told apart on the game's clock too, not on the test's own pace.
+  if (gInputSys) gInputSys->SetClock([this] { return mClock; });
   mClockStep = 0.0;
   mApp->GetTimer().ZeroTimer();
   if (!mApp->GetGame()->Start()) return false;

@@ -7,16 +7,23 @@
 #include "characters/Seller.h"
 #include "characters/Station.h"
 #include "core/InputSystem.h"
+#include "game/TriangleObject3D.h"
 #include "game/MouseCursor.h"
 #include "interface/HintManager.h"
 #include "level/Level.h"
+#include "interface/BuyHint.h"
 #include "menus/ComicsScreen.h"
+#include "menus/ConfirmBuy1.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
+#include "menus/TovarMenu.h"
+#include "menus/TrophyNew.h"
+#include "menus/WorkshopMenu.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedMinigames.h"
 
 #include <initializer_list>
 #include <sstream>
@@ -24,6 +31,7 @@
 namespace {
 
 constexpr int kFramesAfterClick = 3;
+constexpr int kFramesConfirmOpens = 12;
 constexpr int kFramesIdle = 2;
 constexpr float kHintReadSeconds = 0.6f;
 constexpr float kHintClickAwaySeconds = 1.5f;
@@ -62,6 +70,8 @@ bool CScriptedPlayer::StartLevel() {
 
 bool CScriptedPlayer::StartFromMap(int level) {
   if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
+  // The map takes no clicks while the finished level's coin flies to the counter.
+  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200)) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
   if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick))
     return false;
@@ -94,6 +104,52 @@ bool CScriptedPlayer::LeaveResults() {
   return mGame.RunUntil([] { return gCurrentState == kStateMap; }, 400);
 }
 
+bool CScriptedPlayer::ReadNewTrophies() {
+  constexpr int kMostTrophies = 15;
+  // A window drops in before its OK takes a click.
+  constexpr int kDropInFrames = 30;
+  for (int i = 0; i < kMostTrophies; ++i) {
+    if (!Wait(kDropInFrames)) return false;
+    if (gCurrentState != kStateTrophyNew) return true;
+    if (!Click(gTrophyNew->GetButtonModel(CTrophyNew::BUTTON_OK)->GetPosition(), "new trophy OK")) return false;
+  }
+  return false;
+}
+
+bool CScriptedPlayer::BuyInWorkshop(int upgrade) {
+  if (gCurrentState != kStateWorkshop || !mGame.CloseHints()) return false;
+  const CWorkshopItem* item = nullptr;
+  for (const CWorkshopItem* candidate : gWorkshopMenu->Items())
+    if (candidate->bShow && !candidate->bBought && candidate->nUpgrade == upgrade) item = candidate;
+  if (!item) return false;
+  // The mouse rests on the thing until its hint has come in, as a player reads it before buying.
+  mGame.MoveMouseToWorld(item->mPos.x, item->mPos.z);
+  const bool described = mGame.RunUntil(
+      [upgrade] { return gWorkshopBuyHint && gWorkshopBuyHint->GetShownId() == upgrade && gWorkshopBuyHint->IsVisible(); },
+      60);
+  return described && Click(item->mPos, "workshop item") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {
+  const int index = upgrade - CTovarMenu::kFirstGoodsUpgrade;
+  if (gCurrentState != kStateTovar || index < 0 || index >= CTovarMenu::kGoodsCount || !mGame.CloseHints())
+    return false;
+  if (gTovarMenu->mBuyable[index] != upgrade || !gTovarMenu->mGoodsClick[index]) return false;
+  const kyrmath::Vec3 at = gTovarMenu->mGoodsClick[index]->GetPosition();
+  mGame.MoveMouseToWorld(at.x, at.z);
+  const CBuyHint* hint = gTovarMenu->mBuyHint.get();
+  const bool described =
+      mGame.RunUntil([hint, upgrade] { return hint && hint->GetShownId() == upgrade && hint->IsVisible(); }, 60);
+  return described && Click(at, "goods") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::ConfirmPurchase(int upgrade) {
+  // The confirmation takes no answer in its first 0.3 s.
+  if (!mGame.RunUntil([] { return gConfirmBuy1->GetVisible(); }, 10) || !Wait(kFramesConfirmOpens)) return false;
+  if (!Click(gConfirmBuy1->GetButtonModel(CConfirmBuy1::BUTTON_OK)->GetPosition(), "confirm purchase")) return false;
+  return mGame.RunUntil([] { return !gConfirmBuy1->GetVisible(); }, 30) && WorkshopOwned(upgrade);
+}
+
 bool CScriptedPlayer::PlayToResults(float maxSeconds) {
   const double end = mGame.Now() + maxSeconds;
   while (mGame.Now() < end) {
@@ -104,7 +160,12 @@ bool CScriptedPlayer::PlayToResults(float maxSeconds) {
 }
 
 bool CScriptedPlayer::Step() {
+  if (gCurrentState == kStateTrophyNew) return CloseTrophy();
   if (gCurrentState != kStateLevelPlay || !gLevel || gLevel->nState != 0) return Wait(kFramesIdle);
+  if (const int minigame = RunningStationMinigame(); minigame >= 0) {
+    mLastAction = "station minigame";
+    return SolveStationMinigame(mGame, minigame);
+  }
   if (CloseHint() || DropHeldCustomer() || ClickSeatedBubble() || ClickStation() || GrabWaitingCustomer() ||
       FetchCoffee())
     return Wait(kFramesAfterClick);
@@ -115,6 +176,13 @@ bool CScriptedPlayer::Step() {
     if (!Click(kyrmath::Vec3(-2.0f, 0.0f, -13.0f), "floor")) return false;
   }
   return Wait(kFramesIdle);
+}
+
+// A trophy earned in play is announced over the salon; its OK leads back once it has dropped in.
+bool CScriptedPlayer::CloseTrophy() {
+  if (!gTrophyNew || gTrophyNew->bAnimating) return Wait(kFramesIdle);
+  if (!Click(gTrophyNew->GetButtonModel(CTrophyNew::BUTTON_OK)->GetPosition(), "trophy OK")) return false;
+  return Wait(kFramesAfterClick);
 }
 
 bool CScriptedPlayer::CloseHint() {

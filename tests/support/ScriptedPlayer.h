@@ -32,6 +32,13 @@ public:
   bool ReadComic();
   // On the results: a click shows them all at once, OK goes back; true once the map is on screen.
   bool LeaveResults();
+  // On the map: lets its news come in and reads each new trophy away with its OK; true once none is shown.
+  bool ReadNewTrophies();
+  // In the workshop: points at the thing the upgrade changes, waits for its buy hint, clicks it and
+  // presses the confirmation's Ok; true once the upgrade is owned in the current salon.
+  bool BuyInWorkshop(int upgrade);
+  // In the goods shop: the same for the goods that the goods upgrade puts on sale.
+  bool BuyInGoodsShop(int upgrade);
   // One decision (a click or none) and the frames that follow it.
   bool Step();
 
@@ -54,7 +61,10 @@ public:
   std::function<void()> mOnFrame;
 
 private:
+  // Waits for the confirmation that the click opened and presses its Ok; true once the upgrade is owned.
+  bool ConfirmPurchase(int upgrade);
   bool CloseHint();
+  bool CloseTrophy();
   bool DropHeldCustomer();
   bool GrabWaitingCustomer();
   bool ClickSeatedBubble();

@@ -134,3 +134,34 @@ TEST_F(FontTest, ShippedDescriptionsLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// A font that draws '@' and 'W' as hearts; the plain font of the same TTF and size keeps its own.
+TEST_F(FontTest, GlyphSwapsDrawACharacterAsAnotherGlyph) {
+  const std::string swapped = Folder + "/Font_hearts.xml";
+  render_test::WriteFile(swapped, "<Font ttf=\"Data\\Font\\DejaVuSans.ttf\" size=\"20\" bold=\"0\">"
+                                  "<Glyph char=\"@\" shows=\"U+2665\"/><Glyph char=\"W\" shows=\"&#x2665;\"/></Font>");
+  ASSERT_EQ(Render->AddResourceFont("Data\\Font\\Font_hearts.tga", swapped.c_str()), S_OK);
+  kyrcore::CFont hearts;
+  ASSERT_EQ(Render->CreateFontA(hearts, "Font_hearts", 0, 0, 0, 1, 256), S_OK);
+  auto width = [](const kyrcore::CFont& font, const char* text) {
+    float w = 0, h = 0;
+    EXPECT_EQ(font.GetTextLength(text, w, h), S_OK);
+    return w;
+  };
+  const float heart = Width("\xE2\x99\xA5");
+  EXPECT_FLOAT_EQ(width(hearts, "@"), heart);
+  EXPECT_FLOAT_EQ(width(hearts, "W"), heart);
+  EXPECT_FLOAT_EQ(width(hearts, "Salon"), Width("Salon"));
+  EXPECT_NE(Width("@"), heart) << "the plain font shares no face with the swapped one";
+
+  for (const char* bad : {"<Glyph char=\"\" shows=\"U+2665\"/>", "<Glyph char=\"ab\" shows=\"U+2665\"/>",
+                          "<Glyph char=\"@\" shows=\"U+zz\"/>", "<Glyph char=\"@\"/>"}) {
+    const std::string file = Folder + "/Font_bad.xml";
+    render_test::WriteFile(file, std::string("<Font ttf=\"Data\\Font\\DejaVuSans.ttf\" size=\"20\">") + bad + "</Font>");
+    EXPECT_LT(Render->AddResourceFont("Data\\Font\\Font_bad.tga", file.c_str()), 0) << bad;
+  }
+}
+
+}  // namespace

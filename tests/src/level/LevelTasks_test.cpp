@@ -13,6 +13,8 @@
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
+#include "characters/StyleStation.h"
+#include "characters/VetStation.h"
 #include "scene/CoffeePot.h"
 #include "src/scene/LogRecorder.h"
 
@@ -37,7 +39,16 @@ struct FakeMinigames : IMinigameService {
     shown.push_back(kind);
     return opens;
   }
+  bool Update(float) override { return ended; }
+  SMinigameOutcome Outcome() const override { return outcome; }
+  void Hide() override { ++hides; }
+  void Render() override {}
+  void ReInit() override {}
+  void SetShopGoods(const int*, int) override {}
   bool opens = true;
+  bool ended = false;
+  SMinigameOutcome outcome;
+  int hides = 0;
   std::vector<int> shown;
 };
 
@@ -152,8 +163,8 @@ TEST_F(LevelTasks, CustomerTasksChangeTheirState) {
   }
 }
 
-// With the minigames skipped, or a window that does not open, the goods order pays and queues the goods;
-// an open window takes the order over and nothing is paid yet.
+// A window that does not open makes the goods order pay and queue the goods; an open window takes the
+// order over and nothing is paid yet. Skipped minigames still open these two windows (already solved).
 TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
   struct Case {
     bool skip;
@@ -163,9 +174,9 @@ TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
     int coins;
     int minigame;
   } cases[] = {
-      {true, true, 9, 2, 25, -1},  {false, false, 9, 2, 25, -1},
-      {false, true, 9, 2, 0, 1},   {true, true, 9, 15, 75, -1},  // the bag becomes the dearest goods on sale
-      {true, true, -1, 15, 0, -1},  // and with nothing on sale there is nothing to hand over
+      {true, true, 9, 2, 0, 1},    {false, false, 9, 2, 25, -1}, {false, true, 9, 2, 0, 1},
+      {true, true, 9, 15, 0, 5},   {false, false, 9, 15, 75, -1},  // the bag becomes the dearest goods on sale
+      {false, false, -1, 15, 0, -1},  // and with nothing on sale there is nothing to hand over
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.skip << c.opens << c.wish << c.topGoods);
@@ -185,6 +196,65 @@ TEST_F(LevelTasks, GoodsOrderPaysDirectlyWhenNoWindowOpens) {
     EXPECT_EQ(buyer.bGoodsOrdered, c.coins > 0 ? 1 : 0);
     EXPECT_EQ(seller.mActions.size(), c.coins > 0 ? 1u : 0u);
   }
+}
+
+// What an ended goods minigame gives its customer: a find or a chosen tag sells the goods (paid now,
+// brought by the heroine); giving up lets the wish bubble go and its clock run again.
+TEST_F(LevelTasks, AnEndedGoodsMinigameSellsWhatWasFoundOrChosen) {
+  struct Case {
+    int kind;
+    int value;
+    int goods;  // sold, -1 none
+  } cases[] = {{1, 1, 2}, {1, 0, -1}, {5, 9, 9}, {5, -1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.value);
+    hud.coins = 0;
+    seller.mActions.clear();
+    CGroupBuyer& buyer = Customer(2);
+    buyer.bGoodsOrdered = 0;
+    Bubble(buyer.mBubble, kThinkGoods, c.kind == 5 ? 15 : 2);
+    buyer.mBubble.Select(true);
+    level.nMinigameGroup = 2;
+    SMinigameOutcome outcome;
+    outcome.nValue = c.value;
+    level.PayMinigame(c.kind, outcome);
+    EXPECT_EQ(hud.coins, c.goods >= 0 ? CLevel::kGoodsPrice[c.goods] : 0);
+    EXPECT_EQ(buyer.bGoodsOrdered, c.goods >= 0 ? 1 : 0);
+    ASSERT_EQ(seller.mActions.size(), c.goods >= 0 ? 1u : 0u);
+    if (c.goods >= 0) {
+      EXPECT_EQ(seller.mActions.front().itemId, c.goods);
+      EXPECT_EQ(buyer.mBubble.nIcon, c.goods);
+    } else {
+      EXPECT_EQ(buyer.mBubble.bSelected, 0);
+      EXPECT_EQ(buyer.mBubble.bPaused, 0);
+    }
+  }
+}
+
+TEST_F(LevelTasks, CoffeeGivesOneHalfHeartMoreThanTheRightPicksAndTheCombPaysItsCoinsOnTheBill) {
+  for (int right : {0, 3}) {
+    CGroupBuyer& buyer = Customer(0);
+    buyer.nHeartMax = 10;
+    buyer.nHearts = 2;
+    Bubble(buyer.mBubble, kThinkProcedure, CStation::kHaircut);
+    level.nMinigameGroup = 0;
+    SMinigameOutcome outcome;
+    outcome.nValue = right;
+    level.PayMinigame(6, outcome);
+    EXPECT_EQ(buyer.nHearts, 2 + right + 1) << right;
+    EXPECT_EQ(buyer.nState, CGroupBuyer::kDrink);
+  }
+  CGroupBuyer& owner = Customer(1);
+  owner.nBill = 10;
+  stations[0].pGroup = &owner;
+  level.nMinigameGroup = 1;
+  level.nMinigameStation = 0;
+  hud.coins = 0;
+  SMinigameOutcome coins;
+  coins.nMoney = 25;
+  level.PayMinigame(3, coins);
+  EXPECT_EQ(owner.nBill, 35);
+  EXPECT_EQ(hud.coins, 25);
 }
 
 TEST_F(LevelTasks, DryerAndStylingPayTheirSkippedAmountsWithTheTalent) {
@@ -486,6 +556,46 @@ TEST_F(LevelTasks, HelpAtAWorkingStationWaitsUntilAStationOffersIt) {
   level.PickAt(over);
   EXPECT_EQ(level.mPick.kind, 16);
   EXPECT_EQ(level.mPick.category, 1);
+}
+
+// The doctor asleep at the vet station is woken by the heroine; Lena on the phone is clicked on herself,
+// which ends her call without sending the heroine anywhere.
+TEST_F(LevelTasks, AClickWakesTheSleepingDoctorAndEndsLenasCall) {
+  const kyrmath::Vec3 over(0, 0, 0);
+  auto place = [this](CStation& s, int kind) {
+    SInitInfoStation desc;
+    desc.nKind = kind;
+    s.InitStation(&desc);
+    s.nIndex = static_cast<int>(level.vStations.size());
+    s.nPathPoint = 2;
+    s.Reset();
+    s.mRect = kyrmath::Rect2(-1, -1, 1, 1);
+    level.vStations = {&s};
+  };
+  place(level.mStationVet, CStation::kVet);
+  level.mStationVet.pDoctor = &level.mDoctor;
+  level.mDoctor.SetState(CDoctor::kSleep);
+  level.PickAt(over);
+  ASSERT_EQ(level.mPick.kind, 4);
+  EXPECT_EQ(level.mPick.category, 1);
+  level.ClickPick();
+  ASSERT_EQ(seller.mActions.size(), 1u);
+  EXPECT_EQ(seller.mActions.front().task, TASK_WAKE_DOCTOR);
+
+  seller.mActions.clear();
+  CStyleStation& style = level.mStationSty;
+  place(style, CStation::kStyle);
+  style.pLena = &level.mLena;
+  level.mLena.SetState(CLena::kTalk);
+  style.fTalkTimer = style.fNextTalk = 30.0f;
+  level.PickAt(over);
+  ASSERT_EQ(level.mPick.kind, 4);
+  EXPECT_EQ(level.mPick.category, 1);
+  level.ClickPick();
+  EXPECT_TRUE(seller.mActions.empty());
+  EXPECT_NE(level.mLena.GetState(), CLena::kTalk);
+  EXPECT_EQ(style.fTalkTimer, 0.0f);
+  level.vStations.clear();
 }
 
 }  // namespace

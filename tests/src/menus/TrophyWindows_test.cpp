@@ -135,9 +135,20 @@ TEST_F(TrophyWindowsTest, TheCabinetGrantsTheLastTrophyOnceAllOthersAreEarnedAnd
   EXPECT_NEAR(cabinet->mHighlight[kTrophyCoffee], 1.0f, 1e-4f);
   EXPECT_TRUE(cabinet->GetModel(CTrophyMenu::MODEL_FIRST_GLOW + kTrophyCoffee)->bVisible);
   EXPECT_FLOAT_EQ(cabinet->mHighlight[kTrophyStyle], 0.0f);
-  Settle(*cabinet, 15);
-  EXPECT_NEAR(cabinet->mHighlight[kTrophyCoffee], 0.5f, 1e-3f);
+  // Its text comes in a buy hint once the mouse has rested 0.7 s.
+  ASSERT_NE(cabinet->mBuyHint, nullptr);
+  EXPECT_EQ(cabinet->mBuyHint->GetShownId(), kTrophyCoffee);
+  EXPECT_FALSE(cabinet->mBuyHint->IsVisible());
+  EXPECT_EQ(cabinet->mBuyHint->mMain.Text.IsEmpty(), cabinet->mTrophyText[kTrophyCoffee].IsEmpty());
+  for (int i = 0; i < 25; ++i) Step(*cabinet, coffee);
+  EXPECT_TRUE(cabinet->mBuyHint->IsVisible());
+  EXPECT_FALSE(cabinet->mBuyHint->mTitle.bShow);
+  for (int i = 0; i < 15; ++i) Step(*cabinet, coffee);
   Settle(*cabinet, 16);
+  EXPECT_EQ(cabinet->mBuyHint->GetShownId(), -1);
+  EXPECT_FALSE(cabinet->mBuyHint->IsVisible()) << "faded out in 0.3 s";
+  EXPECT_NEAR(cabinet->mHighlight[kTrophyCoffee], 0.5f - 0.02f * 1.6666f, 1e-3f);
+  Settle(*cabinet, 15);
   EXPECT_FALSE(cabinet->GetModel(CTrophyMenu::MODEL_FIRST_GLOW + kTrophyCoffee)->bVisible);
 }
 

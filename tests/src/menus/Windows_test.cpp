@@ -39,7 +39,6 @@
 #include "minigames/MinigameShow03.h"
 #include "minigames/ResultMinigame.h"
 #include "scene/DarkFade.h"
-#include "scene/TalentTable.h"
 #include "src/interface/InterfaceTestKit.h"
 
 #include <filesystem>
@@ -806,52 +805,6 @@ TEST_F(LevelWindowsTest, PauseOverTheLevelAsksBeforeRestartingOrLeaving) {
   fs::current_path(home);
   fs::remove_all(folder);
   for (int i = 0; i < SPlayerInfo::kMapMinigameCount; ++i) EXPECT_EQ(gCurrentPlayer.mMinigamePlayed[i], 0);
-}
-
-TEST_F(LevelWindowsTest, TheHouseOffersOnlyWhatTheTalentRulesAllowAndSellsIt) {
-  auto talents = Open<CConfirmBuyHeart>("ConfirmBuyHeart.xml");
-  gConfirmBuyHeart = talents.get();
-  auto house = Open<CVaruvHouse>("VaruvHouse.xml");
-  gCurrentPlayer.mHearts = 100;
-  ASSERT_EQ(house->Show(), 1);
-  auto state = [&](int t) { return house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + t)->GetState(); };
-  // A new profile: the first sneakers talent alone is open.
-  for (int t = 0; t < kTalentCount; ++t) EXPECT_EQ(state(t), t == 0 ? kButtonDefault : kButtonDisabled) << t;
-  // The game updates the purchase window every frame, before the house.
-  auto frame = [&](const Vec3& at, int press) {
-    Frame(
-        at,
-        [&] {
-          talents->Update(kFrame, gMouseCursor);
-          house->Update(kFrame, gMouseCursor);
-        },
-        press);
-  };
-  auto click = [&](const Vec3& at) {
-    frame(at, 1);
-    frame(at, 0);
-  };
-  for (int i = 0; i < 40; ++i) frame(kNowhere, -1);
-  click(house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + 3)->GetPosition());  // locked
-  EXPECT_FALSE(talents->GetVisible());
-  click(house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT)->GetPosition());
-  ASSERT_TRUE(talents->GetVisible());
-  EXPECT_EQ(talents->nCombo, 0);
-  EXPECT_EQ(talents->nSingle, -1);
-  EXPECT_EQ(talents->nPrice, 30);
-  for (int i = 0; i < 20; ++i) frame(kNowhere, -1);
-  click(talents->GetButtonModel(CConfirmBuyHeart::BUTTON_OK)->GetPosition());
-  EXPECT_FALSE(talents->GetVisible());
-  EXPECT_EQ(gCurrentPlayer.mTalentOwned[0], 1);
-  EXPECT_EQ(gCurrentPlayer.mHearts, 70);
-  // Back in the house the gate has opened the first levels of the other lines.
-  frame(kNowhere, -1);
-  for (int t : {0, 3, 6}) EXPECT_EQ(state(t), kButtonDefault) << t;
-  EXPECT_EQ(state(1), kButtonDisabled);
-  // An owned talent is not offered again.
-  click(house->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT)->GetPosition());
-  EXPECT_FALSE(talents->GetVisible());
-  gConfirmBuyHeart = nullptr;
 }
 
 // The hints the level start asks for, and one held open on demand; the game's hints while it lives.

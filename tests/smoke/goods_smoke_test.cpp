@@ -1,0 +1,164 @@
+// Visual smoke test of the goods shop and the salon design on the GL device under Xvfb: the shelves of
+// a player at level 16 with goods on sale, ghosts under their blinking tags, one of them lit under the
+// mouse with its buy hint, and goods not offered yet (goods.png), then the purchase confirmation for
+// them (goods-confirm.png); and the first salon on the design screen with two sofas and its panel
+// (design.png). All are saved in the build folder for a person to look at.
+#include "menus/TovarMenu.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "core/Core.h"
+#include "core/FileSystem.h"
+#include "core/InputSystem.h"
+#include "core/Rand.h"
+#include "core/Status.h"
+#include "core/WindowSystem.h"
+#include "core/Xml.h"
+#include "game/Camera.h"
+#include "game/GameLight.h"
+#include "game/InterfaceKoef.h"
+#include "game/TriangleObject3D.h"
+#include "interface/BuyHint.h"
+#include "interface/WindowModels.h"
+#include "menus/ConfirmBuy1.h"
+#include "menus/DesignMenu.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "scene/Shop.h"
+#include "scene/UpgradeIcons.h"
+#include "scene/UpgradeInfo.h"
+#include "sound/SoundSystem.h"
+#include "support/SmokeKit.h"
+#include "support/TestScreen.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+namespace {
+
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr float kFrame = 1.0f / 32.0f;
+// The shop's backdrop and the salon's floor, in picture colours.
+constexpr int kBackdrop[3] = {0x6A, 0x4A, 0x34};
+
+class GoodsSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(
+        Render(), {"Font_Button", "Font_interface", "Font_zagolovok", "Font_tutorial", "font_price"}));
+    Render().AddModelPath("Data\\Models\\Game");
+    Render().AddTexturePath("Data\\Textures\\Game");
+    kyrgame::CalculateInterfaceKoef(&Core);
+    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
+    Core.GetSound()->Init(3);
+    Core.GetSound()->AddPath("Data\\Sound");
+    gCore = &Core;
+    gRenderSys = &Render();
+    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
+    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    kyrcore::SRand(5);
+    TiXmlDocument catalogue;
+    ASSERT_TRUE(kyrcore::LoadXmlFile(catalogue, "Data\\Interface\\Upgrade.xml"));
+    ASSERT_TRUE(gUpgradeInfo.Load(catalogue.FirstChildElement()));
+    LoadUpgradeIcons();
+    ASSERT_TRUE(LoadWindowModels());
+    Confirm = std::make_unique<CConfirmBuy1>(&Core);
+    ASSERT_EQ(Confirm->Load("Data\\Interface\\ConfirmBuy1.xml", nullptr), S_OK);
+    gConfirmBuy1 = Confirm.get();
+    gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
+    // Level 16 of the first salon: the first toys, the feeding bowl with its grain, 450 $ in hand.
+    gCurrentPlayer = SPlayerInfo();
+    gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = 16;
+    gCurrentPlayer.mMoney = 450;
+    gRoomTier = 0;
+    for (int id : {20, 31, 33, 34, 35, 57, 58}) gCurrentPlayer.mUpgradeOwned[0][id] = 1;
+  }
+
+  void TearDown() override {
+    gConfirmBuy1 = nullptr;
+    gCurrentShop = nullptr;
+    Confirm.reset();
+    ReleaseWindowModels();
+    ReleaseUpgradeIcons();
+    gUpgradeInfo.Clear();
+    gCurrentPlayer = SPlayerInfo();
+    Light.reset();
+    gRenderSys = nullptr;
+    gCore = nullptr;
+  }
+
+  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
+
+  smoke::SFrame Picture(CFormModel& form, int frames, const char* file) {
+    for (int i = 0; i < frames; ++i) {
+      Core.GetInput()->Update();
+      form.Update(kFrame, nullptr);
+    }
+    EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(Render().Begin(), S_OK);
+    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    Light->Enable(true);
+    form.Render();
+    smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
+    EXPECT_EQ(Render().End(), S_OK);
+    EXPECT_TRUE(picture.Save(kyrcore::GetStartDir() + "/" + file)) << file;
+    return picture;
+  }
+
+  kyrcore::CCore Core;
+  kyrcore::SDevInitParams Params;
+  std::unique_ptr<kyrgame::CGameLight> Light;
+  std::unique_ptr<CConfirmBuy1> Confirm;
+};
+
+TEST_F(GoodsSmoke, TheShelvesWithGoodsOnSaleGhostsAndTheHintOfTheOneUnderTheMouse) {
+  CTovarMenu shop(&Core);
+  ASSERT_EQ(shop.Load("Data\\Interface\\TovarMenu.xml", nullptr), S_OK);
+  ASSERT_EQ(shop.Show(), 1);
+  // The big balls, upgrade 36, wait to be bought.
+  const int balls = 36 - CTovarMenu::kFirstGoodsUpgrade;
+  ASSERT_NE(shop.mBuyable[balls], -1);
+  ASSERT_NE(shop.mBuyHint, nullptr);
+  gMouseWorld = shop.mGoodsClick[balls]->GetPosition();
+  const smoke::SFrame picture = Picture(shop, 48, "goods.png");
+  EXPECT_TRUE(shop.mBuyHint->IsVisible());
+  EXPECT_GT(smoke::CountNear(picture, 0, 0, kWidth, kHeight, kBackdrop[0], kBackdrop[1], kBackdrop[2], 12),
+            kWidth * kHeight / 4);
+
+  // A click on them asks for the purchase over the shelves.
+  Confirm->nUpgrade = shop.mBuyable[balls];
+  ASSERT_EQ(Confirm->Show(), 1);
+  Picture(shop, 1, "goods-confirm.png");
+}
+
+TEST_F(GoodsSmoke, TheFirstSalonOnTheDesignScreen) {
+  CShop1 room;
+  ASSERT_TRUE(room.Init());
+  SRoomState design;
+  design.mFloor = 1;
+  design.mWalls = 2;
+  design.mPanels = 0;
+  design.mCurtains = 1;
+  design.mFurniture = 2;
+  design.mDoor = 1;
+  room.SetDesign(&design);
+  gCurrentShop = &room;
+  CDesignMenu screen(&Core);
+  ASSERT_EQ(screen.Load("Data\\Interface\\Design.xml", nullptr), S_OK);
+  ASSERT_EQ(screen.Show(), 1);
+  EXPECT_EQ(room.bPlaceShown[0], 1);
+  const smoke::SFrame picture = Picture(screen, 4, "design.png");
+  // Not blank: the floor and the walls fill the picture above the panel.
+  EXPECT_LT(smoke::CountNear(picture, 0, 0, kWidth, 660, 0, 0, 0, 8), kWidth * 40);
+  screen.Hide();
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Visual smoke test of the station minigames over the salon: the real game under Xvfb plays level 6, and
+// the heroine's find the goods (minigame-goods.png), price tags (minigame-price.png) and coffee
+// (minigame-coffee.png, one item already in the cup) windows open over it. Saved in the build folder
+// for a person to look at.
+#include "level/Level.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "base/PlayGlobals.h"
+#include "core/Status.h"
+#include "game/Camera.h"
+#include "menus/LoadLevelMenu.h"
+#include "menus/MainMenu.h"
+#include "minigames/Minigame02.h"
+#include "minigames/MinigameCoffee.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "support/GameFixture.h"
+#include "support/SmokeKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MinigamesSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    Game.AddPlayer("Anna", 6);
+    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
+    ASSERT_TRUE(Game.Start());
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  }
+  void TearDown() override { Paket4 = false; }
+  // The salon with the open minigame over it, as the level draws them, read back before it is shown.
+  smoke::SFrame DrawLevel() {
+    kyrcore::CRenderSystem& render = *gRenderSys;
+    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(render.Begin(), S_OK);
+    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    gLevel->Render();
+    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
+    EXPECT_EQ(render.End(), S_OK);
+    return frame;
+  }
+  void Open(int kind, int param) {
+    gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
+    ASSERT_TRUE(gLevel->OpenMinigame(kind, 3, param));
+    ASSERT_TRUE(Game.Frames(10));
+  }
+  CGameFixture Game;
+};
+
+TEST_F(MinigamesSmoke, TheThreeWindowsOverTheSalon) {
+  gCurrentPlayer.bShowTips = 0;
+  for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;
+  gRequestedState = kStateLoadLevel;
+  ASSERT_TRUE(
+      Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+  const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
+  Game.ClickWorld(play.x, play.z);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+  ASSERT_TRUE(Game.Frames(200));  // customers come in
+
+  Open(1, 7);
+  EXPECT_TRUE(DrawLevel().Save("minigame-goods.png"));
+  gLevel->StopMinigame();
+
+  const int goods[] = {0, 9, 4, 6};
+  gMinigame02->SetShopGoods(goods, 4);
+  Paket4 = true;
+  Open(5, -1);
+  EXPECT_TRUE(DrawLevel().Save("minigame-price.png"));
+  gLevel->StopMinigame();
+
+  Open(6, -1);
+  const kyrmath::Vec3 first = gMinigameCoffee->pComponentButtons[gMinigameCoffee->mOrder[0]]->GetPosition();
+  Game.ClickWorld(first.x, first.z);
+  ASSERT_TRUE(Game.Frames(4));
+  EXPECT_TRUE(DrawLevel().Save("minigame-coffee.png"));
+}
+
+}  // namespace

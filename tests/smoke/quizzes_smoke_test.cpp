@@ -1,0 +1,116 @@
+// Visual smoke test of the three TV quizzes under Xvfb, in the running game: the food quiz asking about
+// a lit pet with four foods on the TV sets, the footprint quiz just after a right answer (the green lamp,
+// the coin on its way to the panel and its "+20$"), and the item quiz while the host opens the show in a
+// speech bubble (build/quiz-food.png, quiz-footprint.png, quiz-items.png).
+#include "minigames/QuizShow.h"
+
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "core/Rand.h"
+#include "core/Status.h"
+#include "game/Camera.h"
+#include "interface/Dialogs.h"
+#include "menus/MainMenu.h"
+#include "render/RenderStates.h"
+#include "render/RenderSystem.h"
+#include "support/GameFixture.h"
+#include "support/QuizSolver.h"
+#include "support/SmokeKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
+
+class QuizzesSmoke : public ::testing::Test {
+protected:
+  void SetUp() override {
+    smoke::UseRealVideo();
+    Game.AddPlayer("Anna");
+    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
+    ASSERT_TRUE(Game.Start());
+    kyrcore::SRand(2468);
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    gCurrentPlayer.bShowTips = 0;
+  }
+  void TearDown() override { Game.Stop(); }
+
+  CQuizShow& Open(int state) {
+    Game.ForceState(kStateMainMenu);
+    gRequestedState = state;
+    EXPECT_TRUE(Game.RunUntil([state] { return gCurrentState == state; }, 20));
+    return *CQuizSolver::CurrentQuiz();
+  }
+  void ToFirstQuestion(CQuizShow& quiz) {
+    for (int frame = 0; frame < 400 && quiz.nState != CQuizShow::STATE_ASK; ++frame) {
+      if (quiz.nState == CQuizShow::STATE_INTRO && gDialogs.IsActive() && frame % 10 == 9)
+        Game.ClickWorld(kBareWall.x, kBareWall.z);
+      else
+        Game.Frame();
+    }
+    ASSERT_EQ(quiz.nState, CQuizShow::STATE_ASK);
+  }
+  smoke::SFrame Draw(CQuizShow& quiz) {
+    kyrcore::CRenderSystem& render = *gRenderSys;
+    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
+    EXPECT_EQ(render.Begin(), S_OK);
+    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
+    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
+    quiz.Render();
+    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
+    EXPECT_EQ(render.End(), S_OK);
+    return frame;
+  }
+  // Pixels around a world point that differ from a colour.
+  static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {
+    const int cx = static_cast<int>((at.x + 20.0f) * frame.Width / 40.0f);
+    const int cy = static_cast<int>((15.0f - at.z) * frame.Height / 30.0f);
+    return smoke::CountIn(frame, cx - 12, cy - 12, cx + 13, cy + 13,
+                          [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 30); });
+  }
+
+  CGameFixture Game;
+};
+
+TEST_F(QuizzesSmoke, TheFoodQuizLightsAPetAndShowsFourFoods) {
+  CQuizShow& quiz = Open(kStateQuizFood);
+  ToFirstQuestion(quiz);
+  ASSERT_TRUE(Game.Frames(70));
+  const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, (quiz.nRightSlot + 1) % 4);
+  Game.MoveMouseToWorld(tv.x, tv.z);
+  ASSERT_TRUE(Game.Frames(10));
+  const smoke::SFrame frame = Draw(quiz);
+  EXPECT_TRUE(frame.Save("quiz-food.png"));
+  // Each TV screen shows a food over its pale screen.
+  for (int slot = 0; slot < 4; ++slot)
+    EXPECT_GT(Distinct(frame, CQuizSolver::WhereTv(quiz, slot), 0xdf, 0xe8, 0xf4), 60) << slot;
+}
+
+TEST_F(QuizzesSmoke, ARightFootprintLightsGreenAndSendsItsCoin) {
+  CQuizShow& quiz = Open(kStateQuizFootprint);
+  ToFirstQuestion(quiz);
+  ASSERT_TRUE(Game.Frames(60));
+  const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, quiz.nRightSlot);
+  Game.ClickWorld(tv.x, tv.z);
+  ASSERT_TRUE(Game.RunUntil([&quiz] { return quiz.nState == CQuizShow::STATE_RIGHT; }, 120));
+  // The coin has just left; the three wrong footprints are only starting to fade.
+  ASSERT_TRUE(Game.Frames(4));
+  ASSERT_FALSE(quiz.pPanel->mCoins.empty());
+  const smoke::SFrame frame = Draw(quiz);
+  EXPECT_TRUE(frame.Save("quiz-footprint.png"));
+}
+
+TEST_F(QuizzesSmoke, TheHostOpensTheItemQuizInASpeechBubble) {
+  CQuizShow& quiz = Open(kStateQuizItem);
+  ASSERT_TRUE(Game.RunUntil([&quiz] { return quiz.nState == CQuizShow::STATE_INTRO; }, 60));
+  ASSERT_TRUE(Game.Frames(20));
+  ASSERT_TRUE(gDialogs.IsActive());
+  const smoke::SFrame frame = Draw(quiz);
+  EXPECT_TRUE(frame.Save("quiz-items.png"));
+  // The bubble is near-white over the purple backdrop, to the right of the host's head.
+  EXPECT_GT(smoke::CountNear(frame, 120, 100, 500, 330, 255, 253, 242, 12), 2000) << "the speech bubble";
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// What the comb, dryer, styling and leaflet tests share: the real game, headless, playing level 6 in a
+// salon with the style station, the leaflet stand, the comb and the dryer, with a customer in the salon
+// that the window serves; the windows are opened the way the level opens them and played with the mouse.
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "base/Trophies.h"
+#include "characters/GroupBuyer.h"
+#include "interface/MinigameHintManager.h"
+#include "level/Level.h"
+#include "menus/LoadLevelMenu.h"
+#include "menus/MainMenu.h"
+#include "minigames/FormMinigame.h"
+#include "support/GameFixture.h"
+
+#include <gtest/gtest.h>
+
+class StyleGames : public ::testing::Test {
+protected:
+  static constexpr int kDryer = 2, kComb = 3, kStyle = 4, kLeaflet = 7;
+
+  void SetUp() override {
+    Game.AddPlayer("Anna", 6);
+    Game.WriteIni("[Game]\nPlayerName=Anna\n");
+    ASSERT_TRUE(Game.Start());
+    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    for (int id : {26, 49, 55, 56}) gCurrentPlayer.mUpgradeOwned[0][id] = 1;  // style, leaflets, comb, dryer
+    for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
+    gRequestedState = kStateLoadLevel;
+    ASSERT_TRUE(
+        Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+    ASSERT_TRUE(Game.CloseHints());
+    const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
+    Game.ClickWorld(play.x, play.z);
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+    ASSERT_TRUE(Game.RunUntil([] { return FirstCustomer() != nullptr; }, 2000)) << "no customer came";
+    customer = FirstCustomer();
+    Learnt(true);
+  }
+
+  static CGroupBuyer* FirstCustomer() {
+    for (CGroupBuyer* c : gLevel->vGroupsInSalon)
+      if (c->ID >= 0) return c;
+    return nullptr;
+  }
+
+  // With learnt set, every minigame's first-time help is over and no minigame hint comes.
+  static void Learnt(bool learnt) {
+    for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = learnt ? 1 : 0;
+    gCurrentPlayer.bShowTips = learnt ? 0 : 1;
+  }
+
+  // Opens the window of kind for the customer at the station, as the level's tasks do.
+  bool Open(int kind, int param, int station) {
+    gLevel->nMinigameGroup = customer->ID;
+    gLevel->nMinigameStation = station;
+    return gLevel->OpenMinigame(kind, customer->ID_type, param);
+  }
+
+  bool Click(const kyrmath::Vec3& at) {
+    Game.ClickWorld(at.x, at.z);
+    return Game.IsRunning();
+  }
+  bool ClickButton(const CFormModel& form, int button) { return Click(form.GetButtonModel(button)->GetPosition()); }
+  // Until the level has closed the window (and paid its result).
+  bool UntilClosed(int frames = 400) {
+    return Game.RunUntil([] { return gLevel->nMinigame < 0; }, frames);
+  }
+
+  CGameFixture Game;
+  CGroupBuyer* customer = nullptr;
+};

@@ -1,0 +1,99 @@
+#include "support/QuizSolver.h"
+
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
+#include "interface/Dialogs.h"
+#include "interface/HintManager.h"
+#include "menus/MapMenu.h"
+#include "minigames/MinigameShow01.h"
+#include "minigames/MinigameShow02.h"
+#include "minigames/MinigameShow03.h"
+#include "minigames/ResultMinigame.h"
+#include "support/GameFixture.h"
+#include "support/PetGameSolver.h"
+#include "support/ScriptedPlayer.h"
+
+namespace {
+
+constexpr int kFramesAfterClick = 3;
+constexpr int kFramesToReadALine = 20;
+constexpr int kFramesToLookAtTheMap = 16;
+// A bare spot of the studio wall: a click there only turns a page of the host's lines.
+const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
+
+}  // namespace
+
+CQuizShow* CQuizSolver::CurrentQuiz() {
+  int state = gCurrentState;
+  if (state == kStateResultMinigame || state == kStateMinigamePause) state = gPreviousState;
+  switch (state) {
+    case kStateQuizFood:
+    case kStateQuizSilhouette: return gMinigameShow01;
+    case kStateQuizFootprint: return gMinigameShow02;
+    case kStateQuizItem: return gMinigameShow03;
+    default: return nullptr;
+  }
+}
+
+kyrmath::Vec3 CQuizSolver::WhereTv(const CQuizShow& quiz, int slot) {
+  return CPetGameSolver::Middle(quiz.GetClick(slot));
+}
+
+bool CQuizSolver::Click(const kyrmath::Vec3& at) {
+  mGame.ClickWorld(at.x, at.z);
+  if (mOnFrame) mOnFrame();
+  return mGame.IsRunning();
+}
+
+bool CQuizSolver::Wait(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (!mGame.Frame()) return false;
+    if (mOnFrame) mOnFrame();
+  }
+  return true;
+}
+
+bool CQuizSolver::OpenFromMap(int icon) {
+  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
+  if (icon < 1 || icon > CMapMenu::kMinigameCount) return false;
+  for (int tries = 0; tries < 3 && gCurrentState == kStateMap; ++tries)
+    if (!Wait(kFramesToLookAtTheMap) || !Click(gMapMenu->mMinigameButtons[icon - 1].GetPosition()) ||
+        !Wait(kFramesAfterClick))
+      return false;
+  CScriptedPlayer reader(mGame);
+  if (IsComicsState(gCurrentState) && !reader.ReadComic()) return false;
+  return mGame.RunUntil([] { return CurrentQuiz() != nullptr; }, 200);
+}
+
+bool CQuizSolver::PlayToResults(float maxSeconds) {
+  const double end = mGame.Now() + maxSeconds;
+  while (mGame.Now() < end) {
+    if (gCurrentState == kStateResultMinigame) return true;
+    CQuizShow* quiz = CurrentQuiz();
+    if (!quiz || gCurrentState == kStateMinigamePause) return false;
+    if (quiz->nState == CQuizShow::STATE_INTRO && gDialogs.IsActive()) {
+      if (!Wait(kFramesToReadALine) || !Click(kBareWall) || !Wait(kFramesAfterClick)) return false;
+      continue;
+    }
+    if (quiz->nState != CQuizShow::STATE_ASK || quiz->nRightSlot < 0) {
+      // The tutorial's first hint goes with the first answer; a hint after it is read and closed.
+      if (gHintManager && gHintManager->IsActive() && !mGame.CloseHints()) return false;
+      if (!Wait(1)) return false;
+      continue;
+    }
+    if (!Wait(nFramesToThink)) return false;
+    ++nAnswers;
+    const int right = quiz->nRightSlot;
+    const int slot = mMisses.count(nAnswers) ? (right + 1) % CQuizShow::kAnswerSlots : right;
+    if (!Click(WhereTv(*quiz, slot)) || !Wait(kFramesAfterClick)) return false;
+  }
+  return gCurrentState == kStateResultMinigame;
+}
+
+bool CQuizSolver::LeaveResults(int nextState) {
+  if (!mGame.RunUntil([] { return gCurrentState == kStateResultMinigame && !gResultMinigame->bAnimating; }, 400))
+    return false;
+  if (!Click(kBareWall) || !Wait(kFramesAfterClick)) return false;
+  if (!Click(gResultMinigame->GetButtonModel(CResultMinigame::BUTTON_OK)->GetPosition())) return false;
+  return mGame.RunUntil([nextState] { return gCurrentState == nextState; }, 400);
+}

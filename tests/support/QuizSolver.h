@@ -1,0 +1,43 @@
+#pragma once
+// CQuizSolver: a player for tests who plays a TV quiz with the mouse only, the way a person does. On the
+// map it clicks the quiz's icon; in the quiz it clicks through the host's lines, answers while the
+// tutorial's first hint shows, closes the hints that come after, and clicks the TV set with the right answer (or, for the questions it is told to miss, another
+// one) at a person's pace; on the results it skips the count-up and presses OK. It never calls game
+// logic: the quiz's own input code decides what each click means.
+#include "math/KyrMath.h"
+
+#include <functional>
+#include <set>
+
+class CQuizShow;
+class CGameFixture;
+
+class CQuizSolver {
+public:
+  explicit CQuizSolver(CGameFixture& game) : mGame(game) {}
+
+  // On the map: clicks minigame icon (1 .. 7, the map's order); true once a quiz is on screen.
+  bool OpenFromMap(int icon);
+  // Plays the quiz on screen until its results window is open (true), or maxSeconds of game time pass.
+  bool PlayToResults(float maxSeconds);
+  // The first click shows the results at once, OK leaves; true once the state after the results is on.
+  bool LeaveResults(int nextState);
+  // The quiz of the current state (or the one under the pause menu or the results), or null.
+  static CQuizShow* CurrentQuiz();
+  // The middle of TV set slot (0 .. 3) of the quiz.
+  static kyrmath::Vec3 WhereTv(const CQuizShow& quiz, int slot);
+
+  // Questions (counted from 1) the player answers wrong on purpose.
+  std::set<int> mMisses;
+  int nAnswers = 0;
+  // Called after every frame the player waits through (a smoke test takes its pictures here).
+  std::function<void()> mOnFrame;
+  // Frames a person takes to find the answer after it shows.
+  int nFramesToThink = 40;
+
+private:
+  bool Click(const kyrmath::Vec3& at);
+  bool Wait(int frames);
+
+  CGameFixture& mGame;
+};
