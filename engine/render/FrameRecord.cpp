@@ -1,6 +1,11 @@
 #include "render/FrameRecord.h"
 
+#include "render/RenderStates.h"
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kyrcore {
 
@@ -28,7 +33,165 @@ bool SameSource(const SDrawSource& a, const SDrawSource& b) {
   return a.Offset == b.Offset && a.Stride == b.Stride && a.VertexCount == b.VertexCount;
 }
 
+// Pixels added around a draw's box: rounding, and lines and points drawn a pixel wide about their vertices.
+constexpr int kAreaMargin = 2;
+
 }  // namespace
+
+long long SPixelRect::Area() const {
+  return IsEmpty() ? 0 : static_cast<long long>(Right - Left) * (Top - Bottom);
+}
+
+bool SPixelRect::Touches(const SPixelRect& other) const {
+  return !IsEmpty() && !other.IsEmpty() && Left < other.Right && other.Left < Right && Bottom < other.Top &&
+         other.Bottom < Top;
+}
+
+SPixelRect SPixelRect::Joined(const SPixelRect& other) const {
+  if (other.IsEmpty()) return *this;
+  if (IsEmpty()) return other;
+  return {std::min(Left, other.Left), std::min(Bottom, other.Bottom), std::max(Right, other.Right),
+          std::max(Top, other.Top)};
+}
+
+SPixelRect SPixelRect::Within(const SPixelRect& bounds) const {
+  SPixelRect r{std::max(Left, bounds.Left), std::max(Bottom, bounds.Bottom), std::min(Right, bounds.Right),
+               std::min(Top, bounds.Top)};
+  return r.IsEmpty() ? SPixelRect() : r;
+}
+
+bool SPixelRect::operator==(const SPixelRect& other) const {
+  return Left == other.Left && Bottom == other.Bottom && Right == other.Right && Top == other.Top;
+}
+
+namespace {
+
+// Where one draw's vertices land in the viewport.
+class CAreaFinder {
+public:
+  CAreaFinder(const SPipelineState& state, int type, const SPixelRect& viewport)
+      : mMatrix(state.World * state.View * state.Projection), mViewport(viewport),
+        mMargin(type == PT_TRIANGLELIST || type == PT_TRIANGLESTRIP || type == PT_TRIANGLEFAN ? kAreaMargin
+                                                                                              : kAreaMargin + 1) {}
+
+  // Takes in a vertex of the present group; false when it cannot be placed.
+  bool Take(const unsigned char* position) {
+    float p[3];
+    std::memcpy(p, position, sizeof p);
+    const float* m = mMatrix.m;
+    // As the vertex shader places it: (x, y, z, 1) x World x View x Projection, then divided by w.
+    const float w = p[0] * m[3] + p[1] * m[7] + p[2] * m[11] + m[15];
+    // Behind the eye a vertex lands nowhere a box could tell.
+    if (!(w > 0.0f) || !std::isfinite(w)) return false;
+    for (int axis = 0; axis < 2; ++axis) {
+      const float c = (p[0] * m[axis] + p[1] * m[4 + axis] + p[2] * m[8 + axis] + m[12 + axis]) / w;
+      if (!std::isfinite(c)) return false;
+      mLow[axis] = std::min(mLow[axis], c);
+      mHigh[axis] = std::max(mHigh[axis], c);
+    }
+    return true;
+  }
+
+  // The present group's box, in pixels; the next group starts empty.
+  SPixelRect Box() {
+    const float left = static_cast<float>(mViewport.Left), bottom = static_cast<float>(mViewport.Bottom);
+    const float width = static_cast<float>(mViewport.Right - mViewport.Left);
+    const float height = static_cast<float>(mViewport.Top - mViewport.Bottom);
+    // Far outside the viewport the box is only clipped; kept in range before it becomes pixels.
+    auto pixel = [](float origin, float size, float ndc) {
+      return origin + (std::clamp(ndc, -2.0f, 2.0f) + 1.0f) * 0.5f * size;
+    };
+    const SPixelRect box{static_cast<int>(std::floor(pixel(left, width, mLow[0]))) - mMargin,
+                         static_cast<int>(std::floor(pixel(bottom, height, mLow[1]))) - mMargin,
+                         static_cast<int>(std::ceil(pixel(left, width, mHigh[0]))) + mMargin,
+                         static_cast<int>(std::ceil(pixel(bottom, height, mHigh[1]))) + mMargin};
+    mLow[0] = mLow[1] = std::numeric_limits<float>::max();
+    mHigh[0] = mHigh[1] = -std::numeric_limits<float>::max();
+    return box.Within(mViewport);
+  }
+
+private:
+  kyrmath::Mat4 mMatrix;
+  SPixelRect mViewport;
+  int mMargin;
+  float mLow[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  float mHigh[2] = {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+};
+
+}  // namespace
+
+CPixelRegion DrawArea(const SPipelineState& state, int type, const SDrawSource& source, const void* vertices,
+                      std::size_t bytes, const SPixelRect& viewport) {
+  CPixelRegion whole;
+  whole.Add(viewport);
+  const int position = state.Declaration.Position;
+  const std::size_t stride = source.Stride;
+  if (!vertices || position < 0 || source.VertexCount == 0 || stride == 0) return whole;
+  const std::size_t end = source.Offset + stride * (source.VertexCount - 1) + static_cast<std::size_t>(position) +
+                          3 * sizeof(float);
+  if (end > bytes) return whole;
+  // The triangles of a list are boxed one by one, so that sprites far apart in one draw do not
+  // claim the screen between them; any other draw is one box.
+  const uint32_t group = type == PT_TRIANGLELIST ? 3 : source.VertexCount;
+  CAreaFinder finder(state, type, viewport);
+  CPixelRegion area;
+  const auto* first = static_cast<const unsigned char*>(vertices) + source.Offset + position;
+  for (uint32_t i = 0; i < source.VertexCount; ++i) {
+    if (!finder.Take(first + stride * i)) return whole;
+    if ((i + 1) % group == 0 || i + 1 == source.VertexCount) area.Add(finder.Box());
+  }
+  return area;
+}
+
+void CPixelRegion::Add(const SPixelRect& rect) {
+  if (rect.IsEmpty()) return;
+  // Kept apart from one another, so that no pixel is drawn twice and the areas add up.
+  SPixelRect joined = rect;
+  for (std::size_t i = 0; i < mCount;) {
+    if (mRects[i].Touches(joined)) {
+      joined = joined.Joined(mRects[i]);
+      Remove(i);
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  if (mCount < kMaxRects) {
+    mRects[mCount++] = joined;
+    return;
+  }
+  // Full: the new one and the rectangle whose joining adds the fewest pixels become one.
+  std::size_t best = 0;
+  long long bestGrowth = std::numeric_limits<long long>::max();
+  for (std::size_t i = 0; i < mCount; ++i) {
+    const long long growth = mRects[i].Joined(joined).Area() - mRects[i].Area();
+    if (growth < bestGrowth) {
+      bestGrowth = growth;
+      best = i;
+    }
+  }
+  const SPixelRect pair = mRects[best].Joined(joined);
+  Remove(best);
+  Add(pair);
+}
+
+void CPixelRegion::Add(const CPixelRegion& region) {
+  for (const SPixelRect& r : region) Add(r);
+}
+
+void CPixelRegion::Remove(std::size_t i) {
+  mRects[i] = mRects[--mCount];
+}
+
+long long CPixelRegion::Area() const {
+  long long area = 0;
+  for (const SPixelRect& r : *this) area += r.Area();
+  return area;
+}
+
+bool CPixelRegion::Touches(const SPixelRect& rect) const {
+  return std::any_of(begin(), end(), [&](const SPixelRect& r) { return r.Touches(rect); });
+}
 
 bool SamePipeline(const SPipelineState& a, const SPipelineState& b) {
   return SameBits(a.World, b.World) && SameBits(a.View, b.View) && SameBits(a.Projection, b.Projection) &&
@@ -75,6 +238,26 @@ bool CFrameRecord::Same(std::size_t i, const CFrameRecord& other, std::size_t j)
              SamePipeline(a.State, b.State);
   }
   return false;
+}
+
+void CFrameRecord::FindDamage(const CFrameRecord& shown, CPixelRegion& damage) const {
+  damage.Clear();
+  const std::size_t n = Size(), m = shown.Size();
+  std::size_t front = 0;
+  while (front < n && front < m && Same(front, shown, front)) ++front;
+  std::size_t back = 0;
+  while (back < n - front && back < m - front && Same(n - 1 - back, shown, m - 1 - back)) ++back;
+  // Frames of one length are compared in place: a command like its counterpart changes nothing.
+  if (n == m) {
+    for (std::size_t i = front; i < n - back; ++i)
+      if (!Same(i, shown, i)) {
+        damage.Add(mCommands[i].Area);
+        damage.Add(shown.mCommands[i].Area);
+      }
+    return;
+  }
+  for (std::size_t i = front; i < n - back; ++i) damage.Add(mCommands[i].Area);
+  for (std::size_t j = front; j < m - back; ++j) damage.Add(shown.mCommands[j].Area);
 }
 
 }  // namespace kyrcore

@@ -4,6 +4,8 @@
 // picture, so the device need not draw or show it. Textures and buffers are named by serial numbers
 // that are never handed out twice, with a buffer's refill count, so that a new object at an old
 // address never passes for the old one. Vertices from caller memory and refill bytes are copied.
+// Each command carries the pixels it may change, so that only the part of the screen where two frames
+// differ need be drawn again.
 #include "render/RenderDevice.h"
 
 #include <cstddef>
@@ -11,6 +13,52 @@
 #include <vector>
 
 namespace kyrcore {
+
+// A rectangle of drawable pixels, rows counted from the bottom as GL counts them; Right and Top are
+// one past the last pixel.
+struct SPixelRect {
+  int Left = 0;
+  int Bottom = 0;
+  int Right = 0;
+  int Top = 0;
+
+  bool IsEmpty() const { return Right <= Left || Top <= Bottom; }
+  long long Area() const;
+  bool Touches(const SPixelRect& other) const;
+  // The smallest rectangle holding both; an empty one adds nothing.
+  SPixelRect Joined(const SPixelRect& other) const;
+  SPixelRect Within(const SPixelRect& bounds) const;
+  bool operator==(const SPixelRect& other) const;
+};
+
+// A few rectangles of pixels that do not overlap. One added over others is joined with them; past the
+// capacity the two whose joining adds the fewest pixels become one.
+class CPixelRegion {
+public:
+  static constexpr std::size_t kMaxRects = 8;
+
+  void Clear() { mCount = 0; }
+  void Add(const SPixelRect& rect);
+  void Add(const CPixelRegion& region);
+  const SPixelRect* begin() const { return mRects; }
+  const SPixelRect* end() const { return mRects + mCount; }
+  std::size_t Count() const { return mCount; }
+  bool IsEmpty() const { return mCount == 0; }
+  long long Area() const;
+  bool Touches(const SPixelRect& rect) const;
+
+private:
+  void Remove(std::size_t i);
+
+  SPixelRect mRects[kMaxRects];
+  std::size_t mCount = 0;
+};
+
+// The pixels a draw may change in the viewport: the boxes around its triangles as they land there,
+// widened for rounding. The whole viewport when that cannot be told: no vertices at hand (vertices
+// null, or fewer bytes than the draw reads), no positions, or a vertex not in front of the eye.
+CPixelRegion DrawArea(const SPipelineState& state, int type, const SDrawSource& source, const void* vertices,
+                      std::size_t bytes, const SPixelRect& viewport);
 
 class CFrameRecord {
 public:
@@ -27,6 +75,7 @@ public:
     uint64_t TextureSerial = 0;
     std::size_t Bytes = 0;  // offset of the copied bytes in the record
     std::size_t ByteCount = 0;
+    CPixelRegion Area;  // what the command may change: empty for a refill
   };
 
   void Clear();
@@ -37,8 +86,13 @@ public:
 
   // The command is added; data (bytes long) is copied with it.
   void Add(const SCommand& command, const void* data, std::size_t bytes);
+  void SetArea(std::size_t i, const CPixelRegion& area) { mCommands[i].Area = area; }
   // Whether command i of this record equals command j of other, bytes included.
   bool Same(std::size_t i, const CFrameRecord& other, std::size_t j) const;
+  // Where this frame's picture may differ from the one shown's: the areas of the commands of either
+  // that the other does not have in its place. Commands are matched in order from the front and from
+  // the back, so a draw put in or left out shifts none of the others.
+  void FindDamage(const CFrameRecord& shown, CPixelRegion& damage) const;
 
 private:
   std::vector<SCommand> mCommands;

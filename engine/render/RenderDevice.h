@@ -87,6 +87,9 @@ public:
   // Frames put on the screen so far. A device may leave out a frame whose picture is the one already
   // shown; it is not counted.
   virtual uint64_t GetShownFrames() const { return 0; }
+  // The pixels drawn for the last frame shown: fewer than the picture's when a device draws only
+  // where a frame differs from the one before.
+  virtual long long GetDrawnPixels() const { return 0; }
 };
 
 }  // namespace kyrcore

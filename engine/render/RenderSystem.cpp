@@ -136,6 +136,8 @@ void CRenderSystem::Release() {
 bool CRenderSystem::IsNullDevice() const { return mDevice->IsNull(); }
 uint64_t CRenderSystem::GetShownFrames() const { return mDevice->GetShownFrames(); }
 
+long long CRenderSystem::GetDrawnPixels() const { return mDevice->GetDrawnPixels(); }
+
 long CRenderSystem::TestCooperativeLevel() { return mReady ? mDevice->TestCooperativeLevel() : E_FAIL; }
 long CRenderSystem::Begin() { return mReady ? mDevice->Begin() : E_FAIL; }
 long CRenderSystem::Clear(uint32_t colour) { return mReady ? mDevice->Clear(colour) : E_FAIL; }
@@ -273,6 +275,11 @@ long CRenderSystem::AddModelPath(const char* folder) {
 void CRenderSystem::PreloadModels() {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   mMeshFiles->Preload(std::min(cores, 8u));
+}
+
+void CRenderSystem::PreloadTextures() {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  mTextures->Preload(std::min(cores, 8u));
 }
 
 long CRenderSystem::AddTexturePath(const char* folder) {

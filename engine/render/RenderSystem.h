@@ -104,6 +104,8 @@ public:
   void Release();
   // Frames put on the screen so far; a frame whose picture is the one shown is left out.
   uint64_t GetShownFrames() const;
+  // The pixels drawn for the last frame shown (fewer than the screen's when only its changes were).
+  long long GetDrawnPixels() const;
   bool IsNullDevice() const;
   long TestCooperativeLevel();
   long Begin();
@@ -151,6 +153,8 @@ public:
   // Starts parsing every mesh file of the model folders on worker threads; loads wait only for the
   // file they need.
   void PreloadModels();
+  // The same for every picture of the texture folders.
+  void PreloadTextures();
   // Registers the font described by description (its base name, e.g. "Font_interface", is the name
   // CreateFontA takes). The textures are not needed: glyphs come from the TTF the description names.
   long AddResourceFont(const char* texture, const char* description);

@@ -6,9 +6,18 @@
 #include "render/RenderDevice.h"
 #include "render/ResourcePath.h"
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <future>
+#include <strings.h>
+#include <system_error>
+
 #include <stb_image.h>
 
 namespace kyrcore {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -17,7 +26,97 @@ bool ReadImage(const std::string& path, int& width, int& height, std::vector<uin
   return ReadWholeFile(path.c_str(), bytes) && DecodeImage(bytes, width, height, rgba);
 }
 
+// One spelling per file on disk, however the game wrote its path.
+std::string FileKey(const std::string& gamePath) {
+  return fs::path(ResolvePath(gamePath.c_str())).lexically_normal().string();
+}
+
+bool IsImageFileName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  const char* extension = name.c_str() + dot;
+  return strcasecmp(extension, ".png") == 0 || strcasecmp(extension, ".tga") == 0 ||
+         strcasecmp(extension, ".jpg") == 0;
+}
+
 }  // namespace
+
+struct CTextureManager::SDecoded {
+  bool Ok = false;
+  int Width = 0;
+  int Height = 0;
+  std::vector<uint8_t> Pixels;
+};
+
+// A picture to decode ahead: whoever takes it first (a worker or the thread asking for it) decodes it.
+struct CTextureManager::SJob {
+  std::string Path;
+  std::uintmax_t Size = 0;
+  std::atomic<bool> Taken{false};
+  std::promise<SDecoded> Promise;
+  std::future<SDecoded> Result = Promise.get_future();
+
+  void Run() {
+    if (Taken.exchange(true)) return;
+    SDecoded decoded;
+    decoded.Ok = ReadImage(Path, decoded.Width, decoded.Height, decoded.Pixels);
+    Promise.set_value(std::move(decoded));
+  }
+};
+
+// The jobs of one preload, shared by its workers.
+struct CTextureManager::SBatch {
+  std::vector<std::shared_ptr<SJob>> Jobs;
+  std::atomic<std::size_t> Next{0};
+};
+
+CTextureManager::~CTextureManager() {
+  // Every job not started is taken here and dropped.
+  for (auto& ahead : mAhead) ahead.second->Taken = true;
+  for (std::thread& worker : mWorkers) worker.join();
+}
+
+void CTextureManager::Preload(unsigned workers) {
+  auto batch = std::make_shared<SBatch>();
+  for (const std::string& folder : mPaths) {
+    std::error_code ec;
+    for (fs::directory_iterator it(ResolvePath(folder.c_str()), ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (!IsImageFileName(name) || !it->is_regular_file(ec)) continue;
+      std::string gamePath = folder + "\\" + name;
+      std::string key = FileKey(gamePath);
+      if (mAhead.count(key)) continue;
+      auto job = std::make_shared<SJob>();
+      job->Path = std::move(gamePath);
+      job->Size = it->file_size(ec);
+      mAhead.emplace(std::move(key), job);
+      batch->Jobs.push_back(std::move(job));
+    }
+  }
+  // The largest first, so that no worker is left with a large file at the end.
+  std::stable_sort(batch->Jobs.begin(), batch->Jobs.end(),
+                   [](const auto& a, const auto& b) { return a->Size > b->Size; });
+  const std::size_t threads = std::min<std::size_t>(workers, batch->Jobs.size());
+  for (std::size_t i = 0; i < threads; ++i) {
+    mWorkers.emplace_back([batch] {
+      for (std::size_t next = batch->Next++; next < batch->Jobs.size(); next = batch->Next++)
+        batch->Jobs[next]->Run();
+    });
+  }
+}
+
+CTextureManager::SDecoded CTextureManager::Decode(const std::string& path) {
+  auto ahead = mAhead.empty() ? mAhead.end() : mAhead.find(FileKey(path));
+  if (ahead == mAhead.end()) {
+    SDecoded decoded;
+    decoded.Ok = ReadImage(path, decoded.Width, decoded.Height, decoded.Pixels);
+    return decoded;
+  }
+  const std::shared_ptr<SJob> job = std::move(ahead->second);
+  mAhead.erase(ahead);
+  job->Run();  // decodes here unless a worker has it
+  return job->Result.get();
+}
 
 bool DecodeImage(const std::string& bytes, int& width, int& height, std::vector<uint8_t>& rgba) {
   if (bytes.empty() || bytes.size() > 0x7fffffffu) return false;
@@ -51,7 +150,11 @@ long CTextureManager::Load(const char* file, CTexture& texture) {
     }
   }
   auto data = std::make_shared<STextureData>();
-  if (!ReadImage(path, data->Width, data->Height, data->Pixels)) {
+  SDecoded decoded = Decode(path);
+  data->Width = decoded.Width;
+  data->Height = decoded.Height;
+  data->Pixels = std::move(decoded.Pixels);
+  if (!decoded.Ok) {
     InitError("Can't decode texture \"%s\".", path.c_str());
     ErrorAddFileAndLine("Source\\TextureManager", __LINE__);
     AddDebugError();

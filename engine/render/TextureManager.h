@@ -1,7 +1,8 @@
 #pragma once
 // CTextureManager: finds texture files in the registered folders, decodes them (PNG, TGA, JPG) and
 // shares one picture between every handle of the same file. It also uploads pictures to the device when
-// they are drawn, again after the device was re-initialised.
+// they are drawn, again after the device was re-initialised. Preload decodes every picture of the
+// folders on worker threads, so that start-up does not wait on one file after another.
 #include "core/MString.h"
 #include "render/RenderDevice.h"
 #include "render/Texture.h"
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace kyrcore {
@@ -31,15 +33,32 @@ struct STextureData {
 class CTextureManager {
 public:
   explicit CTextureManager(bool keepPixelsForUpload) : mKeepPixelsForUpload(keepPixelsForUpload) {}
+  // Workers stop after the picture in hand.
+  ~CTextureManager();
+  CTextureManager(const CTextureManager&) = delete;
+  CTextureManager& operator=(const CTextureManager&) = delete;
 
   void AddPath(const char* folder);
+  // Starts decoding every image file of the folders added so far on up to workers threads. A file
+  // asked for before its turn is decoded on the asking thread; one in hand is waited for.
+  void Preload(unsigned workers);
   // Negative (and logged) for a file that is missing or cannot be decoded.
   long Load(const char* file, CTexture& texture);
   // Makes sure the picture is on the device; null when it cannot be (the null device, a vanished file).
   const CDeviceTexture* Upload(STextureData& data, CRenderDevice& device);
 
 private:
+  struct SDecoded;
+  struct SJob;
+  struct SBatch;
+
+  // The file decoded on this thread, or what was decoded ahead for it.
+  SDecoded Decode(const std::string& path);
+
   std::vector<std::string> mPaths;
+  // Files being decoded ahead, by key, until asked for; the workers hold the jobs too.
+  std::map<std::string, std::shared_ptr<SJob>> mAhead;
+  std::vector<std::thread> mWorkers;
   std::map<std::string, std::weak_ptr<STextureData>> mCache;
   bool mKeepPixelsForUpload;
 };

@@ -208,6 +208,8 @@ bool CGameApp::InitRender() {
   for (const char* folder : {"Data\\Textures\\Cursors", "Data\\Textures\\Game", "Data\\Textures\\Interface",
                              "Data\\Textures\\Particle"})
     mRenderSys->AddTexturePath(folder);
+  // And their pictures are decoded.
+  mRenderSys->PreloadTextures();
   kyrgame::CalculateInterfaceKoef(mCore.get());
   if (!AddFonts()) return false;
   mRenderSys->AddInfoBuffer(0, kFormatPositionNormal, kPoolManaged, 240000);

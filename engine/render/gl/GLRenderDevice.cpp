@@ -40,10 +40,17 @@ private:
   uint64_t mSerial;
 };
 
+// Buffers up to this size keep a copy of what they hold, from which a draw's area is found.
+constexpr std::size_t kKeptBufferBytes = 64 * 1024;
+
 class CGLBuffer : public CDeviceBuffer {
 public:
   CGLBuffer(GLuint id, Life life, uint64_t serial, std::size_t size = 0)
       : mId(id), mLife(std::move(life)), mSerial(serial), mSize(size) {}
+  CGLBuffer(GLuint id, Life life, uint64_t serial, const void* data, std::size_t bytes)
+      : CGLBuffer(id, std::move(life), serial) {
+    Keep(data, bytes);
+  }
   ~CGLBuffer() override {
     if (auto device = mLife.lock()) {
       (*device)->FlushUsing(mSerial);
@@ -61,9 +68,19 @@ public:
     const uint64_t hash = Fnv1a(data, bytes);
     if (hash != mHash) ++mVersion;
     mHash = hash;
+    Keep(data, bytes);
   }
+  // What the buffer holds, when it is small enough to be kept; empty otherwise.
+  const std::vector<unsigned char>& Bytes() const { return mBytes; }
 
 private:
+  void Keep(const void* data, std::size_t bytes) {
+    const auto* first = static_cast<const unsigned char*>(data);
+    if (bytes <= kKeptBufferBytes) mBytes.assign(first, first + bytes);
+    else
+      mBytes.clear();
+  }
+
   static uint64_t Fnv1a(const void* data, std::size_t bytes) {
     uint64_t hash = 14695981039346656037ull;
     for (std::size_t i = 0; i < bytes; ++i)
@@ -77,6 +94,7 @@ private:
   std::size_t mSize;
   uint64_t mVersion = 0;
   uint64_t mHash = 0;
+  std::vector<unsigned char> mBytes;
 };
 
 GLenum BlendFactor(uint32_t blend) {
@@ -205,7 +223,15 @@ long CGLRenderDevice::CreateObjects(const SDevInitParams& params) {
     AddDebugInfo();
   }
   SDL_GL_SetSwapInterval(1);
+  ChoosePresentation();
   return S_OK;
+}
+
+void CGLRenderDevice::ChoosePresentation() {
+  // A multisampled back buffer is resolved when it is swapped; a part of it copied might not be.
+  int samples = 0;
+  SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+  mSubCopy = samples > 0 ? nullptr : CSubBufferCopy::ForCurrentContext();
 }
 
 long CGLRenderDevice::ReInit(void* window, const SDevInitParams& params, int& width, int& height) {
@@ -214,6 +240,7 @@ long CGLRenderDevice::ReInit(void* window, const SDevInitParams& params, int& wi
   if (mContext && next && SDL_GL_MakeCurrent(next, mContext) == 0) {
     mWindow = next;
     mRedraw = true;
+    ChoosePresentation();
     SetScreenSize(params, width, height);
     return S_OK;
   }
@@ -223,6 +250,7 @@ long CGLRenderDevice::ReInit(void* window, const SDevInitParams& params, int& wi
 void CGLRenderDevice::Release() {
   if (!mContext) return;
   mPrograms.reset();
+  mSubCopy.reset();
   if (mStream) glDeleteBuffers(1, &mStream);
   if (mVertexArray) glDeleteVertexArrays(1, &mVertexArray);
   mStream = mVertexArray = 0;
@@ -263,6 +291,8 @@ bool CGLRenderDevice::PlacePicture() {
   mPictureHeight = picture.Height;
   glViewport(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
   glScissor(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
+  // Its areas were found for the old place.
+  mShown.Clear();
   return true;
 }
 
@@ -285,7 +315,8 @@ void CGLRenderDevice::ClearNow(uint32_t colour) {
     mGL.DepthMask = GL_TRUE;
   }
   glClearDepth(1.0);
-  if (mLetterboxed) {
+  const bool bars = mLetterboxed && !mInDamage;
+  if (bars) {
     // The bars, then the picture in the clear colour; the scissor keeps every draw off the bars.
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -294,7 +325,7 @@ void CGLRenderDevice::ClearNow(uint32_t colour) {
   }
   glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f, (colour & 0xFF) / 255.0f,
                (colour >> 24) / 255.0f);
-  glClear(mLetterboxed ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClear(bars ? GL_COLOR_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 long CGLRenderDevice::End() {
@@ -302,6 +333,10 @@ long CGLRenderDevice::End() {
   // The drawable may have changed size meanwhile (the window was resized or left full screen).
   const bool moved = PlacePicture();
   if (!mLetterboxed) glDisable(GL_SCISSOR_TEST);
+  if (mSubCopy) {
+    EndByDamage(moved);
+    return S_OK;
+  }
   const bool unchanged = mSameSoFar && !moved && !mRedraw && mFrame.Size() == mShown.Size();
   mSameSoFar = true;
   if (unchanged) {
@@ -312,6 +347,7 @@ long CGLRenderDevice::End() {
   }
   Flush();
   SDL_GL_SwapWindow(mWindow);
+  mDrawnPixels = PictureRect().Area();
   ++mShownFrames;
   std::swap(mFrame, mShown);
   mFrame.Clear();
@@ -322,8 +358,84 @@ long CGLRenderDevice::End() {
   return S_OK;
 }
 
+void CGLRenderDevice::EndByDamage(bool moved) {
+  const SPixelRect picture = PictureRect();
+  const bool whole = !mHolding || moved || mRedraw;
+  if (!whole) mFrame.FindDamage(mShown, mDamage);
+  if (!whole && mDamage.IsEmpty()) {
+    // The window keeps its picture, and the back buffer the same one.
+    mFrame.Clear();
+    return;
+  }
+  const bool cleared = mFrame.Size() > 0 && mFrame[0].Kind == CFrameRecord::EKind::Clear;
+  // Past about half the picture, drawing it all costs no more than drawing the parts.
+  if (whole || !cleared || mDamage.Area() * 2 > picture.Area()) {
+    Flush();
+    ShowWhole();
+    mDrawnPixels = picture.Area();
+  } else {
+    DrawDamage();
+    for (const SPixelRect& r : mDamage) mSubCopy->Copy(r.Left, r.Bottom, r.Right - r.Left, r.Top - r.Bottom);
+    mDrawnPixels = mDamage.Area();
+  }
+  ++mShownFrames;
+  std::swap(mFrame, mShown);
+  mFrame.Clear();
+  // A frame recorded before the picture moved has its areas in the old place.
+  if (moved) mShown.Clear();
+  mRedraw = moved;
+  mHolding = true;
+}
+
+void CGLRenderDevice::DrawDamage() {
+  mHolding = false;
+  mInDamage = true;
+  glEnable(GL_SCISSOR_TEST);
+  for (const SPixelRect& r : mDamage) {
+    glScissor(r.Left, r.Bottom, r.Right - r.Left, r.Top - r.Bottom);
+    // Refills are carried out in every pass: a later draw reads what the buffer held at its turn.
+    for (std::size_t i = 0; i < mFrame.Size(); ++i)
+      if (mFrame[i].Kind != CFrameRecord::EKind::Draw || mFrame[i].Area.Touches(r)) Execute(mFrame[i]);
+  }
+  mInDamage = false;
+  glScissor(mPictureX, mPictureY, mPictureWidth, mPictureHeight);
+  if (!mLetterboxed) glDisable(GL_SCISSOR_TEST);
+}
+
+void CGLRenderDevice::ShowWhole() {
+  int drawableWidth = 0, drawableHeight = 0;
+  SDL_GL_GetDrawableSize(mWindow, &drawableWidth, &drawableHeight);
+  mSubCopy->Copy(0, 0, drawableWidth, drawableHeight);
+}
+
+SPixelRect CGLRenderDevice::PictureRect() const {
+  return {mPictureX, mPictureY, mPictureX + mPictureWidth, mPictureY + mPictureHeight};
+}
+
+CPixelRegion CGLRenderDevice::AreaOf(const CFrameRecord::SCommand& command, const void* vertices,
+                                     std::size_t bytes) const {
+  CPixelRegion area;
+  switch (command.Kind) {
+    case CFrameRecord::EKind::Clear: area.Add(PictureRect()); return area;
+    case CFrameRecord::EKind::Refill: return area;
+    case CFrameRecord::EKind::Draw: break;
+  }
+  if (const auto* buffer = static_cast<const CGLBuffer*>(command.Source.Buffer))
+    return DrawArea(command.State, command.Type, command.Source, buffer->Bytes().data(), buffer->Bytes().size(),
+                    PictureRect());
+  return DrawArea(command.State, command.Type, command.Source, vertices, bytes, PictureRect());
+}
+
 void CGLRenderDevice::Submit(const CFrameRecord::SCommand& command, const void* data, std::size_t bytes) {
   const std::size_t index = mFrame.Size();
+  if (mSubCopy) {
+    // Held to the frame's end, which draws only what it must. A command like the shown one in its
+    // place changes the pixels that one did.
+    mFrame.Add(command, data, bytes);
+    mFrame.SetArea(index, mFrame.Same(index, mShown, index) ? mShown[index].Area : AreaOf(command, data, bytes));
+    if (!mHolding) Execute(mFrame[index]);
+    return;
+  }
   mFrame.Add(command, data, bytes);
   mSameSoFar = mSameSoFar && mFrame.Same(index, mShown, index);
   if (!mHolding) Execute(mFrame[index]);
@@ -336,7 +448,8 @@ void CGLRenderDevice::FlushAll() {
 }
 
 void CGLRenderDevice::Flush() {
-  if (!mHolding) return;
+  // Nothing held yet: the frame may still be drawn only where it changes.
+  if (!mHolding || mFrame.Size() == 0) return;
   mHolding = false;
   for (std::size_t i = 0; i < mFrame.Size(); ++i) Execute(mFrame[i]);
 }
@@ -448,7 +561,7 @@ std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateBuffer(const void* data, s
   glGenBuffers(1, &id);
   BindNewArrayBuffer(id);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_STATIC_DRAW);
-  return std::make_unique<CGLBuffer>(id, mLife, mNextSerial++);
+  return std::make_unique<CGLBuffer>(id, mLife, mNextSerial++, data, bytes);
 }
 
 std::unique_ptr<CDeviceBuffer> CGLRenderDevice::CreateStreamBuffer(std::size_t bytes) {

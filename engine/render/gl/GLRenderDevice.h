@@ -12,9 +12,16 @@
 // it are held back while they repeat it, the first command that differs letting them all through,
 // so that an unchanged frame is not drawn at all. The window being exposed or resized, or a new
 // context, shows the next frame whatever it holds.
+// Where the window system can put a part of the back buffer on the window and keep the rest (see
+// CSubBufferCopy), each frame is held until it ends and then drawn only where it differs from the
+// shown one: every command knows the pixels it may change, the damaged rectangles are drawn again
+// with the scissor on them, by the commands that reach into them, in order, and only they are copied
+// to the window. The whole frame is drawn and shown when the damage is large, when the frame does not
+// begin with a clear, after an exposure, a move or a new context, and when a frame was drawn early.
 #include "render/FrameRecord.h"
 #include "render/RenderDevice.h"
 #include "render/gl/GLProgramCache.h"
+#include "render/gl/SubBufferCopy.h"
 
 #include <atomic>
 #include <cstdint>
@@ -48,6 +55,9 @@ public:
   bool UpdateBuffer(CDeviceBuffer& buffer, const void* data, std::size_t bytes) override;
   long Draw(const SPipelineState& state, int type, const SDrawSource& source) override;
   uint64_t GetShownFrames() const override { return mShownFrames; }
+  long long GetDrawnPixels() const override { return mDrawnPixels; }
+  // Whether frames are drawn only where they differ from the shown one.
+  bool DrawsDamageOnly() const { return mSubCopy != nullptr; }
 
   // Carries out the held commands of every device, for a caller about to read a picture back.
   static void FlushAll();
@@ -81,6 +91,15 @@ private:
   // The command is recorded, and carried out unless it is held back.
   void Submit(const CFrameRecord::SCommand& command, const void* data, std::size_t bytes);
   void Execute(const CFrameRecord::SCommand& command);
+  // Ends a frame drawn only where it differs from the shown one.
+  void EndByDamage(bool moved);
+  // Draws the damaged rectangles of the held frame.
+  void DrawDamage();
+  // Puts the whole drawable on the window.
+  void ShowWhole();
+  SPixelRect PictureRect() const;
+  // The pixels a command of this frame may change.
+  CPixelRegion AreaOf(const CFrameRecord::SCommand& command, const void* vertices, std::size_t bytes) const;
   void ClearNow(uint32_t colour);
   void DrawNow(const CFrameRecord::SCommand& command);
   static int OnEvent(void* device, SDL_Event* event);
@@ -99,6 +118,8 @@ private:
   void SetScreenSize(const SDevInitParams& params, int& width, int& height);
   // true when the picture's place changed.
   bool PlacePicture();
+  // Draws frames only where they differ when the context allows it.
+  void ChoosePresentation();
   // Starts SDL's video for a mode query made before the window exists and keeps it until the device
   // goes; true when video is running.
   bool HoldVideo() const;
@@ -108,6 +129,12 @@ private:
   // Lives exactly as long as the context; device objects hold a weak reference to it.
   std::shared_ptr<CGLRenderDevice*> mLife;
   std::unique_ptr<CGLProgramCache> mPrograms;
+  // Null when every frame is drawn whole and swapped.
+  std::unique_ptr<CSubBufferCopy> mSubCopy;
+  CPixelRegion mDamage;
+  // Drawing a damaged rectangle: clears stay inside the scissor.
+  bool mInDamage = false;
+  long long mDrawnPixels = 0;
   GLuint mVertexArray = 0;
   GLuint mStream = 0;
   std::size_t mStreamSize = 0;

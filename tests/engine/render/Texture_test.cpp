@@ -1,6 +1,10 @@
 #include "render/Texture.h"
 
 #include "engine/render/RenderFixtures.h"
+#include "render/TextureManager.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,44 @@ TEST_F(TextureLoad, MissingTextureFails) {
   EXPECT_LT(Render->LoadTexture(nullptr, texture), 0);
   EXPECT_TRUE(texture.IsEmpty());
   EXPECT_EQ(Errors.size(), 2u);
+}
+
+// Pictures decoded ahead on workers are the pictures decoded when asked for, failures included.
+TEST_F(TextureLoad, PreloadedPicturesEqualThoseLoadedWhenAskedFor) {
+  const std::vector<std::string> names{"A.png", "b.TGA", "C.jpg", "D.png", "E.png", "F.tga"};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string kind = names[i].substr(2);
+    render_test::WriteFile(First + "/" + names[i],
+                           render_test::ImageBytes(kind == "TGA" ? "tga" : kind, 8 + 4 * static_cast<int>(i), 12));
+  }
+  render_test::WriteFile(First + "/Broken.png", "not a picture");
+  kyrcore::CTextureManager asked(true), ahead(true);
+  asked.AddPath(First.c_str());
+  ahead.AddPath(First.c_str());
+  ahead.Preload(3);
+  for (const std::string& name : names) {
+    kyrcore::CTexture one, other;
+    ASSERT_EQ(asked.Load(name.c_str(), one), S_OK) << name;
+    ASSERT_EQ(ahead.Load(name.c_str(), other), S_OK) << name;
+    EXPECT_EQ(other.GetWidth(), one.GetWidth()) << name;
+    EXPECT_TRUE(other.GetData()->Pixels == one.GetData()->Pixels) << name;
+  }
+  kyrcore::CTexture broken;
+  EXPECT_LT(ahead.Load("Broken.png", broken), 0);
+  EXPECT_TRUE(broken.IsEmpty());
+}
+
+// A manager going while its workers decode waits for them.
+TEST_F(TextureLoad, AManagerGoesWhileItsPicturesAreDecoded) {
+  for (int i = 0; i < 40; ++i)
+    render_test::WriteFile(First + "/P" + std::to_string(i) + ".png", render_test::ImageBytes("png", 64, 64));
+  for (int round = 0; round < 5; ++round) {
+    kyrcore::CTextureManager manager(false);
+    manager.AddPath(First.c_str());
+    manager.Preload(4);
+    kyrcore::CTexture texture;
+    EXPECT_EQ(manager.Load("P39.png", texture), S_OK);
+  }
 }
 
 }  // namespace
