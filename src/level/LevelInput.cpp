@@ -481,13 +481,13 @@ void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
     }
   }
   if (!leftClick && !rightClick) return;
-  CManPlace* queuePlace = g->nPlaceKind == CManPlace::kQueue && g->nPlaceId >= 0 && g->nPlaceId < 3
-                              ? vQueuePlaces[g->nPlaceId]
-                              : nullptr;
+  // The queue place is read before the seat is taken: taking it gives the group the chair's place id.
+  const int queueIndex = g->nPlaceKind == CManPlace::kQueue && g->nPlaceId >= 0 && g->nPlaceId < 3 ? g->nPlaceId : -1;
+  CManPlace* queuePlace = queueIndex >= 0 ? vQueuePlaces[queueIndex] : nullptr;
   if (leftClick && chosen && !leaving && chosen->TakeSeatAt(g, queuePlace, true)) {
     if (g->ID_type == kRichType && std::find(gRichSeated.begin(), gRichSeated.end(), g) == gRichSeated.end())
       gRichSeated.push_back(g);
-    if (queuePlace && g->nPlaceId >= 0 && g->nPlaceId < 3) objKovrik[g->nPlaceId].nState = CKovrik::kDirty;
+    if (queueIndex >= 0) objKovrik[queueIndex].nState = CKovrik::kDirty;
     SitDown(*chosen, *g);
     g->fMeltTimer = 0.0f;
     const int order[2] = {kThinkOrder, -1};

@@ -6,6 +6,7 @@
 #include "menus/MainMenu.h"
 #include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
+#include "support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,26 @@ TEST(GameSalonLayout, EverySalonFullyBoughtLoadsWithoutErrors) {
     ASSERT_TRUE(game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 400)) << level;
     EXPECT_EQ(game.ErrorText(), "") << "level " << level;
   }
+}
+
+// A customer dragged from the queue onto the armchair (the second seat place) leaves her own rug dirty,
+// not the rug that shares the armchair's number, so the queue keeps taking new customers.
+TEST(GameSalonLayout, CustomersKeepComingWhenTheArmchairIsTheSecondSeat) {
+  constexpr int kLevel = 11, kArmchair = 57, kSecondSofa = 58;
+  CGameFixture game;
+  game.AddPlayer("Anna", kLevel);
+  game.WriteIni("[Game]\nPlayerName=Anna\n");
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = kLevel;
+  gCurrentPlayer.bShowTips = 0;
+  for (int id = 0; id <= kArmchair; ++id)
+    if (gUpgradeInfo.IsShownAtLevel(id, kLevel)) gCurrentPlayer.mUpgradeOwned[0][id] = 1;
+  ASSERT_EQ(gCurrentPlayer.mUpgradeOwned[0][kSecondSofa], 0);
+  gRequestedState = kStateLoadLevel;
+  ASSERT_TRUE(game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 400));
+  CScriptedPlayer player(game);
+  EXPECT_TRUE(player.PlayFromLevelStart(600.0f)) << player.Describe();
 }
 
 }  // namespace
