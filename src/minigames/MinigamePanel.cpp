@@ -1,11 +1,16 @@
 #include "minigames/MinigamePanel.h"
 
+#include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/Log.h"
 #include "core/Rand.h"
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "gui/LayoutRead.h"
+#include "interface/Dialogs.h"
 #include "menus/MenuCommon.h"
+#include "minigames/ResultMinigame.h"
 #include "scene/ParticleManager.h"
 
 #include <algorithm>
@@ -103,6 +108,23 @@ void CMinigamePanel::ResetPanel() {
   nMoney = 0;
   SetLabelText(LABEL_TIME_GOLD, ClockText(fTimeGold));
   SetLabelText(LABEL_TIME_SILVER, ClockText(fTimeSilver));
+}
+
+void CMinigamePanel::FinishGame(int goldPrize, int silverPrize, bool gold) const {
+  gRequestedState = kStateResultMinigame;
+  gDialogs.Stop();
+  if (gResultMinigame) {
+    SMinigameResult& result = gResultMinigame->mResult;
+    result.GotMoney = nMoney;
+    result.Time = static_cast<int>(fTime);
+    result.GoldTime = static_cast<int>(fTimeGold);
+    result.SilverTime = static_cast<int>(fTimeSilver);
+    result.GoldPrize = goldPrize;
+    result.SilverPrize = silverPrize;
+    result.Medal = nMedal;
+  }
+  const int game = gCurrentState - kStateMinigameCat;
+  if (game >= 0 && game < SPlayerInfo::kMapMinigameCount) gCurrentPlayer.mMinigameGold[game] = gold ? 1 : 0;
 }
 
 void CMinigamePanel::LaunchCoin(int value, const kyrmath::Vec3& from, const kyrmath::Vec3& target, float bow) {

@@ -44,6 +44,11 @@ public:
   // Starts a game: the clock at 0, no money, no coin. The game sets the limits first.
   int Show() override;
   void InitLayout() override;
+  // Every coin has landed and the counter has caught up with them: the game may end.
+  bool Settled() const { return mCoins.empty() && nMoney <= fMoneyShown; }
+  // Ends the game on the results screen with the panel's money, times and medal; gold says whether
+  // the map remembers this game as won in gold.
+  void FinishGame(int goldPrize, int silverPrize, bool gold) const;
 
   int nMoney = 0;
   float fTime = 0.0f;
