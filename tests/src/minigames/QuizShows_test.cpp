@@ -47,18 +47,13 @@ const SQuizCase kQuizzes[] = {{kStateQuizFood, "show01_start", "show01_end", 15,
 class QuizShowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
     gCurrentPlayer.bShowTips = 0;
   }
 
   // From the main menu into the quiz of state, through the game's screen change.
   CQuizShow& Open(int state) {
-    Game.ForceState(kStateMainMenu);
-    gRequestedState = state;
-    EXPECT_TRUE(Game.RunUntil([state] { return gCurrentState == state; }, 20)) << state;
+    EXPECT_TRUE(Game.EnterFromMainMenu(state)) << state;
     return *CQuizSolver::CurrentQuiz();
   }
 
