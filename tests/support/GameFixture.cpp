@@ -125,9 +125,9 @@ bool CGameFixture::Start() {
   return true;
 }
 
-bool CGameFixture::StartAtMainMenu(int curLevel) {
+bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni) {
   AddPlayer("Anna", curLevel);
-  WriteIni("[Game]\nPlayerName=Anna\n");
+  WriteIni("[Game]\nPlayerName=Anna\n" + moreIni);
   return Start() && RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400);
 }
 

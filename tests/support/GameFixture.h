@@ -59,9 +59,9 @@ public:
   // The shell's start-up (with the logo run through on a fast clock), the game's loading and its
   // start: the interface, the player and the first screen.
   bool Start();
-  // Player "Anna" on level curLevel named in the ini, the game started and the main menu's intro run
-  // through: where most game tests begin.
-  bool StartAtMainMenu(int curLevel = 1);
+  // Player "Anna" on level curLevel named in the ini (followed by moreIni), the game started and the
+  // main menu's intro run through: where most game tests begin.
+  bool StartAtMainMenu(int curLevel = 1, const std::string& moreIni = "");
   // The game's release and the application's end, as at the end of the program. Safe to repeat.
   void Stop();
 
