@@ -28,8 +28,6 @@
 
 namespace {
 
-const kyrmath::Vec3 kEmptyFloor(-19.0f, 0.0f, -14.5f);
-
 class PetGamesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -47,13 +45,7 @@ protected:
     EXPECT_TRUE(Game.EnterFromMainMenu(state));
     return *CPetGameSolver::CurrentGame();
   }
-  void SkipDialog(CClientPetGame& game) {
-    for (int page = 0; page < 10 && game.nPhase == CClientPetGame::PHASE_DIALOG; ++page) {
-      Game.ClickWorld(kEmptyFloor.x, kEmptyFloor.z);
-      Game.Frames(2);
-    }
-    ASSERT_EQ(game.nPhase, CClientPetGame::PHASE_PLAY);
-  }
+  void SkipDialog(CClientPetGame& game) { ASSERT_TRUE(CPetGameSolver::SkipDialog(Game, game)); }
   void Take(CClientPetGame& game, int index) {
     const kyrmath::Vec3 at = CPetGameSolver::WhereDrawn(game, index);
     Game.ClickWorld(at.x, at.z);

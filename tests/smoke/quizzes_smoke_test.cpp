@@ -22,8 +22,6 @@
 
 namespace {
 
-const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
-
 class QuizzesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -41,15 +39,7 @@ protected:
     EXPECT_TRUE(Game.EnterFromMainMenu(state));
     return *CQuizSolver::CurrentQuiz();
   }
-  void ToFirstQuestion(CQuizShow& quiz) {
-    for (int frame = 0; frame < 400 && quiz.nState != CQuizShow::STATE_ASK; ++frame) {
-      if (quiz.nState == CQuizShow::STATE_INTRO && gDialogs.IsActive() && frame % 10 == 9)
-        Game.ClickWorld(kBareWall.x, kBareWall.z);
-      else
-        Game.Frame();
-    }
-    ASSERT_EQ(quiz.nState, CQuizShow::STATE_ASK);
-  }
+  void ToFirstQuestion(CQuizShow& quiz) { ASSERT_TRUE(CQuizSolver::ToFirstQuestion(Game, quiz)); }
   smoke::SFrame Draw(CQuizShow& quiz) {
     return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] { quiz.Render(); });
   }

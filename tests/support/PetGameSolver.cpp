@@ -15,10 +15,9 @@ namespace {
 
 constexpr int kFramesAfterClick = 3;
 constexpr int kFramesToReadALine = 20;
-// An empty corner of the room: a click there only turns a page of the dialog.
-const kyrmath::Vec3 kEmptyFloor(-19.0f, 0.0f, -14.5f);
-
 }  // namespace
+
+const kyrmath::Vec3 CPetGameSolver::kEmptyFloor(-19.0f, 0.0f, -14.5f);
 
 CClientPetGame* CPetGameSolver::CurrentGame() {
   int state = gCurrentState;
@@ -77,4 +76,12 @@ bool CPetGameSolver::PlayToResults(float maxSeconds) {
 
 bool CPetGameSolver::LeaveResults() {
   return CMapGameSolver::LeaveResults(kEmptyFloor, [] { return gCurrentState == kStateMap; });
+}
+
+bool CPetGameSolver::SkipDialog(CGameFixture& fixture, CClientPetGame& game) {
+  for (int page = 0; page < 10 && game.nPhase == CClientPetGame::PHASE_DIALOG; ++page) {
+    fixture.ClickWorld(kEmptyFloor.x, kEmptyFloor.z);
+    fixture.Frames(2);
+  }
+  return game.nPhase == CClientPetGame::PHASE_PLAY;
 }

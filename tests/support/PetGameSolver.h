@@ -30,6 +30,11 @@ public:
   // The middle of a click area (x and z); an empty corner of the room without one.
   static kyrmath::Vec3 Middle(const kyrgame::CTriangleObject3D* click);
 
+  // Clicks through the opening dialog until play begins; true once it has.
+  static bool SkipDialog(CGameFixture& fixture, CClientPetGame& game);
+
+  // An empty corner of the room: a click there only turns a page of the dialog.
+  static const kyrmath::Vec3 kEmptyFloor;
   // Frames between two clicks in play: a person's pace.
   int nFramesBetweenClicks = 8;
 };

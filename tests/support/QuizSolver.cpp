@@ -14,10 +14,9 @@ namespace {
 
 constexpr int kFramesAfterClick = 3;
 constexpr int kFramesToReadALine = 20;
-// A bare spot of the studio wall: a click there only turns a page of the host's lines.
-const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
-
 }  // namespace
+
+const kyrmath::Vec3 CQuizSolver::kBareWall(-9.0f, 0.0f, 9.0f);
 
 CQuizShow* CQuizSolver::CurrentQuiz() {
   int state = gCurrentState;
@@ -66,4 +65,14 @@ bool CQuizSolver::PlayToResults(float maxSeconds) {
 
 bool CQuizSolver::LeaveResults(int nextState) {
   return CMapGameSolver::LeaveResults(kBareWall, [nextState] { return gCurrentState == nextState; });
+}
+
+bool CQuizSolver::ToFirstQuestion(CGameFixture& fixture, CQuizShow& quiz) {
+  for (int frame = 0; frame < 400 && quiz.nState != CQuizShow::STATE_ASK; ++frame) {
+    if (quiz.nState == CQuizShow::STATE_INTRO && gDialogs.IsActive() && frame % 10 == 9)
+      fixture.ClickWorld(kBareWall.x, kBareWall.z);
+    else
+      fixture.Frame();
+  }
+  return quiz.nState == CQuizShow::STATE_ASK;
 }

@@ -25,6 +25,11 @@ public:
   // The middle of TV set slot (0 .. 3) of the quiz.
   static kyrmath::Vec3 WhereTv(const CQuizShow& quiz, int slot);
 
+  // Host 1 walks in, the player clicks through the lines and the first question is asked; true once it is.
+  static bool ToFirstQuestion(CGameFixture& fixture, CQuizShow& quiz);
+
+  // A bare spot of the studio wall: a click there only turns a page of the host's lines.
+  static const kyrmath::Vec3 kBareWall;
   // Questions (counted from 1) the player answers wrong on purpose.
   std::set<int> mMisses;
   int nAnswers = 0;

@@ -30,7 +30,7 @@
 namespace {
 
 constexpr float kFrame = CGameFixture::kFrameTime;
-const kyrmath::Vec3 kEmptyFloor(-19.0f, 0.0f, -14.5f);
+const kyrmath::Vec3& kEmptyFloor = CPetGameSolver::kEmptyFloor;
 
 struct SGameCase {
   int state;
@@ -55,13 +55,7 @@ protected:
   }
 
   // Clicks through the opening dialog until play begins.
-  bool SkipDialog(CClientPetGame& game) {
-    for (int page = 0; page < 10 && game.nPhase == CClientPetGame::PHASE_DIALOG; ++page) {
-      Game.ClickWorld(kEmptyFloor.x, kEmptyFloor.z);
-      Game.Frames(2);
-    }
-    return game.nPhase == CClientPetGame::PHASE_PLAY;
-  }
+  bool SkipDialog(CClientPetGame& game) { return CPetGameSolver::SkipDialog(Game, game); }
 
   void ClickThing(const CClientPetGame& game, int index) {
     const kyrmath::Vec3 at = CPetGameSolver::WhereDrawn(game, index);

@@ -29,7 +29,7 @@
 
 namespace {
 
-const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
+const kyrmath::Vec3& kBareWall = CQuizSolver::kBareWall;
 
 struct SQuizCase {
   int state;
@@ -58,15 +58,7 @@ protected:
   }
 
   // Host 1 walks in, the player clicks through the lines and the first question is asked.
-  bool ToFirstQuestion(CQuizShow& quiz) {
-    for (int frame = 0; frame < 400 && quiz.nState != CQuizShow::STATE_ASK; ++frame) {
-      if (quiz.nState == CQuizShow::STATE_INTRO && gDialogs.IsActive() && frame % 10 == 9)
-        Game.ClickWorld(kBareWall.x, kBareWall.z);
-      else
-        Game.Frame();
-    }
-    return quiz.nState == CQuizShow::STATE_ASK;
-  }
+  bool ToFirstQuestion(CQuizShow& quiz) { return CQuizSolver::ToFirstQuestion(Game, quiz); }
 
   void ClickTv(const CQuizShow& quiz, int slot) {
     const kyrmath::Vec3 at = CQuizSolver::WhereTv(quiz, slot);
