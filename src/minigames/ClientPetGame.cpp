@@ -1,6 +1,5 @@
 #include "minigames/ClientPetGame.h"
 
-#include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "core/Log.h"
@@ -11,7 +10,6 @@
 #include "game/TriangleObject3D.h"
 #include "interface/Dialogs.h"
 #include "menus/MenuCommon.h"
-#include "minigames/ResultMinigame.h"
 #include "scene/DarkFade.h"
 #include "scene/ParticleManager.h"
 
@@ -226,22 +224,8 @@ void CClientPetGame::ServeHintRequest() {
 
 void CClientPetGame::EndWhenDone() {
   const CPanelMCF& panel = *pPanelMCF;
-  if (nCount < kTargetCount || !panel.mCoins.empty() || panel.nMoney > panel.fMoneyShown) return;
-  gRequestedState = kStateResultMinigame;
-  gDialogs.Stop();
-  if (gResultMinigame) {
-    SMinigameResult& result = gResultMinigame->mResult;
-    result.GotMoney = panel.nMoney;
-    result.Time = static_cast<int>(panel.fTime);
-    result.GoldTime = static_cast<int>(panel.fTimeGold);
-    result.SilverTime = static_cast<int>(panel.fTimeSilver);
-    result.GoldPrize = kGoldPrize;
-    result.SilverPrize = kSilverPrize;
-    result.Medal = panel.nMedal;
-  }
-  const int game = gCurrentState - kStateMinigameCat;
-  if (game >= 0 && game < SPlayerInfo::kMapMinigameCount)
-    gCurrentPlayer.mMinigameGold[game] = panel.fTime <= panel.fTimeGold ? 1 : 0;
+  if (nCount < kTargetCount || !panel.Settled()) return;
+  panel.FinishGame(kGoldPrize, kSilverPrize, panel.fTime <= panel.fTimeGold);
 }
 
 long CClientPetGame::HandleKeyboard() {

@@ -1,9 +1,7 @@
 #include "minigames/QuizShow.h"
 
-#include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/PlayerInfo.h"
 #include "base/Sounds.h"
 #include "base/Useful.h"
 #include "core/Core.h"
@@ -16,7 +14,6 @@
 #include "interface/Dialogs.h"
 #include "menus/MenuCommon.h"
 #include "minigames/PanelMCF.h"
-#include "minigames/ResultMinigame.h"
 #include "render/RenderSystem.h"
 #include "sound/Sound.h"
 #include "scene/DarkFade.h"
@@ -674,22 +671,8 @@ void CQuizShow::UpdateCeiling(float dt) {
 
 void CQuizShow::EndWhenDone() {
   const CPanelShow& panel = *pPanel;
-  if (gDialogs.IsActive() || !panel.mCoins.empty() || panel.nMoney > panel.fMoneyShown) return;
-  gRequestedState = kStateResultMinigame;
-  gDialogs.Stop();
-  if (gResultMinigame) {
-    SMinigameResult& result = gResultMinigame->mResult;
-    result.GotMoney = panel.nMoney;
-    result.Time = static_cast<int>(panel.fTime);
-    result.GoldTime = static_cast<int>(panel.fTimeGold);
-    result.SilverTime = static_cast<int>(panel.fTimeSilver);
-    result.GoldPrize = 10 * nRight;
-    result.SilverPrize = 5 * nRight;
-    result.Medal = panel.nMedal;
-  }
-  const int game = gCurrentState - kStateMinigameCat;
-  if (game >= 0 && game < SPlayerInfo::kMapMinigameCount)
-    gCurrentPlayer.mMinigameGold[game] = panel.fTime <= panel.fTimeGold && nWrong == 0 ? 1 : 0;
+  if (gDialogs.IsActive() || !panel.Settled()) return;
+  panel.FinishGame(10 * nRight, 5 * nRight, panel.fTime <= panel.fTimeGold && nWrong == 0);
 }
 
 // --- Keys and drawing ----------------------------------------------------------------------------------

@@ -27,23 +27,12 @@ class MinigamesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    Game.AddPlayer("Anna", 6);
-    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(6, "[Video]\nFullScreen=0\n"));
   }
   void TearDown() override { Paket4 = false; }
   // The salon with the open minigame over it, as the level draws them, read back before it is shown.
   smoke::SFrame DrawLevel() {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    gLevel->Render();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] { gLevel->Render(); });
   }
   void Open(int kind, int param) {
     gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;

@@ -28,8 +28,6 @@
 
 namespace {
 
-const kyrmath::Vec3 kEmptyFloor(-19.0f, 0.0f, -14.5f);
-
 class PetGamesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -44,34 +42,20 @@ protected:
   void TearDown() override { Game.Stop(); }
 
   CClientPetGame& Open(int state) {
-    Game.ForceState(kStateMainMenu);
-    gRequestedState = state;
-    EXPECT_TRUE(Game.RunUntil([state] { return gCurrentState == state; }, 20));
+    EXPECT_TRUE(Game.EnterFromMainMenu(state));
     return *CPetGameSolver::CurrentGame();
   }
-  void SkipDialog(CClientPetGame& game) {
-    for (int page = 0; page < 10 && game.nPhase == CClientPetGame::PHASE_DIALOG; ++page) {
-      Game.ClickWorld(kEmptyFloor.x, kEmptyFloor.z);
-      Game.Frames(2);
-    }
-    ASSERT_EQ(game.nPhase, CClientPetGame::PHASE_PLAY);
-  }
+  void SkipDialog(CClientPetGame& game) { ASSERT_TRUE(CPetGameSolver::SkipDialog(Game, game)); }
   void Take(CClientPetGame& game, int index) {
     const kyrmath::Vec3 at = CPetGameSolver::WhereDrawn(game, index);
     Game.ClickWorld(at.x, at.z);
   }
   // The game, and the window over it when one is given.
   smoke::SFrame Draw(CClientPetGame& game, CFormModel* over = nullptr) {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    game.Render();
-    if (over) over->Render();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] {
+      game.Render();
+      if (over) over->Render();
+    });
   }
   // Pixels of the picture that differ from the room's wall colour around a world point.
   static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {

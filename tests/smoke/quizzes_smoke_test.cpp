@@ -22,8 +22,6 @@
 
 namespace {
 
-const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
-
 class QuizzesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -38,30 +36,12 @@ protected:
   void TearDown() override { Game.Stop(); }
 
   CQuizShow& Open(int state) {
-    Game.ForceState(kStateMainMenu);
-    gRequestedState = state;
-    EXPECT_TRUE(Game.RunUntil([state] { return gCurrentState == state; }, 20));
+    EXPECT_TRUE(Game.EnterFromMainMenu(state));
     return *CQuizSolver::CurrentQuiz();
   }
-  void ToFirstQuestion(CQuizShow& quiz) {
-    for (int frame = 0; frame < 400 && quiz.nState != CQuizShow::STATE_ASK; ++frame) {
-      if (quiz.nState == CQuizShow::STATE_INTRO && gDialogs.IsActive() && frame % 10 == 9)
-        Game.ClickWorld(kBareWall.x, kBareWall.z);
-      else
-        Game.Frame();
-    }
-    ASSERT_EQ(quiz.nState, CQuizShow::STATE_ASK);
-  }
+  void ToFirstQuestion(CQuizShow& quiz) { ASSERT_TRUE(CQuizSolver::ToFirstQuestion(Game, quiz)); }
   smoke::SFrame Draw(CQuizShow& quiz) {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    quiz.Render();
-    smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
-    return frame;
+    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] { quiz.Render(); });
   }
   // Pixels around a world point that differ from a colour.
   static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {

@@ -27,10 +27,7 @@ class StyleMinigamesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    Game.AddPlayer("Anna", 6);
-    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(6, "[Video]\nFullScreen=0\n"));
     for (int id : kUpgrades) gCurrentPlayer.mUpgradeOwned[0][id] = 1;
     for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
     gRequestedState = kStateLoadLevel;
@@ -50,14 +47,7 @@ protected:
   }
   // The salon and the open window as drawn now; the window closes.
   void Shot(const char* file) {
-    kyrcore::CRenderSystem& render = *gRenderSys;
-    EXPECT_EQ(render.Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(render.Begin(), S_OK);
-    render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    gLevel->Render();
-    const smoke::SFrame frame = smoke::ReadFrame(render.GetScreenWidth(), render.GetScreenHeight());
-    EXPECT_EQ(render.End(), S_OK);
+    const smoke::SFrame frame = smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] { gLevel->Render(); });
     EXPECT_TRUE(frame.Save(file));
     // The window's light panel covers the middle of the screen, over the salon.
     EXPECT_GT(smoke::CountNear(frame, 200, 300, 824, 640, 0xfb, 0xf1, 0xdc, 10), 60000) << file;

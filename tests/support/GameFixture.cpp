@@ -2,6 +2,8 @@
 
 #include "base/AppPaths.h"
 #include "base/BasePlayers.h"
+#include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "app/FramePacer.h"
@@ -12,6 +14,7 @@
 #include "app/WindowTable.h"
 #include "game/Camera.h"
 #include "interface/HintManager.h"
+#include "menus/MainMenu.h"
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
 #include "scene/ScreenFade.h"
@@ -122,6 +125,12 @@ bool CGameFixture::Start() {
   return true;
 }
 
+bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni) {
+  AddPlayer("Anna", curLevel);
+  WriteIni("[Game]\nPlayerName=Anna\n" + moreIni);
+  return Start() && RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400);
+}
+
 void CGameFixture::Stop() {
   if (!mApp) return;
   if (mSavedTable) gWindowTable = *mSavedTable;
@@ -197,6 +206,12 @@ bool CGameFixture::CloseHints(int maxHints) {
 void CGameFixture::ForceState(int state) {
   gCurrentState = state;
   gRequestedState = state;
+}
+
+bool CGameFixture::EnterFromMainMenu(int state) {
+  ForceState(kStateMainMenu);
+  gRequestedState = state;
+  return RunUntil([state] { return gCurrentState == state; }, 20);
 }
 
 CTestWindow* CGameFixture::SetWindow(int state, CTestWindow* window) {

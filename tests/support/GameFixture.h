@@ -59,6 +59,9 @@ public:
   // The shell's start-up (with the logo run through on a fast clock), the game's loading and its
   // start: the interface, the player and the first screen.
   bool Start();
+  // Player "Anna" on level curLevel named in the ini (followed by moreIni), the game started and the
+  // main menu's intro run through: where most game tests begin.
+  bool StartAtMainMenu(int curLevel = 1, const std::string& moreIni = "");
   // The game's release and the application's end, as at the end of the program. Safe to repeat.
   void Stop();
 
@@ -84,6 +87,8 @@ public:
 
   // Makes state the current and the requested one at once, without a change.
   void ForceState(int state);
+  // From the main menu into state through the game's screen change; true once state is on.
+  bool EnterFromMainMenu(int state);
   // A test window for the window-table entry of state, owned by the fixture; Stop puts the game's
   // own entry back. The same window may be given to several states.
   CTestWindow* SetWindow(int state, CTestWindow* window = nullptr);

@@ -4,14 +4,10 @@
 #include "base/GameStates.h"
 #include "game/TriangleObject3D.h"
 #include "interface/Dialogs.h"
-#include "menus/ComicsScreen.h"
-#include "menus/MapMenu.h"
 #include "minigames/MinigameCat.h"
 #include "minigames/MinigameDog.h"
 #include "minigames/MinigamePig.h"
-#include "minigames/ResultMinigame.h"
 #include "support/GameFixture.h"
-#include "support/ScriptedPlayer.h"
 
 #include <algorithm>
 
@@ -19,11 +15,9 @@ namespace {
 
 constexpr int kFramesAfterClick = 3;
 constexpr int kFramesToReadALine = 20;
-constexpr int kFramesToLookAtTheMap = 16;
-// An empty corner of the room: a click there only turns a page of the dialog.
-const kyrmath::Vec3 kEmptyFloor(-19.0f, 0.0f, -14.5f);
-
 }  // namespace
+
+const kyrmath::Vec3 CPetGameSolver::kEmptyFloor(-19.0f, 0.0f, -14.5f);
 
 CClientPetGame* CPetGameSolver::CurrentGame() {
   int state = gCurrentState;
@@ -52,32 +46,8 @@ kyrmath::Vec3 CPetGameSolver::Middle(const kyrgame::CTriangleObject3D* click) {
   return kyrmath::Vec3(at.x + (low.x + high.x) * 0.5f, 0.0f, at.z + (low.z + high.z) * 0.5f);
 }
 
-bool CPetGameSolver::Click(const kyrmath::Vec3& at) {
-  ++nClicks;
-  mGame.ClickWorld(at.x, at.z);
-  if (mOnFrame) mOnFrame();
-  return mGame.IsRunning();
-}
-
-bool CPetGameSolver::Wait(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (!mGame.Frame()) return false;
-    if (mOnFrame) mOnFrame();
-  }
-  return true;
-}
-
 bool CPetGameSolver::OpenFromMap(int icon) {
-  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
-  if (icon < 1 || icon > CMapMenu::kMinigameCount) return false;
-  // A person looks at the map before choosing; the marker may still be settling on the current level.
-  for (int tries = 0; tries < 3 && gCurrentState == kStateMap; ++tries)
-    if (!Wait(kFramesToLookAtTheMap) || !Click(gMapMenu->mMinigameButtons[icon - 1].GetPosition()) ||
-        !Wait(kFramesAfterClick))
-      return false;
-  CScriptedPlayer reader(mGame);
-  if (IsComicsState(gCurrentState) && !reader.ReadComic()) return false;
-  return mGame.RunUntil([] { return CurrentGame() != nullptr; }, 200);
+  return CMapGameSolver::OpenFromMap(icon, [] { return CurrentGame() != nullptr; });
 }
 
 bool CPetGameSolver::PlayToResults(float maxSeconds) {
@@ -105,9 +75,13 @@ bool CPetGameSolver::PlayToResults(float maxSeconds) {
 }
 
 bool CPetGameSolver::LeaveResults() {
-  if (!mGame.RunUntil([] { return gCurrentState == kStateResultMinigame && !gResultMinigame->bAnimating; }, 400))
-    return false;
-  if (!Click(kEmptyFloor) || !Wait(kFramesAfterClick)) return false;
-  if (!Click(gResultMinigame->GetButtonModel(CResultMinigame::BUTTON_OK)->GetPosition())) return false;
-  return mGame.RunUntil([] { return gCurrentState == kStateMap; }, 400);
+  return CMapGameSolver::LeaveResults(kEmptyFloor, [] { return gCurrentState == kStateMap; });
+}
+
+bool CPetGameSolver::SkipDialog(CGameFixture& fixture, CClientPetGame& game) {
+  for (int page = 0; page < 10 && game.nPhase == CClientPetGame::PHASE_DIALOG; ++page) {
+    fixture.ClickWorld(kEmptyFloor.x, kEmptyFloor.z);
+    fixture.Frames(2);
+  }
+  return game.nPhase == CClientPetGame::PHASE_PLAY;
 }

@@ -4,20 +4,17 @@
 // clicks through the client's dialog, then clicks each thing still to find where it is drawn, one after
 // another at a person's pace; on the results it skips the count-up and presses OK. It never calls game
 // logic: the game's own input code decides what each click means.
-#include "math/KyrMath.h"
-
-#include <functional>
+#include "support/MapGameSolver.h"
 
 class CClientPetGame;
 
 namespace kyrgame {
 class CTriangleObject3D;
 }
-class CGameFixture;
 
-class CPetGameSolver {
+class CPetGameSolver : public CMapGameSolver {
 public:
-  explicit CPetGameSolver(CGameFixture& game) : mGame(game) {}
+  explicit CPetGameSolver(CGameFixture& game) : CMapGameSolver(game) {}
 
   // On the map: clicks minigame icon (1 .. 7, the map's order) and reads the comic; true once a
   // client's-pet game is on screen.
@@ -33,15 +30,11 @@ public:
   // The middle of a click area (x and z); an empty corner of the room without one.
   static kyrmath::Vec3 Middle(const kyrgame::CTriangleObject3D* click);
 
-  int nClicks = 0;
-  // Called after every frame the player waits through (a smoke test takes its pictures here).
-  std::function<void()> mOnFrame;
+  // Clicks through the opening dialog until play begins; true once it has.
+  static bool SkipDialog(CGameFixture& fixture, CClientPetGame& game);
+
+  // An empty corner of the room: a click there only turns a page of the dialog.
+  static const kyrmath::Vec3 kEmptyFloor;
   // Frames between two clicks in play: a person's pace.
   int nFramesBetweenClicks = 8;
-
-private:
-  bool Click(const kyrmath::Vec3& at);
-  bool Wait(int frames);
-
-  CGameFixture& mGame;
 };

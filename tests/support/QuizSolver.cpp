@@ -4,24 +4,19 @@
 #include "base/GameStates.h"
 #include "interface/Dialogs.h"
 #include "interface/HintManager.h"
-#include "menus/MapMenu.h"
 #include "minigames/MinigameShow01.h"
 #include "minigames/MinigameShow02.h"
 #include "minigames/MinigameShow03.h"
-#include "minigames/ResultMinigame.h"
 #include "support/GameFixture.h"
 #include "support/PetGameSolver.h"
-#include "support/ScriptedPlayer.h"
 
 namespace {
 
 constexpr int kFramesAfterClick = 3;
 constexpr int kFramesToReadALine = 20;
-constexpr int kFramesToLookAtTheMap = 16;
-// A bare spot of the studio wall: a click there only turns a page of the host's lines.
-const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
-
 }  // namespace
+
+const kyrmath::Vec3 CQuizSolver::kBareWall(-9.0f, 0.0f, 9.0f);
 
 CQuizShow* CQuizSolver::CurrentQuiz() {
   int state = gCurrentState;
@@ -39,30 +34,8 @@ kyrmath::Vec3 CQuizSolver::WhereTv(const CQuizShow& quiz, int slot) {
   return CPetGameSolver::Middle(quiz.GetClick(slot));
 }
 
-bool CQuizSolver::Click(const kyrmath::Vec3& at) {
-  mGame.ClickWorld(at.x, at.z);
-  if (mOnFrame) mOnFrame();
-  return mGame.IsRunning();
-}
-
-bool CQuizSolver::Wait(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    if (!mGame.Frame()) return false;
-    if (mOnFrame) mOnFrame();
-  }
-  return true;
-}
-
 bool CQuizSolver::OpenFromMap(int icon) {
-  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
-  if (icon < 1 || icon > CMapMenu::kMinigameCount) return false;
-  for (int tries = 0; tries < 3 && gCurrentState == kStateMap; ++tries)
-    if (!Wait(kFramesToLookAtTheMap) || !Click(gMapMenu->mMinigameButtons[icon - 1].GetPosition()) ||
-        !Wait(kFramesAfterClick))
-      return false;
-  CScriptedPlayer reader(mGame);
-  if (IsComicsState(gCurrentState) && !reader.ReadComic()) return false;
-  return mGame.RunUntil([] { return CurrentQuiz() != nullptr; }, 200);
+  return CMapGameSolver::OpenFromMap(icon, [] { return CurrentQuiz() != nullptr; });
 }
 
 bool CQuizSolver::PlayToResults(float maxSeconds) {
@@ -91,9 +64,15 @@ bool CQuizSolver::PlayToResults(float maxSeconds) {
 }
 
 bool CQuizSolver::LeaveResults(int nextState) {
-  if (!mGame.RunUntil([] { return gCurrentState == kStateResultMinigame && !gResultMinigame->bAnimating; }, 400))
-    return false;
-  if (!Click(kBareWall) || !Wait(kFramesAfterClick)) return false;
-  if (!Click(gResultMinigame->GetButtonModel(CResultMinigame::BUTTON_OK)->GetPosition())) return false;
-  return mGame.RunUntil([nextState] { return gCurrentState == nextState; }, 400);
+  return CMapGameSolver::LeaveResults(kBareWall, [nextState] { return gCurrentState == nextState; });
+}
+
+bool CQuizSolver::ToFirstQuestion(CGameFixture& fixture, CQuizShow& quiz) {
+  for (int frame = 0; frame < 400 && quiz.nState != CQuizShow::STATE_ASK; ++frame) {
+    if (quiz.nState == CQuizShow::STATE_INTRO && gDialogs.IsActive() && frame % 10 == 9)
+      fixture.ClickWorld(kBareWall.x, kBareWall.z);
+    else
+      fixture.Frame();
+  }
+  return quiz.nState == CQuizShow::STATE_ASK;
 }

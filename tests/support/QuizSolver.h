@@ -4,17 +4,15 @@
 // tutorial's first hint shows, closes the hints that come after, and clicks the TV set with the right answer (or, for the questions it is told to miss, another
 // one) at a person's pace; on the results it skips the count-up and presses OK. It never calls game
 // logic: the quiz's own input code decides what each click means.
-#include "math/KyrMath.h"
+#include "support/MapGameSolver.h"
 
-#include <functional>
 #include <set>
 
 class CQuizShow;
-class CGameFixture;
 
-class CQuizSolver {
+class CQuizSolver : public CMapGameSolver {
 public:
-  explicit CQuizSolver(CGameFixture& game) : mGame(game) {}
+  explicit CQuizSolver(CGameFixture& game) : CMapGameSolver(game) {}
 
   // On the map: clicks minigame icon (1 .. 7, the map's order); true once a quiz is on screen.
   bool OpenFromMap(int icon);
@@ -27,17 +25,14 @@ public:
   // The middle of TV set slot (0 .. 3) of the quiz.
   static kyrmath::Vec3 WhereTv(const CQuizShow& quiz, int slot);
 
+  // Host 1 walks in, the player clicks through the lines and the first question is asked; true once it is.
+  static bool ToFirstQuestion(CGameFixture& fixture, CQuizShow& quiz);
+
+  // A bare spot of the studio wall: a click there only turns a page of the host's lines.
+  static const kyrmath::Vec3 kBareWall;
   // Questions (counted from 1) the player answers wrong on purpose.
   std::set<int> mMisses;
   int nAnswers = 0;
-  // Called after every frame the player waits through (a smoke test takes its pictures here).
-  std::function<void()> mOnFrame;
   // Frames a person takes to find the answer after it shows.
   int nFramesToThink = 40;
-
-private:
-  bool Click(const kyrmath::Vec3& at);
-  bool Wait(int frames);
-
-  CGameFixture& mGame;
 };

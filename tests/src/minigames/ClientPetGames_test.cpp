@@ -30,7 +30,7 @@
 namespace {
 
 constexpr float kFrame = CGameFixture::kFrameTime;
-const kyrmath::Vec3 kEmptyFloor(-19.0f, 0.0f, -14.5f);
+const kyrmath::Vec3& kEmptyFloor = CPetGameSolver::kEmptyFloor;
 
 struct SGameCase {
   int state;
@@ -44,29 +44,18 @@ const SGameCase kGames[] = {{kStateMinigameCat, "babka_i_varuv", "babka_minigame
 class PetGameTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
     gCurrentPlayer.bShowTips = 0;
   }
 
   // From the main menu into the game of state, through the game's screen change.
   CClientPetGame& Open(int state) {
-    Game.ForceState(kStateMainMenu);
-    gRequestedState = state;
-    EXPECT_TRUE(Game.RunUntil([state] { return gCurrentState == state; }, 20)) << state;
+    EXPECT_TRUE(Game.EnterFromMainMenu(state)) << state;
     return *CPetGameSolver::CurrentGame();
   }
 
   // Clicks through the opening dialog until play begins.
-  bool SkipDialog(CClientPetGame& game) {
-    for (int page = 0; page < 10 && game.nPhase == CClientPetGame::PHASE_DIALOG; ++page) {
-      Game.ClickWorld(kEmptyFloor.x, kEmptyFloor.z);
-      Game.Frames(2);
-    }
-    return game.nPhase == CClientPetGame::PHASE_PLAY;
-  }
+  bool SkipDialog(CClientPetGame& game) { return CPetGameSolver::SkipDialog(Game, game); }
 
   void ClickThing(const CClientPetGame& game, int index) {
     const kyrmath::Vec3 at = CPetGameSolver::WhereDrawn(game, index);
@@ -248,9 +237,7 @@ TEST_F(PetGameTest, ATossedBoneFliesAboveTheOthersFadesAndIsGoneAfterThreeSecond
   EXPECT_TRUE(game.vFlights.empty());
   EXPECT_FALSE(game.objTarget[4].bVisible);
   // Shown again, every bone lies at home.
-  Game.ForceState(kStateMainMenu);
-  gRequestedState = kStateMinigameDog;
-  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMinigameDog; }, 20));
+  ASSERT_TRUE(Game.EnterFromMainMenu(kStateMinigameDog));
   EXPECT_TRUE(game.objTarget[4].bVisible && game.objTarget[4].bAlive);
   EXPECT_EQ(game.objTarget[4].GetPosition(), game.vBoneHome[4]);
 }

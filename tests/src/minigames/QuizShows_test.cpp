@@ -29,7 +29,7 @@
 
 namespace {
 
-const kyrmath::Vec3 kBareWall(-9.0f, 0.0f, 9.0f);
+const kyrmath::Vec3& kBareWall = CQuizSolver::kBareWall;
 
 struct SQuizCase {
   int state;
@@ -47,31 +47,18 @@ const SQuizCase kQuizzes[] = {{kStateQuizFood, "show01_start", "show01_end", 15,
 class QuizShowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
     gCurrentPlayer.bShowTips = 0;
   }
 
   // From the main menu into the quiz of state, through the game's screen change.
   CQuizShow& Open(int state) {
-    Game.ForceState(kStateMainMenu);
-    gRequestedState = state;
-    EXPECT_TRUE(Game.RunUntil([state] { return gCurrentState == state; }, 20)) << state;
+    EXPECT_TRUE(Game.EnterFromMainMenu(state)) << state;
     return *CQuizSolver::CurrentQuiz();
   }
 
   // Host 1 walks in, the player clicks through the lines and the first question is asked.
-  bool ToFirstQuestion(CQuizShow& quiz) {
-    for (int frame = 0; frame < 400 && quiz.nState != CQuizShow::STATE_ASK; ++frame) {
-      if (quiz.nState == CQuizShow::STATE_INTRO && gDialogs.IsActive() && frame % 10 == 9)
-        Game.ClickWorld(kBareWall.x, kBareWall.z);
-      else
-        Game.Frame();
-    }
-    return quiz.nState == CQuizShow::STATE_ASK;
-  }
+  bool ToFirstQuestion(CQuizShow& quiz) { return CQuizSolver::ToFirstQuestion(Game, quiz); }
 
   void ClickTv(const CQuizShow& quiz, int slot) {
     const kyrmath::Vec3 at = CQuizSolver::WhereTv(quiz, slot);

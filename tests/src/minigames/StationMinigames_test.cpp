@@ -36,10 +36,7 @@ constexpr int kPetType = 2;
 class StationMinigames : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
     gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = 2;
     gCurrentPlayer.bShowTips = 0;  // the first-time help is tested on its own
     for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;

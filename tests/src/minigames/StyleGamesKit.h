@@ -21,10 +21,7 @@ protected:
   static constexpr int kDryer = 2, kComb = 3, kStyle = 4, kLeaflet = 7;
 
   void SetUp() override {
-    Game.AddPlayer("Anna", 6);
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(6));
     for (int id : {26, 49, 55, 56}) gCurrentPlayer.mUpgradeOwned[0][id] = 1;  // style, leaflets, comb, dryer
     for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
     gRequestedState = kStateLoadLevel;
