@@ -1,19 +1,15 @@
 #include "render/MeshFileCache.h"
 
+#include "core/AheadWork.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "render/ResourcePath.h"
 
-#include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <future>
 #include <strings.h>
-#include <system_error>
 
 namespace kyrcore {
-
-namespace fs = std::filesystem;
 
 struct CMeshFileCache::SParsed {
   std::unique_ptr<CMeshFile> File;  // null when broken
@@ -21,11 +17,6 @@ struct CMeshFileCache::SParsed {
 };
 
 namespace {
-
-// One spelling per file on disk, however the game wrote its path.
-std::string FileKey(const std::string& gamePath) {
-  return fs::path(ResolvePath(gamePath.c_str())).lexically_normal().string();
-}
 
 bool HasExtension(const std::string& name, const char* extension) {
   const std::size_t dot = name.rfind('.');
@@ -62,12 +53,6 @@ struct CMeshFileCache::SJob {
   }
 };
 
-// The jobs of one preload, shared by its workers.
-struct CMeshFileCache::SBatch {
-  std::vector<std::shared_ptr<SJob>> Jobs;
-  std::atomic<std::size_t> Next{0};
-};
-
 CMeshFileCache::CMeshFileCache() = default;
 
 CMeshFileCache::~CMeshFileCache() {
@@ -83,33 +68,18 @@ void CMeshFileCache::AddPath(const char* folder) {
 }
 
 void CMeshFileCache::Preload(unsigned workers) {
-  auto batch = std::make_shared<SBatch>();
-  for (const std::string& folder : mPaths) {
-    std::error_code ec;
-    for (fs::directory_iterator it(ResolvePath(folder.c_str()), ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string name = it->path().filename().string();
-      if (!IsMeshFileName(name) || !it->is_regular_file(ec)) continue;
-      std::string gamePath = folder + "\\" + name;
-      std::string key = FileKey(gamePath);
-      if (mFiles.count(key) || mAhead.count(key)) continue;
-      auto job = std::make_shared<SJob>();
-      job->Path = std::move(gamePath);
-      job->Size = it->file_size(ec);
-      job->BuildModels = HasExtension(name, ".kyrm");
-      mAhead.emplace(std::move(key), job);
-      batch->Jobs.push_back(std::move(job));
-    }
+  std::vector<std::shared_ptr<SJob>> jobs;
+  for (kyrcore::SAheadFile& found : ListAheadFiles(mPaths, IsMeshFileName)) {
+    std::string key = FileKey(found.GamePath);
+    if (mFiles.count(key) || mAhead.count(key)) continue;
+    auto job = std::make_shared<SJob>();
+    job->BuildModels = HasExtension(found.Name, ".kyrm");
+    job->Path = std::move(found.GamePath);
+    job->Size = found.Size;
+    mAhead.emplace(std::move(key), job);
+    jobs.push_back(std::move(job));
   }
-  // The largest first, so that no worker is left with a large file at the end.
-  std::stable_sort(batch->Jobs.begin(), batch->Jobs.end(),
-                   [](const auto& a, const auto& b) { return a->Size > b->Size; });
-  const std::size_t threads = std::min<std::size_t>(workers, batch->Jobs.size());
-  for (std::size_t i = 0; i < threads; ++i) {
-    mWorkers.emplace_back([batch] {
-      for (std::size_t next = batch->Next++; next < batch->Jobs.size(); next = batch->Next++)
-        batch->Jobs[next]->Run();
-    });
-  }
+  StartAheadWorkers(std::move(jobs), workers, mWorkers);
 }
 
 CMeshFileCache::SParsed CMeshFileCache::Parse(const std::string& path, const std::string& key) {

@@ -34,7 +34,6 @@ public:
 private:
   struct SJob;
   struct SParsed;
-  struct SBatch;
 
   // The file read and parsed on this thread, or what was parsed ahead for it.
   SParsed Parse(const std::string& path, const std::string& key);

@@ -1,34 +1,25 @@
 #include "render/TextureManager.h"
 
+#include "core/AheadWork.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "render/RenderDevice.h"
 #include "render/ResourcePath.h"
 
-#include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <future>
 #include <strings.h>
-#include <system_error>
 
 #include <stb_image.h>
 
 namespace kyrcore {
-
-namespace fs = std::filesystem;
 
 namespace {
 
 bool ReadImage(const std::string& path, int& width, int& height, std::vector<uint8_t>& rgba) {
   std::string bytes;
   return ReadWholeFile(path.c_str(), bytes) && DecodeImage(bytes, width, height, rgba);
-}
-
-// One spelling per file on disk, however the game wrote its path.
-std::string FileKey(const std::string& gamePath) {
-  return fs::path(ResolvePath(gamePath.c_str())).lexically_normal().string();
 }
 
 bool IsImageFileName(const std::string& name) {
@@ -64,12 +55,6 @@ struct CTextureManager::SJob {
   }
 };
 
-// The jobs of one preload, shared by its workers.
-struct CTextureManager::SBatch {
-  std::vector<std::shared_ptr<SJob>> Jobs;
-  std::atomic<std::size_t> Next{0};
-};
-
 CTextureManager::~CTextureManager() {
   // Every job not started is taken here and dropped.
   for (auto& ahead : mAhead) ahead.second->Taken = true;
@@ -77,32 +62,17 @@ CTextureManager::~CTextureManager() {
 }
 
 void CTextureManager::Preload(unsigned workers) {
-  auto batch = std::make_shared<SBatch>();
-  for (const std::string& folder : mPaths) {
-    std::error_code ec;
-    for (fs::directory_iterator it(ResolvePath(folder.c_str()), ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string name = it->path().filename().string();
-      if (!IsImageFileName(name) || !it->is_regular_file(ec)) continue;
-      std::string gamePath = folder + "\\" + name;
-      std::string key = FileKey(gamePath);
-      if (mAhead.count(key)) continue;
-      auto job = std::make_shared<SJob>();
-      job->Path = std::move(gamePath);
-      job->Size = it->file_size(ec);
-      mAhead.emplace(std::move(key), job);
-      batch->Jobs.push_back(std::move(job));
-    }
+  std::vector<std::shared_ptr<SJob>> jobs;
+  for (kyrcore::SAheadFile& found : ListAheadFiles(mPaths, IsImageFileName)) {
+    std::string key = FileKey(found.GamePath);
+    if (mAhead.count(key)) continue;
+    auto job = std::make_shared<SJob>();
+    job->Path = std::move(found.GamePath);
+    job->Size = found.Size;
+    mAhead.emplace(std::move(key), job);
+    jobs.push_back(std::move(job));
   }
-  // The largest first, so that no worker is left with a large file at the end.
-  std::stable_sort(batch->Jobs.begin(), batch->Jobs.end(),
-                   [](const auto& a, const auto& b) { return a->Size > b->Size; });
-  const std::size_t threads = std::min<std::size_t>(workers, batch->Jobs.size());
-  for (std::size_t i = 0; i < threads; ++i) {
-    mWorkers.emplace_back([batch] {
-      for (std::size_t next = batch->Next++; next < batch->Jobs.size(); next = batch->Next++)
-        batch->Jobs[next]->Run();
-    });
-  }
+  StartAheadWorkers(std::move(jobs), workers, mWorkers);
 }
 
 CTextureManager::SDecoded CTextureManager::Decode(const std::string& path) {

@@ -50,7 +50,6 @@ public:
 private:
   struct SDecoded;
   struct SJob;
-  struct SBatch;
 
   // The file decoded on this thread, or what was decoded ahead for it.
   SDecoded Decode(const std::string& path);
