@@ -165,7 +165,8 @@ bool CScriptedPlayer::PlayToResults(float maxSeconds) {
   const double end = mGame.Now() + maxSeconds;
   while (mGame.Now() < end) {
     if (gCurrentState == kStateStatistics) return true;
-    if (!Step()) return false;
+    // A step can be cut short by the level ending under it, as when a minigame pays the last money.
+    if (!Step()) return gCurrentState == kStateStatistics;
   }
   return gCurrentState == kStateStatistics;
 }
