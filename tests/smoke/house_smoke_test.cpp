@@ -107,14 +107,10 @@ protected:
       Talents->Update(kFrame, nullptr);
       House->Update(kFrame, nullptr);
     }
-    EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(Render().Begin(), S_OK);
-    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    Light->Enable(true);
-    House->Render();
-    smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(Render().End(), S_OK);
+    const smoke::SFrame picture = smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
+      Light->Enable(true);
+      House->Render();
+    });
     EXPECT_TRUE(picture.Save(kyrcore::GetStartDir() + "/" + file)) << file;
     return picture;
   }

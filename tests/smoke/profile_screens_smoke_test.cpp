@@ -100,14 +100,10 @@ protected:
       Core.GetInput()->Update();
       screen.Update(kFrame, nullptr);
     }
-    EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(Render().Begin(), S_OK);
-    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    Light->Enable(true);
-    screen.Render();
-    smoke::SFrame picture = smoke::ReadFrame(Width, Height);
-    EXPECT_EQ(Render().End(), S_OK);
+    const smoke::SFrame picture = smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
+      Light->Enable(true);
+      screen.Render();
+    });
     const std::string file = kyrcore::GetStartDir() + "/profiles_" + name + "_" + std::to_string(Width) + ".png";
     EXPECT_TRUE(picture.Save(file)) << file;
     return picture;

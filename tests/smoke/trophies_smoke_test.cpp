@@ -126,15 +126,11 @@ protected:
       window.Update(kFrame, nullptr);
       gParticleManager.UpdateAll(kFrame);
     }
-    EXPECT_EQ(Render().Clear(0xFF000000u), S_OK);
-    EXPECT_EQ(Render().Begin(), S_OK);
-    Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-    Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-    Light->Enable(true);
-    if (overMap) Map->Render();
-    if (&window != gMapWarning) window.Render();
-    smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
-    EXPECT_EQ(Render().End(), S_OK);
+    const smoke::SFrame picture = smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
+      Light->Enable(true);
+      if (overMap) Map->Render();
+      if (&window != gMapWarning) window.Render();
+    });
     EXPECT_TRUE(picture.Save(kyrcore::GetStartDir() + "/" + file)) << file;
     return picture;
   }
