@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <vector>
 
@@ -516,10 +515,12 @@ bool CWorkshopMenu::AllUpgradesBought(const SPlayerInfo& player) {
 }
 
 bool CWorkshopMenu::NewGoodsOnOffer() {
-  const int order[CShop::kGoodsCount] = {30, 31, 32, 33, 35, 36, 40, 41, 42, 43, 37, 38, 39, 34, 44};
-  return std::any_of(std::begin(order), std::end(order), [](int id) {
-    return !WorkshopOwned(id) && gUpgradeInfo.GetState(id, OwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED;
-  });
+  for (int i = 0; i < CShop::kGoodsCount; ++i) {
+    const int id = 30 + i;
+    if (!WorkshopOwned(id) && gUpgradeInfo.GetState(id, OwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED)
+      return true;
+  }
+  return false;
 }
 
 bool CWorkshopMenu::NothingToBuy() {
