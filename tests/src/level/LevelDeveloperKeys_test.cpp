@@ -53,6 +53,7 @@ protected:
   }
   void TearDown() override {
     gDeveloperMode = 0;
+    PricheskaCount = 4;
     Game.Stop();
   }
   CGameFixture Game;
