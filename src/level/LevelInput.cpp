@@ -37,7 +37,10 @@ constexpr int kSoundClickNo = 51;       // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
 constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
 constexpr int kHintAny = 20;
+constexpr int kHintLitter = 2;              // "musor"
+constexpr int kHintRepair = 6;              // "remont"
 constexpr int kHintShampoo = 8;             // "shampoo"
+constexpr int kHintMinigameBubble = 45;     // "minigame_bubble"
 constexpr int kHintShampooStart = 9;        // "start_shampoo"
 constexpr int kHintLenaTalk = 23;           // "lena_talk"
 constexpr int kHintDoctorSleep = 25;        // "doctor_sleep"
@@ -87,6 +90,12 @@ SSellerAction Action(int task, int target, int dest, int itemKind = -1, int item
 bool HintAllows(int hint) {
   const IHintService* hints = HintService();
   return !hints || !hints->IsActive() || hints->IsHint(hint) || hints->IsHint(kHintAny);
+}
+
+// A click gated on one hint alone acts only while no hint is up or that one is.
+bool HintAllowsOnly(int hint) {
+  const IHintService* hints = HintService();
+  return !hints || !hints->IsActive() || hints->IsHint(hint);
 }
 
 bool CanQueue() { return gSeller && gSeller->bCanQueue; }
@@ -327,16 +336,29 @@ void ClickCustomer(CLevel& level, CGroupBuyer& c) {
   }
 }
 
+// Which hint on screen lets a click on a station through, by what the click does.
+bool StationHintAllows(const CStation& s, int category) {
+  switch (category) {
+    case 1:
+      if (s.ID_procedure == CStation::kVet) return HintAllows(kHintDoctorSleep);
+      if (s.ID_procedure == CStation::kBowl) return HintAllows(kHintAny);
+      return HintAllows(kHintMinigameBubble);
+    case 2: return HintAllowsOnly(kHintRepair);
+    case 3: return HintAllowsOnly(kHintLitter);
+    case 4: return HintAllowsOnly(kHintShampoo);
+    default: return true;
+  }
+}
+
 void ClickStation(CLevel& level, CStation& s, int index, int category) {
   // A click on Lena ends her call; the heroine does not go there.
   if (category == 1 && s.ID_procedure == CStation::kStyle) {
     if (HintAllows(kHintLenaTalk)) static_cast<CStyleStation&>(s).StopLenaTalk();
     return;
   }
-  if (!CanQueue()) return;
+  if (!CanQueue() || !StationHintAllows(s, category)) return;
   SSellerAction a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint);
   if (category == 1 && s.ID_procedure == CStation::kVet) {
-    if (!HintAllows(kHintDoctorSleep)) return;
     a = Action(TASK_WAKE_DOCTOR, -1, s.nPathPoint);
   } else if (category == 1 && s.ID_procedure == CStation::kBowl) {
     a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint, s.bubbleWish.nKind, s.bubbleWish.nIcon, kPickupFood);
@@ -350,7 +372,6 @@ void ClickStation(CLevel& level, CStation& s, int index, int category) {
     s.SetNeedRemont();
     return;
   } else if (category == 4) {
-    if (!HintAllows(kHintShampoo)) return;
     // The shampoo hint gives way to the one that says the bottle is on its way.
     if (IHintService* hints = HintService()) hints->ShowHint(kHintShampooStart);
     a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint, TASK_TAKE_SHAMPOO, 0, kPickupShampoo);

@@ -636,4 +636,35 @@ TEST_F(LevelTasks, UnderAHintOnlyTheWishItTalksAboutIsTaken) {
   SetHintService(nullptr);
 }
 
+// While a tutorial hint is up a click on a station's litter, repair or shampoo acts only under the hint
+// about it, and a click on its work under the minigame-bubble or big-animal hint.
+TEST_F(LevelTasks, UnderAHintOnlyTheStationChoreItTalksAboutIsQueued) {
+  FakeHints hints;
+  SetHintService(&hints);
+  struct Case {
+    int category, hint;
+    bool queued;
+  } cases[] = {
+      {3, 2, true},  {3, 6, false}, {3, 20, false}, {3, -1, true},  // litter: "musor"
+      {2, 6, true},  {2, 2, false}, {2, 20, false},                 // repair: "remont"
+      {4, 8, true},  {4, 20, false},                                // shampoo
+      {1, 45, true}, {1, 20, true}, {1, 2, false},                  // the station's work
+  };
+  CStation& s = stations[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.category << " under " << c.hint);
+    hints.shown = c.hint;
+    s.bTaskQueued = 0;
+    seller.mActions.clear();
+    level.qWaitWorkers.clear();
+    level.mPick = CLevel::SPick();
+    level.mPick.kind = 4;
+    level.mPick.target = 0;
+    level.mPick.category = c.category;
+    level.ClickPick();
+    EXPECT_EQ(!seller.mActions.empty() || !level.qWaitWorkers.empty(), c.queued);
+  }
+  SetHintService(nullptr);
+}
+
 }  // namespace
