@@ -8,11 +8,9 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "core/Rand.h"
 #include "core/Status.h"
 #include "game/Camera.h"
 #include "interface/Dialogs.h"
-#include "menus/MainMenu.h"
 #include "minigames/MinigameDog.h"
 #include "minigames/MinigamePig.h"
 #include "minigames/ResultMinigame.h"
@@ -32,11 +30,7 @@ class PetGamesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
-    ASSERT_TRUE(Game.Start());
-    kyrcore::SRand(4321);
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(1, "[Video]\nFullScreen=0\n", 4321));
     gCurrentPlayer.bShowTips = 0;
   }
   void TearDown() override { Game.Stop(); }

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "core/InputSystem.h"
+#include "core/Rand.h"
 #include "base/PlayerInfo.h"
 #include "app/WindowTable.h"
 #include "game/Camera.h"
@@ -126,9 +127,23 @@ bool CGameFixture::Start() {
 }
 
 bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni) {
+  return StartAsAnna(curLevel, moreIni) && RunIntro();
+}
+
+bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni, unsigned int seed) {
+  if (!StartAsAnna(curLevel, moreIni)) return false;
+  kyrcore::SRand(seed);
+  return RunIntro();
+}
+
+bool CGameFixture::StartAsAnna(int curLevel, const std::string& moreIni) {
   AddPlayer("Anna", curLevel);
   WriteIni("[Game]\nPlayerName=Anna\n" + moreIni);
-  return Start() && RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400);
+  return Start();
+}
+
+bool CGameFixture::RunIntro() {
+  return RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400);
 }
 
 void CGameFixture::Stop() {

@@ -62,6 +62,9 @@ public:
   // Player "Anna" on level curLevel named in the ini (followed by moreIni), the game started and the
   // main menu's intro run through: where most game tests begin.
   bool StartAtMainMenu(int curLevel = 1, const std::string& moreIni = "");
+  // The same with the random numbers seeded once the game has started, so that the intro and all that
+  // follows it come out alike on every run.
+  bool StartAtMainMenu(int curLevel, const std::string& moreIni, unsigned int seed);
   // The game's release and the application's end, as at the end of the program. Safe to repeat.
   void Stop();
 
@@ -104,6 +107,11 @@ public:
   CGameApp& App() { return *mApp; }
 
 private:
+  // Player "Anna" on level curLevel named in the ini (followed by moreIni), and the game started.
+  bool StartAsAnna(int curLevel, const std::string& moreIni);
+  // The main menu's intro run through.
+  bool RunIntro();
+
   std::string mFolder;
   std::unique_ptr<CGameApp> mApp;
   std::unique_ptr<CWindowTable> mSavedTable;
