@@ -10,8 +10,8 @@
 #include "game/Camera.h"
 #include "render/RenderSystem.h"
 #include "src/interface/TestForm.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 

@@ -18,8 +18,8 @@
 #include "scene/Shop.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 
@@ -36,7 +36,7 @@ constexpr int kBackdrop[3] = {0x6A, 0x4A, 0x34};
 class GoodsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Screen.Open(kWidth, kHeight,
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight,
                             {"Font_Button", "Font_interface", "Font_zagolovok", "Font_tutorial", "font_price"}));
     Screen.Render().AddModelPath("Data\\Models\\Game");
     Screen.Render().AddTexturePath("Data\\Textures\\Game");
@@ -72,7 +72,7 @@ protected:
     return Screen.Picture(file, [&] { form.Render(); });
   }
 
-  smoke::CInterfaceScreen Screen;
+  smoke::CSmokeScreen Screen;
   std::unique_ptr<CConfirmBuy1> Confirm;
 };
 

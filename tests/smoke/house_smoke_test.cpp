@@ -12,8 +12,8 @@
 #include "interface/WindowModels.h"
 #include "menus/ConfirmBuyHeart.h"
 #include "scene/UpgradeInfo.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 
@@ -28,7 +28,7 @@ constexpr float kFrame = 1.0f / 32.0f;
 class HouseSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Screen.Open(kWidth, kHeight,
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight,
                             {"Font_Button", "Font_interface", "Font_ico", "font_price", "Font_tutorial"}));
     kyrcore::SRand(11);
     ASSERT_TRUE(smoke::LoadUpgradeCatalogue());
@@ -85,7 +85,7 @@ protected:
     return smoke::CountNear(picture, 560, 300, 660, 420, r, g, b, 40);
   }
 
-  smoke::CInterfaceScreen Screen;
+  smoke::CSmokeScreen Screen;
   std::unique_ptr<CConfirmBuyHeart> Talents;
   std::unique_ptr<CVaruvHouse> House;
 };

@@ -11,8 +11,8 @@
 #include "game/Camera.h"
 #include "interface/HintManager.h"
 #include "render/RenderSystem.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 

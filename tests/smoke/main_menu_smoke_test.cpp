@@ -9,8 +9,8 @@
 #include "core/Status.h"
 #include "interface/MiniWindow.h"
 #include "scene/ParticleManager.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ int Ink(const SPicture& picture, const kyrmath::Rect2& rect) {
 class MainMenuSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Screen.Open(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
     ASSERT_TRUE(Screen.StartParticles());
     gPlayers = new CBasePlayers;
     gCurrentPlayer = SPlayerInfo();
@@ -74,7 +74,7 @@ protected:
     });
   }
 
-  smoke::CInterfaceScreen Screen;
+  smoke::CSmokeScreen Screen;
 };
 
 TEST_F(MainMenuSmoke, DrawsTheTitleScreenAndTheQuitQuestion) {

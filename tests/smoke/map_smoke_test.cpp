@@ -13,8 +13,8 @@
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ int CountNear(const SPicture& picture, const kyrmath::Vec3& at, int r, int g, in
 class MapSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Screen.Open(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
     ASSERT_TRUE(Screen.StartParticles());
     ASSERT_TRUE(smoke::LoadUpgradeCatalogue());
     LoadUpgradeIcons();
@@ -67,7 +67,7 @@ protected:
     });
   }
 
-  smoke::CInterfaceScreen Screen;
+  smoke::CSmokeScreen Screen;
 };
 
 TEST_F(MapSmoke, DrawsTheMapOfANewPlayerAndOfTwentyLevelsDone) {

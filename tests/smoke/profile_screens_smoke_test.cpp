@@ -10,8 +10,8 @@
 #include "core/Status.h"
 #include "interface/MiniWindow.h"
 #include "menus/UserNameMenu.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 #include <string>
 
@@ -33,7 +33,7 @@ protected:
   void SetUp() override {
     Width = GetParam().width;
     Height = GetParam().height;
-    ASSERT_TRUE(Screen.Open(Width, Height, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.OpenMenus(Width, Height, {"Font_Button", "Font_interface", "Font_zagolovok"}));
     ASSERT_EQ(Screen.Render().GetScreenWidth(), Width);
     gPlayers = new CBasePlayers;
     for (const char* name : {"Anna", "Benedikt", "Charlotte"}) {
@@ -83,7 +83,7 @@ protected:
 
   int Width = 0;
   int Height = 0;
-  smoke::CInterfaceScreen Screen;
+  smoke::CSmokeScreen Screen;
 };
 
 TEST_P(ProfileScreensSmoke, TheListItsDeleteQuestionAndTheNameEntry) {

@@ -19,8 +19,8 @@
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
-#include "support/InterfaceScreen.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 
@@ -37,7 +37,7 @@ constexpr int kCream[3] = {0xFB, 0xF1, 0xDC};
 class TrophiesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(Screen.Open(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
     ASSERT_TRUE(Screen.StartParticles());
     kyrcore::SRand(7);
     PlayTwentyLevels();
@@ -99,7 +99,7 @@ protected:
     });
   }
 
-  smoke::CInterfaceScreen Screen;
+  smoke::CSmokeScreen Screen;
   std::unique_ptr<CMapMenu> Map;
 };
 

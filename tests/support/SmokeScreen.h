@@ -1,12 +1,13 @@
 #pragma once
-// The screen the visual smoke tests draw the game's interface windows on: a GL window on the real
-// display with the interface's art and fonts, the interface scale and the input; and, for the windows
-// that play sounds and use the game's globals, the whole set-up a menu finds when the game shows it.
+// The screens the visual smoke tests draw on: a GL window on the real display with the game's globals
+// on it; for the interface windows, with the interface's art and fonts, the interface scale and the
+// input; and for the menus, the whole set-up a menu finds when the game shows it.
 #include "core/Core.h"
 #include "game/GameLight.h"
 #include "render/RenderSystem.h"
 #include "support/SmokeKit.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -28,25 +29,29 @@ void LightForms(kyrcore::CRenderSystem& render);
 // The upgrade catalogue of "Upgrade.xml" in gUpgradeInfo.
 ::testing::AssertionResult LoadUpgradeCatalogue();
 
-// A menu's screen as the game shows it: the interface screen above with the sound and its folder,
-// gCore and gRenderSys on it, the 40 x 30 interface world through the orthographic camera and the
-// scene's top light. Close (or the end of the screen) takes the globals back.
-class CInterfaceScreen {
+// A smoke test's screen, with gCore and gRenderSys on it; Close (or the end of the screen) takes them
+// back, with the light and the particle systems it was given.
+class CSmokeScreen {
 public:
-  CInterfaceScreen() = default;
-  CInterfaceScreen(const CInterfaceScreen&) = delete;
-  CInterfaceScreen& operator=(const CInterfaceScreen&) = delete;
-  ~CInterfaceScreen();
+  CSmokeScreen() = default;
+  CSmokeScreen(const CSmokeScreen&) = delete;
+  CSmokeScreen& operator=(const CSmokeScreen&) = delete;
+  ~CSmokeScreen();
 
-  ::testing::AssertionResult Open(int width, int height, std::initializer_list<const char*> fonts);
-  // The particle textures and the game's particle systems, released again by Close.
+  // A width x height GL window on the display Xvfb gives.
+  ::testing::AssertionResult Open(int width, int height);
+  // A menu's screen as the game shows it: the interface screen with the named fonts, the sound and its
+  // folder, the 40 x 30 interface world through the orthographic camera and the scene's top light.
+  ::testing::AssertionResult OpenMenus(int width, int height, std::initializer_list<const char*> fonts);
+  // The particle textures and the game's particle systems.
   ::testing::AssertionResult StartParticles();
   void Close();
 
   // frames of the game's loop: the input read, then step().
   void Run(int frames, const std::function<void()>& step);
-  // One frame on black under the top light, drawn by draw() and read back before it is shown.
-  SFrame Draw(const std::function<void()>& draw);
+  // One frame cleared to clear, under the light when there is one, drawn by draw() and read back before
+  // it is shown.
+  SFrame Draw(const std::function<void()>& draw, uint32_t clear = 0xFF000000u);
   // The same, saved as file in the build folder.
   SFrame Picture(const std::string& file, const std::function<void()>& draw);
 

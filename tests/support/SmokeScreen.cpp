@@ -1,4 +1,4 @@
-#include "support/InterfaceScreen.h"
+#include "support/SmokeScreen.h"
 
 #include "base/GameGlobals.h"
 #include "core/FileSystem.h"
@@ -16,17 +16,26 @@
 
 namespace smoke {
 
-::testing::AssertionResult OpenInterfaceScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
-                                               int height, std::initializer_list<const char*> fonts) {
-  UseRealVideo();
-  ::testing::AssertionResult opened = test_screen::OpenGlScreen(core, params, width, height);
-  if (!opened) return opened;
+namespace {
+
+// The interface's art and fonts, the interface scale and the input on an opened screen.
+::testing::AssertionResult StartInterface(kyrcore::CCore& core, std::initializer_list<const char*> fonts) {
   ::testing::AssertionResult art = test_screen::AddInterfaceArt(*core.GetRender(), fonts);
   if (!art) return art;
   kyrgame::CalculateInterfaceKoef(&core);
   if (core.GetInput()->Init(core.GetWindow()->GetHWnd()) != S_OK)
     return ::testing::AssertionFailure() << "the input did not start";
   return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult OpenInterfaceScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
+                                               int height, std::initializer_list<const char*> fonts) {
+  UseRealVideo();
+  ::testing::AssertionResult opened = test_screen::OpenGlScreen(core, params, width, height);
+  if (!opened) return opened;
+  return StartInterface(core, fonts);
 }
 
 void LightForms(kyrcore::CRenderSystem& render) {
@@ -47,28 +56,37 @@ void LightForms(kyrcore::CRenderSystem& render) {
   return ::testing::AssertionSuccess();
 }
 
-CInterfaceScreen::~CInterfaceScreen() { Close(); }
+CSmokeScreen::~CSmokeScreen() { Close(); }
 
-::testing::AssertionResult CInterfaceScreen::Open(int width, int height, std::initializer_list<const char*> fonts) {
-  ::testing::AssertionResult opened = OpenInterfaceScreen(Core, Params, width, height, fonts);
+::testing::AssertionResult CSmokeScreen::Open(int width, int height) {
+  UseRealVideo();
+  ::testing::AssertionResult opened = test_screen::OpenGlScreen(Core, Params, width, height);
   if (!opened) return opened;
-  Core.GetSound()->Init(3);
-  Core.GetSound()->AddPath("Data\\Sound");
   gCore = &Core;
   gRenderSys = &Render();
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CSmokeScreen::OpenMenus(int width, int height, std::initializer_list<const char*> fonts) {
+  ::testing::AssertionResult opened = Open(width, height);
+  if (!opened) return opened;
+  ::testing::AssertionResult started = StartInterface(Core, fonts);
+  if (!started) return started;
+  Core.GetSound()->Init(3);
+  Core.GetSound()->AddPath("Data\\Sound");
   AimOrthoCamera(Render(), 40.0f, 30.0f);
   Light = MakeTopLight(Render(), 0xFFC8C8C8u);
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult CInterfaceScreen::StartParticles() {
+::testing::AssertionResult CSmokeScreen::StartParticles() {
   Render().AddTexturePath("Data\\Textures\\Particle");
   bParticles = gParticleManager.Init();
   if (!bParticles) return ::testing::AssertionFailure() << "the particle systems did not load";
   return ::testing::AssertionSuccess();
 }
 
-void CInterfaceScreen::Close() {
+void CSmokeScreen::Close() {
   if (bParticles) gParticleManager.ReleaseAll();
   bParticles = false;
   Light.reset();
@@ -76,21 +94,21 @@ void CInterfaceScreen::Close() {
   if (gCore == &Core) gCore = nullptr;
 }
 
-void CInterfaceScreen::Run(int frames, const std::function<void()>& step) {
+void CSmokeScreen::Run(int frames, const std::function<void()>& step) {
   for (int i = 0; i < frames; ++i) {
     Core.GetInput()->Update();
     step();
   }
 }
 
-SFrame CInterfaceScreen::Draw(const std::function<void()>& draw) {
-  return DrawCameraFrame(Render(), 0xFF000000u, [&] {
-    Light->Enable(true);
+SFrame CSmokeScreen::Draw(const std::function<void()>& draw, uint32_t clear) {
+  return DrawCameraFrame(Render(), clear, [&] {
+    if (Light) Light->Enable(true);
     draw();
   });
 }
 
-SFrame CInterfaceScreen::Picture(const std::string& file, const std::function<void()>& draw) {
+SFrame CSmokeScreen::Picture(const std::string& file, const std::function<void()>& draw) {
   const SFrame picture = Draw(draw);
   EXPECT_TRUE(picture.Save(kyrcore::GetStartDir() + "/" + file)) << file;
   return picture;
