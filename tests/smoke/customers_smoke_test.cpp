@@ -128,11 +128,8 @@ protected:
 
   // Pixels near a colour around a world point.
   static int CountNear(const smoke::SFrame& picture, float x, float z, const int (&rgb)[3], int radius) {
-    const float scale = static_cast<float>(kWidth) / kWorldWidth;
-    const int cx = static_cast<int>((x + kWorldWidth / 2) * scale);
-    const int cy = static_cast<int>((kWorldHeight / 2 - z) * scale);
-    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, rgb[0], rgb[1],
-                            rgb[2], 24);
+    return smoke::CountNearAround(picture, smoke::FloorPixel(picture, x, z, kWorldWidth, kWorldHeight), radius,
+                                  rgb[0], rgb[1], rgb[2], 24);
   }
 
   smoke::CSmokeScreen Screen;

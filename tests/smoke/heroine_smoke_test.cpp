@@ -210,12 +210,9 @@ protected:
 
   // Pixels near an ARGB colour around a world point.
   static int CountNear(const smoke::SFrame& picture, float x, float z, uint32_t argb, int radius) {
-    const float scale = static_cast<float>(kWidth) / kWorldWidth;
-    const int cx = static_cast<int>((x + kWorldWidth / 2) * scale);
-    const int cy = static_cast<int>((kWorldHeight / 2 - z) * scale);
-    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1,
-                            static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
-                            static_cast<int>(argb & 0xFF), 30);
+    return smoke::CountNearAround(picture, smoke::FloorPixel(picture, x, z, kWorldWidth, kWorldHeight), radius,
+                                  static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                                  static_cast<int>(argb & 0xFF), 30);
   }
 
   smoke::CSmokeScreen Screen;

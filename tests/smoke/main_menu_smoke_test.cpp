@@ -26,8 +26,7 @@ using SPicture = smoke::SFrame;
 // Pixels closer than 40 to the colour (r, g, b) in each channel, in the square of the given radius
 // around the interface-world point (x, z).
 int CountNear(const SPicture& picture, float x, float z, int r, int g, int b, int radius = 12) {
-  const int cx = static_cast<int>((x + 20.0f) * 25.6f), cy = static_cast<int>((15.0f - z) * 25.6f);
-  return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, r, g, b, 39);
+  return smoke::CountNearAround(picture, smoke::FloorPixel(picture, x, z), radius, r, g, b, 39);
 }
 
 // Light pixels, as white text leaves them, inside a pixel rectangle.

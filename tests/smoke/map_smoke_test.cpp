@@ -28,8 +28,7 @@ using SPicture = smoke::SFrame;
 
 // Pixels near the colour (r, g, b) in the square of the given radius around the interface-world point.
 int CountNear(const SPicture& picture, const kyrmath::Vec3& at, int r, int g, int b, int radius = 10) {
-  const int cx = static_cast<int>((at.x + 20.0f) * 25.6f), cy = static_cast<int>((15.0f - at.z) * 25.6f);
-  return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, r, g, b, 40);
+  return smoke::CountNearAround(picture, smoke::FloorPixel(picture, at.x, at.z), radius, r, g, b, 40);
 }
 
 class MapSmoke : public ::testing::Test {

@@ -53,10 +53,8 @@ protected:
   }
   // Pixels of the picture that differ from the room's wall colour around a world point.
   static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {
-    const int cx = static_cast<int>((at.x + 20.0f) * frame.Width / 40.0f);
-    const int cy = static_cast<int>((15.0f - at.z) * frame.Height / 30.0f);
-    return smoke::CountIn(frame, cx - 8, cy - 8, cx + 9, cy + 9,
-                          [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 30); });
+    return smoke::CountAround(frame, smoke::FloorPixel(frame, at.x, at.z), 8,
+                              [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 30); });
   }
 
   CGameFixture Game;
