@@ -10,6 +10,7 @@
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "render/RenderSystem.h"
+#include "scene/SalonModels.h"
 #include "scene/TVset.h"
 #include "src/scene/LogRecorder.h"
 
@@ -157,16 +158,7 @@ class TVset : public Rooms {
 protected:
   void SetUp() override {
     Rooms::SetUp();
-    SInitInfoClick info;
-    info.dRect = kyrmath::Rect2(-2, -1, 2, 3);
-    info.roSelection = SInitInfoSelection::AFTER;
-    info.modelModel = "tv";
-    info.fnameModel = "tv.KYRM";
-    info.modelSelection = "tv_S";
-    info.fnameSelection = "tv.KYRM";
-    info.modelClick = "t_tv";
-    info.fnameClick = "t_tv.KYRT";
-    info.ItemType = 8;
+    const SInitInfoClick info = TVInfo();
     ASSERT_TRUE(mTV.Init(&info));
     mTV.SetPositionXYZ(0.0f, 9.0f, 0.0f);
   }
