@@ -389,6 +389,8 @@ private:
   void UpdateCursor();
   void UpdateMinigame(float dt);
   void DeveloperKeys();
+  // The developer's keys that open a station minigame, between the heart shelf and the running minigame.
+  void DeveloperMinigameKeys();
   void SendPetHome(CStation& s, CGroupBuyer& owner);
   void PutBackHeldGroup();
   void ArriveOnRug(int place);

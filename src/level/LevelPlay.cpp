@@ -17,6 +17,7 @@
 #include "characters/StationMoika.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
+#include "core/Rand.h"
 #include "core/ScanCodes.h"
 #include "game/MouseCursor.h"
 #include "interface/GameInterface.h"
@@ -51,6 +52,26 @@ constexpr int kSoundRepair = 35;
 constexpr int kEffectMoodUp = 33;
 constexpr int kEffectMoodDown = 32;
 constexpr float kArrowFrames = 20.0f;
+constexpr int kBuyerTypes = 10;
+constexpr int kMinigameDryer = 2;
+constexpr int kMinigameComb = 3;
+constexpr int kMinigameStyle = 4;
+constexpr int kMinigameCoffee = 6;
+constexpr int kMinigameLeaflet = 7;
+
+// The station minigames the developer opens by key, for no customer: the dryer and the comb need a pet
+// type and are given a random one; the styling and the leaflet pick their own pet, the coffee plays
+// without a voice.
+struct SDeveloperMinigame {
+  int key;
+  int kind;
+  bool randomPet;
+};
+constexpr SDeveloperMinigame kDeveloperMinigames[] = {{kyrcore::DIK_N, kMinigameDryer, true},
+                                                      {kyrcore::DIK_M, kMinigameComb, true},
+                                                      {kyrcore::DIK_B, kMinigameStyle, false},
+                                                      {kyrcore::DIK_V, kMinigameCoffee, false},
+                                                      {kyrcore::DIK_C, kMinigameLeaflet, false}};
 
 enum ECursor { kCursorNone = 0, kCursorHeld = 6, kCursorLeaflet = 7, kCursorCup = 8 };
 
@@ -95,6 +116,8 @@ bool HoldsHeroine(const CStation& s) {
 void SetCursor(int shape) {
   if (gMouseCursor) gMouseCursor->SetTexture(shape);
 }
+
+bool KeyPressed(int key) { return gInputSys && gInputSys->IsKey(key, kyrcore::INPUT_PRESSED); }
 
 }  // namespace
 
@@ -145,6 +168,7 @@ void CLevel::UpdatePlay(float dt, bool left, bool right) {
   if (nStationCount[CStation::kStyle] > 0) mLena.Update(dt);
   ExecuteSellerTask(dt);
   UpdateHeartFlight(dt);
+  if (gDeveloperMode) DeveloperMinigameKeys();
   UpdateMinigame(dt);
   if (MinigameHintOn()) return;
   UpdatePopups(dt);
@@ -444,12 +468,26 @@ void CLevel::UpdateMinigame(float dt) {
 }
 
 void CLevel::DeveloperKeys() {
-  auto pressed = [](int key) { return gInputSys && gInputSys->IsKey(key, kyrcore::INPUT_PRESSED); };
-  if (pressed(kyrcore::DIK_S)) TimeGame += 60.0f;
-  if (pressed(kyrcore::DIK_K)) effectEndGoal.Start(0);
-  if (pressed(kyrcore::DIK_J)) effectEndGoal.Start(1);
-  if (pressed(kyrcore::DIK_0)) CompleteGoalsForDeveloper();
-  if (pressed(kyrcore::DIK_EQUALS)) gLevelRezOff = gLevelRezOff ? 0 : 1;
+  if (KeyPressed(kyrcore::DIK_S)) TimeGame += 60.0f;
+  if (KeyPressed(kyrcore::DIK_K)) effectEndGoal.Start(0);
+  if (KeyPressed(kyrcore::DIK_J)) effectEndGoal.Start(1);
+  if (KeyPressed(kyrcore::DIK_0)) CompleteGoalsForDeveloper();
+  if (KeyPressed(kyrcore::DIK_EQUALS)) gLevelRezOff = gLevelRezOff ? 0 : 1;
+}
+
+// A key while a minigame runs is not taken: starting another would stop the open one unpaid, and a
+// station waiting for its dryer or comb result would wait for ever.
+void CLevel::DeveloperMinigameKeys() {
+  if (nMinigame >= 0) return;
+  for (const SDeveloperMinigame& m : kDeveloperMinigames) {
+    if (!KeyPressed(m.key)) continue;
+    const int pet = m.randomPet ? kyrcore::Rand() % kBuyerTypes : -1;
+    nMinigameGroup = nMinigameStation = -1;  // nobody is paid when it ends
+    IMinigameService* windows = MinigameService();
+    if (windows && windows->Show(m.kind, pet, m.kind == kMinigameComb ? PricheskaCount : -1))
+      StartMinigame(m.kind);
+    return;
+  }
 }
 
 void CLevel::Render() {

@@ -43,12 +43,13 @@ protected:
   smoke::SFrame Draw(CQuizShow& quiz) {
     return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] { quiz.Render(); });
   }
-  // Pixels around a world point that differ from a colour.
+  // Pixels around a world point that differ from a flat colour by more than a shade: the milk is nearly
+  // as pale as the TV screen it is shown on.
   static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {
     const int cx = static_cast<int>((at.x + 20.0f) * frame.Width / 40.0f);
     const int cy = static_cast<int>((15.0f - at.z) * frame.Height / 30.0f);
     return smoke::CountIn(frame, cx - 12, cy - 12, cx + 13, cy + 13,
-                          [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 30); });
+                          [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 8); });
   }
 
   CGameFixture Game;
@@ -57,15 +58,24 @@ protected:
 TEST_F(QuizzesSmoke, TheFoodQuizLightsAPetAndShowsFourFoods) {
   CQuizShow& quiz = Open(kStateQuizFood);
   ToFirstQuestion(quiz);
-  ASSERT_TRUE(Game.Frames(70));
-  const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, (quiz.nRightSlot + 1) % 4);
+  // The picture waits for the asked pet's spotlight and the four foods to have come up in full.
+  ASSERT_TRUE(Game.RunUntil(
+      [&quiz] {
+        bool shown = quiz.nState == CQuizShow::STATE_ASK && quiz.fLamp[quiz.nSubject] >= 1.0f;
+        for (float alpha : quiz.fItemAlpha) shown = shown && alpha >= 1.0f;
+        return shown;
+      },
+      100));
+  const int hovered = (quiz.nRightSlot + 1) % 4;
+  const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, hovered);
   Game.MoveMouseToWorld(tv.x, tv.z);
-  ASSERT_TRUE(Game.Frames(10));
+  ASSERT_TRUE(Game.RunUntil([&] { return quiz.fHighlight[hovered] >= 1.0f; }, 30));
   const smoke::SFrame frame = Draw(quiz);
   EXPECT_TRUE(frame.Save("quiz-food.png"));
-  // Each TV screen shows a food over its pale screen.
+  // Each TV screen shows a food over its pale screen, whichever foods the question drew.
   for (int slot = 0; slot < 4; ++slot)
-    EXPECT_GT(Distinct(frame, CQuizSolver::WhereTv(quiz, slot), 0xdf, 0xe8, 0xf4), 60) << slot;
+    EXPECT_GT(Distinct(frame, CQuizSolver::WhereTv(quiz, slot), 0xdf, 0xe8, 0xf4), 60)
+        << slot << " food " << quiz.nSlotItem[slot];
 }
 
 TEST_F(QuizzesSmoke, ARightFootprintLightsGreenAndSendsItsCoin) {
