@@ -15,6 +15,7 @@
 #include "app/WindowTable.h"
 #include "game/Camera.h"
 #include "interface/HintManager.h"
+#include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
@@ -216,6 +217,17 @@ bool CGameFixture::CloseHints(int maxHints) {
     ClickWorld(-19.5f, 14.5f);
   }
   return gHintManager && !gHintManager->IsActive();
+}
+
+bool CGameFixture::StartLevel() {
+  if (!RunUntil([] { return gCurrentState == kStateLevelStart && gLoadLevelMenu && !gLoadLevelMenu->bAnimating; },
+                400))
+    return false;
+  // The window's buttons wait while its tutorial hints are read.
+  if (!CloseHints()) return false;
+  const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
+  ClickWorld(play.x, play.z);
+  return RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);
 }
 
 void CGameFixture::ForceState(int state) {

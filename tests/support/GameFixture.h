@@ -88,6 +88,10 @@ public:
   // and clicks an empty corner of the screen, until none is left; false when one stays open.
   bool CloseHints(int maxHints = 8);
 
+  // Presses Play on the level start window once its drop-in is over and its tutorial hints are read;
+  // true once the level is in play.
+  bool StartLevel();
+
   // Makes state the current and the requested one at once, without a change.
   void ForceState(int state);
   // From the main menu into state through the game's screen change; true once state is on.
