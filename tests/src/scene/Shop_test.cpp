@@ -13,6 +13,7 @@
 #include "scene/SalonModels.h"
 #include "scene/TVset.h"
 #include "src/scene/LogRecorder.h"
+#include "support/TestScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -23,11 +24,8 @@ namespace {
 class Rooms : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
     kyrcore::CRenderSystem& render = *mCore.GetRender();
-    ASSERT_GE(render.Init(nullptr, params), 0);
-    ASSERT_GE(render.LoadSetingsFromXml("BaseSetings.xml", 1), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(render));
     render.AddModelPath("Data\\Models\\Game");
     render.AddTexturePath("Data\\Textures\\Game");
     gCore = &mCore;
