@@ -219,12 +219,21 @@ bool CGameFixture::CloseHints(int maxHints) {
   return gHintManager && !gHintManager->IsActive();
 }
 
-bool CGameFixture::StartLevel() {
+bool CGameFixture::StartLevel() { return PressLevelPlay(true); }
+
+bool CGameFixture::StartLevelWithoutTips() {
+  gCurrentPlayer.bShowTips = 0;
+  for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;
+  gRequestedState = kStateLoadLevel;
+  return PressLevelPlay(false);
+}
+
+bool CGameFixture::PressLevelPlay(bool readHints) {
   if (!RunUntil([] { return gCurrentState == kStateLevelStart && gLoadLevelMenu && !gLoadLevelMenu->bAnimating; },
                 400))
     return false;
   // The window's buttons wait while its tutorial hints are read.
-  if (!CloseHints()) return false;
+  if (readHints && !CloseHints()) return false;
   const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
   ClickWorld(play.x, play.z);
   return RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);

@@ -91,6 +91,9 @@ public:
   // Presses Play on the level start window once its drop-in is over and its tutorial hints are read;
   // true once the level is in play.
   bool StartLevel();
+  // From the main menu into the player's level with the tutorial's tips and the minigames' first-time
+  // hints off, past its start window; true once the level is in play.
+  bool StartLevelWithoutTips();
 
   // Makes state the current and the requested one at once, without a change.
   void ForceState(int state);
@@ -115,6 +118,9 @@ private:
   bool StartAsAnna(int curLevel, const std::string& moreIni);
   // The main menu's intro run through.
   bool RunIntro();
+  // Play pressed on the level start window once its drop-in is over (and its hints read, with
+  // readHints); true once the level is in play.
+  bool PressLevelPlay(bool readHints);
 
   std::string mFolder;
   std::unique_ptr<CGameApp> mApp;
