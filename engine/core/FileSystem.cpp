@@ -65,6 +65,13 @@ std::string ResolvePath(const char* gamePath) {
   if (mapped.is_relative()) mapped = fs::path(StartDir()) / mapped;
   std::error_code ec;
   if (fs::exists(mapped, ec)) return mapped.string();
+  // Most misses are a name searched for in a folder that is there (or spelled in another case):
+  // then only the last name needs looking up.
+  const fs::path parent = mapped.parent_path();
+  if (mapped.has_filename() && !parent.empty() && fs::is_directory(parent, ec)) {
+    const std::string match = FindNoCase(parent, mapped.filename().string());
+    return match.empty() ? mapped.string() : (parent / match).string();
+  }
 
   // Walk component by component, fixing the case of each missing one.
   fs::path built = mapped.root_path();

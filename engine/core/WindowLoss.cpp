@@ -1,11 +1,9 @@
 #include "core/WindowLoss.h"
 
+#include "core/Xlib.h"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
-
-#if defined(SDL_VIDEO_DRIVER_X11)
-#include <dlfcn.h>
-#endif
 
 namespace kyrcore {
 
@@ -31,12 +29,6 @@ int OnXError(Display* display, XErrorEvent* error) {
     return 0;
   }
   return gPrevious ? gPrevious(display, error) : 0;
-}
-
-// SDL loads Xlib itself; the game does not link it, so the calls are looked up in the loaded library.
-void* FindXlib(const char* name) {
-  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-  return xlib ? dlsym(xlib, name) : nullptr;
 }
 
 }  // namespace

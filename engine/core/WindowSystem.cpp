@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/Platform.h"
 #include "core/Status.h"
+#include "core/Xlib.h"
 
 #include <SDL.h>
 
@@ -65,6 +66,10 @@ long CWindowSystem::Init(const char*, const char* caption, int, int width, int h
       ReportWarning("Full screen window", __LINE__);
       fullScreen = 0;
       mWindow = CreateWindow(caption, width, height, false);
+    } else if (mWindow && fullScreen && !EnterFullScreen()) {
+      ReportWarning("Full screen window", __LINE__);
+      fullScreen = 0;
+      LeaveFullScreen(width, height);
     }
   }
   if (!mWindow) {
@@ -87,24 +92,16 @@ long CWindowSystem::ReInit(int width, int height, int& fullScreen) {
   mScreenWidth = width;
   mScreenHeight = height;
   // The hidden window of the null device only keeps the size.
-  if (!mNullDevice && fullScreen) {
-    // As in CreateWindow: over the whole desktop first.
-    SDL_Rect desktop;
-    if (DesktopBounds(SDL_GetWindowDisplayIndex(mWindow), desktop)) {
-      SDL_SetWindowSize(mWindow, desktop.w, desktop.h);
-      SDL_SetWindowPosition(mWindow, desktop.x, desktop.y);
-    }
-    if (SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0) return S_OK;
+  if (mNullDevice) {
+    SDL_SetWindowSize(mWindow, width, height);
+    return S_OK;
+  }
+  if (fullScreen) {
+    if (EnterFullScreen()) return S_OK;
     ReportWarning("Full screen window", __LINE__);
     fullScreen = 0;
   }
-  if (!mNullDevice && SDL_SetWindowFullscreen(mWindow, 0) != 0) {
-    ReportError("Leave full screen", __LINE__);
-    return E_FAIL;
-  }
-  SDL_SetWindowSize(mWindow, width, height);
-  SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-  return S_OK;
+  return LeaveFullScreen(width, height) ? S_OK : E_FAIL;
 }
 
 int CWindowSystem::PeekMessageWindow() {
@@ -186,14 +183,47 @@ SDL_Window* CWindowSystem::CreateWindow(const char* caption, int width, int heig
   Uint32 flags = mNullDevice ? SDL_WINDOW_HIDDEN : SDL_WINDOW_OPENGL;
   SDL_Rect place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), width,
                  height};
+  // A full-screen window starts as a borderless one over the whole desktop; EnterFullScreen then
+  // asks a window manager, if one runs, to make it full screen.
   if (fullScreen) {
-    // Laid over the whole desktop before full screen is asked for: with no window manager to grant
-    // the request, SDL would report the desktop's size for a window that kept its own, and the
-    // picture would be drawn off its place.
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= SDL_WINDOW_BORDERLESS;
     DesktopBounds(0, place);
   }
   return SDL_CreateWindow(caption ? caption : "", place.x, place.y, place.w, place.h, flags);
+}
+
+bool CWindowSystem::EnterFullScreen() {
+  SDL_Rect desktop;
+  if (DesktopBounds(SDL_GetWindowDisplayIndex(mWindow), desktop)) {
+    SDL_SetWindowBordered(mWindow, SDL_FALSE);
+    PlaceWindow(desktop);
+  }
+  // With no window manager to grant a full-screen request SDL waits out its time for an answer, and
+  // the borderless window over the desktop already is the full-screen picture. Laid over the desktop
+  // first in any case: SDL would otherwise report the desktop's size for a window that kept its own,
+  // and the picture would be drawn off its place.
+  if (!HasWindowManager(mWindow)) return true;
+  return SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+}
+
+bool CWindowSystem::LeaveFullScreen(int width, int height) {
+  if ((SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN) != 0 && SDL_SetWindowFullscreen(mWindow, 0) != 0) {
+    ReportError("Leave full screen", __LINE__);
+    return false;
+  }
+  SDL_SetWindowBordered(mWindow, SDL_TRUE);
+  SDL_SetWindowSize(mWindow, width, height);
+  SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  return true;
+}
+
+// Only what differs is asked for: the window made over the desktop needs no move or resize.
+void CWindowSystem::PlaceWindow(const SDL_Rect& place) {
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(mWindow, &x, &y);
+  SDL_GetWindowSize(mWindow, &w, &h);
+  if (w != place.w || h != place.h) SDL_SetWindowSize(mWindow, place.w, place.h);
+  if (x != place.x || y != place.y) SDL_SetWindowPosition(mWindow, place.x, place.y);
 }
 
 bool CWindowSystem::DesktopBounds(int display, SDL_Rect& bounds) {

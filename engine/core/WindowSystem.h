@@ -72,6 +72,11 @@ public:
 private:
   bool StartVideo();
   SDL_Window* CreateWindow(const char* caption, int width, int height, bool fullScreen) const;
+  // Full screen over the window's desktop; false when it cannot be had.
+  bool EnterFullScreen();
+  // Back to a framed width x height window in the middle of the desktop; false when SDL refuses.
+  bool LeaveFullScreen(int width, int height);
+  void PlaceWindow(const SDL_Rect& place);
   // The display's desktop rectangle; false (bounds untouched) when SDL cannot tell.
   static bool DesktopBounds(int display, SDL_Rect& bounds);
   bool IsOwnWindowEvent(const SDL_Event& event) const;

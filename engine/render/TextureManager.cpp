@@ -75,8 +75,8 @@ void CTextureManager::Preload(unsigned workers) {
   StartAheadWorkers(std::move(jobs), workers, mWorkers);
 }
 
-CTextureManager::SDecoded CTextureManager::Decode(const std::string& path) {
-  auto ahead = mAhead.empty() ? mAhead.end() : mAhead.find(FileKey(path));
+CTextureManager::SDecoded CTextureManager::Decode(const std::string& path, const std::string& key) {
+  auto ahead = mAhead.find(key);
   if (ahead == mAhead.end()) {
     SDecoded decoded;
     decoded.Ok = ReadImage(path, decoded.Width, decoded.Height, decoded.Pixels);
@@ -100,18 +100,31 @@ bool DecodeImage(const std::string& bytes, int& width, int& height, std::vector<
 }
 
 void CTextureManager::AddPath(const char* folder) {
-  if (folder) mPaths.emplace_back(folder);
+  if (!folder) return;
+  mPaths.emplace_back(folder);
+  mFound.clear();
+}
+
+const CTextureManager::SFound* CTextureManager::Find(const char* file) {
+  if (!file || !*file) return nullptr;
+  auto found = mFound.find(file);
+  if (found != mFound.end()) return &found->second;
+  std::string path;
+  if (!FindResourceFile(file, mPaths, path)) return nullptr;
+  std::string key = FileKey(path);
+  return &mFound.emplace(file, SFound{std::move(path), std::move(key)}).first->second;
 }
 
 long CTextureManager::Load(const char* file, CTexture& texture) {
-  std::string path;
-  if (!file || !*file || !FindResourceFile(file, mPaths, path)) {
+  const SFound* found = Find(file);
+  if (!found) {
     InitError("No find texture \"%s\".", file ? file : "(null)");
     ErrorAddFileAndLine("Source\\TextureManager", __LINE__);
     AddDebugError();
     return E_FAIL;
   }
-  std::string key = ResolvePath(path.c_str());
+  const std::string& path = found->Path;
+  const std::string& key = found->Key;
   auto cached = mCache.find(key);
   if (cached != mCache.end()) {
     if (auto data = cached->second.lock()) {
@@ -120,7 +133,7 @@ long CTextureManager::Load(const char* file, CTexture& texture) {
     }
   }
   auto data = std::make_shared<STextureData>();
-  SDecoded decoded = Decode(path);
+  SDecoded decoded = Decode(path, key);
   data->Width = decoded.Width;
   data->Height = decoded.Height;
   data->Pixels = std::move(decoded.Pixels);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace kyrcore {
@@ -50,11 +51,20 @@ public:
 private:
   struct SDecoded;
   struct SJob;
+  // Where a name asked for was found, and the key of that file.
+  struct SFound {
+    std::string Path;
+    std::string Key;
+  };
 
+  // The file of that name in the folders, searched for once per name; null when there is none.
+  const SFound* Find(const char* file);
   // The file decoded on this thread, or what was decoded ahead for it.
-  SDecoded Decode(const std::string& path);
+  SDecoded Decode(const std::string& path, const std::string& key);
 
   std::vector<std::string> mPaths;
+  // The names found so far; the same few pictures are asked for by many models and effects.
+  std::unordered_map<std::string, SFound> mFound;
   // Files being decoded ahead, by key, until asked for; the workers hold the jobs too.
   std::map<std::string, std::shared_ptr<SJob>> mAhead;
   std::vector<std::thread> mWorkers;

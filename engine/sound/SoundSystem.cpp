@@ -72,16 +72,20 @@ bool CSoundSystem::Init(int) {
     SoundLog(kyrcore::LogLevel::Error, __LINE__, "Sound system: the mixer is already in use.");
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    SoundLog(kyrcore::LogLevel::Error, __LINE__, "No audio device (%s); the game runs silent.", SDL_GetError());
-    return false;
+  if (!mAudioStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      SoundLog(kyrcore::LogLevel::Error, __LINE__, "No audio device (%s); the game runs silent.", SDL_GetError());
+      return false;
+    }
+    mAudioStarted = true;
   }
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
       Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
     SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot open the mixer (%s); the game runs silent.",
              Mix_GetError());
+    // SDL's audio stays started until Release: stopping it waits about 0.1 s for its device watcher,
+    // which the start-up of a silent game should not.
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   uint16_t format = 0;
@@ -307,7 +311,12 @@ void CSoundSystem::UnFrozen() {
 }
 
 void CSoundSystem::Release() {
-  if (!mOpen) return;
+  if (mOpen) CloseMixer();
+  if (mAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  mAudioStarted = false;
+}
+
+void CSoundSystem::CloseMixer() {
   for (CSound* sound : mSounds) sound->Detach();
   mSounds.clear();
   mFreeChannels.clear();
@@ -316,7 +325,6 @@ void CSoundSystem::Release() {
   StopWorkers();
   Mix_CloseAudio();
   Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   mOpen = false;
   mFrozen = false;
   gMixerTaken = false;

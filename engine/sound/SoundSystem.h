@@ -68,6 +68,8 @@ private:
   std::shared_ptr<Mix_Chunk> GetChunk(const std::string& gamePath);
   // The decoded file, or null; logs nothing, so that worker threads may call it.
   static std::shared_ptr<Mix_Chunk> Decode(const std::string& gamePath);
+  // Forgets every sound and closes the mixer (Release without stopping SDL's audio).
+  void CloseMixer();
   // Stops PreloadFolders' workers after the file in hand and waits for them.
   void StopWorkers();
   int TakeChannel();
@@ -75,6 +77,8 @@ private:
   int MixerVolume(const CSound& sound) const;
 
   bool mOpen = false;
+  // SDL's audio was started by Init; it stays up after a failed mixer until Release.
+  bool mAudioStarted = false;
   bool mFrozen = false;
   int mFrequency = 0;
   int mOutputChannels = 0;

@@ -37,6 +37,8 @@ constexpr int kSoundClickNo = 51;       // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
 constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
 constexpr int kHintAny = 20;
+constexpr int kHintShampoo = 8;             // "shampoo"
+constexpr int kHintShampooStart = 9;        // "start_shampoo"
 constexpr int kHintLenaTalk = 23;           // "lena_talk"
 constexpr int kHintDoctorSleep = 25;        // "doctor_sleep"
 constexpr int kHintTV = 34;                 // "tv"
@@ -348,6 +350,9 @@ void ClickStation(CLevel& level, CStation& s, int index, int category) {
     s.SetNeedRemont();
     return;
   } else if (category == 4) {
+    if (!HintAllows(kHintShampoo)) return;
+    // The shampoo hint gives way to the one that says the bottle is on its way.
+    if (IHintService* hints = HintService()) hints->ShowHint(kHintShampooStart);
     a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint, TASK_TAKE_SHAMPOO, 0, kPickupShampoo);
   }
   if (!gSeller->AddAction(a)) return;

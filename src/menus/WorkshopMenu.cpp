@@ -40,8 +40,13 @@ constexpr const char* kSource = "Source\\Interface\\Workshop";
 constexpr const char* kShopModels = "Magazin.KYRM";
 constexpr const char* kShopClicks = "Magazin.KYRT";
 constexpr const char* kArrowFile = "up_strelka.KYRM";
+constexpr const char* kStationModels = "stanky.KYRM";
 constexpr int kArrowFrames = 8;
 constexpr float kArrowFrameTime = 0.08f;
+// The goods button's call for attention: 15 rows of a 16-row strip, 0.9 s a round.
+constexpr int kTovarFrames = 15;
+constexpr float kTovarFramesPerSecond = 16.666667f;
+constexpr float kTovarRow = 0.0625f;
 constexpr float kLit[4] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kDim[4] = {0.2f, 0.2f, 0.2f, 0.5f};
 // Heights of the rows of stations and of their steps' tags.
@@ -167,6 +172,9 @@ void StationMove(CStation* station, const Vec3* pos) {
   if (!station) return;
   station->SetPosition(pos);
   station->Reset();
+  // A wash tub on show stands empty: no water, and no idle foam once the effects are stopped.
+  if (gLevel && (station == &gLevel->mStationMoi[0] || station == &gLevel->mStationMoi[1]))
+    station->bNeedShampoo = 1;
   station->StopAllEffects();
   // The doctor and the stylist stand at their stations.
   CStaffMember* staff = !gLevel                          ? nullptr
@@ -209,6 +217,7 @@ void CWorkshopMenu::FillFormInfo() {
 
 void CWorkshopMenu::SetUpItems() {
   SetUpStationItems();
+  SetUpStaffStationItems();
   SetUpRugItems();
   SetUpCoffeeAndStandItems();
   SetUpTVItems();
@@ -244,6 +253,47 @@ void CWorkshopMenu::SetUpStationItems() {
   };
   for (int k = 0; k < 6; ++k) step(mStationSteps1[k], 0, k);
   for (int i = 0; i < 4; ++i) step(mStationSteps2[i], 1, kBackStepStation[i]);
+}
+
+// The vet's and the stylist's stations are offered with their people: until the doctor or Lena works
+// here, the ghost is the station together with its staff member, and both stand where it is moved.
+void CWorkshopMenu::SetUpStaffStationItems() {
+  constexpr int kVet = 3, kStyle = 4;
+  CWorkshopItem& vet = mStations1[kVet];
+  vet.fnLook = [this] {
+    if (!gLevel) return;
+    if (!gLevel->mDoctor.bVisible)
+      mModelDocStation.Render();
+    else
+      StationLook(&gLevel->mStationVet, kFront[kVet]);
+  };
+  vet.fnHighlight = [this](bool lit) { Tint(mModelDocStation.pModel, lit ? kLit : kDim); };
+  vet.fnMove = [this](const Vec3* pos) {
+    mModelDocStation.SetPosition(pos->x, pos->y, pos->z);
+    StationMove(StationOf(0, kVet), pos);
+  };
+  CWorkshopItem& style = mStations1[kStyle];
+  style.fnLook = [this] {
+    if (!gLevel) return;
+    CStation& station = gLevel->mStationSty;
+    if (gLevel->mLena.bVisible) {
+      StationLook(&station, kFront[kStyle]);
+      return;
+    }
+    // Lena and her chair in the look its repair step gives.
+    mModelLenaStation.Render();
+    station.nRemontVariant = Shows(kFront[kStyle].remont) ? 1 : 0;
+    if (kyrgame::CStaticObject3D* chair = station.objUpgrade[station.nRemontVariant]) chair->Render();
+  };
+  style.fnHighlight = [this](bool lit) {
+    if (gLevel)
+      for (kyrgame::CStaticObject3D* look : gLevel->mStationSty.objUpgrade) Tint(look, lit ? kLit : kDim);
+    Tint(mModelLenaStation.pModel, lit ? kLit : kDim);
+  };
+  style.fnMove = [this](const Vec3* pos) {
+    mModelLenaStation.SetPosition(pos->x, pos->y, pos->z);
+    StationMove(StationOf(0, kStyle), pos);
+  };
 }
 
 void CWorkshopMenu::SetUpRugItems() {
@@ -464,6 +514,15 @@ bool CWorkshopMenu::AllUpgradesBought(const SPlayerInfo& player) {
   return true;
 }
 
+bool CWorkshopMenu::NewGoodsOnOffer() {
+  for (int i = 0; i < CShop::kGoodsCount; ++i) {
+    const int id = 30 + i;
+    if (!WorkshopOwned(id) && gUpgradeInfo.GetState(id, OwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED)
+      return true;
+  }
+  return false;
+}
+
 bool CWorkshopMenu::NothingToBuy() {
   if (gCurrentPlayer.mMoney <= 0) return true;
   for (int id = 0; id < UPGRADE_COUNT; ++id)
@@ -513,6 +572,8 @@ long CWorkshopMenu::AfterLoad(TiXmlElement*) {
   mModelComb.SetPosition(12.0f, 27.0f, -2.3f);
   if (mClick[CLICK_FEN]) mClick[CLICK_FEN]->SetPosition(mModelFen.GetPosition());
   if (mClick[CLICK_COMB]) mClick[CLICK_COMB]->SetPosition(mModelComb.GetPosition());
+  mModelDocStation.LoadModel(GetCore(), kStationModels, "s_doc_plus_doc", 1, 2, 1, 0, 1);
+  mModelLenaStation.LoadModel(GetCore(), kStationModels, "s_stil_plus_lena", 1, 2, 1, 0, 1);
   for (CSimpleObject* sign : {&mTovarSign, &mTovarSignText}) {
     const bool text = sign == &mTovarSignText;
     sign->LoadModel(GetCore(), kShopModels, text ? "B_Tovary_Tabl_text" : "B_Tovary_Tabl", 1, 2, 1, 0, 1);
@@ -597,6 +658,7 @@ int CWorkshopMenu::Show() {
   const bool tovar = gCurrentPlayer.mMaxLevel >= 3 && !WorkshopRequiredMissing();
   if (CButtonModel* button = GetButtonModel(BUTTON_TOVAR)) button->bVisible = tovar ? 1 : 0;
   mTovarSign.bVisible = mTovarSignText.bVisible = tovar ? 1 : 0;
+  ShowTovarBlink();
   if (tovar) ShowTutorialHint("tovarmenu");
   mArrowDone.bVisible = NothingToBuy() ? 1 : 0;
   return 1;
@@ -690,6 +752,16 @@ void CWorkshopMenu::PlaceWorkers() {
   }
 }
 
+void CWorkshopMenu::ShowTovarBlink() {
+  const bool blink = !WorkshopRequiredMissing() && NewGoodsOnOffer();
+  fTovarBlink = 0.0f;
+  if (CButtonModel* button = GetButtonModel(BUTTON_TOVAR))
+    for (CSimpleObject& layer : button->mStateModels) {
+      layer.bTexMatrix = blink ? 1 : 0;
+      layer.mTexMatrix.SetIdentity();
+    }
+}
+
 void CWorkshopMenu::ShowArrows() {
   const int required = WorkshopRequired();
   mArrowLeft.bVisible = mArrowRight.bVisible = 0;
@@ -748,7 +820,16 @@ long CWorkshopMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (!gCurrentPlayer.mTrophyGot[kTrophyAllUpgrades] && AllUpgradesBought(gCurrentPlayer) &&
       GrantTrophy(kTrophyAllUpgrades))
     return S_OK;
+  UpdateTovarBlink(dt);
   return S_OK;
+}
+
+void CWorkshopMenu::UpdateTovarBlink(float dt) {
+  CButtonModel* button = GetButtonModel(BUTTON_TOVAR);
+  if (!button || !button->bVisible || !button->mStateModels[0].bTexMatrix) return;
+  fTovarBlink += dt;
+  const int frame = static_cast<int>(fTovarBlink * kTovarFramesPerSecond) % kTovarFrames;
+  for (CSimpleObject& layer : button->mStateModels) layer.mTexMatrix[9] = static_cast<float>(frame) * kTovarRow;
 }
 
 void CWorkshopMenu::UpdateItems(float dt) {
@@ -864,7 +945,7 @@ long CWorkshopMenu::Render() {
 long CWorkshopMenu::Release(int flag) {
   CFormModel::Release(flag);
   for (CSimpleObject* model : {&mArrowDone, &mTovarSign, &mTovarSignText, &mArrowRight, &mArrowLeft, &mModelFen,
-                               &mModelComb})
+                               &mModelComb, &mModelDocStation, &mModelLenaStation})
     model->Release();
   for (CWorkshopItem* item : Items()) item->Release();
   if (gWorkshopBuyHint == mBuyHint.get()) gWorkshopBuyHint = nullptr;

@@ -56,12 +56,15 @@ public:
   static bool AllUpgradesBought(const SPlayerInfo& player);
   // Nothing left that the money held could buy in this salon.
   static bool NothingToBuy();
+  // Some goods of this salon can be bought now (the goods button calls for attention).
+  static bool NewGoodsOnOffer();
 
   // Every item, in the order their prices are drawn.
   std::vector<CWorkshopItem*> Items();
 
   CSimpleObject mTovarSign;
   CSimpleObject mTovarSignText;
+  float fTovarBlink = 0.0f;  // seconds of the goods button's call for attention
   uint8_t bRefresh = 0;
   CWorkshopItem mShkaf;
   CWorkshopItem mStations1[6];
@@ -84,12 +87,16 @@ public:
   // The hair dryer and the comb, and the click meshes of the things the level does not pick itself.
   CSimpleObject mModelFen;
   CSimpleObject mModelComb;
+  // The vet's station with the doctor and the stylist with Lena: how the two look on offer.
+  CSimpleObject mModelDocStation;
+  CSimpleObject mModelLenaStation;
   std::unique_ptr<kyrgame::CTriangleObject3D> mClick[CLICK_COUNT];
 
 private:
   void FillFormInfo();
   void SetUpItems();
   void SetUpStationItems();
+  void SetUpStaffStationItems();
   void SetUpRugItems();
   void SetUpCoffeeAndStandItems();
   void SetUpTVItems();
@@ -101,6 +108,9 @@ private:
   void PlaceStations();
   void PlaceWorkers();
   void ShowArrows();
+  // The goods button runs through its strip while goods are on offer.
+  void ShowTovarBlink();
+  void UpdateTovarBlink(float dt);
   void UpdateItems(float dt);
   void UpdateArrows(float dt);
   // Opens the purchase confirmation for the upgrade clicked this frame, when it may be bought.

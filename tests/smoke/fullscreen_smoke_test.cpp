@@ -1,11 +1,13 @@
 // Visual smoke test of full screen under Xvfb (a 1280 x 1024 desktop, no window manager): the game's
 // 1024 x 768 screen fills the desktop's width, centred between black bars, and the mouse is reported
-// in screen pixels. The shown frame is saved as fullscreen.png in the build folder.
+// in screen pixels. With no window manager to ask, full screen is a borderless window over the
+// desktop. The shown frame is saved as fullscreen.png in the build folder.
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "core/InputSystem.h"
 #include "core/Status.h"
 #include "core/WindowSystem.h"
+#include "core/Xlib.h"
 #include "render/RenderSystem.h"
 #include "support/SmokeKit.h"
 #include "support/TestScreen.h"
@@ -13,6 +15,8 @@
 #include <memory>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +93,35 @@ protected:
     return Input().GetMousePos();
   }
 
+  // Names a check window (the game's own) on the root window, as a window manager does when it
+  // starts, or takes the name away again.
+  void NameCheckWindow(bool named) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(SdlWindow(), &info));
+    ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+    using InternAtomFn = Atom (*)(Display*, const char*, Bool);
+    using RootFn = ::Window (*)(Display*);
+    using ChangeFn = int (*)(Display*, ::Window, Atom, Atom, int, int, const unsigned char*, int);
+    using DeleteFn = int (*)(Display*, ::Window, Atom);
+    using SyncFn = int (*)(Display*, Bool);
+    const auto internAtom = reinterpret_cast<InternAtomFn>(kyrcore::FindXlib("XInternAtom"));
+    const auto root = reinterpret_cast<RootFn>(kyrcore::FindXlib("XDefaultRootWindow"));
+    const auto change = reinterpret_cast<ChangeFn>(kyrcore::FindXlib("XChangeProperty"));
+    const auto remove = reinterpret_cast<DeleteFn>(kyrcore::FindXlib("XDeleteProperty"));
+    const auto sync = reinterpret_cast<SyncFn>(kyrcore::FindXlib("XSync"));
+    ASSERT_TRUE(internAtom && root && change && remove && sync);
+    Display* display = info.info.x11.display;
+    ::Window check = info.info.x11.window;
+    const Atom name = internAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    if (named)
+      change(display, root(display), name, XA_WINDOW, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&check),
+             1);
+    else
+      remove(display, root(display), name);
+    sync(display, False);
+  }
+
   std::unique_ptr<kyrcore::CCore> Core;
   kyrcore::SDevInitParams Params;
   SDL_DisplayMode Desktop{};
@@ -101,6 +134,32 @@ TEST_F(FullScreenSmoke, TheScreenFillsTheDesktopCentredBetweenBars) {
   for (int frame = 0; frame < 5; ++frame) shown = DrawAndShow();
   EXPECT_TRUE(shown.Save(kyrcore::GetStartDir() + "/fullscreen.png"));
   ExpectLetterboxed(shown);
+}
+
+TEST_F(FullScreenSmoke, WithoutAWindowManagerFullScreenIsABorderlessWindowOverTheDesktop) {
+  const auto flags = [this] { return SDL_GetWindowFlags(SdlWindow()); };
+  EXPECT_FALSE(kyrcore::HasWindowManager(SdlWindow()));
+  EXPECT_NE(flags() & SDL_WINDOW_BORDERLESS, 0u);
+  EXPECT_EQ(flags() & SDL_WINDOW_FULLSCREEN, 0u);
+  int x = -1, y = -1;
+  SDL_GetWindowPosition(SdlWindow(), &x, &y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 0);
+
+  // Leaving full screen gives the window its frame back.
+  int fullScreen = 0;
+  ASSERT_EQ(Window().ReInit(kScreenWidth, kScreenHeight, fullScreen), S_OK);
+  EXPECT_EQ(flags() & SDL_WINDOW_BORDERLESS, 0u);
+  fullScreen = 1;
+  ASSERT_EQ(Window().ReInit(kScreenWidth, kScreenHeight, fullScreen), S_OK);
+  EXPECT_NE(flags() & SDL_WINDOW_BORDERLESS, 0u);
+}
+
+TEST_F(FullScreenSmoke, AWindowManagerIsSeenByTheCheckWindowItNames) {
+  NameCheckWindow(true);
+  EXPECT_TRUE(kyrcore::HasWindowManager(SdlWindow()));
+  NameCheckWindow(false);
+  EXPECT_FALSE(kyrcore::HasWindowManager(SdlWindow()));
 }
 
 TEST_F(FullScreenSmoke, TheMouseIsReportedInScreenPixels) {

@@ -45,6 +45,7 @@ bool DestroyFromOutside(SDL_Window* window) {
 
 TEST(WindowLossSmoke, AWindowDestroyedFromOutsideEndsTheGameLikeAClose) {
   smoke::UseRealVideo();
+  gDestroyMessages = 0;
   kyrcore::CWindowSystem windows;
   int fullScreen = 0;
   ASSERT_EQ(windows.Init("Quorvale", "Quorvale loss", 101, 640, 480, fullScreen, &CountDestroy), S_OK);

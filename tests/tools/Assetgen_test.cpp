@@ -389,6 +389,24 @@ TEST(Assetgen, AStripRunDownStacksItsFramesAndItsMeshShowsTheTopOne) {
   stbi_image_free(pixels);
 }
 
+TEST(Assetgen, APulseStripFadesItsShapeInAndOutOverTheFrames) {
+  TempFolder manifests, data;
+  manifests.Write("pulse.txt",
+                  "texture Textures/Game/Pulse.png px=8,8 frames=4 run=down fill=pulse color=gold label=\"\"\n");
+  RunResult run = RunAssetgen(manifests.Path(), data.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels =
+      stbi_load((data.Path() + "/Textures/Game/Pulse.png").c_str(), &width, &height, &channels, 4);
+  ASSERT_NE(pixels, nullptr);
+  ASSERT_EQ(height, 4 * 8);
+  // The middle pixel of each frame: clear, half, whole, half.
+  const int expected[4] = {0, 128, 255, 128};
+  for (int frame = 0; frame < 4; ++frame)
+    EXPECT_NEAR(pixels[(static_cast<size_t>(frame * 8 + 4) * width + 4) * 4 + 3], expected[frame], 3) << frame;
+  stbi_image_free(pixels);
+}
+
 TEST(Assetgen, TheGamesArrowAndHandCursorsPointAtTheTopLeftPixel) {
   // The cursor is drawn with its picture's top-left corner on the mouse position.
   struct Case {

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the manifest stations.txt into the folder it is given (the build runs it): the salon's stations
 in their three looks, their gauges, clocks, covers, litter and water, the worker marks, the bowls and
-foods, the rugs, the coffee machine and the leaflet stand. Every object is a front view standing on its
-node (z up the screen, y toward the camera); parts step 0.004 toward the camera so that later parts lie
-over earlier ones."""
+foods, the rugs, the coffee machine and the leaflet stand, and the vet's and styling stations with their
+staff as the workshop offers them. Every object is a front view standing on its node (z up the screen, y
+toward the camera); parts step 0.004 toward the camera so that later parts lie over earlier ones."""
 import os
 import sys
+
+from heroine import STAFF, staff_figure
 
 out = []
 STEP = 0.004
@@ -147,6 +149,11 @@ model(STANKY, "musor1", [("disc", 0.7, 0.35, -0.8, 0.1, "#6b4a2a"), ("disc", 0.5
                          ("disc", 0.6, 0.3, 0.9, 0.15, "#5a3c20")])
 model(STANKY, "voda", [("disc", 3.0, 0.5, -0.2, 1.45, "#40a8ffb0"), ("disc", 0.4, 0.3, 0.4, 1.6, "#e0f4ff"),
                        ("disc", 0.3, 0.25, -0.8, 1.55, "#e0f4ff")])
+# The workshop offers the vet's corner and the styling desk with their people: the plain vet table with
+# the doctor standing at it, and Lena, who stands at her chair (the workshop draws the chair itself).
+# Each stands on the station's node, as in the salon.
+model(STANKY, "s_doc_plus_doc", vet(LOOKS[0]) + staff_figure(STAFF["worker01"]).parts)
+model(STANKY, "s_stil_plus_lena", staff_figure(STAFF["worker02"]).parts)
 pick("Models/Game/t_stanky.kyrt", "t_stanok", 4.0, 4.0, 2.0)
 pick("Models/Game/t_stanky.kyrt", "t_stil", 4.0, 4.0, 2.0)
 # Lena stands on the style station's node: her whole figure, up to the top of her head.

@@ -54,7 +54,7 @@ double FilledShare(const TexturePlan& texture, int frame) {
 
 // Whether pixel (x, y) of frame `frame` lies in the filled share of a "bar", "drain" or "pie" gauge strip.
 bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
-  if (texture.fill == "sway") return true;
+  if (texture.fill == "sway" || texture.fill == "pulse") return true;
   const double share = FilledShare(texture, frame);
   const PixelBox& area = texture.area;
   const double u = (x + 0.5 - area.x) / area.width, v = (y + 0.5 - area.y) / area.height;
@@ -63,6 +63,13 @@ bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
   double turn = std::atan2(u - 0.5, 0.5 - v) / (2.0 * 3.14159265358979323846);
   if (turn < 0.0) turn += 1.0;
   return turn <= share;
+}
+
+// The opacity of a "pulse" strip's shape in frame `frame`: clear in the first frame, full halfway, then
+// fading again, so that the strip played round and round glows up and down; 1 for the other strips.
+float PulseShade(const TexturePlan& texture, int frame) {
+  if (texture.fill != "pulse") return 1.0f;
+  return static_cast<float>(0.5 - 0.5 * std::cos(2.0 * 3.14159265358979323846 * frame / texture.frames));
 }
 
 // How far a "sway" strip moves its shape in frame `frame`: a to-and-fro over the strip, in pixels.
@@ -132,7 +139,7 @@ void CTexturePainter::PaintSoft(const TexturePlan& texture, const Rgba& fill, in
       pixel[0] = ToByte(fill.r + (1.0f - fill.r) * l);
       pixel[1] = ToByte(fill.g + (1.0f - fill.g) * l);
       pixel[2] = ToByte(fill.b + (1.0f - fill.b) * l);
-      pixel[3] = ToByte(static_cast<float>(alpha) * fill.a);
+      pixel[3] = ToByte(static_cast<float>(alpha) * fill.a * PulseShade(texture, frame));
     }
   }
 }
@@ -152,7 +159,7 @@ void CTexturePainter::PaintSolid(const TexturePlan& texture, const std::vector<d
       uint8_t* pixel = FramePixel(texture, image, frame, x, y);
       const bool faint = !texture.fill.empty() && !IsFilled(texture, frame, x, y);
       // A draining bar leaves its emptied share clear, so that what lies beneath shows the loss.
-      const float shade = faint ? (texture.fill == "drain" ? 0.0f : kUnfilledShade) : 1.0f;
+      const float shade = faint ? (texture.fill == "drain" ? 0.0f : kUnfilledShade) : PulseShade(texture, frame);
       pixel[0] = ToByte((fill.r + (border.r - fill.r) * edge) * light);
       pixel[1] = ToByte((fill.g + (border.g - fill.g) * edge) * light);
       pixel[2] = ToByte((fill.b + (border.b - fill.b) * edge) * light);

@@ -67,6 +67,9 @@ class WindowsTest : public InterfaceTest {
 protected:
   void SetUp() override {
     InterfaceTest::SetUp();
+    // The workshop offers the vet's and the stylist's stations in the salon's own models.
+    Render().AddModelPath("Data\\Models\\Game");
+    Render().AddTexturePath("Data\\Textures\\Game");
     for (const char* font : {"Font_zagolovok", "Font_ico"}) {
       const std::string base = std::string("Data\\Font\\") + font;
       ASSERT_EQ(Render().AddResourceFont((base + ".tga").c_str(), (base + ".xml").c_str()), S_OK) << font;

@@ -1,28 +1,50 @@
 // The workshop in the real game: what it offers, hides and marks by the player's level and salon, the
-// steps of a station one after the other, the sofa that takes the armchair's place, the money check, and
-// purchases made with the mouse.
+// steps of a station one after the other, the sofa that takes the armchair's place, the money check,
+// purchases made with the mouse, the vet's and stylist's stations offered with their staff, the wash tubs
+// on show, and the goods button that calls for attention while goods can be bought.
 #include "menus/WorkshopMenu.h"
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/PlayGlobals.h"
+#include "characters/Seller.h"
 #include "core/ScanCodes.h"
+#include "game/StaticObject3D.h"
+#include "interface/HintManager.h"
+#include "level/Level.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuCommon.h"
+#include "scene/ParticleEffect.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kWash = 8, kArmchair = 57, kHelper = 0, kCutFix = 3, kCutFast = 4;
+constexpr int kWash = 8, kArmchair = 57, kHelper = 0, kCutFix = 3, kCutFast = 4, kVet = 24, kStyle = 26;
+constexpr float kLevelSeconds = 900.0f;  // far beyond any level's silver time
+
+// How opaque a model is drawn: a dim ghost is half clear, a lit thing whole.
+float Opacity(const CSimpleObject& model) {
+  kyrcore::CSubMesh sub;
+  if (!model.pModel || FAILED(model.pModel->GetMesh().GetSubMesh(0, sub))) return -1.0f;
+  return sub.Diffuse.w;
+}
+
+// The row of its strip the goods button shows.
+int TovarRow(const CButtonModel& button) {
+  return static_cast<int>(button.mStateModels[0].mTexMatrix[9] / 0.0625f + 0.5f);
+}
 
 class WorkshopTest : public ::testing::Test {
 protected:
@@ -32,8 +54,18 @@ protected:
     ASSERT_TRUE(Game.Start());
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
-  void TearDown() override { Game.Stop(); }
+  void TearDown() override {
+    Game.Stop();
+    // A finished level leaves the salon's play globals as the end sequence set them.
+    gLevelEnded = gMeltFrozen = 0;
+    gShowThinkBubbles = gSellerFree = 1;
+  }
 
+  // The salon of this tier.
+  static void InSalon(int tier) {
+    gRoomTier = tier;
+    gCurrentShop = gShops[tier];
+  }
   // The first salon at this level with this money and these upgrades owned besides the first ones.
   void Enter(int level, int money, std::initializer_list<int> owned) {
     gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = level;
@@ -44,7 +76,13 @@ protected:
     ASSERT_TRUE(Game.CloseHints());
   }
   static uint8_t* Owned() { return gCurrentPlayer.mUpgradeOwned[gRoomTier]; }
+  // The workshop reads the salon again, on its first frame once the screen has faded in.
+  void Refresh() {
+    Shop().bRefresh = 1;
+    ASSERT_TRUE(Game.RunUntil([] { return Shop().bRefresh == 0; }, 120));
+  }
   static CWorkshopMenu& Shop() { return *gWorkshopMenu; }
+  static CButtonModel& TovarButton() { return *Shop().GetButtonModel(CWorkshopMenu::BUTTON_TOVAR); }
   static int Price(int id) { return gUpgradeInfo.records[id].Price; }
 
   CGameFixture Game;
@@ -167,6 +205,123 @@ TEST_F(WorkshopTest, TheSofaUnderTheMouseStandsInTheArmchairsPlaceAndOnceOwnedRe
   ASSERT_TRUE(Game.Frames(2));
   EXPECT_FALSE(armchair.bShow) << "the armchair gave way to the sofa";
   EXPECT_TRUE(sofa.bShow && sofa.bBought);
+}
+
+TEST_F(WorkshopTest, TheVetAndStyleStationsAreOfferedWithTheirStaffWhoComeToWorkOnceBought) {
+  InSalon(1);
+  Enter(24, 0, {gUpgradeInfo.GetUpgradeNeed(24)});
+  ASSERT_NE(gLevel, nullptr);
+  struct Case {
+    const CWorkshopItem& item;
+    const CSimpleObject& withStaff;
+    const CStaffMember& staff;
+    int upgrade;
+  };
+  const Case cases[] = {{Shop().mStations1[3], Shop().mModelDocStation, gLevel->mDoctor, kVet},
+                        {Shop().mStations1[4], Shop().mModelLenaStation, gLevel->mLena, kStyle}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.upgrade);
+    ASSERT_TRUE(c.item.bShow && !c.item.bBought);
+    EXPECT_FALSE(c.staff.bVisible) << "nobody works at a station not bought";
+    // The ghost with its staff member stands at the item, and so does the one who will work there.
+    EXPECT_EQ(c.withStaff.GetPosition(), c.item.mPos);
+    EXPECT_EQ(c.staff.mPos, c.item.mPos - kyrmath::Vec3(0.0f, 0.05f, 0.0f));
+    EXPECT_FLOAT_EQ(Opacity(c.withStaff), 0.5f) << "a dim ghost";
+    Game.MoveMouseToWorld(c.item.mPos.x, c.item.mPos.z + 1.0f);
+    ASSERT_TRUE(Game.Frames(2));
+    EXPECT_EQ(gWorkshopHoverUpgrade, c.upgrade);
+    EXPECT_FLOAT_EQ(Opacity(c.withStaff), 1.0f) << "lit under the mouse";
+  }
+  Owned()[kVet] = Owned()[kStyle] = 1;
+  Shop().bRefresh = 1;
+  ASSERT_TRUE(Game.Frames(2));
+  for (const Case& c : cases) {
+    EXPECT_TRUE(c.item.bBought) << c.upgrade;
+    EXPECT_TRUE(c.staff.bVisible) << c.upgrade << ": at work at the station bought";
+  }
+}
+
+TEST_F(WorkshopTest, TheWashTubsOnShowStandEmptyAndTheLevelFillsThemAndRefillsThemWhenTheyRunOut) {
+  Enter(3, 0, {kWash});
+  ASSERT_NE(gLevel, nullptr);
+  CStationMoika& wash = gLevel->mStationMoi[0];
+  for (const CStationMoika& tub : gLevel->mStationMoi) {
+    EXPECT_TRUE(tub.bNeedShampoo) << "no water in a tub on show";
+    for (int foam = 2; foam < 4; ++foam) {
+      if (tub.pEffects[foam]) {
+        EXPECT_FALSE(tub.pEffects[foam]->bActive) << "nor its idle foam";
+      }
+    }
+  }
+  // The salon's next level starts with the tub filled.
+  gRequestedState = kStateLoadLevel;
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 400)) << gCurrentState;
+  EXPECT_FALSE(wash.bNeedShampoo);
+  ASSERT_TRUE(Player.StartLevel());
+  ASSERT_FALSE(wash.bNeedShampoo);
+  // Later the bottle runs out: the tub asks for shampoo and the hint says so (the tips are on just for
+  // it: the scripted player reads no others); the heroine brings a new bottle.
+  // A quiet moment: the tub free with no pet on its way to it, no hint up and no litter about whose hint
+  // would come first.
+  const auto quiet = [&wash] {
+    const bool heroineIdle = gSeller && !gSeller->pGroup && gSeller->nTask < 0 && gSeller->mActions.empty();
+    return gLevel->TimeGame > 20.0f && wash.state == CStation::kFree && heroineIdle && !gHintManager->IsActive() &&
+           std::none_of(gLevel->vStations.begin(), gLevel->vStations.end(),
+                        [](const CStation* s) { return s->bNeedClear != 0; });
+  };
+  for (int step = 0; !quiet(); ++step) {
+    ASSERT_LT(step, 5000) << Player.Describe();
+    ASSERT_TRUE(Player.Step());
+  }
+  const int tips = gCurrentPlayer.bShowTips;
+  gCurrentPlayer.bShowTips = 1;
+  wash.bNeedShampoo = 1;
+  ASSERT_TRUE(Game.Frames(2));
+  EXPECT_TRUE(wash.bubbleShampoo.bVisible);
+  EXPECT_TRUE(gHintManager->IsHint(8));
+  gCurrentPlayer.bShowTips = tips;
+  bool refilled = false;
+  Player.mOnFrame = [&] { refilled |= !wash.bNeedShampoo; };
+  ASSERT_TRUE(Player.PlayToResults(kLevelSeconds)) << Player.Describe() << Game.ErrorText();
+  EXPECT_TRUE(refilled);
+  EXPECT_FALSE(gHintManager->IsHint(8));
+}
+
+TEST_F(WorkshopTest, TheGoodsButtonRunsThroughItsStripWhileGoodsCanBeBought) {
+  Enter(12, 0, {gUpgradeInfo.GetUpgradeNeed(12)});
+  ASSERT_TRUE(TovarButton().bVisible);
+  ASSERT_TRUE(TovarButton().mStateModels[0].bTexMatrix) << "goods on offer";
+  // Fifteen rows of the strip at a little under 17 a second, round and round every 0.9 s.
+  Refresh();
+  EXPECT_EQ(TovarRow(TovarButton()), 0) << "each showing starts the round again";
+  std::set<int> rows;
+  while (Shop().fTovarBlink < 0.9f) {
+    ASSERT_TRUE(Game.Frame(0.01f));
+    rows.insert(TovarRow(TovarButton()));
+  }
+  EXPECT_EQ(rows.size(), 15u);
+  EXPECT_EQ(*rows.rbegin(), 14) << "the strip's last row is never shown";
+  EXPECT_EQ(TovarRow(TovarButton()), 0) << "a new round";
+
+  // Once every goods on offer is owned the button rests on its plain picture.
+  for (int id = 30; id < 45; ++id) Owned()[id] = 1;
+  Refresh();
+  EXPECT_FALSE(TovarButton().mStateModels[0].bTexMatrix);
+  EXPECT_EQ(TovarRow(TovarButton()), 0);
+  EXPECT_FLOAT_EQ(Shop().fTovarBlink, 0.0f);
+}
+
+TEST_F(WorkshopTest, TheGoodsButtonRestsWhileTheNextLevelsUpgradeIsMissing) {
+  // The first level after the goods come on sale that needs an upgrade.
+  int level = 4;
+  while (level < 16 && gUpgradeInfo.GetUpgradeNeed(level) < 0) ++level;
+  const int required = gUpgradeInfo.GetUpgradeNeed(level);
+  ASSERT_GE(required, 0);
+  Enter(level, 0, {});
+  EXPECT_FALSE(TovarButton().mStateModels[0].bTexMatrix);
+  Owned()[required] = 1;
+  Refresh();
+  EXPECT_TRUE(TovarButton().mStateModels[0].bTexMatrix);
 }
 
 }  // namespace
