@@ -348,12 +348,18 @@ SMeshPlacement CMeshFile::GetPlacement(int node) const {
   return placement;
 }
 
+int CMeshFile::MeshOf(int node) const {
+  if (node < 0 || node >= GetNodeCount()) return -1;
+  const int mesh = mModel->nodes[node].mesh;
+  return mesh >= 0 && mesh < static_cast<int>(mModel->meshes.size()) ? mesh : -1;
+}
+
 const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
   auto cached = mModels.find(node);
   if (cached != mModels.end()) return &cached->second;
   if (node < 0 || node >= GetNodeCount()) return nullptr;
-  int mesh = mModel->nodes[node].mesh;
-  if (mesh < 0 || mesh >= static_cast<int>(mModel->meshes.size())) {
+  const int mesh = MeshOf(node);
+  if (mesh < 0) {
     error = "the object has no mesh";
     return nullptr;
   }
@@ -381,8 +387,8 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
 
 bool CMeshFile::GetTriangles(int node, std::vector<Vec3>& out, std::string& error) const {
   out.clear();
-  int mesh = node >= 0 && node < GetNodeCount() ? mModel->nodes[node].mesh : -1;
-  if (mesh < 0 || mesh >= static_cast<int>(mModel->meshes.size())) {
+  const int mesh = MeshOf(node);
+  if (mesh < 0) {
     error = "the object has no mesh";
     return false;
   }
@@ -406,8 +412,8 @@ bool CMeshFile::GetTriangles(int node, std::vector<Vec3>& out, std::string& erro
 
 bool CMeshFile::GetPoints(int node, std::vector<Vec3>& out, std::string& error) const {
   out.clear();
-  int mesh = node >= 0 && node < GetNodeCount() ? mModel->nodes[node].mesh : -1;
-  if (mesh < 0 || mesh >= static_cast<int>(mModel->meshes.size())) {
+  const int mesh = MeshOf(node);
+  if (mesh < 0) {
     error = "the object has no mesh";
     return false;
   }

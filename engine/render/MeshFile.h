@@ -49,6 +49,9 @@ public:
   bool GetPoints(int node, std::vector<kyrmath::Vec3>& out, std::string& error) const;
 
 private:
+  // The mesh of a node, or -1 when the node is out of range or names no mesh of the file.
+  int MeshOf(int node) const;
+
   std::unique_ptr<tinygltf::Model> mModel;
   std::map<int, SModelTemplate> mModels;
   // What the file may still expand to (see MeshFile.cpp); taken by const queries too.

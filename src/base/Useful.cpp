@@ -5,6 +5,7 @@
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
+#include "gui/LayoutRead.h"
 
 #include <cstdlib>
 #include <utility>
@@ -76,20 +77,7 @@ kyrmath::Rect2 ReadRect(const TiXmlElement* element) {
   return kyrmath::Rect2(left, top, right, bottom);
 }
 
-int ReadTextOrientation(const TiXmlElement* element) {
-  MString vertical, horizontal;
-  ReadAttrString(element, &vertical, "VOrientation");
-  ReadAttrString(element, &horizontal, "HOrientation");
-  int v = 4;
-  if (vertical == "TOP") v = 0;
-  else if (vertical == "BOTTOM")
-    v = 8;
-  int h = 1;
-  if (horizontal == "LEFT") h = 0;
-  else if (horizontal == "RIGHT")
-    h = 2;
-  return v | h;
-}
+int ReadTextOrientation(const TiXmlElement* element) { return kyrgame::LayoutOrientation(element); }
 
 namespace {
 constexpr const char* kSource = "Include\\Useful";

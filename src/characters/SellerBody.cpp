@@ -94,9 +94,7 @@ SSellerPose* CSellerBody::Pose(int mode, int frame) {
 
 void CSellerBody::Render(const kyrmath::Vec3* pos, int mode, int frame, int dir) {
   if (mode == kDrawWalk) {
-    const int view = dir == 4 ? 0 : dir;
-    partWalkColor.RenderFrameAt(view, frame, pos);
-    partWalk.RenderFrameAt(view, frame, pos);
+    RenderWalkFrame(&partWalkColor, partWalk, dir, frame, pos);
     return;
   }
   if (SSellerPose* pose = Pose(mode, frame)) pose->Render(pos);
@@ -104,10 +102,7 @@ void CSellerBody::Render(const kyrmath::Vec3* pos, int mode, int frame, int dir)
 
 void CSellerBody::RenderHand(CSellerPart& colour, CSellerPart& outline, const kyrmath::Vec3* pos, int mode,
                              int frame, int dir) {
-  if (mode != kDrawWalk) return;
-  const int view = dir == 4 ? 0 : dir;
-  if (bColorHands) colour.RenderFrameAt(view, frame, pos);
-  outline.RenderFrameAt(view, frame, pos);
+  if (mode == kDrawWalk) RenderWalkFrame(bColorHands ? &colour : nullptr, outline, dir, frame, pos);
 }
 
 void CSellerBody::RenderHandRFree(const kyrmath::Vec3* pos, int mode, int frame, int dir) {

@@ -58,9 +58,7 @@ SSellerPose* CSellerFoot::Pose(int mode, int frame) {
 
 void CSellerFoot::Render(const kyrmath::Vec3* pos, int mode, int frame, int dir) {
   if (mode == kDrawWalk) {
-    const int view = dir == 4 ? 0 : dir;
-    partWalkColor.RenderFrameAt(view, frame, pos);
-    partWalk.RenderFrameAt(view, frame, pos);
+    RenderWalkFrame(&partWalkColor, partWalk, dir, frame, pos);
     return;
   }
   if (SSellerPose* pose = Pose(mode, frame)) pose->Render(pos);

@@ -157,3 +157,9 @@ void CSellerPart::UnloadTextures() {
     for (auto& model : direction)
       if (model) model->UnLoadTextureMesh();
 }
+
+void RenderWalkFrame(CSellerPart* colour, CSellerPart& outline, int dir, int frame, const kyrmath::Vec3* pos) {
+  const int view = dir == 4 ? 0 : dir;
+  if (colour) colour->RenderFrameAt(view, frame, pos);
+  outline.RenderFrameAt(view, frame, pos);
+}

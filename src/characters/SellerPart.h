@@ -80,3 +80,7 @@ public:
 
   std::unique_ptr<kyrgame::CStaticObject3D> vFrame[kDirections][kFrames];
 };
+
+// A walk frame of a piece: its colour layer (when given) first, the outline over it. Direction 4 draws
+// the front view.
+void RenderWalkFrame(CSellerPart* colour, CSellerPart& outline, int dir, int frame, const kyrmath::Vec3* pos);

@@ -9,6 +9,7 @@
 #include "game/InterfaceKoef.h"
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
+#include "interface/TextEffect.h"
 #include "render/RenderSystem.h"
 #include "sound/Sound.h"
 #include "sound/SoundSystem.h"
@@ -201,23 +202,9 @@ bool CButtonModel::InitGUI(const SButtonModelParam& param) {
       LogError(kSoundErrors[i], __LINE__);
     mSounds[i]->SetPrioritet(info.Prioritet);
   }
-  kyrcore::CRenderSystem* render = RenderSys();
   for (int s = 0; s < kButtonStateCount; ++s) {
     mTextInfo[s] = param.Texts[s];
-    const kyrgame::SInitInfoFont& info = param.Fonts[s];
-    if (info.Name.IsEmpty() || !render) continue;
-    kyrcore::CFont& font = mFonts[s];
-    if (FAILED(render->CreateFontA(font, info.Name.c_str(), info.Height, info.Bold, info.Dynamic, info.Resource,
-                                   info.MaxChar)))
-      LogError("Init font.", __LINE__);
-    font.SetRenderSeting(render->GetRenderSetingID(info.RenderName.c_str()));
-    font.SetRenderSetingEffect(render->GetRenderSetingID(info.RenderNameEffect.c_str()));
-    font.SetRenderSetingShadow(render->GetRenderSetingID(info.RenderNameShadow.c_str()));
-    font.SetScaleX(info.ScaleX);
-    font.SetScaleY(info.ScaleY);
-    font.SetIntervalX(static_cast<float>(info.IntervalX));
-    font.SetIntervalY(static_cast<float>(info.IntervalY));
-    font.SetScaleRaster(info.ScaleRaster);
+    if (!CreateStyleFont(mFonts[s], param.Fonts[s])) LogError("Init font.", __LINE__);
   }
   mText = param.Text;
   return true;

@@ -67,4 +67,24 @@ protected:
     LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 6.0f);
     return S_OK;
   }
+
+  // The form's Update ("Base class Update failed" and E_FAIL when it fails), then the widget's.
+  long UpdateFormAndBox(float dt, kyrgame::CMouseCursor* cursor, const char* source, int line) {
+    if (FAILED(CFormModel::Update(dt, cursor))) {
+      kyrcore::Report(source, line, "Base class Update failed");
+      return E_FAIL;
+    }
+    if (pBox) pBox->Update(dt, cursor);
+    return S_OK;
+  }
+
+  // The form's ReInit, then the widget's; when the widget's fails, error is logged and E_FAIL returned.
+  long ReInitFormAndBox(const kyrmath::Rect2* rect, const char* source, int line, const char* error) {
+    CFormModel::ReInit(rect);
+    if (pBox && FAILED(pBox->ReInit(rect))) {
+      kyrcore::Report(source, line, error);
+      return E_FAIL;
+    }
+    return S_OK;
+  }
 };

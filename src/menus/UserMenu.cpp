@@ -152,19 +152,9 @@ long CUserMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
     if (gMiniWindow->Update(dt, cursor) & kMiniWindowYes) DeleteSelected();
     return S_OK;
   }
-  if (FAILED(CFormModel::Update(dt, cursor))) {
-    kyrcore::Report(kSource, __LINE__, "Base class Update failed");
-    return E_FAIL;
-  }
-  if (pBox) pBox->Update(dt, cursor);
-  return S_OK;
+  return UpdateFormAndBox(dt, cursor, kSource, __LINE__);
 }
 
 long CUserMenu::ReInit(const kyrmath::Rect2* rect) {
-  CFormModel::ReInit(rect);
-  if (pBox && FAILED(pBox->ReInit(rect))) {
-    kyrcore::Report(kSource, __LINE__, "ReInit list box users");
-    return E_FAIL;
-  }
-  return S_OK;
+  return ReInitFormAndBox(rect, kSource, __LINE__, "ReInit list box users");
 }

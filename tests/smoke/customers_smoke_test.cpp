@@ -10,16 +10,12 @@
 #include "characters/GroupType.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
-#include "core/Status.h"
 #include "core/Xml.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/LevelGlobals.h"
 #include "scene/ThinkBubble.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 #include <vector>
@@ -57,12 +53,10 @@ float ColumnX(int i) { return -25.5f + 5.5f * static_cast<float>(i); }
 class CustomersSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    smoke::AddSalonArt(Render());
-    gCore = &Core;
-    gRenderSys = &Render();
-    SetUpCameraAndLight();
+    ASSERT_TRUE(Screen.Open(kWidth, kHeight));
+    smoke::AddSalonArt(Screen.Render());
+    smoke::AimOrthoCamera(Screen.Render(), kWorldWidth, kWorldHeight);
+    Screen.Light = smoke::MakeTopLight(Screen.Render(), 0xFFC8C8C8u);
     ASSERT_TRUE(LoadLevelGlobals());
     for (int i = 0; i < kGroupTypeCount; ++i) {
       TiXmlDocument doc;
@@ -88,14 +82,7 @@ protected:
       type = nullptr;
     }
     ReleaseLevelGlobals();
-    Light.reset();
-    gRenderSys = nullptr;
-    gCore = nullptr;
-  }
-
-  void SetUpCameraAndLight() {
-    smoke::AimOrthoCamera(Render(), kWorldWidth, kWorldHeight);
-    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    Screen.Close();
   }
 
   CGroupBuyer* Add(int type, float x, float z, bool seated, bool mirrored) {
@@ -128,30 +115,24 @@ protected:
   }
 
   smoke::SFrame Draw() {
-    return smoke::DrawCameraFrame(Render(), 0xFFEFE3D0u, [&] {
-      Light->Enable(true);
-      for (int i = 0; i < kGroupTypeCount; ++i) DrawStanding(*groups[i], i);
-      for (std::size_t i = kGroupTypeCount; i < groups.size(); ++i) {
-        groups[i]->RenderShadow();
-        groups[i]->Render();
-      }
-    });
+    return Screen.Draw(
+        [&] {
+          for (int i = 0; i < kGroupTypeCount; ++i) DrawStanding(*groups[i], i);
+          for (std::size_t i = kGroupTypeCount; i < groups.size(); ++i) {
+            groups[i]->RenderShadow();
+            groups[i]->Render();
+          }
+        },
+        0xFFEFE3D0u);
   }
 
   // Pixels near a colour around a world point.
   static int CountNear(const smoke::SFrame& picture, float x, float z, const int (&rgb)[3], int radius) {
-    const float scale = static_cast<float>(kWidth) / kWorldWidth;
-    const int cx = static_cast<int>((x + kWorldWidth / 2) * scale);
-    const int cy = static_cast<int>((kWorldHeight / 2 - z) * scale);
-    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, rgb[0], rgb[1],
-                            rgb[2], 24);
+    return smoke::CountNearAround(picture, smoke::FloorPixel(picture, x, z, kWorldWidth, kWorldHeight), radius,
+                                  rgb[0], rgb[1], rgb[2], 24);
   }
 
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
-
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
   std::vector<std::unique_ptr<CGroupBuyer>> groups;
 };
 
@@ -184,28 +165,26 @@ TEST_F(CustomersSmoke, AnimationFramesMove) {
   const SStrip strips[] = {{0, false, 0, false}, {0, false, 4, false}, {0, false, 3, false}, {0, false, 6, true},
                            {2, false, 8, false}, {2, false, 5, true},  {2, true, 0, false},  {2, true, 2, true},
                            {5, true, 7, false},  {5, true, 6, false}};
-  EXPECT_EQ(Render().Clear(0xFFEFE3D0u), S_OK);
-  EXPECT_EQ(Render().Begin(), S_OK);
-  Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-  Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-  Light->Enable(true);
-  for (int row = 0; row < 10; ++row) {
-    const SStrip& strip = strips[row];
-    CGroupType* type = gGroupTypes[strip.type];
-    for (int frame = 0; frame < 4; ++frame) {
-      // Two rows of strips side by side, four frames each.
-      const float x = (row % 2 == 0 ? -26.0f : 3.0f) + 6.5f * static_cast<float>(frame);
-      const float z = 13.0f - 8.5f * static_cast<float>(row / 2) + (strip.pet && strip.state == 2 ? 2.0f : 0.0f);
-      const kyrmath::Vec3 at(x + (strip.pet ? -2.5f : 0.0f), 11.0f, z);
-      SAnimState s;
-      s.frame = frame;
-      if (strip.pet) type->RenderAnimal(&at, strip.state, &s, strip.mirrored, 1.0f);
-      else
-        type->RenderBuyer(&at, strip.state, &s, strip.mirrored, 1.0f);
-    }
-  }
-  const smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
-  EXPECT_EQ(Render().End(), S_OK);
+  const smoke::SFrame picture = Screen.Draw(
+      [&] {
+        for (int row = 0; row < 10; ++row) {
+          const SStrip& strip = strips[row];
+          CGroupType* type = gGroupTypes[strip.type];
+          for (int frame = 0; frame < 4; ++frame) {
+            // Two rows of strips side by side, four frames each.
+            const float x = (row % 2 == 0 ? -26.0f : 3.0f) + 6.5f * static_cast<float>(frame);
+            const float z =
+                13.0f - 8.5f * static_cast<float>(row / 2) + (strip.pet && strip.state == 2 ? 2.0f : 0.0f);
+            const kyrmath::Vec3 at(x + (strip.pet ? -2.5f : 0.0f), 11.0f, z);
+            SAnimState s;
+            s.frame = frame;
+            if (strip.pet) type->RenderAnimal(&at, strip.state, &s, strip.mirrored, 1.0f);
+            else
+              type->RenderBuyer(&at, strip.state, &s, strip.mirrored, 1.0f);
+          }
+        }
+      },
+      0xFFEFE3D0u);
   ASSERT_TRUE(picture.Save(kyrcore::GetStartDir() + "/customer_frames.png"));
 }
 

@@ -4,10 +4,8 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "game/Camera.h"
-#include "menus/LoadLevelMenu.h"
 #include "minigames/MinigameFen.h"
 #include "render/RenderSystem.h"
 #include "support/GameFixture.h"
@@ -21,14 +19,7 @@ TEST(DevKeysSmoke, TheDryerKeyOpensTheDryerOverTheSalon) {
   smoke::UseRealVideo();
   CGameFixture game;
   ASSERT_TRUE(game.StartAtMainMenu(6, "[Video]\nFullScreen=0\n"));
-  gCurrentPlayer.bShowTips = 0;
-  for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;
-  gRequestedState = kStateLoadLevel;
-  ASSERT_TRUE(
-      game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
-  const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
-  game.ClickWorld(play.x, play.z);
-  ASSERT_TRUE(game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+  ASSERT_TRUE(game.StartLevelWithoutTips());
   ASSERT_TRUE(game.Frames(200));  // customers come in
   gDeveloperMode = 1;
   game.PressKey(kyrcore::DIK_N);

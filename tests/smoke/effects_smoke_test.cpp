@@ -2,11 +2,8 @@
 // procedure icons in their clouds, a paw-ok bubble, foam, steam and hearts frozen mid-flight, a combo popup whose
 // stars are on their way, and the end-of-level gold medal, drawn by the GL device under Xvfb on a plain
 // background and saved as effects.png in the build folder for a person to look at.
-#include "core/Core.h"
 #include "core/FileSystem.h"
 #include "base/GameGlobals.h"
-#include "core/Status.h"
-#include "game/Camera.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/ComboPopup.h"
@@ -16,9 +13,8 @@
 #include "scene/ParticleManager.h"
 #include "scene/ThinkBubble.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -39,16 +35,10 @@ int PixelY(float z) { return static_cast<int>((15.0f - z) * 25.6f); }
 class EffectsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    Core = std::make_unique<kyrcore::CCore>();
-    int fullScreen = 0;
-    ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale effects", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
-    kyrcore::CRenderSystem& render = *Core->GetRender();
+    ASSERT_TRUE(Screen.Open(kWidth, kHeight));
+    kyrcore::CRenderSystem& render = Screen.Render();
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game"}) render.AddModelPath(folder);
     for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"}) render.AddTexturePath(folder);
-    gCore = Core.get();
-    gRenderSys = &render;
     smoke::AimInterfaceCamera(render);
     ClearLevelGlobals();
     ASSERT_TRUE(LoadLevelGlobals());
@@ -59,9 +49,7 @@ protected:
   void TearDown() override {
     gParticleManager.ReleaseAll();
     ReleaseLevelGlobals();
-    gCore = nullptr;
-    gRenderSys = nullptr;
-    Core.reset();
+    Screen.Close();
   }
 
   static void RunEffect(int index, const Vec3& at, int frames) {
@@ -73,17 +61,18 @@ protected:
   }
 
   SFrame Draw(CEffectEndLevel& medal, CComboPopup& combo, CPawOkBubble& paw) {
-    kyrcore::CRenderSystem& render = *Core->GetRender();
-    return smoke::DrawCameraFrame(render, kBackground, [&] {
-      render.SetTransformIdentity();
-      medal.Render();
-      DrawBubbles();
-      for (int index :
-           {PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, PE_WASH_STEAM_1, PE_HEARTS_GAINED, PE_COMBO_STARS})
-        gParticleManager[index].Render();
-      combo.Render();
-      paw.Render();
-    });
+    return Screen.Draw(
+        [&] {
+          Screen.Render().SetTransformIdentity();
+          medal.Render();
+          DrawBubbles();
+          for (int index :
+               {PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, PE_WASH_STEAM_1, PE_HEARTS_GAINED, PE_COMBO_STARS})
+            gParticleManager[index].Render();
+          combo.Render();
+          paw.Render();
+        },
+        kBackground);
   }
 
   // A customer's haircut wish with its gauge well filled and its hearts, a paid bill already clicked,
@@ -122,8 +111,7 @@ protected:
     }
   }
 
-  std::unique_ptr<kyrcore::CCore> Core;
-  kyrcore::SDevInitParams Params;
+  smoke::CSmokeScreen Screen;
 };
 
 TEST_F(EffectsSmoke, BubblesHeartsParticlesComboAndTheMedal) {

@@ -7,14 +7,11 @@
 #include "core/FileSystem.h"
 #include "base/GameGlobals.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
 #include "game/Camera.h"
-#include "game/InterfaceKoef.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "src/interface/TestForm.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 
@@ -31,17 +28,10 @@ using smoke::SFrame;
 class FormSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
     Core = std::make_unique<kyrcore::CCore>();
-    int fullScreen = 0;
-    ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale form", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
-    kyrcore::CRenderSystem& render = *Core->GetRender();
-    ASSERT_TRUE(test_screen::AddInterfaceArt(render, {"Font_Button", "Font_interface"}));
-    kyrgame::CalculateInterfaceKoef(Core.get());
-    ASSERT_EQ(Core->GetInput()->Init(Core->GetWindow()->GetHWnd()), S_OK);
+    ASSERT_TRUE(smoke::OpenInterfaceScreen(*Core, Params, kWidth, kHeight, {"Font_Button", "Font_interface"}));
     gCore = Core.get();
-    smoke::AimInterfaceCamera(render);
+    smoke::AimInterfaceCamera(*Core->GetRender());
   }
 
   void TearDown() override {
@@ -52,12 +42,7 @@ protected:
   SFrame Draw(CFormModel& form) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
     return smoke::DrawCameraFrame(render, 0xFF000000u, [&] {
-      render.SetTransformIdentity();
-      kyrcore::SLight light;
-      light.Direction = kyrmath::Vec3(0.0f, -1.0f, 0.0f);
-      light.Ambient = kyrmath::Vec4(0.8f, 0.8f, 0.8f, 1.0f);
-      render.SetLight(light);
-      render.LightEnable(true);
+      smoke::LightForms(render);
       form.Render();
     });
   }

@@ -7,36 +7,23 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "core/Core.h"
-#include "core/FileSystem.h"
-#include "core/InputSystem.h"
 #include "core/Rand.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
-#include "core/Xml.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "game/InterfaceKoef.h"
 #include "game/TriangleObject3D.h"
 #include "interface/BuyHint.h"
 #include "interface/WindowModels.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/DesignMenu.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
-#include "sound/SoundSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
-#include <functional>
 #include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 namespace {
 
@@ -49,27 +36,15 @@ constexpr int kBackdrop[3] = {0x6A, 0x4A, 0x34};
 class GoodsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(
-        Render(), {"Font_Button", "Font_interface", "Font_zagolovok", "Font_tutorial", "font_price"}));
-    Render().AddModelPath("Data\\Models\\Game");
-    Render().AddTexturePath("Data\\Textures\\Game");
-    kyrgame::CalculateInterfaceKoef(&Core);
-    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
-    Core.GetSound()->Init(3);
-    Core.GetSound()->AddPath("Data\\Sound");
-    gCore = &Core;
-    gRenderSys = &Render();
-    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
-    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight,
+                            {"Font_Button", "Font_interface", "Font_zagolovok", "Font_tutorial", "font_price"}));
+    Screen.Render().AddModelPath("Data\\Models\\Game");
+    Screen.Render().AddTexturePath("Data\\Textures\\Game");
     kyrcore::SRand(5);
-    TiXmlDocument catalogue;
-    ASSERT_TRUE(kyrcore::LoadXmlFile(catalogue, "Data\\Interface\\Upgrade.xml"));
-    ASSERT_TRUE(gUpgradeInfo.Load(catalogue.FirstChildElement()));
+    ASSERT_TRUE(smoke::LoadUpgradeCatalogue());
     LoadUpgradeIcons();
     ASSERT_TRUE(LoadWindowModels());
-    Confirm = std::make_unique<CConfirmBuy1>(&Core);
+    Confirm = std::make_unique<CConfirmBuy1>(&Screen.Core);
     ASSERT_EQ(Confirm->Load("Data\\Interface\\ConfirmBuy1.xml", nullptr), S_OK);
     gConfirmBuy1 = Confirm.get();
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
@@ -89,34 +64,20 @@ protected:
     ReleaseUpgradeIcons();
     gUpgradeInfo.Clear();
     gCurrentPlayer = SPlayerInfo();
-    Light.reset();
-    gRenderSys = nullptr;
-    gCore = nullptr;
+    Screen.Close();
   }
-
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
 
   smoke::SFrame Picture(CFormModel& form, int frames, const char* file) {
-    for (int i = 0; i < frames; ++i) {
-      Core.GetInput()->Update();
-      form.Update(kFrame, nullptr);
-    }
-    const smoke::SFrame picture = smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
-      Light->Enable(true);
-      form.Render();
-    });
-    EXPECT_TRUE(picture.Save(kyrcore::GetStartDir() + "/" + file)) << file;
-    return picture;
+    Screen.Run(frames, [&] { form.Update(kFrame, nullptr); });
+    return Screen.Picture(file, [&] { form.Render(); });
   }
 
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
   std::unique_ptr<CConfirmBuy1> Confirm;
 };
 
 TEST_F(GoodsSmoke, TheShelvesWithGoodsOnSaleGhostsAndTheHintOfTheOneUnderTheMouse) {
-  CTovarMenu shop(&Core);
+  CTovarMenu shop(&Screen.Core);
   ASSERT_EQ(shop.Load("Data\\Interface\\TovarMenu.xml", nullptr), S_OK);
   ASSERT_EQ(shop.Show(), 1);
   // The big balls, upgrade 36, wait to be bought.
@@ -147,7 +108,7 @@ TEST_F(GoodsSmoke, TheFirstSalonOnTheDesignScreen) {
   design.mDoor = 1;
   room.SetDesign(&design);
   gCurrentShop = &room;
-  CDesignMenu screen(&Core);
+  CDesignMenu screen(&Screen.Core);
   ASSERT_EQ(screen.Load("Data\\Interface\\Design.xml", nullptr), S_OK);
   ASSERT_EQ(screen.Show(), 1);
   EXPECT_EQ(room.bPlaceShown[0], 1);

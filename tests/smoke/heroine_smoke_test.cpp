@@ -16,15 +16,11 @@
 #include "characters/BuyerType.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
-#include "core/Status.h"
 #include "core/Xml.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
 #include "game/StaticObject3D.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 #include <vector>
@@ -61,12 +57,10 @@ public:
 class HeroineSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    smoke::AddSalonArt(Render());
-    gCore = &Core;
-    gRenderSys = &Render();
-    SetUpCameraAndLight();
+    ASSERT_TRUE(Screen.Open(kWidth, kHeight));
+    smoke::AddSalonArt(Screen.Render());
+    smoke::AimOrthoCamera(Screen.Render(), kWorldWidth, kWorldHeight);
+    Screen.Light = smoke::MakeTopLight(Screen.Render(), 0xFFFFFFFFu);
     LoadHandItems();
     SetLevelService(&Items);
     ASSERT_TRUE(Seller.Init());
@@ -78,14 +72,7 @@ protected:
     Owner.reset();
     delete gGroupTypes[2];
     gGroupTypes[2] = nullptr;
-    Light.reset();
-    gRenderSys = nullptr;
-    gCore = nullptr;
-  }
-
-  void SetUpCameraAndLight() {
-    smoke::AimOrthoCamera(Render(), kWorldWidth, kWorldHeight);
-    Light = smoke::MakeTopLight(Render(), 0xFFFFFFFFu);
+    Screen.Close();
   }
 
   void LoadHandItems() {
@@ -93,11 +80,11 @@ protected:
                              "Myachik_2", "Osheinik_B1", "Osheinik_B2", "Osheinik_A1", "Osheinik_A2",
                              "Svinka",    "Utochka",     "Meal_myaso",  "Meal_zerno",  "Meal_trava"};
     for (int g = 0; g < 15; ++g) {
-      Items.goods[g] = std::make_unique<kyrgame::CStaticObject3D>(&Core);
+      Items.goods[g] = std::make_unique<kyrgame::CStaticObject3D>(&Screen.Core);
       ASSERT_GE(Items.goods[g]->LoadModel("Tovary.KYRM", names[g], 0, 0, 1, 0), 0) << names[g];
       Items.goods[g]->SetRender2D(1);
     }
-    Items.shampoo = std::make_unique<kyrgame::CStaticObject3D>(&Core);
+    Items.shampoo = std::make_unique<kyrgame::CStaticObject3D>(&Screen.Core);
     ASSERT_GE(Items.shampoo->LoadModel("Shampun.KYRM", "Shampun_in_hand", 0, 0, 1, 0), 0);
     Items.shampoo->SetRender2D(1);
   }
@@ -211,30 +198,24 @@ protected:
   }
 
   smoke::SFrame Draw() {
-    return smoke::DrawCameraFrame(Render(), 0xFFEFE3D0u, [&] {
-      Light->Enable(true);
-      DrawWalking();
-      DrawOutfitsAndCarrying();
-      DrawStaff();
-      DrawPoses();
-    });
+    return Screen.Draw(
+        [&] {
+          DrawWalking();
+          DrawOutfitsAndCarrying();
+          DrawStaff();
+          DrawPoses();
+        },
+        0xFFEFE3D0u);
   }
 
   // Pixels near an ARGB colour around a world point.
   static int CountNear(const smoke::SFrame& picture, float x, float z, uint32_t argb, int radius) {
-    const float scale = static_cast<float>(kWidth) / kWorldWidth;
-    const int cx = static_cast<int>((x + kWorldWidth / 2) * scale);
-    const int cy = static_cast<int>((kWorldHeight / 2 - z) * scale);
-    return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1,
-                            static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
-                            static_cast<int>(argb & 0xFF), 30);
+    return smoke::CountNearAround(picture, smoke::FloorPixel(picture, x, z, kWorldWidth, kWorldHeight), radius,
+                                  static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+                                  static_cast<int>(argb & 0xFF), 30);
   }
 
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
-
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
   CHandItems Items;
   CSeller Seller;
   std::unique_ptr<CGroupBuyer> Owner;

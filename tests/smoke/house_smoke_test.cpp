@@ -7,30 +7,17 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "core/Core.h"
-#include "core/FileSystem.h"
-#include "core/InputSystem.h"
 #include "core/Rand.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
-#include "core/Xml.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "game/InterfaceKoef.h"
 #include "interface/WindowModels.h"
 #include "menus/ConfirmBuyHeart.h"
-#include "render/RenderStates.h"
-#include "render/RenderSystem.h"
 #include "scene/UpgradeInfo.h"
-#include "sound/SoundSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 namespace {
 
@@ -41,27 +28,15 @@ constexpr float kFrame = 1.0f / 32.0f;
 class HouseSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(
-        Render(), {"Font_Button", "Font_interface", "Font_ico", "font_price", "Font_tutorial"}));
-    kyrgame::CalculateInterfaceKoef(&Core);
-    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
-    Core.GetSound()->Init(3);
-    Core.GetSound()->AddPath("Data\\Sound");
-    gCore = &Core;
-    gRenderSys = &Render();
-    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
-    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight,
+                            {"Font_Button", "Font_interface", "Font_ico", "font_price", "Font_tutorial"}));
     kyrcore::SRand(11);
-    TiXmlDocument catalogue;
-    ASSERT_TRUE(kyrcore::LoadXmlFile(catalogue, "Data\\Interface\\Upgrade.xml"));
-    ASSERT_TRUE(gUpgradeInfo.Load(catalogue.FirstChildElement()));
+    ASSERT_TRUE(smoke::LoadUpgradeCatalogue());
     ASSERT_TRUE(LoadWindowModels());
-    Talents = std::make_unique<CConfirmBuyHeart>(&Core);
+    Talents = std::make_unique<CConfirmBuyHeart>(&Screen.Core);
     ASSERT_EQ(Talents->Load("Data\\Interface\\ConfirmBuyHeart.xml", nullptr), S_OK);
     gConfirmBuyHeart = Talents.get();
-    House = std::make_unique<CVaruvHouse>(&Core);
+    House = std::make_unique<CVaruvHouse>(&Screen.Core);
     ASSERT_EQ(House->Load("Data\\Interface\\VaruvHouse.xml", nullptr), S_OK);
     gVaruvHouse = House.get();
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
@@ -94,25 +69,15 @@ protected:
     ReleaseWindowModels();
     gUpgradeInfo.Clear();
     gCurrentPlayer = SPlayerInfo();
-    Light.reset();
-    gRenderSys = nullptr;
-    gCore = nullptr;
+    Screen.Close();
   }
 
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
-
   smoke::SFrame Picture(int frames, const char* file) {
-    for (int i = 0; i < frames; ++i) {
-      Core.GetInput()->Update();
+    Screen.Run(frames, [this] {
       Talents->Update(kFrame, nullptr);
       House->Update(kFrame, nullptr);
-    }
-    const smoke::SFrame picture = smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
-      Light->Enable(true);
-      House->Render();
     });
-    EXPECT_TRUE(picture.Save(kyrcore::GetStartDir() + "/" + file)) << file;
-    return picture;
+    return Screen.Picture(file, [this] { House->Render(); });
   }
 
   // Pixels of the figure's top (a band across her chest) near the colour.
@@ -120,9 +85,7 @@ protected:
     return smoke::CountNear(picture, 560, 300, 660, 420, r, g, b, 40);
   }
 
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
   std::unique_ptr<CConfirmBuyHeart> Talents;
   std::unique_ptr<CVaruvHouse> House;
 };

@@ -7,16 +7,12 @@
 #include "base/GameGlobals.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
-#include "core/InputSystem.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
 #include "game/Camera.h"
-#include "game/InterfaceKoef.h"
 #include "interface/HintManager.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 
@@ -43,20 +39,13 @@ struct MidLevel : ILevelService {
 class HudSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
     Core = std::make_unique<kyrcore::CCore>();
-    int fullScreen = 0;
-    ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale HUD", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
-    kyrcore::CRenderSystem& render = *Core->GetRender();
-    ASSERT_TRUE(test_screen::AddInterfaceArt(render, {"Font_Button", "Font_interface"}));
-    kyrgame::CalculateInterfaceKoef(Core.get());
-    ASSERT_EQ(Core->GetInput()->Init(Core->GetWindow()->GetHWnd()), S_OK);
+    ASSERT_TRUE(smoke::OpenInterfaceScreen(*Core, Params, kWidth, kHeight, {"Font_Button", "Font_interface"}));
     gCore = Core.get();
     // The salon's 40 x 30 view, whatever an earlier picture left the camera at.
     gCamera.SetFovX(40.0f);
     gCamera.SetFovY(30.0f);
-    smoke::AimInterfaceCamera(render);
+    smoke::AimInterfaceCamera(*Core->GetRender());
     SetLevelService(&level);
     hud = std::make_unique<CGameInterface>(Core.get());
     ASSERT_GE(hud->Load("Data\\Interface\\GameInterface.xml", nullptr), 0);
@@ -77,12 +66,7 @@ protected:
   smoke::SFrame Draw(CHintManager* hints) {
     kyrcore::CRenderSystem& render = *Core->GetRender();
     return smoke::DrawCameraFrame(render, kBackground, [&] {
-      render.SetTransformIdentity();
-      kyrcore::SLight light;
-      light.Direction = kyrmath::Vec3(0.0f, -1.0f, 0.0f);
-      light.Ambient = kyrmath::Vec4(0.8f, 0.8f, 0.8f, 1.0f);
-      render.SetLight(light);
-      render.LightEnable(true);
+      smoke::LightForms(render);
       hud->Render();
       if (hints) hints->Render();
     });

@@ -4,24 +4,14 @@
 #include "menus/MainMenu.h"
 
 #include "base/BasePlayers.h"
-#include "core/Core.h"
 #include "core/FileSystem.h"
 #include "base/GameGlobals.h"
-#include "core/InputSystem.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "game/InterfaceKoef.h"
 #include "interface/MiniWindow.h"
-#include "render/RenderStates.h"
-#include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
-#include "sound/SoundSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -36,8 +26,7 @@ using SPicture = smoke::SFrame;
 // Pixels closer than 40 to the colour (r, g, b) in each channel, in the square of the given radius
 // around the interface-world point (x, z).
 int CountNear(const SPicture& picture, float x, float z, int r, int g, int b, int radius = 12) {
-  const int cx = static_cast<int>((x + 20.0f) * 25.6f), cy = static_cast<int>((15.0f - z) * 25.6f);
-  return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, r, g, b, 39);
+  return smoke::CountNearAround(picture, smoke::FloorPixel(picture, x, z), radius, r, g, b, 39);
 }
 
 // Light pixels, as white text leaves them, inside a pixel rectangle.
@@ -48,25 +37,15 @@ int Ink(const SPicture& picture, const kyrmath::Rect2& rect) {
 class MainMenuSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_zagolovok"}));
-    kyrgame::CalculateInterfaceKoef(&Core);
-    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
-    Core.GetSound()->Init(3);
-    Core.GetSound()->AddPath("Data\\Sound");
-    gCore = &Core;
-    Render().AddTexturePath("Data\\Textures\\Particle");
-    gRenderSys = &Render();
-    ASSERT_TRUE(gParticleManager.Init());
-    SetUpCameraAndLight();
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.StartParticles());
     gPlayers = new CBasePlayers;
     gCurrentPlayer = SPlayerInfo();
     gCurrentPlayer.mName = "Anna";
     gPlayers->SavePlayer(gCurrentPlayer);
-    gMiniWindow = new CMiniWindow(&Core);
+    gMiniWindow = new CMiniWindow(&Screen.Core);
     ASSERT_EQ(gMiniWindow->Load("Data\\Interface\\MiniWindow.xml", nullptr), S_OK);
-    gMainMenu = new CMainMenu(&Core);
+    gMainMenu = new CMainMenu(&Screen.Core);
     ASSERT_EQ(gMainMenu->Load("Data\\Interface\\MainMenu.xml", nullptr), S_OK);
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
   }
@@ -79,36 +58,22 @@ protected:
     gPlayers->DeletePlayer("Anna");
     delete gPlayers;
     gPlayers = nullptr;
-    Light.reset();
-    gParticleManager.ReleaseAll();
-    gRenderSys = nullptr;
-    gCore = nullptr;
-  }
-
-  void SetUpCameraAndLight() {
-    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
-    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    Screen.Close();
   }
 
   // One frame drawn as the game draws a screen; the picture is read before it is shown.
   SPicture Draw() {
-    return smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
-      Light->Enable(true);
-      gMainMenu->Render();
-    });
+    return Screen.Draw([] { gMainMenu->Render(); });
   }
 
   void Step() {
-    Core.GetInput()->Update();
-    gMainMenu->Update(kFrame, nullptr);
-    gParticleManager.UpdateAll(kFrame);
+    Screen.Run(1, [] {
+      gMainMenu->Update(kFrame, nullptr);
+      gParticleManager.UpdateAll(kFrame);
+    });
   }
 
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
-
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
 };
 
 TEST_F(MainMenuSmoke, DrawsTheTitleScreenAndTheQuitQuestion) {

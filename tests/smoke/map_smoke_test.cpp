@@ -8,28 +8,15 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "core/Core.h"
 #include "core/FileSystem.h"
-#include "core/InputSystem.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
-#include "core/Xml.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "game/InterfaceKoef.h"
-#include "render/RenderStates.h"
-#include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
-#include "sound/SoundSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
-
-#include <memory>
+#include "support/SmokeScreen.h"
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 namespace {
 
@@ -41,30 +28,17 @@ using SPicture = smoke::SFrame;
 
 // Pixels near the colour (r, g, b) in the square of the given radius around the interface-world point.
 int CountNear(const SPicture& picture, const kyrmath::Vec3& at, int r, int g, int b, int radius = 10) {
-  const int cx = static_cast<int>((at.x + 20.0f) * 25.6f), cy = static_cast<int>((15.0f - at.z) * 25.6f);
-  return smoke::CountNear(picture, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, r, g, b, 40);
+  return smoke::CountNearAround(picture, smoke::FloorPixel(picture, at.x, at.z), radius, r, g, b, 40);
 }
 
 class MapSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_zagolovok"}));
-    kyrgame::CalculateInterfaceKoef(&Core);
-    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
-    Core.GetSound()->Init(3);
-    gCore = &Core;
-    gRenderSys = &Render();
-    Render().AddTexturePath("Data\\Textures\\Particle");
-    ASSERT_TRUE(gParticleManager.Init());
-    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
-    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
-    TiXmlDocument upgrades;
-    ASSERT_TRUE(kyrcore::LoadXmlFile(upgrades, "Data\\Interface\\Upgrade.xml"));
-    ASSERT_TRUE(gUpgradeInfo.Load(upgrades.FirstChildElement()));
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.StartParticles());
+    ASSERT_TRUE(smoke::LoadUpgradeCatalogue());
     LoadUpgradeIcons();
-    gMapMenu = new CMapMenu(&Core);
+    gMapMenu = new CMapMenu(&Screen.Core);
     ASSERT_EQ(gMapMenu->Load("Data\\Interface\\MapMenu.xml", nullptr), S_OK);
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
   }
@@ -75,35 +49,24 @@ protected:
     ReleaseUpgradeIcons();
     gUpgradeInfo.Clear();
     gCurrentPlayer = SPlayerInfo();
-    Light.reset();
-    gParticleManager.ReleaseAll();
-    gRenderSys = nullptr;
-    gCore = nullptr;
+    Screen.Close();
   }
 
   SPicture Draw() {
-    return smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
-      Light->Enable(true);
-      gMapMenu->Render();
-    });
+    return Screen.Draw([] { gMapMenu->Render(); });
   }
 
   // Enters the map from the main menu and lets it settle: the marker, the coin and the bar.
   void Enter() {
     gCurrentState = kStateMainMenu;
     ASSERT_EQ(gMapMenu->Show(), 1);
-    for (int i = 0; i < 200; ++i) {
-      Core.GetInput()->Update();
+    Screen.Run(200, [] {
       gMapMenu->Update(kFrame, nullptr);
       gParticleManager.UpdateAll(kFrame);
-    }
+    });
   }
 
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
-
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
 };
 
 TEST_F(MapSmoke, DrawsTheMapOfANewPlayerAndOfTwentyLevelsDone) {

@@ -6,11 +6,9 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "base/GameStates.h"
 #include "base/PlayGlobals.h"
 #include "core/Status.h"
 #include "game/Camera.h"
-#include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "minigames/Minigame02.h"
 #include "minigames/MinigameCoffee.h"
@@ -43,14 +41,7 @@ protected:
 };
 
 TEST_F(MinigamesSmoke, TheThreeWindowsOverTheSalon) {
-  gCurrentPlayer.bShowTips = 0;
-  for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;
-  gRequestedState = kStateLoadLevel;
-  ASSERT_TRUE(
-      Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
-  const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
-  Game.ClickWorld(play.x, play.z);
-  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+  ASSERT_TRUE(Game.StartLevelWithoutTips());
   ASSERT_TRUE(Game.Frames(200));  // customers come in
 
   Open(1, 7);

@@ -8,11 +8,9 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "core/Rand.h"
 #include "core/Status.h"
 #include "game/Camera.h"
 #include "interface/Dialogs.h"
-#include "menus/MainMenu.h"
 #include "minigames/MinigameDog.h"
 #include "minigames/MinigamePig.h"
 #include "minigames/ResultMinigame.h"
@@ -32,11 +30,7 @@ class PetGamesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
-    ASSERT_TRUE(Game.Start());
-    kyrcore::SRand(4321);
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(1, "[Video]\nFullScreen=0\n", 4321));
     gCurrentPlayer.bShowTips = 0;
   }
   void TearDown() override { Game.Stop(); }
@@ -59,10 +53,8 @@ protected:
   }
   // Pixels of the picture that differ from the room's wall colour around a world point.
   static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {
-    const int cx = static_cast<int>((at.x + 20.0f) * frame.Width / 40.0f);
-    const int cy = static_cast<int>((15.0f - at.z) * frame.Height / 30.0f);
-    return smoke::CountIn(frame, cx - 8, cy - 8, cx + 9, cy + 9,
-                          [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 30); });
+    return smoke::CountAround(frame, smoke::FloorPixel(frame, at.x, at.z), 8,
+                              [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 30); });
   }
 
   CGameFixture Game;

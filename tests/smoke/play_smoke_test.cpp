@@ -12,7 +12,6 @@
 #include "characters/GroupBuyer.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
-#include "core/Rand.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "game/Camera.h"
@@ -37,11 +36,7 @@ class PlaySmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
-    ASSERT_TRUE(Game.Start());
-    kyrcore::SRand(1234);
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(1, "[Video]\nFullScreen=0\n", 1234));
   }
   // The end of the level leaves the salon's play globals as a finished level has them.
   void TearDown() override {

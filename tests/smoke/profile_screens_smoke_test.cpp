@@ -7,23 +7,12 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "core/Core.h"
-#include "core/FileSystem.h"
-#include "core/InputSystem.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "game/InterfaceKoef.h"
 #include "interface/MiniWindow.h"
 #include "menus/UserNameMenu.h"
-#include "render/RenderStates.h"
-#include "render/RenderSystem.h"
-#include "sound/SoundSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,32 +33,19 @@ protected:
   void SetUp() override {
     Width = GetParam().width;
     Height = GetParam().height;
-    smoke::UseRealVideo();
-    int fullScreen = 0;
-    Params.Width = Width;
-    Params.Height = Height;
-    ASSERT_TRUE(test_screen::OpenWindow(Core, "Quorvale", Width, Height, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(Core, Params, 0, test_screen::EDevice::Gl));
-    ASSERT_EQ(Render().GetScreenWidth(), Width);
-    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_zagolovok"}));
-    kyrgame::CalculateInterfaceKoef(&Core);
-    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
-    Core.GetSound()->Init(3);
-    Core.GetSound()->AddPath("Data\\Sound");
-    gCore = &Core;
-    gRenderSys = &Render();
-    SetUpCameraAndLight();
+    ASSERT_TRUE(Screen.OpenMenus(Width, Height, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_EQ(Screen.Render().GetScreenWidth(), Width);
     gPlayers = new CBasePlayers;
     for (const char* name : {"Anna", "Benedikt", "Charlotte"}) {
       gCurrentPlayer = SPlayerInfo();
       gCurrentPlayer.mName = name;
       gPlayers->SavePlayer(gCurrentPlayer);
     }
-    gMiniWindow = new CMiniWindow(&Core);
+    gMiniWindow = new CMiniWindow(&Screen.Core);
     ASSERT_EQ(gMiniWindow->Load("Data\\Interface\\MiniWindow.xml", nullptr), S_OK);
-    gUserMenu = new CUserMenu(&Core);
+    gUserMenu = new CUserMenu(&Screen.Core);
     ASSERT_EQ(gUserMenu->Load("Data\\Interface\\UserMenu.xml", nullptr), S_OK);
-    gUserNameMenu = new CUserNameMenu(&Core);
+    gUserNameMenu = new CUserNameMenu(&Screen.Core);
     ASSERT_EQ(gUserNameMenu->Load("Data\\Interface\\UserNameMenu.xml", nullptr), S_OK);
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
   }
@@ -84,29 +60,14 @@ protected:
     for (const char* name : {"Anna", "Benedikt", "Charlotte"}) gPlayers->DeletePlayer(name);
     delete gPlayers;
     gPlayers = nullptr;
-    Light.reset();
-    gRenderSys = nullptr;
-    gCore = nullptr;
-  }
-
-  void SetUpCameraAndLight() {
-    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
-    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    Screen.Close();
   }
 
   // A few frames of the screen, then its picture, saved under the screen's name.
   smoke::SFrame Picture(CFormModel& screen, const char* name) {
-    for (int i = 0; i < 90; ++i) {
-      Core.GetInput()->Update();
-      screen.Update(kFrame, nullptr);
-    }
-    const smoke::SFrame picture = smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
-      Light->Enable(true);
-      screen.Render();
-    });
-    const std::string file = kyrcore::GetStartDir() + "/profiles_" + name + "_" + std::to_string(Width) + ".png";
-    EXPECT_TRUE(picture.Save(file)) << file;
-    return picture;
+    Screen.Run(90, [&] { screen.Update(kFrame, nullptr); });
+    return Screen.Picture(std::string("profiles_") + name + "_" + std::to_string(Width) + ".png",
+                          [&] { screen.Render(); });
   }
 
   // The caption lies on the screen and some of it was drawn in a light colour.
@@ -120,13 +81,9 @@ protected:
     EXPECT_GT(ink, 10) << what;
   }
 
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
-
   int Width = 0;
   int Height = 0;
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
 };
 
 TEST_P(ProfileScreensSmoke, TheListItsDeleteQuestionAndTheNameEntry) {

@@ -7,11 +7,9 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "core/Rand.h"
 #include "core/Status.h"
 #include "game/Camera.h"
 #include "interface/Dialogs.h"
-#include "menus/MainMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "support/GameFixture.h"
@@ -26,11 +24,7 @@ class QuizzesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
     smoke::UseRealVideo();
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
-    ASSERT_TRUE(Game.Start());
-    kyrcore::SRand(2468);
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(1, "[Video]\nFullScreen=0\n", 2468));
     gCurrentPlayer.bShowTips = 0;
   }
   void TearDown() override { Game.Stop(); }
@@ -46,10 +40,8 @@ protected:
   // Pixels around a world point that differ from a flat colour by more than a shade: the milk is nearly
   // as pale as the TV screen it is shown on.
   static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {
-    const int cx = static_cast<int>((at.x + 20.0f) * frame.Width / 40.0f);
-    const int cy = static_cast<int>((15.0f - at.z) * frame.Height / 30.0f);
-    return smoke::CountIn(frame, cx - 12, cy - 12, cx + 13, cy + 13,
-                          [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 8); });
+    return smoke::CountAround(frame, smoke::FloorPixel(frame, at.x, at.z), 12,
+                              [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 8); });
   }
 
   CGameFixture Game;

@@ -5,16 +5,12 @@
 
 #include "base/GameGlobals.h"
 #include "base/PlayerInfo.h"
-#include "core/Core.h"
 #include "core/Rand.h"
-#include "core/Status.h"
-#include "game/Camera.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/SalonModels.h"
 #include "scene/TVset.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 #include <string>
@@ -29,35 +25,24 @@ constexpr int kHeight = 768;
 class RoomsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    Core = std::make_unique<kyrcore::CCore>();
-    int fullScreen = 0;
-    ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale rooms", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
-    kyrcore::CRenderSystem& render = *Core->GetRender();
-    render.AddModelPath("Data\\Models\\Game");
-    render.AddTexturePath("Data\\Textures\\Game");
-    gCore = Core.get();
-    smoke::AimInterfaceCamera(render);
+    ASSERT_TRUE(Screen.Open(kWidth, kHeight));
+    Screen.Render().AddModelPath("Data\\Models\\Game");
+    Screen.Render().AddTexturePath("Data\\Textures\\Game");
+    smoke::AimInterfaceCamera(Screen.Render());
     kyrcore::SRand(3);
   }
-  void TearDown() override {
-    gCore = nullptr;
-    Core.reset();
-  }
+  void TearDown() override { Screen.Close(); }
 
   smoke::SFrame Draw(CShop& room, CTVset* tv) {
-    kyrcore::CRenderSystem& render = *Core->GetRender();
-    return smoke::DrawCameraFrame(render, 0xFF000000u, [&] {
-      render.SetTransformIdentity();
+    return Screen.Draw([&] {
+      Screen.Render().SetTransformIdentity();
       room.Render();
       room.objStol.Render();
       if (tv) tv->Render();
     });
   }
 
-  std::unique_ptr<kyrcore::CCore> Core;
-  kyrcore::SDevInitParams Params;
+  smoke::CSmokeScreen Screen;
 };
 
 // The floor depth of a point, as the salon lays things out.

@@ -8,16 +8,12 @@
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "core/Rand.h"
-#include "core/Status.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "support/SmokeKit.h"
+#include "support/SmokeScreen.h"
 #include "support/TestScreen.h"
 
 #include <algorithm>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -30,27 +26,19 @@ constexpr float kFrame = 1.0f / 32.0f;
 class SaluteSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {}));
-    Render().AddTexturePath("Data\\Textures\\Particle");
-    gCore = &Core;
-    gRenderSys = &Render();
-    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
+    ASSERT_TRUE(Screen.Open(kWidth, kHeight));
+    ASSERT_TRUE(test_screen::AddInterfaceArt(Screen.Render(), {}));
+    smoke::AimOrthoCamera(Screen.Render(), 40.0f, 30.0f);
     kyrcore::SRand(21);
-    ASSERT_TRUE(gParticleManager.Init());
+    ASSERT_TRUE(Screen.StartParticles());
     ASSERT_TRUE(Salute.Load());
   }
   void TearDown() override {
     Salute.Release();
-    gParticleManager.ReleaseAll();
-    gRenderSys = nullptr;
-    gCore = nullptr;
+    Screen.Close();
   }
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
 
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
+  smoke::CSmokeScreen Screen;
   CEndGameSalut Salute;
 };
 
@@ -61,13 +49,7 @@ TEST_F(SaluteSmoke, TheHeroineUnderTheFireworks) {
     gParticleManager.UpdateAll(kFrame);
   }
   ASSERT_TRUE(Salute.bActive);
-  EXPECT_EQ(Render().Clear(0xFF141A30u), S_OK);
-  EXPECT_EQ(Render().Begin(), S_OK);
-  Render().SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-  Render().SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-  Salute.Render();
-  const smoke::SFrame picture = smoke::ReadFrame(kWidth, kHeight);
-  EXPECT_EQ(Render().End(), S_OK);
+  const smoke::SFrame picture = Screen.Draw([this] { Salute.Render(); }, 0xFF141A30u);
   ASSERT_TRUE(picture.Save(kyrcore::GetStartDir() + "/salute.png"));
 
   // The heroine's pink at the foot of the beam, and sparks in the sky above her.

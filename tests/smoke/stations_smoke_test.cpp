@@ -12,12 +12,8 @@
 #include "characters/StationMoika.h"
 #include "characters/StyleStation.h"
 #include "characters/VetStation.h"
-#include "core/Core.h"
 #include "core/FileSystem.h"
 #include "base/GameGlobals.h"
-#include "core/Status.h"
-#include "game/Camera.h"
-#include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "scene/CoffeePot.h"
 #include "scene/InitInfo.h"
@@ -28,7 +24,7 @@
 #include "scene/SimpleObject.h"
 #include "scene/ThinkBubble.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
 #include <string>
@@ -59,18 +55,12 @@ const SKind kKinds[] = {{"str", 3}, {"masag", 3}, {"kupi", 3}, {"doc", 2}, {"sti
 class StationsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
     // A level played to its end in an earlier picture leaves the bubbles hidden until the next level.
     gShowThinkBubbles = 1;
-    Core = std::make_unique<kyrcore::CCore>();
-    int fullScreen = 0;
-    ASSERT_TRUE(test_screen::OpenWindow(*Core, "Quorvale stations", kWidth, kHeight, fullScreen));
-    ASSERT_TRUE(test_screen::StartRender(*Core, Params, 0, test_screen::EDevice::Gl));
-    kyrcore::CRenderSystem& render = *Core->GetRender();
+    ASSERT_TRUE(Screen.Open(kWidth, kHeight));
+    kyrcore::CRenderSystem& render = Screen.Render();
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game"}) render.AddModelPath(folder);
     for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Particle"}) render.AddTexturePath(folder);
-    gCore = Core.get();
-    gRenderSys = &render;
     smoke::AimInterfaceCamera(render);
     ClearLevelGlobals();
     ASSERT_TRUE(LoadLevelGlobals());
@@ -87,9 +77,7 @@ protected:
     ReleaseLevelGlobals();
     Models.clear();
     Stations.clear();
-    gCore = nullptr;
-    gRenderSys = nullptr;
-    Core.reset();
+    Screen.Close();
   }
 
   // A model of a file at (x, z), drawn later in the order added.
@@ -182,17 +170,17 @@ protected:
   }
 
   SFrame Draw(const std::vector<CRenderObject*>& props) {
-    kyrcore::CRenderSystem& render = *Core->GetRender();
-    return smoke::DrawCameraFrame(render, kBackground, [&] {
-      render.SetTransformIdentity();
-      for (auto& model : Models) model->Render();
-      for (auto& station : Stations) station->Render();
-      for (CRenderObject* prop : props) prop->Render();
-    });
+    return Screen.Draw(
+        [&] {
+          Screen.Render().SetTransformIdentity();
+          for (auto& model : Models) model->Render();
+          for (auto& station : Stations) station->Render();
+          for (CRenderObject* prop : props) prop->Render();
+        },
+        kBackground);
   }
 
-  std::unique_ptr<kyrcore::CCore> Core;
-  kyrcore::SDevInitParams Params;
+  smoke::CSmokeScreen Screen;
   std::vector<std::unique_ptr<CSimpleObject>> Models;
   std::vector<std::unique_ptr<CStation>> Stations;
   CLena Lena;
@@ -275,41 +263,38 @@ TEST_F(StationsSmoke, VetAndStyleStationsWithTheirStaff) {
                 {"doc", 1, CDoctor::kSleep},
                 {"stil", 1, CLena::kWork},
                 {"stil", 2, CLena::kTalk}};
-  kyrcore::CRenderSystem& render = *Core->GetRender();
-  EXPECT_EQ(render.Clear(kBackground), S_OK);
-  EXPECT_EQ(render.Begin(), S_OK);
-  render.SetTransform(kyrcore::TS_VIEW, gCamera.GetViewMatrix());
-  render.SetTransform(kyrcore::TS_PROJECTION, gCamera.GetProjMatrix());
-  render.SetTransformIdentity();
   const float columns[4] = {-15.0f, -5.0f, 5.0f, 15.0f};
-  for (int i = 0; i < 4; ++i) {
-    const SScene& scene = scenes[i];
-    const bool vet = std::string(scene.code) == "doc";
-    CStation& station = AddStation(scene.code, columns[i], -9.0f, false);
-    station.bNeedClear = 0;
-    station.SetUpgrades(scene.look > 0, scene.look > 1, 10, 15, 50, 65);
-    CStaffMember& staff = vet ? static_cast<CStaffMember&>(Doctor) : Lena;
-    const Vec3 at(columns[i], kDepth - 0.05f, -9.0f);
-    staff.SetPosition(&at);
-    if (vet && scene.staffState == CDoctor::kSleep) {
-      // Worn out: he sleeps long.
-      Doctor.fEnergy = 0.06f * Doctor.fEnergyMax;
-      Doctor.fEnergyRatio = 0.06f;
-    }
-    if (vet) Doctor.SetState(scene.staffState);
-    else
-      Lena.SetState(scene.staffState);
-    // Long enough for him to doze off and for her to lift the phone to her ear.
-    for (int f = 0; f < 40; ++f) staff.Update(0.05f);
-    station.Update(0.0f, nullptr);
-    // The staff stand just behind their station's node: the station is drawn over them.
-    staff.RenderShadow();
-    staff.Render();
-    station.Render();
-    station.RenderWishBubble();
-  }
-  const SFrame frame = smoke::ReadFrame(kWidth, kHeight);
-  EXPECT_EQ(render.End(), S_OK);
+  const SFrame frame = Screen.Draw(
+      [&] {
+        Screen.Render().SetTransformIdentity();
+        for (int i = 0; i < 4; ++i) {
+          const SScene& scene = scenes[i];
+          const bool vet = std::string(scene.code) == "doc";
+          CStation& station = AddStation(scene.code, columns[i], -9.0f, false);
+          station.bNeedClear = 0;
+          station.SetUpgrades(scene.look > 0, scene.look > 1, 10, 15, 50, 65);
+          CStaffMember& staff = vet ? static_cast<CStaffMember&>(Doctor) : Lena;
+          const Vec3 at(columns[i], kDepth - 0.05f, -9.0f);
+          staff.SetPosition(&at);
+          if (vet && scene.staffState == CDoctor::kSleep) {
+            // Worn out: he sleeps long.
+            Doctor.fEnergy = 0.06f * Doctor.fEnergyMax;
+            Doctor.fEnergyRatio = 0.06f;
+          }
+          if (vet) Doctor.SetState(scene.staffState);
+          else
+            Lena.SetState(scene.staffState);
+          // Long enough for him to doze off and for her to lift the phone to her ear.
+          for (int f = 0; f < 40; ++f) staff.Update(0.05f);
+          station.Update(0.0f, nullptr);
+          // The staff stand just behind their station's node: the station is drawn over them.
+          staff.RenderShadow();
+          staff.Render();
+          station.Render();
+          station.RenderWishBubble();
+        }
+      },
+      kBackground);
   ASSERT_TRUE(frame.Save(kyrcore::GetStartDir() + "/staffstations.png"));
   // The staff figure over every station, and the coffee bubble over the sleeping doctor.
   auto drawn = [&](float x, float z, float halfW, float halfH) {

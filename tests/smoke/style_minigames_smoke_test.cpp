@@ -10,7 +10,6 @@
 #include "core/Status.h"
 #include "game/Camera.h"
 #include "interface/MinigameHintManager.h"
-#include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
@@ -31,12 +30,7 @@ protected:
     for (int id : kUpgrades) gCurrentPlayer.mUpgradeOwned[0][id] = 1;
     for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
     gRequestedState = kStateLoadLevel;
-    ASSERT_TRUE(
-        Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
-    ASSERT_TRUE(Game.CloseHints());
-    const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
-    Game.ClickWorld(play.x, play.z);
-    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+    ASSERT_TRUE(Game.StartLevel());
     ASSERT_TRUE(Game.Frames(60));
   }
   // The salon with the window of kind open over it, a moment after it opened.

@@ -8,36 +8,23 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Trophies.h"
-#include "core/Core.h"
-#include "core/FileSystem.h"
-#include "core/InputSystem.h"
 #include "core/Rand.h"
 #include "core/Status.h"
-#include "core/WindowSystem.h"
-#include "core/Xml.h"
-#include "game/Camera.h"
-#include "game/GameLight.h"
-#include "game/InterfaceKoef.h"
 #include "interface/WindowModels.h"
 #include "menus/BuyShop.h"
 #include "menus/MapMenu.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyMenu.h"
-#include "render/RenderStates.h"
-#include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
-#include "sound/SoundSystem.h"
 #include "support/SmokeKit.h"
-#include "support/TestScreen.h"
+#include "support/SmokeScreen.h"
 
 #include <memory>
-#include <string>
 
 #include <gtest/gtest.h>
-#include <tinyxml.h>
 
 namespace {
 
@@ -50,39 +37,25 @@ constexpr int kCream[3] = {0xFB, 0xF1, 0xDC};
 class TrophiesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_TRUE(test_screen::OpenGlScreen(Core, Params, kWidth, kHeight));
-    ASSERT_TRUE(test_screen::AddInterfaceArt(Render(), {"Font_Button", "Font_interface", "Font_zagolovok"}));
-    kyrgame::CalculateInterfaceKoef(&Core);
-    ASSERT_EQ(Core.GetInput()->Init(Core.GetWindow()->GetHWnd()), S_OK);
-    Core.GetSound()->Init(3);
-    Core.GetSound()->AddPath("Data\\Sound");
-    gCore = &Core;
-    gRenderSys = &Render();
-    Render().AddTexturePath("Data\\Textures\\Particle");
-    ASSERT_TRUE(gParticleManager.Init());
-    smoke::AimOrthoCamera(Render(), 40.0f, 30.0f);
-    Light = smoke::MakeTopLight(Render(), 0xFFC8C8C8u);
+    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.StartParticles());
     kyrcore::SRand(7);
     PlayTwentyLevels();
-    TiXmlDocument catalogue;
-    ASSERT_TRUE(kyrcore::LoadXmlFile(catalogue, "Data\\Interface\\Upgrade.xml"));
-    ASSERT_TRUE(gUpgradeInfo.Load(catalogue.FirstChildElement()));
+    ASSERT_TRUE(smoke::LoadUpgradeCatalogue());
     LoadUpgradeIcons();
     ASSERT_TRUE(LoadWindowModels());
-    ASSERT_TRUE(gDarkFade.LoadModel(&Core, "Interface.KYRM", "Dark", 1, 2, 1, 0, 1));
-    Map = std::make_unique<CMapMenu>(&Core);
+    ASSERT_TRUE(gDarkFade.LoadModel(&Screen.Core, "Interface.KYRM", "Dark", 1, 2, 1, 0, 1));
+    Map = std::make_unique<CMapMenu>(&Screen.Core);
     gMapMenu = Map.get();
     ASSERT_EQ(Map->Load("Data\\Interface\\MapMenu.xml", nullptr), S_OK);
     gMouseWorld = kyrmath::Vec3(-100.0f, 0.0f, -100.0f);
     // Entered from the main menu, with the marker, the coin and the bar settled.
     gCurrentState = kStateMainMenu;
     ASSERT_EQ(Map->Show(), 1);
-    for (int i = 0; i < 200; ++i) {
-      Core.GetInput()->Update();
+    Screen.Run(200, [this] {
       Map->Update(kFrame, nullptr);
       gParticleManager.UpdateAll(kFrame);
-    }
+    });
   }
 
   // Level 21 reached, the salon offers and the first bonus games behind the player.
@@ -104,45 +77,34 @@ protected:
   void TearDown() override {
     gMapMenu = nullptr;
     Map.reset();
-    gParticleManager.ReleaseAll();
     gDarkFade.Release();
     gDarkFade.bVisible = 0;
     ReleaseWindowModels();
     ReleaseUpgradeIcons();
     gUpgradeInfo.Clear();
     gCurrentPlayer = SPlayerInfo();
-    Light.reset();
-    gRenderSys = nullptr;
-    gCore = nullptr;
+    Screen.Close();
   }
-
-  kyrcore::CRenderSystem& Render() { return *Core.GetRender(); }
 
   // Frames of the window over the map, then the picture, saved in the build folder.
   smoke::SFrame Picture(CFormModel& window, int frames, const char* file, bool overMap = true) {
-    for (int i = 0; i < frames; ++i) {
-      Core.GetInput()->Update();
+    Screen.Run(frames, [&] {
       gDarkFade.Update(kFrame, &gMouseWorld);
       window.Update(kFrame, nullptr);
       gParticleManager.UpdateAll(kFrame);
-    }
-    const smoke::SFrame picture = smoke::DrawCameraFrame(Render(), 0xFF000000u, [&] {
-      Light->Enable(true);
+    });
+    return Screen.Picture(file, [&] {
       if (overMap) Map->Render();
       if (&window != gMapWarning) window.Render();
     });
-    EXPECT_TRUE(picture.Save(kyrcore::GetStartDir() + "/" + file)) << file;
-    return picture;
   }
 
-  kyrcore::CCore Core;
-  kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrgame::CGameLight> Light;
+  smoke::CSmokeScreen Screen;
   std::unique_ptr<CMapMenu> Map;
 };
 
 TEST_F(TrophiesSmoke, TheNewTrophyOverTheMap) {
-  CTrophyNew window(&Core);
+  CTrophyNew window(&Screen.Core);
   ASSERT_EQ(window.Load("Data\\Interface\\Trophy.xml", nullptr), S_OK);
   gCurrentPlayer.mTrophyCount[kTrophyCustomers] = gTrophyThresholds[kTrophyCustomers];
   ASSERT_TRUE(CheckTrophies());
@@ -153,7 +115,7 @@ TEST_F(TrophiesSmoke, TheNewTrophyOverTheMap) {
 }
 
 TEST_F(TrophiesSmoke, TheSecondSalonsOfferWithConfetti) {
-  CBuyShop offer(&Core);
+  CBuyShop offer(&Screen.Core);
   ASSERT_EQ(offer.Load("Data\\Interface\\BuyShop2.xml", nullptr), S_OK);
   offer.bRoom2 = 1;
   ASSERT_EQ(offer.Show(), 1);
@@ -165,7 +127,7 @@ TEST_F(TrophiesSmoke, TheSecondSalonsOfferWithConfetti) {
 }
 
 TEST_F(TrophiesSmoke, TheWarningAboutAMissingUpgrade) {
-  CMapWarning warning(&Core);
+  CMapWarning warning(&Screen.Core);
   ASSERT_EQ(warning.Load("Data\\Interface\\MapWarning.xml", nullptr), S_OK);
   gMapWarning = &warning;
   warning.mUpgradeId = 5;
@@ -175,7 +137,7 @@ TEST_F(TrophiesSmoke, TheWarningAboutAMissingUpgrade) {
 }
 
 TEST_F(TrophiesSmoke, TheCabinetWithTheTrophiesEarnedSoFar) {
-  CTrophyMenu cabinet(&Core);
+  CTrophyMenu cabinet(&Screen.Core);
   ASSERT_EQ(cabinet.Load("Data\\Interface\\Trophy.xml", nullptr), S_OK);
   for (int trophy = 0; trophy < kTrophyCount; ++trophy) gCurrentPlayer.mTrophyGot[trophy] = trophy != kTrophyCoffee && trophy != kTrophyAllTrophies;
   ASSERT_EQ(cabinet.Show(), 1);

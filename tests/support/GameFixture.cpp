@@ -10,10 +10,12 @@
 #include "app/Game.h"
 #include "app/GameApp.h"
 #include "core/InputSystem.h"
+#include "core/Rand.h"
 #include "base/PlayerInfo.h"
 #include "app/WindowTable.h"
 #include "game/Camera.h"
 #include "interface/HintManager.h"
+#include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
@@ -126,9 +128,23 @@ bool CGameFixture::Start() {
 }
 
 bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni) {
+  return StartAsAnna(curLevel, moreIni) && RunIntro();
+}
+
+bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni, unsigned int seed) {
+  if (!StartAsAnna(curLevel, moreIni)) return false;
+  kyrcore::SRand(seed);
+  return RunIntro();
+}
+
+bool CGameFixture::StartAsAnna(int curLevel, const std::string& moreIni) {
   AddPlayer("Anna", curLevel);
   WriteIni("[Game]\nPlayerName=Anna\n" + moreIni);
-  return Start() && RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400);
+  return Start();
+}
+
+bool CGameFixture::RunIntro() {
+  return RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400);
 }
 
 void CGameFixture::Stop() {
@@ -201,6 +217,26 @@ bool CGameFixture::CloseHints(int maxHints) {
     ClickWorld(-19.5f, 14.5f);
   }
   return gHintManager && !gHintManager->IsActive();
+}
+
+bool CGameFixture::StartLevel() { return PressLevelPlay(true); }
+
+bool CGameFixture::StartLevelWithoutTips() {
+  gCurrentPlayer.bShowTips = 0;
+  for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;
+  gRequestedState = kStateLoadLevel;
+  return PressLevelPlay(false);
+}
+
+bool CGameFixture::PressLevelPlay(bool readHints) {
+  if (!RunUntil([] { return gCurrentState == kStateLevelStart && gLoadLevelMenu && !gLoadLevelMenu->bAnimating; },
+                400))
+    return false;
+  // The window's buttons wait while its tutorial hints are read.
+  if (readHints && !CloseHints()) return false;
+  const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
+  ClickWorld(play.x, play.z);
+  return RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);
 }
 
 void CGameFixture::ForceState(int state) {

@@ -62,6 +62,9 @@ public:
   // Player "Anna" on level curLevel named in the ini (followed by moreIni), the game started and the
   // main menu's intro run through: where most game tests begin.
   bool StartAtMainMenu(int curLevel = 1, const std::string& moreIni = "");
+  // The same with the random numbers seeded once the game has started, so that the intro and all that
+  // follows it come out alike on every run.
+  bool StartAtMainMenu(int curLevel, const std::string& moreIni, unsigned int seed);
   // The game's release and the application's end, as at the end of the program. Safe to repeat.
   void Stop();
 
@@ -85,6 +88,13 @@ public:
   // and clicks an empty corner of the screen, until none is left; false when one stays open.
   bool CloseHints(int maxHints = 8);
 
+  // Presses Play on the level start window once its drop-in is over and its tutorial hints are read;
+  // true once the level is in play.
+  bool StartLevel();
+  // From the main menu into the player's level with the tutorial's tips and the minigames' first-time
+  // hints off, past its start window; true once the level is in play.
+  bool StartLevelWithoutTips();
+
   // Makes state the current and the requested one at once, without a change.
   void ForceState(int state);
   // From the main menu into state through the game's screen change; true once state is on.
@@ -104,6 +114,14 @@ public:
   CGameApp& App() { return *mApp; }
 
 private:
+  // Player "Anna" on level curLevel named in the ini (followed by moreIni), and the game started.
+  bool StartAsAnna(int curLevel, const std::string& moreIni);
+  // The main menu's intro run through.
+  bool RunIntro();
+  // Play pressed on the level start window once its drop-in is over (and its hints read, with
+  // readHints); true once the level is in play.
+  bool PressLevelPlay(bool readHints);
+
   std::string mFolder;
   std::unique_ptr<CGameApp> mApp;
   std::unique_ptr<CWindowTable> mSavedTable;

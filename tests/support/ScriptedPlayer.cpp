@@ -14,7 +14,6 @@
 #include "interface/BuyHint.h"
 #include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
-#include "menus/LoadLevelMenu.h"
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
@@ -63,16 +62,7 @@ bool CScriptedPlayer::PlayFromLevelStart(float maxSeconds) {
   return PlayToResults(static_cast<float>(end - mGame.Now()));
 }
 
-bool CScriptedPlayer::StartLevel() {
-  if (!mGame.RunUntil(
-          [] { return gCurrentState == kStateLevelStart && gLoadLevelMenu && !gLoadLevelMenu->bAnimating; }, 400))
-    return false;
-  // The window's buttons wait while its tutorial hints are read.
-  if (!mGame.CloseHints()) return false;
-  const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
-  mGame.ClickWorld(play.x, play.z);
-  return mGame.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);
-}
+bool CScriptedPlayer::StartLevel() { return mGame.StartLevel(); }
 
 bool CScriptedPlayer::StartFromMap(int level) {
   if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;

@@ -140,4 +140,13 @@ int CountNear(const SFrame& frame, int left, int top, int right, int bottom, int
                  [&](const uint8_t* p) { return IsNear(p, r, g, b, tolerance); });
 }
 
+SPixel FloorPixel(const SFrame& frame, float x, float z, float worldWidth, float worldHeight) {
+  const float scale = static_cast<float>(frame.Width) / worldWidth;
+  return {static_cast<int>((x + worldWidth / 2) * scale), static_cast<int>((worldHeight / 2 - z) * scale)};
+}
+
+int CountNearAround(const SFrame& frame, SPixel at, int radius, int r, int g, int b, int tolerance) {
+  return CountAround(frame, at, radius, [&](const uint8_t* p) { return IsNear(p, r, g, b, tolerance); });
+}
+
 }  // namespace smoke

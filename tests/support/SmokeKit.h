@@ -83,4 +83,23 @@ int CountIn(const SFrame& frame, const kyrmath::Rect2& rect, Holds holds) {
 // Pixels in the rectangle whose colour is near (r, g, b).
 int CountNear(const SFrame& frame, int left, int top, int right, int bottom, int r, int g, int b, int tolerance);
 
+// A pixel of a frame.
+struct SPixel {
+  int X = 0;
+  int Y = 0;
+};
+
+// Where a frame seen from above, of a worldWidth x worldHeight piece of the floor around the origin with
+// +Z up the screen, shows the floor point (x, z). The interface world is 40 x 30.
+SPixel FloorPixel(const SFrame& frame, float x, float z, float worldWidth = 40.0f, float worldHeight = 30.0f);
+
+// Pixels in the square of the given radius around the pixel for which holds(pixel) is true.
+template <typename Holds>
+int CountAround(const SFrame& frame, SPixel at, int radius, Holds holds) {
+  return CountIn(frame, at.X - radius, at.Y - radius, at.X + radius + 1, at.Y + radius + 1, holds);
+}
+
+// Pixels in the square of the given radius around the pixel whose colour is near (r, g, b).
+int CountNearAround(const SFrame& frame, SPixel at, int radius, int r, int g, int b, int tolerance);
+
 }  // namespace smoke

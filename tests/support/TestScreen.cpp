@@ -28,6 +28,15 @@ namespace test_screen {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult StartNullRender(kyrcore::CRenderSystem& render, const char* settings) {
+  kyrcore::SDevInitParams params;
+  params.FullScreen = 0;
+  if (FAILED(render.Init(nullptr, params))) return ::testing::AssertionFailure() << "the null device did not start";
+  if (settings && FAILED(render.LoadSetingsFromXml(settings, 1)))
+    return ::testing::AssertionFailure() << settings << " did not load";
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult OpenGlScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
                                         int height) {
   int fullScreen = 0;

@@ -26,6 +26,11 @@ enum class EDevice { Null, Gl };
 ::testing::AssertionResult OpenGlScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
                                         int height);
 
+// The null drawing device with no window, as the headless scene tests draw on it, with the render
+// settings of the file (none when settings is null).
+::testing::AssertionResult StartNullRender(kyrcore::CRenderSystem& render,
+                                           const char* settings = "BaseSetings.xml");
+
 // The interface's model and texture folders and the named fonts of Data\Font.
 ::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render,
                                            std::initializer_list<const char*> fonts);

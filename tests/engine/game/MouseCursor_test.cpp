@@ -7,6 +7,7 @@
 #include "core/WindowSystem.h"
 #include "game/InterfaceKoef.h"
 #include "render/RenderSystem.h"
+#include "support/TestScreen.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -156,10 +157,7 @@ TEST_F(MouseCursorTest, InitFailsWithoutItsPicturesOrSettings) {
 
 TEST(MouseCursorShipped, TheGameCursorLoadsFromTheDataTree) {
   kyrcore::CCore core;
-  kyrcore::SDevInitParams params;
-  params.FullScreen = 0;
-  ASSERT_GE(core.GetRender()->Init(nullptr, params), 0);
-  ASSERT_GE(core.GetRender()->LoadSetingsFromXml("BaseSetings.xml"), 0);
+  ASSERT_TRUE(test_screen::StartNullRender(*core.GetRender()));
   CMouseCursor cursor(&core);
   EXPECT_EQ(cursor.Init(GameCursor()), S_OK);
 }

@@ -9,7 +9,6 @@
 #include "level/Level.h"
 #include "menus/ConfirmBuyHeart.h"
 #include "menus/LoadLevelMenu.h"
-#include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/VaruvHouse.h"
@@ -22,10 +21,7 @@ namespace {
 class GameHouse : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna", 4);
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(4));
     // Three levels won (the map shows the house from the fourth on), with the upgrades the levels asked for.
     SPlayerInfo& player = gCurrentPlayer;
     player.mMaxLevel = 4;

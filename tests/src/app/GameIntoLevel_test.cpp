@@ -20,7 +20,7 @@ protected:
   void SetUp() override {
     Game.AddPlayer("Anna");
     Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start()) << testing::PrintToString(Errors());
+    ASSERT_TRUE(Game.Start()) << Game.ErrorText();
     ASSERT_NE(gLevel, nullptr);
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
@@ -31,12 +31,6 @@ protected:
       if (!Game.Frames(30)) return false;
     }
     return !IsComicsState(gCurrentState);
-  }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const kyrcore::LogEntry& e : Game.Log())
-      if (e.level == kyrcore::LogLevel::Error) errors.push_back(e.text);
-    return errors;
   }
   CGameFixture Game;
 };
@@ -71,7 +65,7 @@ TEST_F(GameIntoLevel, PlayAndTheFirstComicsLeadIntoTheFirstSalon) {
   const float before = gLevel->TimeGame;
   EXPECT_TRUE(Game.Frames(64)) << "two seconds of play";
   EXPECT_FLOAT_EQ(gLevel->TimeGame, before);
-  EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+  EXPECT_EQ(Game.ErrorText(), "");
 }
 
 }  // namespace

@@ -10,15 +10,12 @@
 #include "level/Level.h"
 #include "menus/EscMenu.h"
 #include "menus/LoadLevelMenu.h"
-#include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -27,10 +24,7 @@ constexpr int kHintCombo = 41;  // "combo"
 class GameLevelRoad : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna", 2);
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(2));
     // The first level won, its coins counted into the map's bar.
     SPlayerInfo& player = gCurrentPlayer;
     player.mMaxLevel = 2;
@@ -39,7 +33,7 @@ protected:
     gRequestedState = kStateMap;
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 100));
   }
-  void TearDown() override { EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors()); }
+  void TearDown() override { EXPECT_EQ(Game.ErrorText(), ""); }
 
   // The map's Play: the level loads and its start window drops in; its hints are read away.
   void OpenLevelStart() {
@@ -68,12 +62,6 @@ protected:
   }
   bool WaitForState(int state) {
     return Game.RunUntil([state] { return gCurrentState == state; }, 200);
-  }
-  std::vector<std::string> Errors() const {
-    std::vector<std::string> errors;
-    for (const kyrcore::LogEntry& e : Game.Log())
-      if (e.level == kyrcore::LogLevel::Error) errors.push_back(e.text);
-    return errors;
   }
   CGameFixture Game;
 };
@@ -119,7 +107,7 @@ TEST_F(GameLevelRoad, EnterOnTheLeaveQuestionLandsOnTheMapNotOnAnotherLevel) {
   ASSERT_TRUE(WaitForState(kStateMap)) << gCurrentState;
   ASSERT_TRUE(Game.Frames(30));
   EXPECT_EQ(gCurrentState, kStateMap);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(Game.ErrorText(), "");
 }
 
 TEST_F(GameLevelRoad, AWonLevelShowsItsResultsAndGoesBackToTheMap) {

@@ -27,10 +27,7 @@ constexpr float kLevelSeconds = 900.0f;  // far beyond any level's silver time
 class GameMapLevels : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
   }
   void TearDown() override {
     Game.Stop();

@@ -3,7 +3,6 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "menus/MainMenu.h"
 #include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
@@ -15,10 +14,7 @@ namespace {
 TEST(GameSalonLayout, EverySalonFullyBoughtLoadsWithoutErrors) {
   for (int level : {16, 32, 48}) {
     CGameFixture game;
-    game.AddPlayer("Anna", level);
-    game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(game.Start());
-    ASSERT_TRUE(game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(game.StartAtMainMenu(level));
     gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = level;
     for (int id = 0; id < UPGRADE_COUNT; ++id)
       if (gUpgradeInfo.IsShownAtLevel(id, level)) gCurrentPlayer.mUpgradeOwned[(level - 1) / 16][id] = 1;
@@ -33,10 +29,7 @@ TEST(GameSalonLayout, EverySalonFullyBoughtLoadsWithoutErrors) {
 TEST(GameSalonLayout, CustomersKeepComingWhenTheArmchairIsTheSecondSeat) {
   constexpr int kLevel = 11, kArmchair = 57, kSecondSofa = 58;
   CGameFixture game;
-  game.AddPlayer("Anna", kLevel);
-  game.WriteIni("[Game]\nPlayerName=Anna\n");
-  ASSERT_TRUE(game.Start());
-  ASSERT_TRUE(game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+  ASSERT_TRUE(game.StartAtMainMenu(kLevel));
   gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = kLevel;
   gCurrentPlayer.bShowTips = 0;
   for (int id = 0; id <= kArmchair; ++id)

@@ -10,7 +10,6 @@
 #include "level/Level.h"
 #include "menus/BuyShop.h"
 #include "menus/LoadLevelMenu.h"
-#include "menus/MainMenu.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyNew.h"
 #include "support/GameFixture.h"
@@ -22,10 +21,7 @@ namespace {
 class GameTrophies : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
   }
   bool GoTo(int state) {
     gRequestedState = state;

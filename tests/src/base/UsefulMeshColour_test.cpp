@@ -5,6 +5,7 @@
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "render/RenderSystem.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@ namespace {
 class MeshColour : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
-    ASSERT_GE(mCore.GetRender()->Init(nullptr, params), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(*mCore.GetRender(), nullptr));
   }
   kyrcore::CCore mCore;
 };

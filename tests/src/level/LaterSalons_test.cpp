@@ -6,9 +6,7 @@
 #include "base/GameStates.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
-#include "core/Rand.h"
 #include "level/Level.h"
-#include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
 #include "scene/Shop.h"
 #include "support/GameFixture.h"
@@ -26,11 +24,7 @@ constexpr float kLevelSeconds = 1500.0f;
 class LaterSalons : public ::testing::TestWithParam<int> {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    kyrcore::SRand(1234);
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(1, "", 1234));
   }
   void TearDown() override {
     Game.Stop();

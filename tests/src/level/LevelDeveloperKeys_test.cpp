@@ -5,11 +5,9 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
-#include "base/GameStates.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "core/ScanCodes.h"
-#include "menus/LoadLevelMenu.h"
 #include "minigames/MinigameCoffee.h"
 #include "minigames/MinigameComb.h"
 #include "minigames/MinigameFen.h"
@@ -41,14 +39,8 @@ class LevelDeveloperKeys : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Game.StartAtMainMenu(2));
-    gCurrentPlayer.bShowTips = 0;
-    for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;
-    gRequestedState = kStateLoadLevel;
-    ASSERT_TRUE(
-        Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
-    const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
-    Game.ClickWorld(play.x, play.z);
-    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay && gLevel->TimeGame > 0.1f; }, 300));
+    ASSERT_TRUE(Game.StartLevelWithoutTips());
+    ASSERT_TRUE(Game.RunUntil([] { return gLevel->TimeGame > 0.1f; }, 300));
     gDeveloperMode = 1;
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include "interface/MinigameHintManager.h"
 #include "render/RenderSystem.h"
 #include "src/scene/LogRecorder.h"
+#include "support/TestScreen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -26,11 +27,8 @@ namespace fs = std::filesystem;
 class LevelInit : public testing::Test {
 protected:
   void Start(const char* settings) {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
     kyrcore::CRenderSystem& render = *mCore.GetRender();
-    ASSERT_GE(render.Init(nullptr, params), 0);
-    ASSERT_GE(render.LoadSetingsFromXml(settings, 1), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(render, settings));
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
       render.AddModelPath(folder);
     render.AddTexturePath("Data\\Textures\\Game");

@@ -7,7 +7,6 @@
 #include "base/PlayerInfo.h"
 #include "base/PlayGlobals.h"
 #include "characters/GroupBuyer.h"
-#include "core/Rand.h"
 #include "level/Level.h"
 #include "menus/ComicsScreen.h"
 #include "menus/MainMenu.h"
@@ -36,11 +35,7 @@ protected:
     mDir = fs::temp_directory_path() / ("quorvale-play-" + std::to_string(::getpid()));
     fs::create_directories(mDir);
     fs::current_path(mDir);  // "LevelRez.txt" goes to the working folder
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    kyrcore::SRand(1234);
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu(1, "", 1234));
   }
   void TearDown() override {
     Game.Stop();

@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "render/RenderSystem.h"
 #include "scene/Shop.h"
+#include "support/TestScreen.h"
 
 #include <initializer_list>
 #include <memory>
@@ -44,11 +45,8 @@ public:
 class LevelSalon : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
     kyrcore::CRenderSystem& render = *mCore.GetRender();
-    ASSERT_GE(render.Init(nullptr, params), 0);
-    ASSERT_GE(render.LoadSetingsFromXml("BaseSetings.xml", 1), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(render));
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
       render.AddModelPath(folder);
     render.AddTexturePath("Data\\Textures\\Game");

@@ -13,7 +13,6 @@
 #include "interface/BuyHint.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/DesignMenu.h"
-#include "menus/MainMenu.h"
 #include "render/Mesh.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
@@ -41,10 +40,7 @@ constexpr int kSettle = 40;
 class GoodsShop : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
     gCurrentPlayer.mMaxLevel = 10;
     gCurrentPlayer.mMoney = 500;
   }

@@ -8,7 +8,6 @@
 #include "base/GameStates.h"
 #include "core/ScanCodes.h"
 #include "interface/HintManager.h"
-#include "menus/MainMenu.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyNew.h"
 #include "scene/ParticleManager.h"
@@ -27,10 +26,7 @@ constexpr float kFrame = CGameFixture::kFrameTime;
 class MapMenuTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
+    ASSERT_TRUE(Game.StartAtMainMenu());
     // The tutorial's hints would hold the dots; these tests are about the map itself.
     gCurrentPlayer.bShowTips = 0;
     gCurrentPlayer.bOfferRoom2 = gCurrentPlayer.bOfferRoom3 = 0;

@@ -9,7 +9,6 @@
 #include "characters/GroupBuyer.h"
 #include "interface/MinigameHintManager.h"
 #include "level/Level.h"
-#include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "minigames/FormMinigame.h"
 #include "support/GameFixture.h"
@@ -25,12 +24,7 @@ protected:
     for (int id : {26, 49, 55, 56}) gCurrentPlayer.mUpgradeOwned[0][id] = 1;  // style, leaflets, comb, dryer
     for (uint8_t& played : gCurrentPlayer.mMinigamePlayed) played = 1;
     gRequestedState = kStateLoadLevel;
-    ASSERT_TRUE(
-        Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
-    ASSERT_TRUE(Game.CloseHints());
-    const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
-    Game.ClickWorld(play.x, play.z);
-    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+    ASSERT_TRUE(Game.StartLevel());
     ASSERT_TRUE(Game.RunUntil([] { return FirstCustomer() != nullptr; }, 2000)) << "no customer came";
     customer = FirstCustomer();
     Learnt(true);

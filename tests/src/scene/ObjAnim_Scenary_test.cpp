@@ -10,6 +10,7 @@
 #include "render/RenderSystem.h"
 #include "scene/AnimationScenary.h"
 #include "src/scene/LogRecorder.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -21,9 +22,7 @@ namespace {
 class ObjAnimScenary : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
-    ASSERT_GE(mCore.GetRender()->Init(nullptr, params), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(*mCore.GetRender(), nullptr));
     gCore = &mCore;
     TiXmlDocument doc;
     ASSERT_TRUE(kyrcore::LoadXmlFile(doc, "Data\\Info\\SampleAnim.xml"));

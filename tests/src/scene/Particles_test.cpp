@@ -10,6 +10,7 @@
 #include "core/Rand.h"
 #include "render/RenderSystem.h"
 #include "src/scene/LogRecorder.h"
+#include "support/TestScreen.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,10 +31,7 @@ namespace {
 class ParticleTest : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
-    ASSERT_GE(Render().Init(nullptr, params), 0);
-    ASSERT_GE(Render().LoadSetingsFromXml("BaseSetings.xml", 1), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(Render()));
     gRenderSys = &Render();
     kyrcore::SRand(7);
   }

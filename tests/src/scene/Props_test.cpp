@@ -6,11 +6,11 @@
 
 #include "scene/InitInfo.h"
 #include "scene/ParticleEffect.h"
+#include "scene/SalonModels.h"
 #include "src/scene/LogRecorder.h"
 #include "src/scene/SceneCoreKit.h"
 
 #include <gtest/gtest.h>
-#include <string>
 
 using kyrmath::Vec3;
 
@@ -25,18 +25,6 @@ void Play(Object& o, float seconds, float levelSpeed = 1.0f) {
 float ShiftU(const kyrmath::Mat4& m) { return m[8]; }
 
 class PropsTest : public SceneCoreTest {};
-
-SInitInfoCoffeePot PotInfo() {
-  SInitInfoCoffeePot info;
-  info.fnameClick = "t_kofe.KYRT";
-  info.fnameModel = info.fnameSelection = "kofe.KYRM";
-  info.modelClick = "t_kofe";
-  info.modelModel = "chashka";
-  info.modelSelection = "chashka_S";
-  info.modelLevel[0] = "kofe1";
-  info.modelLevel[1] = "kofe2";
-  return info;
-}
 
 }  // namespace
 
@@ -91,7 +79,7 @@ TEST_F(PropsTest, CoffeeBrewsACupThatIsCarriedAndPutBack) {
   } cases[] = {{0, 60.0f, 25.0f}, {1, 35.0f, 45.0f}, {5, 35.0f, 45.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    const SInitInfoCoffeePot info = PotInfo();
+    const SInitInfoCoffeePot info = CoffeePotInfo();
     CCoffeePot pot;
     ASSERT_TRUE(pot.Init(&info));
     ASSERT_NE(pot.pClick, nullptr);
@@ -130,7 +118,7 @@ TEST_F(PropsTest, CoffeeBrewsACupThatIsCarriedAndPutBack) {
 }
 
 TEST_F(PropsTest, NoMachineNoBrewingNoDrawing) {
-  const SInitInfoCoffeePot info = PotInfo();
+  const SInitInfoCoffeePot info = CoffeePotInfo();
   CCoffeePot pot;
   ASSERT_TRUE(pot.Init(&info));
   pot.SetUpgradeLevel(-1);
@@ -144,7 +132,7 @@ TEST_F(PropsTest, NoMachineNoBrewingNoDrawing) {
 
 TEST_F(PropsTest, CoffeeInitNeedsItsMachines) {
   LogRecorder log;
-  SInitInfoCoffeePot info = PotInfo();
+  SInitInfoCoffeePot info = CoffeePotInfo();
   info.modelLevel[1] = "NoSuchMachine";
   CCoffeePot pot;
   EXPECT_FALSE(pot.Init(&info));
@@ -158,14 +146,7 @@ class ReklamaTest : public SceneCoreTest {
 protected:
   void SetUp() override {
     SceneCoreTest::SetUp();
-    for (int n = 0; n < 3; ++n) {
-      const std::string k = std::to_string(n + 1);
-      stacks[n].fnameClick = "t_kofe.KYRT";
-      stacks[n].fnameModel = stacks[n].fnameSelection = "kofe.KYRM";
-      stacks[n].modelClick = ("t_listov" + k).c_str();
-      stacks[n].modelModel = ("listov" + k).c_str();
-      stacks[n].modelSelection = ("listov" + k + "_S").c_str();
-    }
+    LeafletStandInfo(stacks);
     ASSERT_TRUE(stand.Init(stacks));
     const Vec3 at(5.6f, 20.0f, 6.8f);
     stand.SetPosition(&at);

@@ -4,16 +4,14 @@
 #include "core/Core.h"
 #include "base/GameGlobals.h"
 #include "render/RenderSystem.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 
 class SceneCoreTest : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
-    ASSERT_GE(mCore.GetRender()->Init(nullptr, params), 0);
-    ASSERT_GE(mCore.GetRender()->LoadSetingsFromXml("BaseSetings.xml", 1), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(*mCore.GetRender()));
     for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
       mCore.GetRender()->AddModelPath(folder);
     for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface", "Data\\Textures\\Particle"})

@@ -10,6 +10,7 @@
 #include "game/StaticObject3D.h"
 #include "render/RenderSystem.h"
 #include "src/scene/LogRecorder.h"
+#include "support/TestScreen.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -32,9 +33,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected) {
 class SceneObjects : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
-    ASSERT_GE(mCore.GetRender()->Init(nullptr, params), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(*mCore.GetRender(), nullptr));
     gCore = &mCore;
   }
   void TearDown() override { gCore = nullptr; }

@@ -10,8 +10,10 @@
 #include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "render/RenderSystem.h"
+#include "scene/SalonModels.h"
 #include "scene/TVset.h"
 #include "src/scene/LogRecorder.h"
+#include "support/TestScreen.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -22,11 +24,8 @@ namespace {
 class Rooms : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
     kyrcore::CRenderSystem& render = *mCore.GetRender();
-    ASSERT_GE(render.Init(nullptr, params), 0);
-    ASSERT_GE(render.LoadSetingsFromXml("BaseSetings.xml", 1), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(render));
     render.AddModelPath("Data\\Models\\Game");
     render.AddTexturePath("Data\\Textures\\Game");
     gCore = &mCore;
@@ -157,16 +156,7 @@ class TVset : public Rooms {
 protected:
   void SetUp() override {
     Rooms::SetUp();
-    SInitInfoClick info;
-    info.dRect = kyrmath::Rect2(-2, -1, 2, 3);
-    info.roSelection = SInitInfoSelection::AFTER;
-    info.modelModel = "tv";
-    info.fnameModel = "tv.KYRM";
-    info.modelSelection = "tv_S";
-    info.fnameSelection = "tv.KYRM";
-    info.modelClick = "t_tv";
-    info.fnameClick = "t_tv.KYRT";
-    info.ItemType = 8;
+    const SInitInfoClick info = TVInfo();
     ASSERT_TRUE(mTV.Init(&info));
     mTV.SetPositionXYZ(0.0f, 9.0f, 0.0f);
   }

@@ -7,6 +7,7 @@
 #include "render/RenderSystem.h"
 #include "scene/Shop.h"
 #include "src/scene/LogRecorder.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,10 +17,7 @@ namespace {
 class UpgradeIcons : public testing::Test {
 protected:
   void SetUp() override {
-    kyrcore::SDevInitParams params;
-    params.FullScreen = 0;
-    ASSERT_GE(mCore.GetRender()->Init(nullptr, params), 0);
-    ASSERT_GE(mCore.GetRender()->LoadSetingsFromXml("BaseSetings.xml", 1), 0);
+    ASSERT_TRUE(test_screen::StartNullRender(*mCore.GetRender()));
     mCore.GetRender()->AddTexturePath("Data\\Textures\\Interface");
     mCore.GetRender()->AddModelPath("Data\\Models\\Interface");
     gCore = &mCore;
