@@ -48,14 +48,9 @@ void AddQuad(std::vector<SVertex>& list, float x, float y, float size, uint32_t 
 class FrameSkipSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    Window = smoke::OpenGlWindow("Quorvale frame skip", kWidth, kHeight);
-    ASSERT_NE(Window, nullptr) << SDL_GetError();
-    Render = std::make_unique<kyrcore::CRenderSystem>();
-    ASSERT_FALSE(Render->IsNullDevice());
-    ASSERT_EQ(Render->LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
-    ASSERT_EQ(Render->Init(Window, Params), S_OK);
+    ASSERT_NO_FATAL_FAILURE(Screen.Open("Quorvale frame skip", kWidth, kHeight, Params));
+    Window = Screen.Window;
+    Render = Screen.Render.get();
     Render->AddModelPath("Data\\Models");
     Render->AddTexturePath("Data\\Textures\\Game");
     ASSERT_EQ(Render->LoadMesh("Samples.KYRM", Model, "SampleBox", 1, 2, 1), S_OK);
@@ -64,12 +59,6 @@ protected:
               S_OK);
     ASSERT_EQ(Render->CreateFontA(Font, "Font_interface", 32, 0, 0, 1, 256), S_OK);
     Font.SetRenderSeting(Render->GetRenderSetingID("MT_FONT"));
-  }
-
-  void TearDown() override {
-    Render.reset();
-    if (Window) SDL_DestroyWindow(Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   // One frame of the scene: a lit model, a quad from caller memory and a line of text.
@@ -140,9 +129,10 @@ protected:
     return Render->GetShownFrames() - before;
   }
 
+  smoke::CGlWindowRender Screen;
   SDL_Window* Window = nullptr;
   kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrcore::CRenderSystem> Render;
+  kyrcore::CRenderSystem* Render = nullptr;
   kyrcore::CMesh Model;
   kyrcore::CFont Font;
 };

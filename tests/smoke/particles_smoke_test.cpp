@@ -42,17 +42,11 @@ struct SArea {
 class ParticlesSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    Window = smoke::OpenGlWindow("Quorvale particles", kWidth, kHeight);
-    ASSERT_NE(Window, nullptr) << SDL_GetError();
-    Render = std::make_unique<kyrcore::CRenderSystem>();
-    ASSERT_EQ(Render->LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
-    Params.FullScreen = 0;
-    ASSERT_EQ(Render->Init(Window, Params), S_OK);
-    ASSERT_FALSE(Render->IsNullDevice());
+    ASSERT_NO_FATAL_FAILURE(Screen.Open("Quorvale particles", kWidth, kHeight, Params));
+    Window = Screen.Window;
+    Render = Screen.Render.get();
     Render->AddTexturePath("Data\\Textures\\Particle");
-    gRenderSys = Render.get();
+    gRenderSys = Render;
     kyrcore::SRand(3);
     ASSERT_TRUE(gParticleManager.Init());
   }
@@ -60,9 +54,6 @@ protected:
   void TearDown() override {
     gParticleManager.ReleaseAll();
     gRenderSys = nullptr;
-    Render.reset();
-    if (Window) SDL_DestroyWindow(Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   // Switches the effect on at the point; with its own spawn function it feeds itself from now on.
@@ -128,9 +119,10 @@ protected:
     return smoke::CountIn(frame, a.Left(), a.Top(), a.Right(), a.Bottom(), holds);
   }
 
+  smoke::CGlWindowRender Screen;
   SDL_Window* Window = nullptr;
   kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrcore::CRenderSystem> Render;
+  kyrcore::CRenderSystem* Render = nullptr;
 };
 
 TEST_F(ParticlesSmoke, EffectsFrozenMidFlight) {

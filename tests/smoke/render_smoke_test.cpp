@@ -32,15 +32,9 @@ bool IsClearColour(const uint8_t* p) { return smoke::IsNear(p, 0x30, 0x38, 0x40,
 class RenderSmoke : public ::testing::Test {
 protected:
   void SetUp() override {
-    smoke::UseRealVideo();
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    Window = smoke::OpenGlWindow("Quorvale smoke", kWidth, kHeight);
-    ASSERT_NE(Window, nullptr) << SDL_GetError();
-    Render = std::make_unique<kyrcore::CRenderSystem>();
-    ASSERT_FALSE(Render->IsNullDevice());
-    ASSERT_EQ(Render->LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
-    Params.FullScreen = 0;
-    ASSERT_EQ(Render->Init(Window, Params), S_OK);
+    ASSERT_NO_FATAL_FAILURE(Screen.Open("Quorvale smoke", kWidth, kHeight, Params));
+    Window = Screen.Window;
+    Render = Screen.Render.get();
     ASSERT_EQ(Render->GetScreenWidth(), kWidth);
 
     std::string folder = render_test::ScratchFolder("smoke");
@@ -61,12 +55,6 @@ protected:
               S_OK);
     ASSERT_EQ(Render->CreateFontA(Font, "Font_interface", 32, 0, 0, 1, 256), S_OK);
     Font.SetRenderSeting(Render->GetRenderSetingID("MT_FONT"));
-  }
-
-  void TearDown() override {
-    Render.reset();
-    if (Window) SDL_DestroyWindow(Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
   // The salon camera: orthographic, from y = 50 looking down, +Z up on screen.
@@ -134,9 +122,10 @@ protected:
     EXPECT_TRUE(IsClearColour(frame.At(cx + 40, cy)));
   }
 
+  smoke::CGlWindowRender Screen;
   SDL_Window* Window = nullptr;
   kyrcore::SDevInitParams Params;
-  std::unique_ptr<kyrcore::CRenderSystem> Render;
+  kyrcore::CRenderSystem* Render = nullptr;
   kyrcore::CMesh Mesh;
   kyrcore::CMesh SampleBox;
   kyrcore::CFont Font;

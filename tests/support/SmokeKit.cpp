@@ -30,6 +30,25 @@ SDL_Window* OpenGlWindow(const char* title, int width, int height) {
                           SDL_WINDOW_OPENGL);
 }
 
+CGlWindowRender::~CGlWindowRender() {
+  Render.reset();
+  if (Window) SDL_DestroyWindow(Window);
+  if (mVideoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void CGlWindowRender::Open(const char* title, int width, int height, kyrcore::SDevInitParams& params) {
+  UseRealVideo();
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  mVideoStarted = true;
+  Window = OpenGlWindow(title, width, height);
+  ASSERT_NE(Window, nullptr) << SDL_GetError();
+  Render = std::make_unique<kyrcore::CRenderSystem>();
+  ASSERT_FALSE(Render->IsNullDevice());
+  ASSERT_EQ(Render->LoadSetingsFromXml("BaseSetings.xml", 1), S_OK);
+  params.FullScreen = 0;
+  ASSERT_EQ(Render->Init(Window, params), S_OK);
+}
+
 namespace {
 
 void LookDown(kyrcore::CRenderSystem& render, float width, float height) {

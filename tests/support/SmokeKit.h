@@ -26,6 +26,25 @@ void UseRealVideo();
 // A window with a GL 3.3 core context, double-buffered with a depth buffer; null on failure.
 SDL_Window* OpenGlWindow(const char* title, int width, int height);
 
+// The drawing device's own tests: SDL's video, a GL window of the test's and the render system on it
+// with the build's render settings, released in the reverse order.
+class CGlWindowRender {
+public:
+  CGlWindowRender() = default;
+  ~CGlWindowRender();
+  CGlWindowRender(const CGlWindowRender&) = delete;
+  CGlWindowRender& operator=(const CGlWindowRender&) = delete;
+
+  // Fails the test (check with ASSERT_NO_FATAL_FAILURE) when anything cannot be had.
+  void Open(const char* title, int width, int height, kyrcore::SDevInitParams& params);
+
+  SDL_Window* Window = nullptr;
+  std::unique_ptr<kyrcore::CRenderSystem> Render;
+
+private:
+  bool mVideoStarted = false;
+};
+
 // The game's camera for the interface: from above, +Z up the screen, the 40 x 30 interface world.
 void AimInterfaceCamera(kyrcore::CRenderSystem& render);
 // The folders of the salon's models and textures: the game's own and the interface's.
