@@ -3,6 +3,7 @@
 // stars are on their way, and the end-of-level gold medal, drawn by the GL device under Xvfb on a plain
 // background and saved as effects.png in the build folder for a person to look at.
 #include "core/FileSystem.h"
+#include "core/Rand.h"
 #include "base/GameGlobals.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
@@ -44,6 +45,8 @@ protected:
     ASSERT_TRUE(LoadLevelGlobals());
     ASSERT_TRUE(gParticleManager.Init());
     gShowThinkBubbles = 1;
+    // The sparks and confetti scatter by the random numbers: one seed gives one picture.
+    kyrcore::SRand(5);
   }
 
   void TearDown() override {
