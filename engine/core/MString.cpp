@@ -18,6 +18,7 @@ std::size_t Utf8FitLength(const char* text, std::size_t n, std::size_t room) {
 }
 
 void MString::Assign(const char* text) {
+  mText[kCapacity - 1] = 0;
   if (!text) {
     mText[0] = 0;
     return;

@@ -10,7 +10,12 @@ class MString {
 public:
   static constexpr std::size_t kCapacity = 400;
 
-  MString() { mText[0] = 0; }
+  // The last byte is written once here and never by index, so every MString stays terminated however
+  // its bytes are written later.
+  MString() {
+    mText[0] = 0;
+    mText[kCapacity - 1] = 0;
+  }
   MString(const char* text) { Assign(text); }  // NOLINT: implicit by design, as the game passes literals
   MString(const MString& other) = default;
   MString& operator=(const MString& other) = default;

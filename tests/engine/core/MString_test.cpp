@@ -1,6 +1,8 @@
 #include "core/MString.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
+#include <new>
 #include <string>
 #include <type_traits>
 
@@ -10,7 +12,10 @@ TEST(MString, IsFourHundredBytesInPlaceAndTriviallyCopyable) {
 }
 
 TEST(MString, WritesByIndexNeverReachTheTerminator) {
-  MString text;
+  // Built over storage full of non-zero bytes, so the test does not rest on what the stack held.
+  alignas(MString) unsigned char storage[sizeof(MString)];
+  std::memset(storage, 'g', sizeof(storage));
+  MString& text = *new (storage) MString();
   for (std::size_t i = 0; i < MString::kCapacity + 8; ++i) text[i] = 'x';
   EXPECT_EQ(text.Lenght(), 399);
   const MString& read = text;
