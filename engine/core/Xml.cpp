@@ -64,4 +64,13 @@ const char* AttributeNoCase(const TiXmlElement* element, const char* name) {
   return nullptr;
 }
 
+std::string DescribeElement(const TiXmlElement* element) {
+  if (!element) return "no element";
+  std::string text =
+      std::string("element ") + element->Value() + " (line " + std::to_string(element->Row()) + ")";
+  const TiXmlDocument* doc = element->GetDocument();
+  if (doc && doc->Value() && *doc->Value()) text += std::string(" in ") + doc->Value();
+  return text;
+}
+
 }  // namespace kyrcore

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers over TinyXML: loading a game file and looking elements and attributes up ignoring case.
+#include <string>
 #include <tinyxml.h>
 
 namespace kyrcore {
@@ -12,5 +13,9 @@ bool LoadXmlFile(TiXmlDocument& doc, const char* gamePath);
 TiXmlElement* FirstChildElementNoCase(TiXmlNode* parent, const char* name);
 TiXmlElement* NextSiblingElementNoCase(TiXmlElement* element, const char* name);
 const char* AttributeNoCase(const TiXmlElement* element, const char* name);
+
+// Names an element for a log line about it: "element Goal1 (line 19) in Data\Levels\30.xml". A document
+// parsed from text has no file, and the part after the line is left out.
+std::string DescribeElement(const TiXmlElement* element);
 
 }  // namespace kyrcore

@@ -67,6 +67,29 @@ void MakeGoodsTable(int table[CLevel::kGoodsCount]) {
   for (int k = 0; k < CLevel::kGoodsCount; ++k) table[k] = Has(kFirstGoodsUpgrade + k) ? kGoodsOfUpgrade[k] : -1;
 }
 
+MString BuyerTypeElement(int type) {
+  MString name;
+  name.Format("BuyerType%02d", type);
+  return name;
+}
+
+// Whether anyone could ever come: the file names a customer type or an arrival episode.
+bool NamesArrivals(TiXmlElement* root) {
+  if (kyrcore::FirstChildElementNoCase(root, "Episode")) return true;
+  for (int i = 0; i < kGroupTypeCount; ++i)
+    if (kyrcore::FirstChildElementNoCase(root, BuyerTypeElement(i).c_str())) return true;
+  return false;
+}
+
+// Logs the episodes from first on, which are past what a level holds.
+void DropEpisodesFrom(TiXmlElement* first) {
+  int dropped = 0;
+  for (TiXmlElement* e = first; e; e = kyrcore::NextSiblingElementNoCase(e, "Episode")) ++dropped;
+  kyrcore::Report(kSource, __LINE__,
+                  std::to_string(dropped) + " episodes from " + kyrcore::DescribeElement(first) +
+                      " on are past the " + std::to_string(CLevel::kMaxEpisodes) + " a level holds: dropped");
+}
+
 bool NeedsTooManyWorkers(int type, int workers) {
   return gGroupTypes[type] && gGroupTypes[type]->nWorkersNeeded > workers;
 }
@@ -389,19 +412,20 @@ bool CLevel::Load(const char* path) {
   TiXmlDocument doc;
   if (!kyrcore::LoadXmlFile(doc, file.c_str())) {
     kyrcore::Report(kSource, __LINE__, "No load xml file " + file);
-    if (file == kFirstLevelFile) return false;
-    kyrcore::Report(kSource, __LINE__, std::string("Playing ") + kFirstLevelFile + " instead",
-                    kyrcore::LogLevel::Warning);
-    gCurrentPlayer.mCurLevel = 1;
-    return Load(kFirstLevelFile);
+    return PlayFirstLevelInstead(file);
   }
   TiXmlElement* root = doc.FirstChildElement();
   if (!root) {
     kyrcore::Report(kSource, __LINE__, "Level. Null pointer RootTeg");
     return false;
   }
+  if (!NamesArrivals(root)) {
+    kyrcore::Report(kSource, __LINE__,
+                    "Level file " + file + " has no BuyerType00..09 and no Episode: nobody would ever come");
+    return PlayFirstLevelInstead(file);
+  }
   ReadSettings(root);
-  ReadGoals(root);
+  if (!ReadGoals(root)) return PlayFirstLevelInstead(file);
   ReadBuyerTypes(root);
   ReadEpisodes(root);
   EnableBuyerTypes();
@@ -428,6 +452,14 @@ bool CLevel::Load(const char* path) {
   RegisterObjects();
   if (gGameInterface) gGameInterface->Show();
   return true;
+}
+
+bool CLevel::PlayFirstLevelInstead(const std::string& file) {
+  if (file == kFirstLevelFile) return false;
+  kyrcore::Report(kSource, __LINE__, std::string("Playing ") + kFirstLevelFile + " instead",
+                  kyrcore::LogLevel::Warning);
+  gCurrentPlayer.mCurLevel = 1;
+  return Load(kFirstLevelFile);
 }
 
 void CLevel::ReadSettings(TiXmlElement* root) {
@@ -466,29 +498,42 @@ void CLevel::ReadSettings(TiXmlElement* root) {
   ReadProcedureWeights(kyrcore::FirstChildElementNoCase(root, "ProcMax"), gProcMax, 10, false);
 }
 
-void CLevel::ReadGoals(TiXmlElement* root) {
+bool CLevel::ReadGoals(TiXmlElement* root) {
+  bool playable = true;
   for (int i = 0; i < 2; ++i) {
     TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, i == 0 ? "Goal1" : "Goal2");
     if (!e) continue;
-    ReadAttrInt(e, &mGoal[i].nTarget, "ValueGoal");
-    ReadAttrInt(e, &mGoal[i].nKind, "Goal");
-    ReadAttrInt(e, &mGoal[i].nType, "Type");
+    SLevelGoal& goal = mGoal[i];
+    ReadAttrInt(e, &goal.nTarget, "ValueGoal");
+    ReadAttrInt(e, &goal.nKind, "Goal");
+    ReadAttrInt(e, &goal.nType, "Type");
+    // Such a goal is reached before anyone comes, and as the reward it pays nothing or takes away.
+    if ((goal.nKind == SLevelGoal::kMoney || goal.nKind == SLevelGoal::kHearts) && goal.nTarget <= 0) {
+      kyrcore::Report(kSource, __LINE__,
+                      "ValueGoal " + std::to_string(goal.nTarget) + " of " + kyrcore::DescribeElement(e) +
+                          " is not above 0: the level is refused");
+      playable = false;
+    }
   }
+  return playable;
 }
 
 void CLevel::ReadBuyerTypes(TiXmlElement* root) {
   for (int i = 0; i < kGroupTypeCount; ++i) {
-    MString name;
-    name.Format("BuyerType%02d", i);
-    TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, name.c_str());
+    TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, BuyerTypeElement(i).c_str());
     if (!gGroupTypes[i] || !e || NeedsTooManyWorkers(i, nWorkerCount)) continue;
     gBuyerTypes[i].Load(e, LacksSpecialFood(i));
   }
 }
 
 void CLevel::ReadEpisodes(TiXmlElement* root) {
+  int count = 0;
   for (TiXmlElement* e = kyrcore::FirstChildElementNoCase(root, "Episode"); e;
        e = kyrcore::NextSiblingElementNoCase(e, "Episode")) {
+    if (++count > kMaxEpisodes) {
+      DropEpisodesFrom(e);
+      break;
+    }
     auto* episode = new CGroupComing();
     if (episode->Load(e)) {
       vEpisodes.push_back(episode);

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <deque>
 #include <list>
+#include <string>
 #include <vector>
 
 class CGroupBuyer;
@@ -44,6 +45,9 @@ class TiXmlElement;
 
 // One of the two goals of a level.
 struct SLevelGoal {
+  static constexpr int kMoney = 0;
+  static constexpr int kHearts = 1;
+
   int nValue = 0;   // reached so far
   int nTarget = 0;  // "ValueGoal"
   int nKind = -1;   // 0 money earned, 1 hearts earned, -1 no goal
@@ -62,6 +66,9 @@ public:
   static constexpr int kKindCount = 6;  // haircut, massage, wash, vet, style, bowl
   static constexpr int kGoodsCount = 15;
   static constexpr int kTalismanCount = 9;
+  // The episodes a level file may hold; no level comes near it (three at most), and a damaged file's
+  // rest is dropped rather than held in memory.
+  static constexpr int kMaxEpisodes = 100;
 
   CLevel();
   ~CLevel() override;
@@ -73,8 +80,9 @@ public:
   // customer types, the queue places and chairs, the rugs, and the hints of the station minigames.
   bool Init();
   // Prepares the salon for the current player's level and reads the level file at path. A level number
-  // outside 1..48, or a file that does not open, plays level 1 instead (logged with the file's name).
-  // False only when level 1 cannot be read either.
+  // outside 1..48, a file that does not open, or one that cannot be played (it names no customer type
+  // and no episode, or a money or hearts goal of 0 or less) plays level 1 instead (logged with the
+  // file's name). False only when level 1 cannot be read either.
   bool Load(const char* path);
   // The per-level defaults.
   void Reset();
@@ -283,8 +291,11 @@ private:
   // The hints of the station minigames; without their file the minigames run without hints.
   void InitMinigameHints();
   void ReleaseStaffAndGoods();
+  // A level that cannot be played gives way to level 1; false when it is level 1 itself.
+  bool PlayFirstLevelInstead(const std::string& file);
   void ReadSettings(TiXmlElement* root);
-  void ReadGoals(TiXmlElement* root);
+  // False (logged) when a money or hearts goal has a target of 0 or less.
+  bool ReadGoals(TiXmlElement* root);
   void ReadBuyerTypes(TiXmlElement* root);
   void ReadEpisodes(TiXmlElement* root);
   void EnableBuyerTypes();

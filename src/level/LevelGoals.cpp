@@ -50,9 +50,9 @@ void CLevel::CheckGoal(int goal) {
   SLevelGoal& g = mGoal[goal];
   const bool first = !mGoal[0].bReached && !mGoal[1].bReached;
   if (g.bReached) return;
-  if (g.nKind == 0) {
+  if (g.nKind == SLevelGoal::kMoney) {
     g.nValue = nLevelMoney;
-  } else if (g.nKind == 1) {
+  } else if (g.nKind == SLevelGoal::kHearts) {
     g.nValue = gHeartsEarned / 2;  // the customers pay in half hearts
   } else {
     return;

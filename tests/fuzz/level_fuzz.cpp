@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the level as a level file, in a salon whose bought upgrades come from the
 // input's first bytes, and checks what level play relies on: the episodes in order with the empty one
-// last, the enabled types counted and servable, and every customer type's hearts and wishes in range.
+// last and no more than a level holds, the money and hearts goals above 0, the enabled types counted
+// and servable, and every customer type's hearts and wishes in range.
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
@@ -60,6 +61,9 @@ void Check(const CLevel& level) {
     Require(type.goodsTotal >= 0);
   }
   Require(enabled == gBuyerTypeCount);
+  Require(episodes.size() <= CLevel::kMaxEpisodes + 1u);
+  for (const SLevelGoal& goal : level.mGoal)
+    Require((goal.nKind != SLevelGoal::kMoney && goal.nKind != SLevelGoal::kHearts) || goal.nTarget > 0);
   Require(level.nWorkerCount >= 1 && level.nWorkerCount <= 3);
   Require(level.nTopGoods >= -1 && level.nTopGoods < 12);
 }

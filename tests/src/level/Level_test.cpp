@@ -10,6 +10,7 @@
 #include "scene/Shop.h"
 #include "src/scene/LogRecorder.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -71,9 +72,9 @@ protected:
 
 }  // namespace
 
-TEST_F(LevelLoad, AFileWithOnlyTheGoldTimeKeepsEveryDefault) {
+TEST_F(LevelLoad, AFileWithOnlyTheGoldTimeAndAnEmptyEpisodeKeepsEveryDefault) {
   Own({2, 61});
-  ASSERT_TRUE(LoadText("<Level><TimeGold Value='90'/></Level>"));
+  ASSERT_TRUE(LoadText("<Level><TimeGold Value='90'/><Episode/></Level>"));
   EXPECT_FLOAT_EQ(mLevel.TimeGold, 90);
   EXPECT_FLOAT_EQ(mLevel.TimeSilver, 0);
   EXPECT_FLOAT_EQ(LevelSpeed, 1);
@@ -87,9 +88,9 @@ TEST_F(LevelLoad, AFileWithOnlyTheGoldTimeKeepsEveryDefault) {
   for (const SLevelGoal& goal : mLevel.mGoal) EXPECT_EQ(goal.nKind, -1);
   EXPECT_EQ(gBuyerTypeCount, 0);
   EXPECT_TRUE(mLog.Has("Nobody will come in your salon!"));
-  // Only the empty episode, which no time starts.
-  ASSERT_EQ(mLevel.vEpisodes.size(), 1u);
-  EXPECT_FLOAT_EQ(mLevel.vEpisodes[0]->StartTime, 100000);
+  // The file's empty episode and the level's own, which no time starts.
+  ASSERT_EQ(mLevel.vEpisodes.size(), 2u);
+  for (const CGroupComing* episode : mLevel.vEpisodes) EXPECT_FLOAT_EQ(episode->StartTime, 100000);
 }
 
 TEST_F(LevelLoad, ASampleLevelGivesItsSettingsGoalsTypesAndEpisodes) {
@@ -155,14 +156,14 @@ TEST_F(LevelLoad, TheFinishingTouchTakesTheBetterChanceOnlyWithCombAndDryer) {
   } cases[] = {{{2, 55, 56}, 0.8f}, {{2, 55}, 0.2f}, {{2, 56}, 0.2f}, {{2}, 0.2f}};
   for (const Case& c : cases) {
     Own(c.owned);
-    ASSERT_TRUE(LoadText("<L><FenRascheskaProb1 Value='0.8'/><FenRascheskaProb2 Value='0.2'/></L>"));
+    ASSERT_TRUE(LoadText("<L><FenRascheskaProb1 Value='0.8'/><FenRascheskaProb2 Value='0.2'/><Episode/></L>"));
     EXPECT_FLOAT_EQ(gFenRascheskaProb, c.chance);
   }
 }
 
 TEST_F(LevelLoad, AProcedureCapForAMissingStationIsNotRead) {
   Own({2});
-  ASSERT_TRUE(LoadText("<L><ProcMax vet='3'/></L>"));
+  ASSERT_TRUE(LoadText("<L><ProcMax vet='3'/><Episode/></L>"));
   for (int p = 0; p < kProcedureCount; ++p) EXPECT_EQ(gProcMax[p], 10) << kProcedureNames[p];
 }
 
@@ -186,7 +187,7 @@ TEST_F(LevelLoad, HelpAtTheStationsWaitsForTheFirstLevelsTutorial) {
     gCurrentPlayer.mMaxLevel = c.maxLevel;
     gCurrentPlayer.mCurLevel = c.curLevel;
     gCurrentPlayer.bShowTips = c.tips;
-    ASSERT_TRUE(LoadText("<L/>"));
+    ASSERT_TRUE(LoadText("<L><Episode/></L>"));
     EXPECT_EQ(mLevel.bHelpAllowed, c.help) << c.maxLevel << " " << c.curLevel << " " << c.tips;
     EXPECT_EQ(mLevel.nLevel, c.curLevel);
   }
@@ -195,7 +196,7 @@ TEST_F(LevelLoad, HelpAtTheStationsWaitsForTheFirstLevelsTutorial) {
 TEST_F(LevelLoad, TheRoomFollowsTheLevel) {
   for (auto [level, tier] : {std::pair{1, 0}, {16, 0}, {17, 1}, {32, 1}, {33, 2}, {48, 2}}) {
     gCurrentPlayer.mCurLevel = level;
-    ASSERT_TRUE(LoadText("<L/>"));
+    ASSERT_TRUE(LoadText("<L><Episode/></L>"));
     EXPECT_EQ(gRoomTier, tier) << level;
   }
   gCurrentPlayer = SPlayerInfo();
@@ -218,4 +219,54 @@ TEST_F(LevelLoad, ABadLevelNumberOrAMissingFilePlaysLevelOne) {
   EXPECT_EQ(gRoomTier, 0);
   EXPECT_TRUE(mLog.Has("No load xml file " + missing));
   EXPECT_GT(mLevel.mGoal[0].nTarget, 0);
+}
+
+// A file the level cannot be played from gives way to level 1, as a missing one does, and says why.
+TEST_F(LevelLoad, AnUnplayableFileIsRefusedWithWhereAndWhy) {
+  struct Case {
+    const char* what;
+    const char* xml;
+    const char* message;  // with %s for the file; null: the file is played
+  } cases[] = {
+      {"a money goal below 0", "<L><Goal1 Goal='0' ValueGoal='-5'/><Episode/></L>",
+       "ValueGoal -5 of element Goal1 (line 1) in %s is not above 0: the level is refused"},
+      {"a hearts goal of 0", "<L><BuyerType02/>\n<goal2 Goal='1' ValueGoal='0'/></L>",
+       "ValueGoal 0 of element goal2 (line 2) in %s is not above 0: the level is refused"},
+      {"a money goal without a target", "<L><Episode/><Goal2 Goal='0'/></L>",
+       "ValueGoal 0 of element Goal2 (line 1) in %s is not above 0: the level is refused"},
+      {"nobody could come", "<L><Goal1 Goal='0' ValueGoal='100'/><BuyerType10/></L>",
+       "Level file %s has no BuyerType00..09 and no Episode: nobody would ever come"},
+      {"no goal at all, whatever its target", "<L><Goal1 ValueGoal='-3'/><Episode/></L>", nullptr},
+      {"a goal of another kind", "<L><Goal1 Goal='3' Type='2' ValueGoal='0'/><Episode/></L>", nullptr},
+      {"customer types alone", "<L><BuyerType09/></L>", nullptr},
+  };
+  const std::string file = (mDir / "level.xml").string();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    gCurrentPlayer.mCurLevel = 20;
+    mLog.entries.clear();
+    ASSERT_TRUE(LoadText(c.xml));
+    const bool refused = c.message != nullptr;
+    EXPECT_EQ(gCurrentPlayer.mCurLevel, refused ? 1 : 20);
+    EXPECT_EQ(mLog.Has("Playing Data\\Levels\\01.xml instead"), refused);
+    if (!refused) continue;
+    char message[512];
+    std::snprintf(message, sizeof message, c.message, file.c_str());
+    EXPECT_TRUE(mLog.Has(message)) << message;
+    EXPECT_GT(mLevel.mGoal[0].nTarget, 0);  // level 1's goals
+  }
+}
+
+TEST_F(LevelLoad, EpisodesPastWhatALevelHoldsAreDropped) {
+  const int extra = 3;
+  std::string xml = "<L>\n";
+  for (int i = 0; i < CLevel::kMaxEpisodes + extra; ++i)
+    xml += "<Episode StartID='" + std::to_string(i) + "'><Group Type='0'/></Episode>\n";
+  ASSERT_TRUE(LoadText(xml + "</L>"));
+  ASSERT_EQ(mLevel.vEpisodes.size(), CLevel::kMaxEpisodes + 1u);
+  EXPECT_EQ(mLevel.vEpisodes.front()->StartID, CLevel::kMaxEpisodes - 1);  // the file's first ones stay
+  const std::string line = std::to_string(CLevel::kMaxEpisodes + 2);
+  EXPECT_TRUE(mLog.Has(std::to_string(extra) + " episodes from element Episode (line " + line + ") in " +
+                       (mDir / "level.xml").string() + " on are past the " +
+                       std::to_string(CLevel::kMaxEpisodes) + " a level holds: dropped"));
 }
