@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <strings.h>
 
 using kyrmath::Vec3;
@@ -37,6 +38,22 @@ Vec3 ChildXYZ(TiXmlElement* parent, const char* name) {
   Vec3 v(0, 0, 0);
   ReadAttrXYZ(Child(parent, name), &v);
   return v;
+}
+
+// "MaxBuyer" of a place: two seats when absent, at most two. A negative count makes no place, so the
+// place is refused (false, logged) and keeps what it held.
+bool ReadMaxBuyer(TiXmlElement* place, int* out) {
+  TiXmlElement* e = Child(place, "MaxBuyer");
+  int value = CManPlace::kMaxSeats;
+  ReadAttrInt(e, &value, "Value");
+  if (value < 0) {
+    kyrcore::Report(kSource, __LINE__,
+                    "Value " + std::to_string(value) + " of " + kyrcore::DescribeElement(e) +
+                        " is below 0: the place is refused");
+    return false;
+  }
+  *out = std::min(value, CManPlace::kMaxSeats);
+  return true;
 }
 
 void SetRowX(kyrmath::Rect2& r, float left, float right) {
@@ -82,7 +99,7 @@ bool CManPlace::LoadWaitQueue(int kind, TiXmlElement* place) {
   if (!ReadId(kind, place)) return false;
   ReadAttrXYZ(Child(place, "PosObject"), &vPosObject);
   ReadAttrRect(Child(place, "Rect"), &mRect);
-  nMaxBuyer = std::min(ChildValue(place, "MaxBuyer", kMaxSeats), kMaxSeats);
+  if (!ReadMaxBuyer(place, &nMaxBuyer)) return false;
   nPlaceCount = ChildValue(place, "PlaceCount", 1);
   const int wanted = std::min(nPlaceCount, kMaxSeats);
   int read = 0;
@@ -109,12 +126,11 @@ bool CManPlace::LoadWaitQueue(int kind, TiXmlElement* place) {
 }
 
 bool CManPlace::LoadChair(int kind, TiXmlElement* place) {
-  if (!ReadId(kind, place)) return false;
+  if (!ReadId(kind, place) || !ReadMaxBuyer(place, &nMaxBuyer)) return false;
   Vec3 p = vPosObject;
   ReadAttrXYZ(Child(place, "PosObject"), &p);
   p.y = FloorDepth(p.z - kChairDepthShift);
   vPosObject = vPos = p;
-  nMaxBuyer = std::min(ChildValue(place, "MaxBuyer", kMaxSeats), kMaxSeats);
   nPlaceCount = nMaxBuyer;
   const Vec3 offsets[kMaxSeats] = {ChildXYZ(place, "dBuyer1"), ChildXYZ(place, "dBuyer2")};
 

@@ -18,7 +18,7 @@ void Require(bool ok) {
 
 void CheckPlace(CManPlace& place, CGroupBuyer (&groups)[3]) {
   Require(place.nPlaceCount >= 0 && place.nPlaceCount <= CManPlace::kMaxSeats);
-  Require(place.nMaxBuyer <= CManPlace::kMaxSeats);
+  Require(place.nMaxBuyer >= 0 && place.nMaxBuyer <= CManPlace::kMaxSeats);
   const int before = place.GetFreeCount();
   for (CGroupBuyer& g : groups) {
     place.HitTestGroup(&g);

@@ -169,6 +169,11 @@ TEST(ManPlace, FilesWithFaultsAreReported) {
       {"<Other/>", true, false, "Null pointer RootTeg"},
       {R"(<ChairInfo><Place ID="0"/><Place ID="6"/></ChairInfo>)", true, true, "Init Chair -1"},
       {R"(<ChairInfo><Place ID="6"/></ChairInfo>)", true, true, "Init Chair 5"},
+      {R"(<ChairInfo><Place ID="1"><MaxBuyer Value="-1"/></Place></ChairInfo>)", true, true,
+       "Value -1 of element MaxBuyer (line 1) is below 0: the place is refused"},
+      {"<GameObjects><WaitQueue><Place ID=\"2\"><PosBuyer/>\n<MaxBuyer "
+       "Value=\"-2\"/></Place></WaitQueue></GameObjects>",
+       false, true, "Value -2 of element MaxBuyer (line 2) is below 0: the place is refused"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xml);
@@ -183,6 +188,30 @@ TEST(ManPlace, FilesWithFaultsAreReported) {
   CManPlace queue[3];
   EXPECT_FALSE(LoadWaitQueueFile("Data\\Info\\NoSuchFile.xml", queue));
   EXPECT_TRUE(log.Has("No load xml file Data\\Info\\NoSuchFile.xml"));
+}
+
+// No place can hold fewer than no customers: a negative count refuses the place, which then seats nobody.
+TEST(ManPlace, ANegativeMaxBuyerRefusesThePlace) {
+  struct Case {
+    const char* maxBuyer;
+    bool loaded;
+    int seats;
+  } cases[] = {{"-1", false, 0}, {"0", true, 0}, {"1", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.maxBuyer);
+    const std::string inner = std::string(R"(<PosBuyer X="1"/><MaxBuyer Value=")") + c.maxBuyer + "\"/>";
+    PlaceXml queueXml(R"(<Place ID="0">)" + inner + "</Place>");
+    PlaceXml chairXml(R"(<Place ID="1">)" + inner + "</Place>");
+    CManPlace queue, chair;
+    Customer a(1);
+    EXPECT_EQ(queue.LoadWaitQueue(CManPlace::kQueue, queueXml.Element()), c.loaded);
+    EXPECT_EQ(chair.LoadChair(CManPlace::kChair, chairXml.Element()), c.loaded);
+    for (CManPlace* place : {&queue, &chair}) {
+      EXPECT_EQ(place->GetFreeCount(), c.seats);
+      EXPECT_EQ(place->TakeSeat(&a.group), c.seats > 0);
+      place->Release(&a.group);
+    }
+  }
 }
 
 TEST(ManPlace, ArrivalsTakeFreeSeatsOnlyWithoutAnotherPlace) {
