@@ -124,6 +124,14 @@ std::vector<std::string> ListProfileFiles(const std::string& folder) {
 
 int ClampDesign(int value) { return std::clamp(value, 0, 2); }
 
+// Money and hearts are never below 0 in play; a damaged file's negative count becomes 0.
+void RepairPurse(int32_t* count, const char* what, const std::string& path) {
+  if (*count >= 0) return;
+  ReportWarning((std::string(what) + " " + std::to_string(*count) + " is below 0, 0 used:").c_str(), path,
+                __LINE__);
+  *count = 0;
+}
+
 // Values of a loaded file that the game uses as indexes are brought into their ranges, so that a
 // damaged file cannot make anyone read outside a table.
 void ClampLoaded(SPlayerInfo& player) {
@@ -161,6 +169,8 @@ bool ReadProfile(const std::string& path, SPlayerInfo* player) {
     return false;
   }
   ClampLoaded(*player);
+  RepairPurse(&player->mMoney, "Money", path);
+  RepairPurse(&player->mHearts, "Hearts", path);
   // Each player has one file, the one named after the name inside: a copy beside it, or a file
   // renamed by hand, would load as a second player that every save then overwrites.
   if (fs::path(path).filename().string() != ProfileFileName(player->mName)) {
@@ -179,11 +189,16 @@ std::vector<T> ReadTable(const char* fileName, std::size_t max) {
   FILE* file = std::fopen((folder + "/" + fileName).c_str(), "rb");
   if (!file) return records;
   T record;
-  while (records.size() < max && std::fread(&record, sizeof(T), 1, file) == 1) records.push_back(record);
+  std::size_t got = 0;
+  while (records.size() < max && (got = std::fread(&record, 1, sizeof(T), file)) == sizeof(T))
+    records.push_back(record);
   const bool more = records.size() == max && std::fgetc(file) != EOF;
   std::fclose(file);
-  if (more)
-    ReportWarning("Table holds more records than it can, the rest is not read:", folder + "/" + fileName,
+  const std::string path = folder + "/" + fileName;
+  if (more) ReportWarning("Table holds more records than it can, the rest is not read:", path, __LINE__);
+  // A write cut short leaves part of a record; it is dropped, and gone after the next save.
+  if (got > 0 && got < sizeof(T))
+    ReportWarning(("Table ends in " + std::to_string(got) + " bytes of a record, dropped:").c_str(), path,
                   __LINE__);
   return records;
 }

@@ -3,11 +3,13 @@
 #include "base/PlayGlobals.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
+#include "core/Log.h"
 #include "core/Rand.h"
 #include "core/Xml.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 const char* const kProcedureNames[kProcedureCount] = {"str", "mas", "moi", "vet", "sty", "mis"};
 
@@ -21,6 +23,8 @@ int gHeartsBySex[2] = {};
 int gPaidBySex[2] = {};
 
 namespace {
+
+constexpr const char* kSource = "Source\\BuyerType";
 
 // Odd half-heart counts are raised to whole hearts, then clamped.
 int EvenClamped(int value, int low, int high) {
@@ -73,7 +77,7 @@ bool SBuyerType::Load(TiXmlElement* e, bool noBowlFlag) {
   ReadAttrInt(e, &HeartStart, "HeartStart");
   HeartStart = std::max(HeartStart, 2);
   ReadAttrInt(e, &HeartMax, "HeartMax");
-  ReadAttrInt(e, &WishCount, "WishCount");
+  WishCount = ReadWishCount(e, WishCount);
   for (int i = 0; i < kWishSets; ++i) {
     char name[16];
     std::snprintf(name, sizeof(name), "Procedure%d", i);
@@ -144,6 +148,17 @@ bool ReadProcedureWeights(TiXmlElement* e, int out[kProcedureCount], int def, bo
     sum += out[p];
   }
   return sum > 0;
+}
+
+int ReadWishCount(TiXmlElement* e, int value) {
+  ReadAttrInt(e, &value, "WishCount");
+  const int repaired = std::max(1, std::min(value, kWishSets));
+  if (repaired != value)
+    kyrcore::Report(kSource, __LINE__,
+                    "WishCount " + std::to_string(value) + " of " + kyrcore::DescribeElement(e) +
+                        " is outside 1.." + std::to_string(kWishSets) + ": " + std::to_string(repaired) + " used",
+                    kyrcore::LogLevel::Warning);
+  return repaired;
 }
 
 int ChooseProcedure(const int weights[kProcedureCount], const int wished[], int wishedCount, bool noBowl) {

@@ -67,6 +67,9 @@ extern int gPaidBySex[2];
 // and the bowl with noBowl, are not read. True when the weights read sum above 0; false for a null
 // element.
 bool ReadProcedureWeights(TiXmlElement* e, int out[kProcedureCount], int def, bool noBowl);
+// The "WishCount" attribute of e (value when absent), brought into 1..kWishSets: a customer holds one
+// to three wishes from the file, more come only from the leaflet. A count outside is logged.
+int ReadWishCount(TiXmlElement* e, int value);
 // A weighted choice among the procedures not in wished[0..wishedCount), damped by how much of each is
 // already in demand; -1 when nothing can be chosen.
 int ChooseProcedure(const int weights[kProcedureCount], const int wished[], int wishedCount, bool noBowl);

@@ -38,11 +38,9 @@ bool SGroupComingEntry::Load(TiXmlElement* e) {
   ReadAttrInt(e, &Type, "Type");
   if (Type >= kBuyerTypeCount || Type < -1) {
     // Only the ten buyer types exist (and -1 for any of them).
-    const TiXmlDocument* doc = e->GetDocument();
-    const char* file = doc && doc->Value() && *doc->Value() ? doc->Value() : "the level file";
-    kyrcore::Report(kSource, __LINE__,
-                    "Type " + std::to_string(Type) + " of element Group (line " + std::to_string(e->Row()) +
-                        ") in " + file + " is not a buyer type 0..9");
+    kyrcore::Report(
+        kSource, __LINE__,
+        "Type " + std::to_string(Type) + " of " + kyrcore::DescribeElement(e) + " is not a buyer type 0..9");
     return false;
   }
   if (Type >= 0) {
@@ -60,9 +58,7 @@ bool SGroupComingEntry::Load(TiXmlElement* e) {
   ReadAttrBool(e, &special, "SpecialWish");
   SpecialWish = special ? 1 : 0;
   if (SpecialWish) {
-    ReadAttrInt(e, &WishCount, "WishCount");
-    // A customer holds one to three wishes from the file; more come only from the leaflet.
-    WishCount = std::max(1, std::min(WishCount, kWishSets));
+    WishCount = ReadWishCount(e, WishCount);
     for (int i = 0; i < kWishSets; ++i) {
       char name[16];
       std::snprintf(name, sizeof(name), "Procedure%d", i);

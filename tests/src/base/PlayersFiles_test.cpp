@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "support/FullDisk.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -214,6 +215,69 @@ TEST_F(PlayersFiles, DamagedValuesAreBroughtIntoTheirRanges) {
   EXPECT_EQ(p.mSellerLook.nBodyPaletteIndex, -1);
   EXPECT_EQ(p.mSellerLook.nLegsPaletteIndex, -1);
   EXPECT_EQ(p.mComboChoice, -1);
+}
+
+// Money and hearts are never below 0: a damaged file's negative count is 0, and the log says which.
+TEST_F(PlayersFiles, NegativeMoneyOrHeartsAreRepairedAndLogged) {
+  struct Case {
+    int32_t money, hearts;
+    int32_t wantMoney, wantHearts;
+    std::vector<std::string> messages;
+  } cases[] = {{-5, 3, 0, 3, {"Money -5 is below 0, 0 used:"}},
+               {7, -1, 7, 0, {"Hearts -1 is below 0, 0 used:"}},
+               {INT32_MIN, -2, 0, 0, {"Money -2147483648 is below 0, 0 used:", "Hearts -2 is below 0, 0 used:"}},
+               {0, 0, 0, 0, {}}};
+  fs::create_directories(Users());
+  const fs::path file = Users() / "Purse.dat";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.money);
+    std::string bytes = RecordBytes(Named("Purse"));
+    PutInt32(bytes, 408, c.money);
+    PutInt32(bytes, 412, c.hearts);
+    WriteBytes(file, bytes);
+    mLog.clear();
+    CBasePlayers players;
+    players.Init();
+    SPlayerInfo p;
+    ASSERT_TRUE(players.GetByIndex(0, &p));
+    EXPECT_EQ(p.mMoney, c.wantMoney);
+    EXPECT_EQ(p.mHearts, c.wantHearts);
+    ASSERT_EQ(mLog.size(), c.messages.size());
+    for (std::size_t i = 0; i < mLog.size(); ++i) {
+      EXPECT_EQ(mLog[i].text, c.messages[i] + " " + file.string());
+      EXPECT_EQ(mLog[i].level, kyrcore::LogLevel::Warning);
+    }
+  }
+}
+
+// A write cut short leaves part of a last record: the whole ones stay, the part is logged and dropped.
+TEST_F(PlayersFiles, APartialLastRecordOfATableIsDroppedAndLogged) {
+  struct Case {
+    const char* file;
+    std::size_t record, whole, part;
+  } cases[] = {
+      {"Records.rec", 24, 2, 10}, {"Records.rec", 24, 0, 23}, {"Time.rec", 28, 3, 27}, {"Time.rec", 28, 2, 0}};
+  fs::create_directories(Users());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.part));
+    std::string bytes;
+    // Byte 19 of a record ends a records table name, which the loader terminates there.
+    for (std::size_t i = 0; i < c.whole * c.record + c.part; ++i)
+      bytes += static_cast<char>(i % c.record == 19 ? 0 : 'a' + i % 26);
+    WriteBytes(Users() / c.file, bytes);
+    mLog.clear();
+    {
+      CBasePlayers players;
+      players.Init();
+      players.SaveTables();
+    }
+    EXPECT_EQ(ReadBytes(Users() / c.file), bytes.substr(0, c.whole * c.record));
+    ASSERT_EQ(mLog.size(), c.part > 0 ? 1u : 0u);
+    if (c.part == 0) continue;
+    EXPECT_EQ(mLog[0].text, "Table ends in " + std::to_string(c.part) +
+                                " bytes of a record, dropped: " + (Users() / c.file).string());
+    fs::remove(Users() / c.file);
+  }
 }
 
 TEST_F(PlayersFiles, RecordsTableKeepsTheFirstFiveWholeEntries) {

@@ -5,6 +5,7 @@
 #include "base/PlayGlobals.h"
 #include "core/Rand.h"
 #include "src/characters/CharactersKit.h"
+#include "src/scene/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,34 @@ TEST_P(HeartNormalize, Table) {
 INSTANTIATE_TEST_SUITE_P(Cases, HeartNormalize,
                          testing::Values(SHeartCase{1, 8, 2, 8}, SHeartCase{4, 7, 4, 8}, SHeartCase{4, 12, 4, 10},
                                          SHeartCase{9, 6, 6, 6}, SHeartCase{3, 1, 2, 2}));
+
+// A customer holds one to three wishes from the file: a count outside is repaired, and the log says so.
+TEST_F(BuyerTypes, WishCountOutsideOneToThreeIsRepairedAndLogged) {
+  struct Case {
+    const char* xml;
+    int wishes;
+    const char* message;  // null: nothing to repair
+  } cases[] = {
+      {"<BuyerType04 WishCount='5'/>", 3, "WishCount 5 of element BuyerType04 (line 1) is outside 1..3: 3 used"},
+      {"<BuyerType04 WishCount='-1'/>", 1,
+       "WishCount -1 of element BuyerType04 (line 1) is outside 1..3: 1 used"},
+      {"<BuyerType04 WishCount='2'/>", 2, nullptr},
+      {"<BuyerType04/>", 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.xml);
+    LogRecorder log;
+    charkit::SXml xml(c.xml);
+    SBuyerType type;
+    type.Reset();
+    ASSERT_TRUE(type.Load(xml.root, false));
+    EXPECT_EQ(type.WishCount, c.wishes);
+    ASSERT_EQ(log.entries.size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(log.entries[0].text, c.message);
+    }
+  }
+}
 
 TEST_F(BuyerTypes, NullElementIsRefused) {
   SBuyerType type;

@@ -94,19 +94,34 @@ TEST_F(Arrivals, TypeOutsideTheBuyerTypesIsRefused) {
     EXPECT_FALSE(entry.Load(xml.root)) << type;
     ASSERT_EQ(log.entries.size(), 1u);
     EXPECT_NE(log.entries[0].text.find("element Group"), std::string::npos) << log.entries[0].text;
-    EXPECT_NE(log.entries[0].text.find("level file"), std::string::npos) << log.entries[0].text;
+    EXPECT_NE(log.entries[0].text.find("(line 1)"), std::string::npos) << log.entries[0].text;
   }
 }
 
-TEST_F(Arrivals, SpecialWishesAreClampedToThree) {
-  const SGroupComingEntry many = Entry("Type='1' SpecialWish='True' WishCount='7'");
-  EXPECT_TRUE(many.SpecialWish);
-  EXPECT_EQ(many.WishCount, 3);
-  const SGroupComingEntry none = Entry("Type='1' SpecialWish='1' WishCount='0'");
-  EXPECT_EQ(none.WishCount, 1);
-  const SGroupComingEntry off = Entry("Type='1' SpecialWish='yes' WishCount='2'");
-  EXPECT_FALSE(off.SpecialWish);
-  EXPECT_EQ(off.WishCount, 1);
+TEST_F(Arrivals, SpecialWishesAreClampedToOneToThreeAndSaySo) {
+  struct Case {
+    const char* attributes;
+    bool special;
+    int wishes;
+    const char* message;  // null: nothing to repair
+  } cases[] = {
+      {"SpecialWish='True' WishCount='7'", true, 3,
+       "WishCount 7 of element Group (line 1) is outside 1..3: 3 used"},
+      {"SpecialWish='1' WishCount='0'", true, 1, "WishCount 0 of element Group (line 1) is outside 1..3: 1 used"},
+      {"SpecialWish='1' WishCount='3'", true, 3, nullptr},
+      {"SpecialWish='yes' WishCount='9'", false, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.attributes);
+    LogRecorder log;
+    const SGroupComingEntry entry = Entry(std::string("Type='1' ") + c.attributes);
+    EXPECT_EQ(entry.SpecialWish, c.special);
+    EXPECT_EQ(entry.WishCount, c.wishes);
+    ASSERT_EQ(log.entries.size(), c.message ? 1u : 0u);
+    if (c.message) {
+      EXPECT_EQ(log.entries[0].text, c.message);
+    }
+  }
 }
 
 TEST_F(Arrivals, EntryWishesComeFromItsOwnSetsThenItsTypeThenTheSalon) {
