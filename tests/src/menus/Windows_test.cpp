@@ -41,6 +41,7 @@
 #include "scene/DarkFade.h"
 #include "src/interface/InterfaceTestKit.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -265,6 +266,63 @@ public:
     EXPECT_EQ(form->Load(Layout(layout).c_str(), nullptr), S_OK);
     return form;
   }
+  static const char* Text(const CFormModel& form, int label) { return form.GetLabel(label)->GetText(); }
+  static bool Shown(const CFormModel& form, int label) { return form.GetLabel(label)->GetVisible(); }
+  // Frames until the window has dropped in.
+  void DropIn(CFormModel& form) {
+    for (int i = 0; i < 200 && form.bAnimating; ++i) Step(form);
+    ASSERT_FALSE(form.bAnimating);
+  }
+
+  // A results window's reveal run to its end: the stages it went through and the seconds each took.
+  struct SReveal {
+    std::vector<int> stages;
+    std::vector<float> seconds;
+  };
+  // stage is the window's own stage, done its last; look is called after each frame with the stage and
+  // the frames it has run so far.
+  SReveal Reveal(CFormModel& form, const int& stage, int done, const std::function<void(int, int)>& look) {
+    SReveal reveal{{stage}, {}};
+    int frames = 0;
+    for (int i = 0; i < 1000 && stage != done; ++i) {
+      Step(form);
+      ++frames;
+      if (stage != reveal.stages.back()) {
+        reveal.stages.push_back(stage);
+        reveal.seconds.push_back(static_cast<float>(frames) * kFrame);
+        frames = 0;
+      }
+      look(stage, frames);
+    }
+    return reveal;
+  }
+  // Each stage passed took its own time: the pause and the medal 0.5 s, each count 1.5 s.
+  static void ExpectSeconds(const SReveal& reveal, const std::vector<float>& byStage) {
+    for (size_t i = 0; i < reveal.seconds.size(); ++i)
+      EXPECT_NEAR(reveal.seconds[i], byStage[reveal.stages[i]], 1.5f * kFrame) << reveal.stages[i];
+  }
+
+  // A big medal lands while it fades in: at a quarter of its opacity and 1.5 times its width 5 frames
+  // (0.1 s) in, at three quarters and its own width 15 frames in.
+  static void ExpectLanding(const CSimpleObject* medal, int frame) {
+    if (frame != 5 && frame != 15) return;
+    ASSERT_TRUE(medal && medal->pModel);
+    kyrcore::CSubMesh look;
+    ASSERT_EQ(medal->pModel->GetMesh().GetSubMesh(0, look), S_OK);
+    EXPECT_TRUE(medal->bVisible) << frame;
+    EXPECT_NEAR(look.Diffuse.w, frame == 5 ? 0.25f : 0.75f, 1e-4f) << frame;
+    EXPECT_NEAR(medal->pModel->GetScale().x, frame == 5 ? 1.5f : 1.0f, 1e-4f) << frame;
+  }
+  // Drawn as the reveal leaves it: fully opaque at its own width.
+  static void ExpectLanded(const CSimpleObject* medal) {
+    ASSERT_TRUE(medal && medal->pModel);
+    kyrcore::CSubMesh look;
+    ASSERT_EQ(medal->pModel->GetMesh().GetSubMesh(0, look), S_OK);
+    EXPECT_FLOAT_EQ(look.Diffuse.w, 1.0f);
+    EXPECT_FLOAT_EQ(medal->pModel->GetScale().x, 1.0f);
+  }
+  // 0.6 s into a 1.5 s count a counter has run two fifths of its way.
+  static constexpr int kCountSample = 30;
 };
 
 TEST_F(WindowsDetailTest, ComicPagesFlyInOneAfterAnotherAndTheLastLeaves) {
@@ -444,6 +502,67 @@ TEST_F(WindowsDetailTest, MinigameResultsOnTheLargestMoneyStayThere) {
   EXPECT_EQ(gCurrentPlayer.mTrophyCount[11], INT32_MAX);
 }
 
+// No medal: the silver row, the total counts up straight after the pause, OK after the item quiz opens
+// comics page 9. Silver: the gold row, the silver medal lands and its prize counts up before the total,
+// OK after a client's-pet game returns to the map. Skipped at once, the final picture is the same.
+TEST_F(WindowsDetailTest, MinigameResultsRevealByMedalAndOkLeadsOnByTheGame) {
+  using R = CResultMinigame;
+  struct SCase {
+    int medal;
+    int game;
+    std::vector<int> stages;
+    std::vector<std::string> midway;  // the prize and the total two fifths into their counts
+    const char* prize;
+    const char* total;
+    int bigMedal;  // -1 none
+    int next;      // where OK leads
+  } cases[] = {
+      {0, kStateQuizItem, {R::STAGE_PAUSE, R::STAGE_TOTAL, R::STAGE_DONE}, {"14"}, "0", "35", -1,
+       kStateComicsFirst + 8},
+      {1, kStateMinigameCat, {R::STAGE_PAUSE, R::STAGE_MEDAL, R::STAGE_PRIZE, R::STAGE_TOTAL, R::STAGE_DONE},
+       {"20", "34"}, "50", "85", R::MODEL_SILVER_MEDAL, kStateMap},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.medal);
+    for (bool skip : {false, true}) {
+      auto results = Open<R>("ResultMinigame.xml");
+      // 35 earned in 70 s against 60 and 120 s, for prizes of 100 and 50.
+      results->mResult = {35, 0, 100, 50, 70, 60, 120, c.medal};
+      gCurrentPlayer.mMoney = 10;
+      gCurrentState = gPreviousState = c.game;
+      gRequestedState = kUnchanged;
+      ASSERT_EQ(results->Show(), 1);
+      EXPECT_EQ(gCurrentPlayer.mMoney, 10 + std::atoi(c.total));
+      EXPECT_EQ(Shown(*results, R::LABEL_GOLD_TIME), c.medal != 0);
+      EXPECT_EQ(Shown(*results, R::LABEL_SILVER_TIME), c.medal == 0);
+      EXPECT_EQ(results->GetModel(R::MODEL_SILVER_MARK)->bVisible != 0, c.medal == 0);
+      DropIn(*results);
+      if (skip) {
+        Tap(*results, kyrcore::DIK_SPACE);
+      } else {
+        std::vector<std::string> midway;
+        const SReveal reveal = Reveal(*results, results->mStage, R::STAGE_DONE, [&](int stage, int frame) {
+          if (stage == R::STAGE_MEDAL) ExpectLanding(results->GetModel(c.bigMedal), frame);
+          if (frame != kCountSample) return;
+          if (stage == R::STAGE_PRIZE) midway.push_back(Text(*results, R::LABEL_PRIZE_MONEY));
+          if (stage == R::STAGE_TOTAL) midway.push_back(Text(*results, R::LABEL_TOTAL_MONEY));
+        });
+        EXPECT_EQ(reveal.stages, c.stages);
+        ExpectSeconds(reveal, {0.5f, 0.5f, 1.5f, 1.5f});
+        EXPECT_EQ(midway, c.midway);
+      }
+      EXPECT_STREQ(Text(*results, R::LABEL_PRIZE_MONEY), c.prize);
+      EXPECT_STREQ(Text(*results, R::LABEL_TOTAL_MONEY), c.total);
+      for (int medal : {R::MODEL_GOLD_MEDAL, R::MODEL_SILVER_MEDAL})
+        EXPECT_EQ(results->GetModel(medal)->bVisible != 0, medal == c.bigMedal) << skip;
+      if (c.bigMedal >= 0) ExpectLanded(results->GetModel(c.bigMedal));
+      EXPECT_EQ(gRequestedState, kUnchanged);
+      ClickButton(*results, R::BUTTON_OK);
+      EXPECT_EQ(gRequestedState, c.next);
+    }
+  }
+}
+
 TEST_F(WindowsDetailTest, TalentPurchaseWaitsAMomentAndPaysInHearts) {
   auto window = Open<CConfirmBuyHeart>("ConfirmBuyHeart.xml");
   EXPECT_EQ(window->mComboNames[4], "Warm hearts 2");
@@ -562,13 +681,6 @@ protected:
     level.BonusSilver_Money = 40;
     level.BonusSilver_Heart = 2;
   }
-  static const char* Text(const CFormModel& form, int label) { return form.GetLabel(label)->GetText(); }
-  static bool Shown(const CFormModel& form, int label) { return form.GetLabel(label)->GetVisible(); }
-  // Frames until the window has dropped in.
-  void DropIn(CFormModel& form) {
-    for (int i = 0; i < 200 && form.bAnimating; ++i) Step(form);
-    ASSERT_FALSE(form.bAnimating);
-  }
 };
 
 TEST_F(LevelWindowsTest, LevelStartNamesTheGoalsAndPrizesAndCyclesTheOwnedComboTalents) {
@@ -648,15 +760,6 @@ protected:
     ASSERT_EQ(mResults->Show(), 1);
     DropIn(*mResults);
   }
-  // The phases the reveal went through, and the frames it took.
-  std::vector<int> RunReveal(int* frames) {
-    std::vector<int> phases{mResults->nPhase};
-    for (*frames = 0; *frames < 1000 && mResults->nPhase != CStatisticsMenu::PHASE_DONE; ++*frames) {
-      Step(*mResults);
-      if (mResults->nPhase != phases.back()) phases.push_back(mResults->nPhase);
-    }
-    return phases;
-  }
   void ExpectFinal(const char* prizeMoney, const char* prizeHearts, const char* levelMoney) {
     EXPECT_STREQ(Text(*mResults, CStatisticsMenu::LABEL_PRIZE_MONEY), prizeMoney);
     EXPECT_STREQ(Text(*mResults, CStatisticsMenu::LABEL_PRIZE_HEART), prizeHearts);
@@ -676,18 +779,22 @@ TEST_F(ResultsTest, TheRevealCountsUpByMedal) {
   struct SCase {
     int medal;
     std::vector<int> phases;
-    float seconds;
     const char* prize[2];
     const char* levelMoney;
+    std::vector<std::string> midway;  // the money counters two fifths into their counts
     bool goldRow;
     int bigMedal;  // the model shown at the end, -1 none
   } cases[] = {
       {2, {M::PHASE_PAUSE, M::PHASE_MEDAL, M::PHASE_PRIZE, M::PHASE_LEVEL_TOTAL, M::PHASE_TOTAL, M::PHASE_DONE},
-       5.5f, {"100", "5"}, "600", true, M::MODEL_GOLD_MEDAL},
+       {"100", "5"}, "600", {"40", "240", "1040"}, true, M::MODEL_GOLD_MEDAL},
       {1, {M::PHASE_PAUSE, M::PHASE_MEDAL, M::PHASE_PRIZE, M::PHASE_LEVEL_TOTAL, M::PHASE_TOTAL, M::PHASE_DONE},
-       5.5f, {"40", "2"}, "540", true, M::MODEL_SILVER_MEDAL},
-      {0, {M::PHASE_PAUSE, M::PHASE_LEVEL_TOTAL, M::PHASE_TOTAL, M::PHASE_DONE}, 3.5f, {"0", "0"}, "500", false, -1},
+       {"40", "2"}, "540", {"16", "216", "1016"}, true, M::MODEL_SILVER_MEDAL},
+      {0, {M::PHASE_PAUSE, M::PHASE_LEVEL_TOTAL, M::PHASE_TOTAL, M::PHASE_DONE}, {"0", "0"}, "500",
+       {"200", "1000"}, false, -1},
   };
+  const std::pair<int, int> counters[] = {{M::PHASE_PRIZE, M::LABEL_PRIZE_MONEY},
+                                          {M::PHASE_LEVEL_TOTAL, M::LABEL_LEVEL_TOTAL_MONEY},
+                                          {M::PHASE_TOTAL, M::LABEL_TOTAL_MONEY}};
   for (const SCase& c : cases) {
     SCOPED_TRACE(c.medal);
     gCurrentPlayer.mTrophyCount[10] = gCurrentPlayer.mTrophyCount[11] = 0;
@@ -707,9 +814,15 @@ TEST_F(ResultsTest, TheRevealCountsUpByMedal) {
     EXPECT_FALSE(Visible(M::MODEL_GOLD_MEDAL));
     EXPECT_FALSE(Visible(M::MODEL_SILVER_MEDAL));
 
-    int frames = 0;
-    EXPECT_EQ(RunReveal(&frames), c.phases);
-    EXPECT_NEAR(frames * kFrame, c.seconds, 3 * kFrame);
+    std::vector<std::string> midway;
+    const SReveal reveal = Reveal(*mResults, mResults->nPhase, M::PHASE_DONE, [&](int phase, int frame) {
+      if (phase == M::PHASE_MEDAL) ExpectLanding(mResults->GetModel(c.bigMedal), frame);
+      for (const auto& [counting, label] : counters)
+        if (phase == counting && frame == kCountSample) midway.push_back(Text(*mResults, label));
+    });
+    EXPECT_EQ(reveal.stages, c.phases);
+    ExpectSeconds(reveal, {0.5f, 0.5f, 1.5f, 1.5f, 1.5f});
+    EXPECT_EQ(midway, c.midway);
     ExpectFinal(c.prize[0], c.prize[1], c.levelMoney);
     for (int medal : {M::MODEL_GOLD_MEDAL, M::MODEL_SILVER_MEDAL}) EXPECT_EQ(Visible(medal), medal == c.bigMedal);
     // Only now do OK and the keys lead back to the map.
@@ -717,6 +830,15 @@ TEST_F(ResultsTest, TheRevealCountsUpByMedal) {
     ClickButton(*mResults, M::BUTTON_OK);
     EXPECT_EQ(gRequestedState, kStateMap);
     gRequestedState = kUnchanged;
+
+    // Skipped at once, the window shows the same final picture.
+    Finish(c.medal);
+    Tap(*mResults, kyrcore::DIK_SPACE);
+    ExpectFinal(c.prize[0], c.prize[1], c.levelMoney);
+    EXPECT_EQ(Shown(*mResults, M::LABEL_GOLD_TIME), c.goldRow);
+    EXPECT_EQ(Visible(M::MODEL_SILVER_MARK), !c.goldRow);
+    for (int medal : {M::MODEL_GOLD_MEDAL, M::MODEL_SILVER_MEDAL}) EXPECT_EQ(Visible(medal), medal == c.bigMedal);
+    EXPECT_EQ(gRequestedState, kUnchanged);
   }
 }
 
@@ -735,6 +857,7 @@ TEST_F(ResultsTest, AnyClickOrKeySkipsToTheEndWithoutLeaving) {
     gRequestedState = kUnchanged;
     Finish(2);
     while (mResults->nPhase != CStatisticsMenu::PHASE_MEDAL) Step(*mResults);
+    Settle(*mResults, 5);
     const Vec3 ok = mResults->GetButtonModel(CStatisticsMenu::BUTTON_OK)->GetPosition();
     if (input.button >= 0) {
       Input().InjectButton(input.button, true);
@@ -746,6 +869,7 @@ TEST_F(ResultsTest, AnyClickOrKeySkipsToTheEndWithoutLeaving) {
     EXPECT_EQ(mResults->nPhase, CStatisticsMenu::PHASE_DONE);
     ExpectFinal("100", "5", "600");
     EXPECT_TRUE(Visible(CStatisticsMenu::MODEL_GOLD_MEDAL));
+    ExpectLanded(mResults->GetModel(CStatisticsMenu::MODEL_GOLD_MEDAL));
     if (input.button >= 0)
       Input().InjectButton(input.button, false);
     else

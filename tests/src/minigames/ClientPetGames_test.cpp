@@ -1,8 +1,9 @@
 // The three client's-pet games in the running game: the opening dialog holds the clock and ignores
-// clicks, each thing found counts once and pays 15, clicks on nothing cost time, a piece over a thing
-// names it, the hint glow costs 15 s, the results open once the last coin has landed and pay once,
-// Escape pauses; the cats walk to grandma, the bones fly off, the acorns fill the pile in order; and a
-// whole game played from the map with the mouse.
+// clicks, each thing found counts once and pays 15, clicks on nothing cost time, of two things under the
+// pointer the nearer is taken (at one depth the lower number), a piece over a thing names it, the hint
+// glow costs 15 s, the results open once the last coin has landed and pay once, Escape pauses; the cats
+// walk to grandma, faster at each point they pass, the bones fly off, the acorns fill the pile in order;
+// and a whole game played from the map with the mouse.
 #include "minigames/ClientPetGame.h"
 
 #include "base/BasePlayers.h"
@@ -143,6 +144,23 @@ TEST_F(PetGameTest, AClickOnAPieceTakesTheThingOfThePiecesNumberWhileThatIsStill
   EXPECT_FALSE(game.objTarget[2].bVisible);
 }
 
+TEST_F(PetGameTest, OfTwoThingsUnderThePointerTheNearerIsTakenAndAtOneDepthTheLowerNumber) {
+  // Cat 12's click area laid over cat 4's, at one depth and then nearer; no piece lies over cat 4.
+  for (float nearer : {0.0f, 0.5f}) {
+    SCOPED_TRACE(nearer);
+    CClientPetGame& game = Open(kStateMinigameCat);
+    ASSERT_TRUE(SkipDialog(game));
+    kyrgame::CTriangleObject3D& four = *game.objClickCat[3];
+    kyrgame::CTriangleObject3D& twelve = *game.objClickCat[11];
+    twelve.GetMesh() = four.GetMesh();
+    twelve.SetPosition(four.GetPosition() + kyrmath::Vec3(0.0f, nearer, 0.0f));
+    ClickThing(game, 3);
+    EXPECT_EQ(game.nCount, 1);
+    EXPECT_EQ(game.objTarget[3].bVisible != 0, nearer > 0.0f) << "cat 4";
+    EXPECT_EQ(game.objTarget[11].bVisible != 0, nearer == 0.0f) << "cat 12";
+  }
+}
+
 TEST_F(PetGameTest, TheHintGlowsOnAThingForFifteenSecondsAndARequestWaitsForTheNextFind) {
   CClientPetGame& game = Open(kStateMinigamePig);
   CPanelMCF& panel = *game.pPanelMCF;
@@ -219,6 +237,32 @@ TEST_F(PetGameTest, ACatBlinksThenWalksToGrandmaLeavingPawPrints) {
   ASSERT_NE(prints, nullptr);
   ASSERT_TRUE(Game.RunUntil([&] { return game.vWalkers.empty(); }, 200));
   EXPECT_GT(prints->GetLiveCount(), 0) << "the way shows in paw prints";
+}
+
+TEST_F(PetGameTest, AWalkingCatGetsFasterAtEachPointItPasses) {
+  auto& game = static_cast<CMinigameCat&>(Open(kStateMinigameCat));
+  ASSERT_TRUE(SkipDialog(game));
+  ClickThing(game, 0);
+  const int points = game.ptCat[0].GetCountPoint();
+  ASSERT_GT(points, 2);
+  ASSERT_EQ(game.vWalkers.size(), 1u);
+  EXPECT_FLOAT_EQ(game.vWalkers[0].fSpeed, static_cast<float>(points) * 8.0f / 9.0f);
+  ASSERT_TRUE(Game.RunUntil([&] { return game.vWalkers[0].bWalking; }, 40));
+  // Each frame the cat goes (speed + 1) x dt segments on, and each point passed adds 0.2 to its speed.
+  int passed = 0;
+  for (int frame = 0; frame < 200 && !game.vWalkers.empty(); ++frame) {
+    const SCatWalker was = game.vWalkers[0];
+    ASSERT_TRUE(Game.Frame());
+    if (game.vWalkers.empty()) break;
+    const SCatWalker& now = game.vWalkers[0];
+    const int more = now.nSegment - was.nSegment;
+    passed += more;
+    EXPECT_NEAR(now.fSpeed - was.fSpeed, 0.2f * static_cast<float>(more), 1e-4f) << frame;
+    EXPECT_NEAR(now.fProgress - was.fProgress + static_cast<float>(more), (was.fSpeed + 1.0f) * kFrame, 1e-4f)
+        << frame;
+  }
+  EXPECT_TRUE(game.vWalkers.empty());
+  EXPECT_EQ(passed, points - 2) << "the way passes every inner point";
 }
 
 TEST_F(PetGameTest, ATossedBoneFliesAboveTheOthersFadesAndIsGoneAfterThreeSeconds) {

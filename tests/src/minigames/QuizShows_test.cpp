@@ -1,13 +1,14 @@
 // The three TV quizzes in the running game: the host's opening dialog, right and wrong answers with the
-// run-around and the verdict, the clock that stops at the last answer, the money and the medal prizes,
-// the results credited once and the gold flag, what each pet may be offered, the groups of pets and
-// questions, the footprint quiz's tutorial hint that holds the clock, Escape that pauses; and a whole
-// quiz played from the map with the mouse.
+// run-around and the verdict, the spotlight that never lights one place twice in a row, the clock that
+// stops at the last answer, the money and the medal prizes, the results credited once and the gold flag,
+// what each pet may be offered, the groups of pets and questions, the footprint quiz's tutorial hint that
+// holds the clock, Escape that pauses; and a whole quiz played from the map with the mouse.
 #include "minigames/QuizShow.h"
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "core/Rand.h"
 #include "core/ScanCodes.h"
 #include "interface/Dialogs.h"
 #include "interface/HintManager.h"
@@ -116,6 +117,36 @@ TEST_F(QuizShowTest, TheTvUnderTheMouseLightsUpOnlyWhileAQuestionWaits) {
   Game.Frames(10);
   EXPECT_EQ(quiz.fHighlight[2], 0.0f);
   EXPECT_FALSE(quiz.GetModel(quiz.GreyLampModel(2))->bVisible);
+}
+
+// After each answer the spotlight jumps over the stage every 0.27 s, never to the place it lit last.
+TEST_F(QuizShowTest, TheSpotlightNeverLightsOnePlaceTwiceInARow) {
+  for (int state : {kStateQuizFood, kStateQuizItem}) {
+    SCOPED_TRACE(state);
+    kyrcore::SRand(24);  // the same show and the same jumps on every run
+    CQuizShow& quiz = Open(state);
+    ASSERT_TRUE(ToFirstQuestion(quiz));
+    std::vector<int> lit(static_cast<size_t>(quiz.nPlaces), 0);
+    int last = quiz.nLastLit;
+    bool cycling = false;
+    float timer = 0.0f;
+    const auto watch = [&] {
+      if (cycling && quiz.bCycling && quiz.fCycleTimer < timer) {
+        EXPECT_NE(quiz.nLastLit, last);
+        EXPECT_EQ(quiz.fLampTarget[quiz.nLastLit], 1.0f);
+        ++lit[static_cast<size_t>(quiz.nLastLit)];
+        last = quiz.nLastLit;
+      }
+      cycling = quiz.bCycling != 0;
+      timer = quiz.fCycleTimer;
+      return quiz.nState == CQuizShow::STATE_ASK;
+    };
+    for (int q = 0; q < 6; ++q) {
+      ClickTv(quiz, q % 2 ? quiz.nRightSlot : (quiz.nRightSlot + 1) % CQuizShow::kAnswerSlots);
+      ASSERT_TRUE(Game.RunUntil(watch, 900)) << q;
+    }
+    for (int times : lit) EXPECT_GT(times, 0) << "every place gets the light";
+  }
 }
 
 TEST_F(QuizShowTest, ARightAnswerLightsGreenAndPaysTwentyWhenTheCoinLandsAWrongOneLightsRed) {
