@@ -1,10 +1,11 @@
 #pragma once
 // CMiniWindow: the game's one modal question box (quit, delete a player, restart or leave a level or
-// a minigame, an empty or taken player name, a level that could not be loaded). The screen that asks calls ShowMessage, passes its own
-// update to the window while the window is visible, draws it over itself and reads the answer that
-// Update returns (also left in gMiniWindowResult). Only that screen updates and draws the window:
-// every Update clears the last answer, so a second caller in the same frame would swallow it. The
-// wording of the questions is data of the layout file.
+// a minigame, an empty or taken player name) and notice (a level that could not be loaded). The
+// screen that asks calls ShowMessage, passes its own update to the window while the window is
+// visible, draws it over itself and reads the answer that Update returns (also left in
+// gMiniWindowResult). Only that screen updates and draws the window: every Update clears the last
+// answer, so a second caller in the same frame would swallow it. The wording of the questions is
+// data of the layout file.
 #include "interface/FormModel.h"
 
 // One question: its text, its title (empty: the window with the animals and no title) and the captions

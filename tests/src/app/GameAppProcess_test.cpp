@@ -145,7 +145,8 @@ TEST_P(GameAppFailedStart, EndsWithOneAndSaysWhyOnStandardError) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const SRun run = RunAlone(folder, GetParam());
-  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
+  ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal "
+                                     << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0);
   EXPECT_EQ(WEXITSTATUS(run.status), 1);
   EXPECT_NE(run.stderrText.find(GetParam().said), std::string::npos) << run.stderrText;
   EXPECT_NE(run.stderrText.find("Error: Init game app!!!"), std::string::npos) << run.stderrText;
@@ -161,7 +162,8 @@ const std::vector<std::string> kHeadless = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIOD
 INSTANTIATE_TEST_SUITE_P(
     Starts, GameAppFailedStart,
     testing::Values(SFailedStart{"no_setings", kHeadless, 0, "BaseSetings.xml\": the file is missing"},
-                    SFailedStart{"no_video", {"SDL_VIDEODRIVER=none_such", "SDL_AUDIODRIVER=dummy"}, 0, "No video"},
+                    SFailedStart{
+                        "no_video", {"SDL_VIDEODRIVER=none_such", "SDL_AUDIODRIVER=dummy"}, 0, "No video"},
                     SFailedStart{"file_limit", kHeadless, 512, "BaseSetings.xml\": the file is missing"}),
     [](const testing::TestParamInfo<SFailedStart>& param) { return std::string(param.param.name); });
 

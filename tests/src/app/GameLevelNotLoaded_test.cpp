@@ -57,10 +57,12 @@ protected:
     fs::create_directories(mFolder / "Data");
     fs::create_symlink(build / "BaseSetings.xml", mFolder / "BaseSetings.xml");
     for (const fs::directory_entry& entry : fs::directory_iterator(build / "Data"))
-      if (entry.path().filename() != "Levels") fs::create_symlink(entry.path(), mFolder / "Data" / entry.path().filename());
+      if (entry.path().filename() != "Levels")
+        fs::create_symlink(entry.path(), mFolder / "Data" / entry.path().filename());
     if (!GetParam().text) return;
     fs::create_directory(mFolder / "Data" / "Levels");
-    for (const char* level : {"01.xml", "02.xml"}) std::ofstream(mFolder / "Data" / "Levels" / level) << GetParam().text;
+    for (const char* level : {"01.xml", "02.xml"})
+      std::ofstream(mFolder / "Data" / "Levels" / level) << GetParam().text;
   }
 
   const fs::path mFolder = kyrcore::GetUserDataDir() + "/spoilt-levels";
@@ -88,6 +90,8 @@ TEST_P(GameLevelNotLoaded, PlayGoesBackToTheMainMenuWhichSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Levels, GameLevelNotLoaded,
                          testing::Values(SSpoiltLevels{"missing", nullptr},
                                          SSpoiltLevels{"damaged", "<Level><Settings"}),
-                         [](const testing::TestParamInfo<SSpoiltLevels>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<SSpoiltLevels>& param) {
+                           return std::string(param.param.name);
+                         });
 
 }  // namespace
