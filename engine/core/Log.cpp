@@ -21,6 +21,7 @@ struct LogState {
   std::string pendingFile;
   int pendingLine = 0;
   LogCapture capture;
+  std::FILE* errorEcho = nullptr;
 };
 
 LogState& State() {
@@ -159,9 +160,16 @@ void WriteLog(LogChannel channel, LogLevel level, const std::string& text, const
                    LevelName(level), HtmlEscape(text).c_str(), where.c_str());
       std::fflush(log.file);
     }
+    if (s.errorEcho && level == LogLevel::Error) std::fprintf(s.errorEcho, "Error: %s\n", text.c_str());
     capture = s.capture;
   }
   if (capture) capture(LogEntry{channel, level, text, file ? file : "", line});
+}
+
+void EchoErrorsTo(std::FILE* stream) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.errorEcho = stream;
 }
 
 void SetLogCapture(LogCapture capture) {

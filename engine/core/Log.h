@@ -3,6 +3,7 @@
 // flushed after every entry. A report is one call to Report (where it came from, and the text). The
 // older form of three calls remains for messages formatted in place: InitError (the message),
 // ErrorAddFileAndLine (where it came from), then AddDebugError / AddDebugWarning / AddDebugInfo.
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,10 @@ void AddDebugInfo();
 
 // Writes one finished entry (used by the engine's own services; the sound system writes to Sound).
 void WriteLog(LogChannel channel, LogLevel level, const std::string& text, const char* file = "", int line = 0);
+
+// Errors are also written, one a line, to this stream (nullptr: to none): the program's start-up uses
+// it so that a start that fails says why where the person who started it can see it.
+void EchoErrorsTo(std::FILE* stream);
 
 // Tests observe every entry through this hook; an empty function removes it.
 using LogCapture = std::function<void(const LogEntry&)>;

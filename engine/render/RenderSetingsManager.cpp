@@ -1,11 +1,13 @@
 #include "render/RenderSetingsManager.h"
 
+#include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "core/Xml.h"
 #include "render/RenderStates.h"
 
 #include <cstdlib>
+#include <string>
 #include <strings.h>
 
 namespace kyrcore {
@@ -159,16 +161,19 @@ long ReportBadEntry(const char* file, const TiXmlElement* e, const MString& erro
   return E_FAIL;
 }
 
+// The file held no settings to use; the XML reader has said what was wrong inside it, if anything.
+long ReportNotLoaded(const std::string& what) {
+  Report("Source\\RenderSetingsManager", __LINE__, "Can't load render setings " + what + ".");
+  return E_FAIL;
+}
+
 }  // namespace
 
 long CRenderSetingsManager::LoadSetingsFromXml(const char* file, int replace) {
   TiXmlDocument doc;
-  if (!file || !LoadXmlFile(doc, file)) {
-    InitError("Can't load render setings \"%s\".", file ? file : "(null)");
-    ErrorAddFileAndLine("Source\\RenderSetingsManager", __LINE__);
-    AddDebugError();
-    return E_FAIL;
-  }
+  if (!file) return ReportNotLoaded("(no file named)");
+  if (!FileExists(file)) return ReportNotLoaded("\"" + ResolvePath(file) + "\": the file is missing");
+  if (!LoadXmlFile(doc, file)) return ReportNotLoaded("\"" + std::string(file) + "\"");
   std::vector<SRenderSeting> setings = replace ? std::vector<SRenderSeting>() : mSetings;
   std::vector<SVertexDeclaration> declarations = replace ? std::vector<SVertexDeclaration>() : mDeclarations;
   MString error;

@@ -642,7 +642,7 @@ void CGame::RefuseBadRequest() {
 bool CGame::ChangeState() {
   RefuseBadRequest();
   if (gRequestedState == gCurrentState) return true;
-  if (gRequestedState == kStateLoadLevel && !LoadLevelForRequest()) return false;
+  if (gRequestedState == kStateLoadLevel) LoadLevelForRequest();
   if (gRequestedState == kStateTrophyNew) {
     // The new trophy opens over the screen, which stays open beneath it.
     CFormModel* trophy = Window(kStateTrophyNew);
@@ -654,10 +654,8 @@ bool CGame::ChangeState() {
   } else if (gCurrentState == kStateTrophyNew) {
     // Only the overlay goes: the screen under it never closed, so none is opened for the request.
     HideWindow(kStateTrophyNew);
-  } else {
-    int changed = ChangeWindows();
-    if (changed < 0) return false;
-    if (changed == 0) return true;
+  } else if (!ChangeWindows()) {
+    return true;
   }
   AcceptChange();
   return true;
@@ -665,8 +663,10 @@ bool CGame::ChangeState() {
 
 bool CGame::LoadLevelForRequest() {
   if (LoadLevel()) return true;
-  gRequestedState = kStateMainMenu;
   LogError("Can't load level", __LINE__);
+  // The game goes on: back on the main menu the player is told why no level came.
+  gRequestedState = kStateMainMenu;
+  if (gMainMenu) gMainMenu->ShowMessage(MINIWINDOW_LEVEL_NOT_LOADED);
   return false;
 }
 
@@ -685,20 +685,19 @@ bool KeepsHint(int current, int request) {
 
 }  // namespace
 
-int CGame::ChangeWindows() {
+bool CGame::ChangeWindows() {
   for (;;) {
     int opening = gRequestedState;
     CloseWindow(gCurrentState, opening);
     if (gHintManager && !KeepsHint(gCurrentState, opening)) gHintManager->Close();
-    int opened = OpenWindow(opening);
-    if (opened != 0) return opened;
+    if (OpenWindow(opening)) return true;
     RefuseBadRequest();
     if (gRequestedState == opening || gRequestedState == gCurrentState) {
       // Refused: back to the old screen, whose window was closed above and is opened again.
       LogWarning("Change GameState", __LINE__);
       gRequestedState = gCurrentState;
       OpenWindow(gCurrentState);
-      return 0;
+      return false;
     }
     // The refusing window asked for another screen: that one is tried next.
   }
@@ -732,21 +731,20 @@ void CGame::CloseWindow(int state, int request) {
   }
 }
 
-int CGame::OpenWindow(int state) {
-  if (state == kStateLoadLevel) return LoadLevelForRequest() ? 1 : -1;
+bool CGame::OpenWindow(int state) {
+  if (state == kStateLoadLevel) return LoadLevelForRequest();
   if (IsMapMinigameState(state)) {
     // Resuming from the pause menu: the game goes on where it stopped.
-    if (gCurrentState == kStateMinigamePause && gEscMenu && gEscMenu->bResume) return 1;
+    if (gCurrentState == kStateMinigamePause && gEscMenu && gEscMenu->bResume) return true;
     if (IsOneOf(state, {kStateQuizFood, kStateQuizSilhouette}) && gMinigameShow01) {
       gMinigameShow01->nMode = -1;
       gMinigameShow01->nMode =
           state == kStateQuizFood ? CMinigameShow01::MODE_FOOD : CMinigameShow01::MODE_SILHOUETTE;
     }
   }
-  if (state == kStateLevelPlay) return !gLevel || gLevel->OnEnterPlay() ? 1 : 0;
+  if (state == kStateLevelPlay) return !gLevel || gLevel->OnEnterPlay();
   CFormModel* window = Window(WindowState(state));
-  if (!window) return 1;
-  return window->Show() > 0 ? 1 : 0;
+  return !window || window->Show() > 0;
 }
 
 void CGame::AcceptChange() {

@@ -26,7 +26,7 @@ public:
   bool InitInterface();
   // Creates the interface, picks the player and opens the first screen.
   bool Start();
-  // One frame; false ends the main loop (the quit state, a failed level load or refit).
+  // One frame; false ends the main loop (the quit state, or a failed refit).
   bool Update(float dt);
   // Draws the current screen; at its end the requested state becomes current. Always true.
   bool Render();
@@ -69,12 +69,14 @@ private:
   void ReInitWide();
   void ReadDeveloperKey();
   bool ChangeState();
+  // Loads the level for kStateLoadLevel; when it cannot be loaded, asks for the main menu, which
+  // tells the player so, and returns false.
   bool LoadLevelForRequest();
-  // 1 the change is accepted, 0 refused (the old screen is open again), -1 the loop must end.
-  int ChangeWindows();
+  // True when the change is accepted, false when refused (the old screen is open again).
+  bool ChangeWindows();
   void CloseWindow(int state, int request);
-  // 1 opened (or nothing to open), 0 refused, -1 the level failed to load.
-  int OpenWindow(int state);
+  // True when opened (or nothing to open), false when refused or the level failed to load.
+  bool OpenWindow(int state);
   void AcceptChange();
   void SwitchMusic();
   void RefuseBadRequest();

@@ -4,6 +4,7 @@
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "app/Game.h"
+#include "base/GameStates.h"
 #include "base/IniFile.h"
 #include "core/InputSystem.h"
 #include "core/Log.h"
@@ -33,6 +34,9 @@ constexpr uint32_t kFormatPositionNormal = 0x12;
 constexpr uint32_t kFormatTex1 = 0x100;
 // How long an inactive window waits for a message before polling again.
 constexpr int kInactiveWaitMs = 100;
+
+// The quit state ends the main loop the way a failure does; this tells the two apart.
+bool Quitting() { return gCurrentState == kStateQuit; }
 
 void LogInfo(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info); }
 
@@ -299,6 +303,12 @@ bool CGameApp::Run() {
     return false;
   }
   LogInfo("Start game [OK].", __LINE__);
+  // The game runs: from here on its reports go to the log alone.
+  kyrcore::EchoErrorsTo(nullptr);
+  return Loop();
+}
+
+bool CGameApp::Loop() {
   for (;;) {
     int message = mWindowSys->PeekMessageWindow();
     if (message == kyrcore::kWindowQuit) {
@@ -309,7 +319,7 @@ bool CGameApp::Run() {
       if (mSoundSys) mSoundSys->Frozen();
       kyrcore::CWindowSystem::WaitMessage(kInactiveWaitMs);
     } else if (message == kyrcore::kWindowRunFrame && !RunPass()) {
-      return false;
+      return Quitting();
     }
   }
 }
@@ -319,7 +329,7 @@ bool CGameApp::RunPass() {
   float dt = mPacer.BeginPass(mTimer);
   if (mInputSys) mInputSys->Update();
   if (mGame && !mGame->Update(dt)) {
-    LogError("Update game.", __LINE__);
+    if (!Quitting()) LogError("Update game.", __LINE__);
     return false;
   }
   if (gVideoRequest != 0) return ServeVideoRequest();

@@ -49,8 +49,10 @@ public:
   // FindBestMode, falling back to 800 x 600 (written to the settings file) when the size is not offered.
   bool SelectDisplayMode();
 
-  // Starts the game and runs the main loop until it ends.
+  // Starts the game and runs the main loop until it ends; false when either failed.
   bool Run();
+  // The main loop, until the window closes, the player quits or a pass fails; false for the failure.
+  bool Loop();
   // One pass of the main loop, after the window poll said "run a frame": pacing, input, the game's
   // update, then a drawn frame or a served display request. False ends the loop. Tests drive it.
   bool RunPass();

@@ -5,6 +5,7 @@
 #include "app/GameApp.h"
 #include "core/Log.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -18,6 +19,11 @@ void CopyPath(char (&out)[260], const std::string& path) { std::snprintf(out, si
 
 // Scripts and desktop launchers tell a failed start (or a loop that broke off) by the exit status.
 int main() {
+  // A file that may not grow (a size limit, a full quota) makes its write fail, and the writers keep
+  // the old file; the signal the kernel would raise instead ends the game in the middle of a save.
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Until the game runs, an error also goes where the person who started it sees it.
+  kyrcore::EchoErrorsTo(stderr);
   // The game runs from the folder that holds Data/ and BaseSetings.xml: the executable's.
   std::string startDir = kyrcore::GetExecutableDir();
   kyrcore::SetStartDir(startDir);

@@ -19,8 +19,9 @@ constexpr float kModelHeight = 47.5f;
 constexpr float kButtonHeight = 48.5f;
 
 // The layout element of each question, by type.
-const char* const kMessageElements[MINIWINDOW_MESSAGE_COUNT] = {
-    "Exit", "DeletePlayer", "RestartLevel", "EmptyName", "PlayerExist", "ExitLevel", "ExitMinigame"};
+const char* const kMessageElements[MINIWINDOW_MESSAGE_COUNT] = {"Exit",         "DeletePlayer",  "RestartLevel",
+                                                                "EmptyName",    "PlayerExist",   "ExitLevel",
+                                                                "ExitMinigame", "LevelNotLoaded"};
 // The caption attributes, by button.
 const char* const kCaptionAttributes[CMiniWindow::BUTTON_COUNT] = {"Ok", "Yes", "No"};
 

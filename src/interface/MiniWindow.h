@@ -1,10 +1,11 @@
 #pragma once
 // CMiniWindow: the game's one modal question box (quit, delete a player, restart or leave a level or
-// a minigame, an empty or taken player name). The screen that asks calls ShowMessage, passes its own
-// update to the window while the window is visible, draws it over itself and reads the answer that
-// Update returns (also left in gMiniWindowResult). Only that screen updates and draws the window:
-// every Update clears the last answer, so a second caller in the same frame would swallow it. The
-// wording of the questions is data of the layout file.
+// a minigame, an empty or taken player name) and notice (a level that could not be loaded). The
+// screen that asks calls ShowMessage, passes its own update to the window while the window is
+// visible, draws it over itself and reads the answer that Update returns (also left in
+// gMiniWindowResult). Only that screen updates and draws the window: every Update clears the last
+// answer, so a second caller in the same frame would swallow it. The wording of the questions is
+// data of the layout file.
 #include "interface/FormModel.h"
 
 // One question: its text, its title (empty: the window with the animals and no title) and the captions
@@ -24,7 +25,8 @@ enum EMiniWindowMessage {
   MINIWINDOW_PLAYER_EXIST = 4,
   MINIWINDOW_EXIT_LEVEL = 5,
   MINIWINDOW_EXIT_MINIGAME = 6,
-  MINIWINDOW_MESSAGE_COUNT = 7
+  MINIWINDOW_LEVEL_NOT_LOADED = 7,
+  MINIWINDOW_MESSAGE_COUNT = 8
 };
 
 // The answers.
@@ -42,7 +44,7 @@ public:
   explicit CMiniWindow(kyrcore::CCore* core);
   ~CMiniWindow() override;
 
-  // Shows question type (0 .. 6); E_FAIL and nothing shown for another type.
+  // Shows question type (0 .. 7); E_FAIL and nothing shown for another type.
   long ShowMessage(int type);
   // Fills the window with the message and drops it in; E_FAIL (logged) when its parts are missing.
   long FillMessage(SMiniWindowMessage message);
@@ -56,7 +58,7 @@ public:
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   // Space, Enter and keypad Enter answer yes, Escape no; Escape wins when both come in one frame.
   long HandleKeyboard() override;
-  // The seven questions from the layout's "Info" element; E_FAIL for a missing "Form".
+  // The questions from the layout's "Info" element; E_FAIL for a missing "Form".
   long AfterLoad(TiXmlElement* form) override;
   int Hide() override;
   // The window lies above the screens it covers: models at 47.5, buttons at 48.5.

@@ -324,13 +324,14 @@ bool CMainMenu::StepUser(float dt) {
 // --- Frame by frame -----------------------------------------------------------------------------------
 
 long CMainMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
-  if (bAskingQuit) {
+  if (nMessage != kNoMessage) {
     if (gMiniWindow && gMiniWindow->GetVisible()) {
-      if (gMiniWindow->Update(dt, cursor) & kMiniWindowYes) gRequestedState = kStateQuit;
-      bAskingQuit = gMiniWindow->GetVisible() ? 1 : 0;
+      const long answer = gMiniWindow->Update(dt, cursor);
+      if (nMessage == MINIWINDOW_EXIT && (answer & kMiniWindowYes)) gRequestedState = kStateQuit;
+      if (!gMiniWindow->GetVisible()) nMessage = kNoMessage;
       return S_OK;
     }
-    bAskingQuit = 0;
+    nMessage = kNoMessage;
   }
   if (!mModels || mButtonModels.empty()) {
     LogError("What do u want from empty main menu?", __LINE__);
@@ -377,7 +378,7 @@ void CMainMenu::EmitSparkle(const kyrcore::CMeshPoint& spot) {
 
 long CMainMenu::Render() {
   CFormModel::Render();
-  if (bAskingQuit && gMiniWindow) gMiniWindow->Render();
+  if (nMessage != kNoMessage && gMiniWindow) gMiniWindow->Render();
   return S_OK;
 }
 
@@ -408,7 +409,11 @@ void CMainMenu::AskQuit() {
     gRequestedState = kStateQuit;
     return;
   }
-  if (gMiniWindow->ShowMessage(MINIWINDOW_EXIT) >= 0) bAskingQuit = 1;
+  ShowMessage(MINIWINDOW_EXIT);
+}
+
+void CMainMenu::ShowMessage(int message) {
+  if (gMiniWindow && gMiniWindow->ShowMessage(message) >= 0) nMessage = message;
 }
 
 // --- Showing and hiding -------------------------------------------------------------------------------

@@ -4,7 +4,8 @@
 // sparkles. The first time it is shown in a run the scene assembles itself: the loading screen's parts
 // leave, the logo rises, the animals and the buttons fly in one after another, the animals' jingle
 // plays. Its buttons request the other screens; Exit and Escape ask before quitting through the
-// message window; typing the developer key sequence switches on the developer mode.
+// message window, which also tells the player when a level could not be loaded; typing the developer
+// key sequence switches on the developer mode.
 #include "interface/FormModel.h"
 #include "render/Mesh.h"
 
@@ -66,10 +67,10 @@ public:
   explicit CMainMenu(kyrcore::CCore* core);
   ~CMainMenu() override;
 
-  // The menu, then the quit question over it while it is open.
+  // The menu, then the message window over it while it is open.
   long Render() override;
-  // Only the quit question while it is open; the intro until it is done; then the buttons, the keys,
-  // the developer sequence's pause and the sparkles.
+  // Only the message window while it is open; the intro until it is done; then the buttons, the
+  // keys, the developer sequence's pause and the sparkles.
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long Release(int flag) override;
   // Escape asks before quitting; other keys are matched against the developer sequence.
@@ -91,6 +92,8 @@ public:
 
   // The quit question (kStateQuit at once without a message window).
   void AskQuit();
+  // Opens the message window over the menu with the message (EMiniWindowMessage) and waits for it.
+  void ShowMessage(int message);
 
   int bIntroDone = 0;
   SIntroTrack mModelTracks[MODEL_COUNT];
@@ -99,8 +102,9 @@ public:
   float fLabelDuration = 0.0f;
   // There was no player profile when the menu was last shown.
   uint8_t bNoProfile = 0;
-  // This menu asked the message window the quit question and waits for the answer.
-  uint8_t bAskingQuit = 0;
+  // The message this menu shows in the message window and waits on; kNoMessage when none.
+  static constexpr int kNoMessage = -1;
+  int nMessage = kNoMessage;
   kyrcore::CMeshPoint mLightPoints[kLightCount];
   float fLightTimer[kLightCount] = {};
 

@@ -500,7 +500,10 @@ int CGLRenderDevice::OnEvent(void* device, SDL_Event* event) {
 void CGLRenderDevice::FindModes(const SFindModeParams& query, std::vector<SDisplayModeI>& modes) {
   modes.clear();
   SDL_DisplayMode desktop;
-  if (!HoldVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) return;
+  if (!HoldVideo() || SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+    Report("Source\\GLRenderDevice", __LINE__, std::string("No video: ") + SDL_GetError());
+    return;
+  }
   std::map<std::pair<int, int>, std::vector<int>> sizes;
   auto add = [&](int w, int h, int rate) {
     if (w < query.MinWidth || h < query.MinHeight || w > desktop.w || h > desktop.h) return;

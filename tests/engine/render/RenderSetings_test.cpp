@@ -66,7 +66,9 @@ TEST_P(BrokenSetings, FailWithALogEntryAndKeepTheLoadedOnes) {
   std::string file = folder + "/" + GetParam().Name + ".xml";
   render_test::WriteFile(file, GetParam().Text);
   EXPECT_LT(Render->LoadSetingsFromXml(file.c_str(), 1), 0);
-  EXPECT_FALSE(Errors.empty());
+  ASSERT_FALSE(Errors.empty());
+  // The file is there: what is wrong is inside it.
+  EXPECT_EQ(Errors.back().find("missing"), std::string::npos) << Errors.back();
   EXPECT_GE(Render->GetRenderSetingID("MT_ALPHA"), 0);
 }
 
@@ -84,9 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         SetingsCase{"unknown", "<BaseSetings><Shader Name=\"S\"/></BaseSetings>"}),
     [](const ::testing::TestParamInfo<SetingsCase>& param) { return std::string(param.param.Name); });
 
-TEST_F(RenderTest, MissingSetingsFileFails) {
+TEST_F(RenderTest, AMissingSetingsFileFailsNamedAsMissing) {
   EXPECT_LT(Render->LoadSetingsFromXml("no/such/BaseSetings.xml", 1), 0);
-  EXPECT_FALSE(Errors.empty());
+  ASSERT_EQ(Errors.size(), 1u);
+  EXPECT_NE(Errors[0].find("no/such/BaseSetings.xml\": the file is missing"), std::string::npos) << Errors[0];
 }
 
 }  // namespace

@@ -201,7 +201,14 @@ TEST_F(GameFlowTest, TheQuitStateStopsTheMusicAndEndsTheLoop) {
   EXPECT_FALSE(game.IsRunning());
   EXPECT_FALSE(gScreenFade.bVisible);
   EXPECT_EQ(gMusic[0]->IsState(), 1);
-  EXPECT_TRUE(game.Logged("Update game."));
+  // Quitting is no failure.
+  EXPECT_EQ(game.ErrorText(), "");
+}
+
+TEST_F(GameFlowTest, TheMainLoopEndedByTheQuitStateReportsNoFailure) {
+  game.ForceState(kStateQuit);
+  EXPECT_TRUE(game.App().Loop());
+  EXPECT_EQ(game.ErrorText(), "");
 }
 
 // After a change of display mode the options ask for kStateReInit together with the device request; the

@@ -1,4 +1,4 @@
-// The message window with the shipped layout and art: the seven questions, which parts each shows, its
+// The message window with the shipped layout and art: the questions, which parts each shows, its
 // keys and buttons, the answer returned once, and the texts fitting the window.
 #include "interface/MiniWindow.h"
 
@@ -59,7 +59,7 @@ protected:
   std::unique_ptr<CMiniWindow> Window;
 };
 
-TEST_F(MiniWindowTest, LoadsItsPartsAndTheSevenQuestionsAboveOtherScreens) {
+TEST_F(MiniWindowTest, LoadsItsPartsAndTheQuestionsAboveOtherScreens) {
   EXPECT_FALSE(Window->GetVisible());
   for (int i = 0; i < CMiniWindow::MODEL_COUNT; ++i) {
     ASSERT_NE(Window->GetModel(i)->pModel, nullptr) << i;
@@ -85,7 +85,8 @@ TEST_F(MiniWindowTest, QuestionsShowTheirTitleAndTheButtonsTheyCaption) {
   };
   for (const SCase& c :
        {SCase{MINIWINDOW_EXIT, false, true, true}, SCase{MINIWINDOW_EMPTY_NAME, true, false, false},
-        SCase{MINIWINDOW_PLAYER_EXIST, true, false, false}, SCase{MINIWINDOW_EXIT_MINIGAME, false, true, true}}) {
+        SCase{MINIWINDOW_PLAYER_EXIST, true, false, false}, SCase{MINIWINDOW_EXIT_MINIGAME, false, true, true},
+        SCase{MINIWINDOW_LEVEL_NOT_LOADED, true, false, false}}) {
     ASSERT_EQ(Window->ShowMessage(c.type), S_OK);
     EXPECT_TRUE(Window->GetVisible());
     EXPECT_EQ(ButtonShown(CMiniWindow::BUTTON_OK), c.ok) << c.type;
