@@ -189,9 +189,12 @@ TEST_F(Arrivals, ChooseGroupAndItsFallback) {
   episode.IsStarted(0, 0);
   int type = -1;
   SGroupComingEntry* entry = nullptr;
-  ASSERT_TRUE(episode.ChooseGroup(0, 3, &type, &entry));
-  EXPECT_EQ(type, 5);
-  EXPECT_EQ(entry, episode.vEntries[1]);
+  // Draw after draw: the "anybody" entry of equal weight never takes part.
+  for (int draw = 0; draw < 16; ++draw) {
+    ASSERT_TRUE(episode.ChooseGroup(0, 3, &type, &entry));
+    EXPECT_EQ(type, 5) << draw;
+    EXPECT_EQ(entry, episode.vEntries[1]) << draw;
+  }
   // Only the "anybody" entry is due: the type is drawn among the enabled ones, the entry kept.
   for (int i = 0; i < kBuyerTypeCount; ++i) gBuyerTypes[i].enabled = i == 7 || i == 8;
   gBuyerTypeCount = 2;

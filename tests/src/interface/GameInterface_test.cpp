@@ -66,17 +66,19 @@ TEST_F(GameInterfaceTest, ShowFillsTheLevelTheLimitsAndTheCounters) {
 
 TEST_F(GameInterfaceTest, CountersShowValueAndTargetAndTheBarHoldsAtNinetyPercent) {
   const struct {
-    int value;
+    int value, target;
     bool reached;
     const char* text;
     float cover;
-  } table[] = {{0, false, "0/10 ", 1.0f},   {5, false, "5/10 ", 0.5f}, {9, false, "9/10 ", 0.1f},
-               {-3, false, "-3/10 ", 1.0f}, {10, true, "10 ", 0.0f},   {13, true, "10 ", 0.0f}};
+  } table[] = {{0, 10, false, "0/10 ", 1.0f},   {5, 10, false, "5/10 ", 0.5f},   {9, 10, false, "9/10 ", 0.1f},
+               {19, 20, false, "19/20 ", 0.1f}, {-3, 10, false, "-3/10 ", 1.0f}, {10, 10, true, "10 ", 0.0f},
+               {13, 10, true, "10 ", 0.0f}};
   for (const auto& c : table) {
+    level.target[0] = c.target;
     level.reached[0] = c.reached;
     hud.UpdateGoalCounter(0, c.value);
     EXPECT_EQ(LabelText(CGameInterface::LABEL_GOAL1), c.text);
-    EXPECT_NEAR(CoverScale(0), c.cover, 1e-5f) << c.value;
+    EXPECT_NEAR(CoverScale(0), c.cover, 1e-5f) << c.value << "/" << c.target;
   }
   level.target[1] = 0;
   hud.UpdateGoalCounter(1, 4);

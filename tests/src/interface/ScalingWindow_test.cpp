@@ -31,8 +31,10 @@ TEST_F(ScalingWindowTest, TheFrameKeepsSquareCornersOnEveryScreenAndFollowsAChan
     int width, height;
     float thickness;
   };
-  // 800 x 600: both factors 0.78125; 1280 x 768: width factor 1.25 with height factor 1.
-  for (const Case c : {Case{1024, 768, 16.0f}, Case{800, 600, 12.5f}, Case{1280, 768, 20.0f}}) {
+  // 800 x 600: both factors 0.78125; 1280 x 768: width factor 1.25 with height factor 1; 1280 x 1024:
+  // the height factor 4/3 is the larger.
+  for (const Case c : {Case{1024, 768, 16.0f}, Case{800, 600, 12.5f}, Case{1280, 768, 20.0f},
+                       Case{1280, 1024, 16.0f * 1024.0f / 768.0f}}) {
     ChangeScreen(c.width, c.height);
     CScalingWindow window(&Core, false);
     ASSERT_EQ(LoadWindow(window, kFrame), S_OK);

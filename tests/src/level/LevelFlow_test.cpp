@@ -61,6 +61,15 @@ TEST_F(LevelFlow, AGroupComesByTheEpisodeWithItsIdAndTheSalonsGoodsThreshold) {
   }
 }
 
+// The episodes stand as the level file's load leaves them: the latest first, the empty one last.
+TEST_F(LevelFlow, TheLatestStartedEpisodeChoosesTheType) {
+  Episode("<Episode StartID='2'><Group Type='3' ComeStart='0' ComeDiv='1'/></Episode>");
+  Episode("<Episode><Group Type='7' ComeStart='0' ComeDiv='1'/></Episode>");
+  Episode("<Episode/>");
+  for (int want : {7, 7, 3, 3, 3, 3})
+    EXPECT_EQ(mLevel.CreateBuyerGroup()->ID_type, want) << mLevel.vGroups.size();
+}
+
 TEST_F(LevelFlow, TheWomansTalentGivesWomenOneMoreHeartAndNotMen) {
   Episode(
       "<Episode><Group Type='7' ComeStart='0' ComeDiv='2'/><Group Type='1' ComeStart='1' "

@@ -2,13 +2,16 @@
 // the developer's "LevelRez.txt" record.
 #include "level/Level.h"
 
+#include "base/AppPaths.h"
 #include "base/BasePlayers.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "characters/BuyerType.h"
+#include "core/FileSystem.h"
 #include "src/level/FakeHints.h"
 #include "src/scene/LogRecorder.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -115,7 +118,12 @@ TEST_F(LevelGoals, MedalBoundariesAndRewardSums) {
   }
 }
 
-TEST_F(LevelGoals, TheResultGoesIntoTheProfile) {
+// The won level is written to the profile's file at once, not only when the game ends.
+TEST_F(LevelGoals, TheResultGoesIntoTheProfileAndItsFile) {
+  const std::string savedAppData = gAppDataPath;
+  const fs::path root = fs::path(kyrcore::GetUserDataDir()) / "LevelGoals";
+  std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", root.c_str());
+  gCurrentPlayer.mName = "Rita";
   gCurrentPlayer.mCurLevel = mLevel.nLevel = 3;
   gCurrentPlayer.mMaxLevel = 3;
   gCurrentPlayer.mMoney = 50;
@@ -123,13 +131,26 @@ TEST_F(LevelGoals, TheResultGoesIntoTheProfile) {
   gCurrentPlayer.mLevelResults[2].mMedal = 2;  // an earlier gold is kept
   mLevel.BonusSilver_Money = 40;
   mLevel.TimeGame = 150.0f;
-  mLevel.StoreResults();
+  SPlayerInfo saved;
+  {
+    CBasePlayers players;
+    gPlayers = &players;
+    mLevel.StoreResults();
+    gPlayers = nullptr;
+    CBasePlayers again;
+    again.Init();
+    EXPECT_GE(again.FindByName("Rita", &saved), 0);
+  }
+  std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", savedAppData.c_str());
+  fs::remove_all(root);
   EXPECT_EQ(mLevel.nMedal, 1);
   EXPECT_EQ(gCurrentPlayer.mMoney, 50 + 340);
   EXPECT_EQ(gCurrentPlayer.mHearts, 2 + 5);
   EXPECT_EQ(gCurrentPlayer.mMaxLevel, 4);
   EXPECT_EQ(gCurrentPlayer.mLevelResults[2].bCompleted, 1);
   EXPECT_EQ(gCurrentPlayer.mLevelResults[2].mMedal, 2);
+  EXPECT_EQ(saved.mMoney, 50 + 340);
+  EXPECT_EQ(saved.mMaxLevel, 4);
 }
 
 TEST_F(LevelGoals, EachTimeWarningSoundsOnce) {

@@ -159,7 +159,7 @@ TEST_F(LevelPlay, StationsStandUnderAHintButTheOneTheHeroineCleans) {
   EXPECT_EQ(level.TimeGame, 0.0f) << "the clock stands too";
 }
 
-TEST_F(LevelPlay, ACustomerArrivesOnEachReadyRugUnlessOneIsHeldOrTheGoalsAreMet) {
+TEST_F(LevelPlay, ACustomerArrivesOnEachReadyRugAndNoOtherUnlessOneIsHeldOrTheGoalsAreMet) {
   Episode("<Episode><Group Type='0' ComeStart='0' ComeDiv='1'/></Episode>");
   CManPlace queue[3];
   for (int i = 0; i < 3; ++i) {
@@ -183,8 +183,13 @@ TEST_F(LevelPlay, ACustomerArrivesOnEachReadyRugUnlessOneIsHeldOrTheGoalsAreMet)
   EXPECT_EQ(level.objKovrik[0].nState, CKovrik::kOccupied);
   EXPECT_EQ(level.objKovrik[2].nState, CKovrik::kReady) << "not bought";
   EXPECT_EQ(level.nGroupsInSalon, 2);
-  level.objKovrik[0].nState = CKovrik::kReady;
+  // With their queue places free again, a dirty rug and a taken one still take nobody.
+  level.objKovrik[0].nState = CKovrik::kDirty;
   queue[0].ClearOccupants();
+  queue[1].ClearOccupants();
+  level.UpdateGroups(kFrame);
+  EXPECT_EQ(level.vGroups.size(), 2u) << "only a ready rug takes an arrival";
+  level.objKovrik[0].nState = CKovrik::kReady;
   level.mGoal[0].bReached = level.mGoal[1].bReached = 1;
   level.UpdateGroups(kFrame);
   EXPECT_EQ(level.vGroups.size(), 2u) << "nobody comes once both goals are met";

@@ -145,11 +145,15 @@ TEST_F(WorkshopTest, AStationsStepsAreOfferedOneAfterTheOtherAndVanishOnceBothAr
   EXPECT_FALSE(steps.bShow2) << "the speed step waits for the repair step";
   EXPECT_EQ(steps.mPriceText, FormatText("%d $", Price(kCutFix)));
   EXPECT_TRUE(Shop().mArrowDone.bVisible) << "no money: nothing to buy";
-  for (const int id : {kCutFix, kCutFast}) {
-    Owned()[id] = 1;
-    Shop().bRefresh = 1;
-    ASSERT_TRUE(Game.Frames(2));
-  }
+  Owned()[kCutFix] = 1;
+  Shop().bRefresh = 1;
+  ASSERT_TRUE(Game.Frames(2));
+  EXPECT_FALSE(steps.bShow);
+  EXPECT_TRUE(steps.bShow2);
+  EXPECT_EQ(steps.mPriceText, FormatText("%d $", Price(kCutFast))) << "then the speed step's price";
+  Owned()[kCutFast] = 1;
+  Shop().bRefresh = 1;
+  ASSERT_TRUE(Game.Frames(2));
   EXPECT_FALSE(steps.bShow);
   EXPECT_FALSE(steps.bShow2);
   // A hidden item's tag keeps its clock running.

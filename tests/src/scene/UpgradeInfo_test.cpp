@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <tinyxml.h>
 #include <unistd.h>
@@ -19,11 +20,26 @@ namespace {
 
 using Row = std::array<uint8_t, UPGRADE_COUNT>;
 
-Row Owned(std::initializer_list<int> ids) {
+Row Owned(const std::vector<int>& ids) {
   Row row{};
   for (int id : ids) row[static_cast<size_t>(id)] = 1;
   return row;
 }
+
+// What each id needs owned before it can be bought, in id order.
+// clang-format off
+const std::vector<int> kPrerequisites[] = {
+    {}, {0}, {}, {2}, {2, 3}, {2}, {5}, {5, 6},                      // workers, haircut
+    {}, {8}, {8, 9}, {8}, {11}, {11, 12},                            // wash
+    {}, {14}, {14, 15}, {14}, {17}, {17, 18},                        // massage
+    {}, {20}, {20}, {22}, {}, {24}, {}, {26}, {26, 27},              // bowls, vet, style
+    {}, {}, {}, {}, {}, {20}, {}, {}, {}, {}, {20},                  // the cabinet, goods 30..39
+    {29}, {29}, {29}, {29}, {20, 29}, {}, {45},                      // goods 40..44, shops
+    {}, {47}, {}, {49}, {49, 50}, {}, {52}, {52, 53}, {}, {},        // coffee, leaflets, TV, comb, dryer
+    {}, {57}, {57, 58}, {57, 58, 59}, {}, {}, {}, {63}, {63}, {65},  // seats, rugs
+};
+// clang-format on
+static_assert(std::size(kPrerequisites) == UPGRADE_COUNT);
 
 // A catalogue whose records are all offered from level 1 at a price of 100, but id 48 from level 5.
 CUpgradeInfo MakeCatalogue() {
@@ -73,6 +89,20 @@ TEST(UpgradeInfo, StatesByOwnershipAndLevel) {
     EXPECT_EQ(info.GetState(c.id, row.data(), c.level), c.state) << "id " << c.id << " level " << c.level;
   }
   EXPECT_EQ(info.GetState(8, nullptr, 10), UPGRADE_NOT_OFFERED);
+}
+
+// Owning exactly its prerequisites is enough for every id, and lacking any one of them is not.
+TEST(UpgradeInfo, EveryIdNeedsExactlyItsPrerequisites) {
+  for (int id = 0; id < UPGRADE_COUNT; ++id) {
+    const std::vector<int>& needs = kPrerequisites[id];
+    EXPECT_TRUE(CUpgradeInfo::HasPrerequisites(id, Owned(needs).data())) << "id " << id;
+    for (int need : needs) {
+      Row row;
+      row.fill(1);
+      row[static_cast<size_t>(need)] = 0;
+      EXPECT_FALSE(CUpgradeInfo::HasPrerequisites(id, row.data())) << "id " << id << " without " << need;
+    }
+  }
 }
 
 TEST(UpgradeInfo, NoUpgradeIdsAreRefusedEverywhere) {
