@@ -288,6 +288,7 @@ bool CGame::Init(kyrcore::CCore* core) {
   LoadSounds();
   StepLoading();
   LoadMusic();
+  gLevel->ApplySellerLook();
   gMusicIndex = kTrackMainMenu;
   gRequestedMusic = kTrackMainMenu;
   return true;

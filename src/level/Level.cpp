@@ -12,6 +12,7 @@
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Xml.h"
+#include "game/MouseCursor.h"
 #include "game/StaticObject3D.h"
 #include "interface/GameInterface.h"
 #include "interface/HintManager.h"
@@ -51,6 +52,10 @@ constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{2, 5}, {14, 17}, {8, 1
 constexpr const char* kShelfFile = "Polochka_01.KYRM";
 constexpr int kUpgradeTV = 52, kUpgradeTV2 = 53, kUpgradeTV3 = 54;
 constexpr int kHintBuyerComeCombo = 39, kHintBuyerSitCombo = 40;
+// What a procedure earns, the bowl's food more; the talents 11 "RPG_Strijka" to 16 "RPG_Miska", one a
+// station kind in kind order, add their bonus to it.
+constexpr int kStationPrice = 10, kBowlPrice = 15, kStationTalentBonus = 5;
+constexpr int kTalentFirstStation = 11;
 
 // The talisman of a combo talent: 0-2 speed walk (sneakers), 3-5 hearts (perfume), 6-8 skipped minigames.
 const char* const kTalismanMeshes[CLevel::kTalismanCount] = {
@@ -61,6 +66,31 @@ const char* const kTalismanRunning[3] = {"polochka_ked_work", "polochka_duxi_wor
 int RoomTierOf(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
 
 bool Has(int upgrade) { return gCurrentPlayer.HasUpgrade(upgrade); }
+
+// Kills the effect's particles and switches it on, its spawn clock restarted.
+void Restart(int effect) {
+  CParticleEffect& e = gParticleManager[effect];
+  e.Stop();
+  e.bActive = 1;
+}
+
+// Switches the effect off and kills its particles.
+void Shut(int effect) {
+  CParticleEffect& e = gParticleManager[effect];
+  e.bActive = e.bSpawn = 0;
+  e.Stop();
+}
+
+// An effect stands still while it is off, and what is written into it then never ages: every effect
+// that the heroine, the customers, the rugs and the combos feed in play is switched on, and what the
+// heroine and the talisman left from the last stretch of play is wiped.
+void StartPlayEffects() {
+  for (int e = PE_HEROINE_DUST; e <= PE_LEVEL_SPARKLE; ++e) Restart(e);
+  for (int e = PE_RING_HEARTS_MINUS; e <= PE_PAW_PRINTS; ++e) gParticleManager[e].bActive = 1;
+  Restart(PE_PAW_PRINTS);
+  Restart(PE_COMBO_STARS);
+  for (int e = PE_RUG_CLEANING_1; e <= PE_RUG_CLEANING_3; ++e) gParticleManager[e].bActive = 1;
+}
 
 // The goods table: per goods upgrade 30 + k, its goods item when bought, else -1.
 void MakeGoodsTable(int table[CLevel::kGoodsCount]) {
@@ -361,7 +391,19 @@ void CLevel::SetUpTV() {
   objTV.Reset();
 }
 
+void CLevel::SetStationPrices() {
+  for (CStation* s : vStations) {
+    // A station at work keeps the price its work began with (the styling's is the minigame's).
+    if (s->pGroup) continue;
+    const int kind = s->ID_procedure;
+    const bool talent = gCurrentPlayer.mTalentOwned[kTalentFirstStation + kind] != 0;
+    s->nPrice = (kind == CStation::kBowl ? kBowlPrice : kStationPrice) + (talent ? kStationTalentBonus : 0);
+  }
+}
+
 bool CLevel::OnEnterPlay() {
+  StartPlayEffects();
+  SetStationPrices();
   // The combo meter's size and the talisman's run grow with the talent's step and the salon.
   const int choice = gCurrentPlayer.mComboChoice;
   const bool chosen = choice >= 0 && choice < kTalismanCount;
@@ -440,7 +482,7 @@ bool CLevel::Load(const char* path) {
   ResetViewValues();
   // The arrows wait for the tutorials that point with them.
   for (CSimpleObject& arrow : objHintArrow) arrow.bVisible = 0;
-  mSeller.ApplyProfileLook();
+  ApplySellerLook();
   BuildPathGraph();
   if (mSeller.mPath.GetPointCount() > 0) {
     const kyrmath::Vec2 start = mSeller.mPath.GetPoint(0);
@@ -611,9 +653,17 @@ void CLevel::ApplyHelpAndHints() {
 }
 
 bool CLevel::OnLeavePlay() {
+  gParticleManager[PE_LEVEL_SPARKLE].bActive = 0;
   for (CKovrik& rug : objKovrik)
     if (rug.pEffect) rug.pEffect->bActive = 0;
-  for (CStation* s : vStations) s->StopAllEffects();
+  for (CStation* const(&slots)[2] : pStations)
+    for (CStation* s : slots)
+      if (s) s->StopAllEffects();
+  for (int e : {PE_RING_HEARTS_MINUS, PE_RING_HEARTS_PLUS, PE_STATION_CLEANING, PE_HEARTS_GAINED, PE_HEARTS_LOST,
+                PE_PAW_PRINTS, PE_WASH_FOAM_BIG_1, PE_COMBO_STARS})
+    Shut(e);
+  if (gMouseCursor) gMouseCursor->SetTexture(0);
+  for (int e = PE_HEROINE_DUST; e <= PE_COMBO_SPARKLE_2; ++e) gParticleManager[e].bActive = 0;
   return true;
 }
 

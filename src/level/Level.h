@@ -92,10 +92,11 @@ public:
   bool InitBuyerTypes();
   // Deletes what a level creates: the customer groups and the arrival episodes.
   void ClearDynamic();
-  // Entering level play: the combo meter and the talisman of the player's combo talent, and the
-  // tutorial flags of the combo hints.
+  // Entering level play: the salon's particle effects run, the stations' prices, the combo meter and
+  // the talisman of the player's combo talent, and the tutorial flags of the combo hints.
   bool OnEnterPlay();
-  // Leaving level play (not for the pause menu over it): the salon's effects stop.
+  // Leaving level play (not for the pause menu over it): the salon's effects stop and the mouse cursor
+  // is the arrow again.
   bool OnLeavePlay();
   // One frame of play: 2 once the end effect has played through (the results follow), else 0.
   int Update(float dt);
@@ -108,6 +109,8 @@ public:
   void RegisterObjects();
   // Back to the values a running talisman changes.
   void ResetViewValues();
+  // The heroine dressed as the current profile says, or afresh at random (at start-up and every load).
+  void ApplySellerLook() { mSeller.ApplyProfileLook(); }
   bool InitStations();
   bool LoadWaitQueue(const char* file);
   bool LoadChairs(const char* file);
@@ -280,6 +283,8 @@ private:
   void SetUpProps();
   void SetUpChairs();
   void SetUpGoods(const int goods[kGoodsCount]);
+  // Each free station's price: its kind's, with the bonus of the talent of its kind.
+  void SetStationPrices();
   // The room of this level with the textures of its chosen design only, its street or canal restarted.
   void PrepareRoom();
   bool InitEffectsAndArrows();

@@ -23,7 +23,9 @@ constexpr const char* kSource = "Source\\EndEffect";
 
 }  // namespace
 
-CEffectEndGoal::CEffectEndGoal() : CEndEffect(mParts, vBase, kPartCount, kLight, kRaysTime) {}
+// The salon plays on under the goal's overlay: its light goes with the rest, or it would stay over the
+// middle of the salon.
+CEffectEndGoal::CEffectEndGoal() : CEndEffect(mParts, vBase, kPartCount, kAllFade, kRaysTime) {}
 
 bool CEffectEndGoal::Init() {
   LoadParts("End_goal.KYRM", kPartNames);
@@ -43,6 +45,7 @@ void CEffectEndGoal::Start(int id) {
   mParts[kRays2].SetAlpha(0.0f);
   mParts[kRing].SetScale(0.0f);
   mParts[kRing].SetAlpha(1.0f);
+  mParts[kLight].SetAlpha(1.0f);
   icon->SetAlpha(0.0f);
   const int index = static_cast<int>(icon - mParts);
   vFlightEnd = vBase[index];

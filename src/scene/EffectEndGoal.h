@@ -1,7 +1,7 @@
 #pragma once
 // The overlay played when one of the level's money or hearts goals is reached: a ring opens while the
-// money or heart icon flies to its place (0.4 s), the rays shine and turn (1.2 s), everything but the
-// light fades (0.2 s).
+// money or heart icon flies to its place (0.4 s), the rays shine and turn (1.2 s), everything fades,
+// the light too (0.2 s).
 #include "scene/EndEffect.h"
 #include "scene/SimpleObject.h"
 

@@ -13,8 +13,8 @@ constexpr float kFadeTime = 0.2f;
 
 }  // namespace
 
-CEndEffect::CEndEffect(CSimpleObject* parts, Vec3* base, int count, int light, float raysTime)
-    : pParts(parts), pBase(base), nCount(count), nLight(light), fRaysTime(raysTime) {
+CEndEffect::CEndEffect(CSimpleObject* parts, Vec3* base, int count, int stays, float raysTime)
+    : pParts(parts), pBase(base), nCount(count), nStays(stays), fRaysTime(raysTime) {
   bVisible = 0;
 }
 
@@ -47,16 +47,16 @@ void CEndEffect::Update(float dt, const Vec3*) {
       UpdateRays(dt, fTimer / fRaysTime);
       break;
     case 2:
-      FadeAllButLight(1.0f - std::min(1.0f, fTimer / kFadeTime));
+      Fade(1.0f - std::min(1.0f, fTimer / kFadeTime));
       if (fTimer >= kFadeTime) nPhase = 3;
       break;
     default: break;
   }
 }
 
-void CEndEffect::FadeAllButLight(float alpha) {
+void CEndEffect::Fade(float alpha) {
   for (int i = 0; i < nCount; ++i)
-    if (i != nLight) pParts[i].SetAlpha(alpha);
+    if (i != nStays) pParts[i].SetAlpha(alpha);
 }
 
 void CEndEffect::Render() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the end-of-level and goal overlays share: parts loaded from one model and lifted over the salon,
-// drawn by depth, and the clock of their phases: the arrival, the rays shining and turning, everything
-// but the light fading; after that the overlay stays up until its owner stops it.
+// drawn by depth, and the clock of their phases: the arrival, the rays shining and turning, the parts
+// fading (all of them, or all but a light that stays); after that the overlay stays up until its owner
+// stops it.
 #include "scene/RenderList.h"
 #include "scene/RenderObject.h"
 #include "scene/SimpleObject.h"
@@ -25,8 +26,10 @@ public:
   CRenderList mList;
 
 protected:
-  // The parts and their resting places belong to the overlay; light is the part that never fades.
-  CEndEffect(CSimpleObject* parts, kyrmath::Vec3* base, int count, int light, float raysTime);
+  static constexpr int kAllFade = -1;
+  // The parts and their resting places belong to the overlay; stays is the part that does not fade with
+  // the rest, or kAllFade.
+  CEndEffect(CSimpleObject* parts, kyrmath::Vec3* base, int count, int stays, float raysTime);
   // Loads each named part of the model, lifts it over the salon and lists it for drawing.
   void LoadParts(const char* model, const char* const* names);
   // Phase 0: moves the parts in; sets nPhase to 1 (and restarts fTimer) when they are in place.
@@ -35,11 +38,11 @@ protected:
   virtual void UpdateRays(float dt, float k) = 0;
 
 private:
-  void FadeAllButLight(float alpha);
+  void Fade(float alpha);
 
   CSimpleObject* pParts;
   kyrmath::Vec3* pBase;
   int nCount;
-  int nLight;
+  int nStays;
   float fRaysTime;
 };

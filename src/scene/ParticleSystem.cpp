@@ -102,6 +102,7 @@ void CParticleSystem::Emit(const kyrmath::Vec3& position, const kyrmath::Vec3& v
   particle.vVel = velocity;
   particle.fSpin = spin;
   particle.fAge = age;
+  bStale = true;
 }
 
 void CParticleSystem::Update(float dt) {
@@ -151,6 +152,7 @@ void CParticleSystem::FillVertexBuffer() {
   for (int i = 0; i < nLiveCount; ++i)
     WriteQuad(*mParticles[static_cast<size_t>(i)], pLocked + i * kVerticesPerParticle);
   pLocked = nullptr;
+  bStale = false;
   if (FAILED(mVertexBuffer.Unlock())) kyrcore::Report(kSource, __LINE__, "Unlock vertex buffer particle.");
 }
 
@@ -180,6 +182,7 @@ void CParticleSystem::WriteQuad(const SParticle& particle, SParticleVertex* v) c
 void CParticleSystem::Render() {
   kyrcore::CRenderSystem* render = gRenderSys;
   if (nLiveCount == 0 || !render) return;
+  if (bStale) FillVertexBuffer();
   render->SetTransformIdentity();
   render->BindDeclaration(nDeclaration);
   render->BindRenderSeting(nRenderSeting);

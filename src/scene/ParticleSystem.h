@@ -77,6 +77,8 @@ public:
   // Moves, turns and ages every live particle, then rewrites the vertices.
   void Update(float dt);
   void FillVertexBuffer();
+  // Draws the live particles where they are, also those emitted since the last Update (into an effect
+  // that stands still while switched off, whose vertices only a draw writes).
   void Render();
   // Kills every particle; the pool stays for reuse.
   void Clear() { nLiveCount = 0; }
@@ -107,6 +109,7 @@ private:
   kyrcore::CTexture mTexture;
   int nLiveCount = 0;
   int nMaxCount = 0;
+  bool bStale = false;  // particles were emitted since the vertices were last written
   float fLifeTime = 1.0f;
   float fAccX = 0.0f;
   float fAccY = 0.0f;

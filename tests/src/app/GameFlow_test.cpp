@@ -8,6 +8,7 @@
 #include "base/GameStates.h"
 #include "base/IniFile.h"
 #include "base/Music.h"
+#include "characters/Seller.h"
 #include "core/ScanCodes.h"
 #include "app/WindowTable.h"
 #include "interface/MiniWindow.h"
@@ -52,6 +53,19 @@ TEST(GameStartup, WithAProfileTheMainMenuOpensForThatPlayer) {
   EXPECT_EQ(gCurrentPlayer.mName, "Anna");
   EXPECT_EQ(gMusicIndex, 4);
   EXPECT_TRUE(Errors(game).empty()) << testing::PrintToString(Errors(game));
+}
+
+// The loading dresses the heroine, so that she is drawn whatever screen shows her before a level does.
+TEST(GameStartup, TheHeroineIsDressedOnceTheGameHasLoaded) {
+  CGameFixture game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_NE(gSeller, nullptr);
+  const SSellerLook& look = gSeller->mLook;
+  EXPECT_EQ(look.bCustomLook, 1);
+  EXPECT_GE(look.nBodyCostume, 0);
+  EXPECT_LT(look.nBodyCostume, CSeller::kCostumes);
+  EXPECT_GE(look.nLegsCostume, 0);
+  EXPECT_LT(look.nLegsCostume, CSeller::kCostumes);
 }
 
 TEST(GameStartup, APlayerNameThatMatchesNoProfileTakesTheFirstAndIsRewritten) {

@@ -128,6 +128,23 @@ TEST_F(EndEffectsTest, TheGoalIconFliesToItsPlaceAsTheRingOpens) {
   EXPECT_FALSE(goal.bVisible);
 }
 
+// The salon plays on under the goal's overlay: nothing of it may stay over the salon once it has faded.
+TEST_F(EndEffectsTest, TheGoalsLightFadesWithTheRestAndShinesAgainForTheNextGoal) {
+  using E = CEffectEndGoal;
+  goal.Start(E::kGoalMoney);
+  EXPECT_FLOAT_EQ(Alpha(goal.mParts[E::kLight]), 1.0f);
+  goal.Update(0.4f, nullptr);
+  goal.Update(1.2f, nullptr);
+  ASSERT_EQ(goal.nPhase, 2);
+  goal.Update(0.1f, nullptr);
+  EXPECT_NEAR(Alpha(goal.mParts[E::kLight]), 0.5f, 1e-5f);
+  goal.Update(0.1f, nullptr);
+  ASSERT_EQ(goal.nPhase, 3);
+  for (const CSimpleObject& part : goal.mParts) EXPECT_NEAR(Alpha(part), 0.0f, 1e-5f);
+  goal.Start(E::kGoalHearts);
+  EXPECT_FLOAT_EQ(Alpha(goal.mParts[E::kLight]), 1.0f);
+}
+
 TEST_F(EndEffectsTest, TheMoneyGoalStartsOnTheLeft) {
   goal.Start(CEffectEndGoal::kGoalMoney);
   EXPECT_FLOAT_EQ(goal.mParts[CEffectEndGoal::kMoneyIcon].GetPosition().x, -6.185f);

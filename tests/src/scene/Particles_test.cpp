@@ -306,6 +306,21 @@ TEST_F(ParticleTest, AStoppedEffectKeepsItsParticlesFrozen) {
   EXPECT_FLOAT_EQ(effect.pSystem->GetParticle(0)->vPos.x, 0.5f);
 }
 
+// The heroine, the customers and the level write into their effects whether or not those run.
+TEST_F(ParticleTest, AParticleWrittenIntoAStoppedEffectIsDrawnWhereItIs) {
+  UseSprites();
+  SInitInfoParticle info = Info(4, 1.0f);
+  CParticleEffect effect;
+  ASSERT_TRUE(effect.Init(&info, nullptr, 0.1f, 0, 0, 0));
+  effect.pSystem->Emit(Vec3(3, 0, 0), Vec3(0, 0, 0), 0.0f, 0.0f);
+  effect.Update(0.5f, nullptr);
+  effect.Render();
+  // The first corner: the position, a quarter turn of the axis (-1, 0, 0) and the axis (0, 0, 1).
+  const SParticleVertex corner = Vertex(*effect.pSystem, 0);
+  EXPECT_FLOAT_EQ(corner.x, 2.0f);
+  EXPECT_FLOAT_EQ(corner.z, 1.0f);
+}
+
 // --- The effects of the game --------------------------------------------------------------------------
 
 TEST_F(ParticleTest, EveryEffectOfTheGameHasItsSystemAndWaitsSwitchedOff) {
