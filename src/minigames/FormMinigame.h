@@ -76,9 +76,14 @@ public:
 protected:
   // The base description; a child appends its own parts after it.
   void FillFormInfo();
+  // The left button went down this frame, and not in the frame the window opened in: the click that
+  // opened the window is not also a move in it (every update of that frame sees the same press).
+  bool LeftClick() const;
 
 private:
   long LoadOwn(TiXmlElement* form);
+  // The left press of the frame Show ran in, until an update sees the button without a new press.
+  uint8_t bOpeningPress = 0;
   void StepResult(float dt);
   void GatherCoins(float step);
   void FlyCoins(float dt, float step);
