@@ -82,12 +82,13 @@ protected:
 
 private:
   long LoadOwn(TiXmlElement* form);
-  // The left press of the frame Show ran in, until an update sees the button without a new press.
-  uint8_t bOpeningPress = 0;
   void StepResult(float dt);
   void GatherCoins(float step);
   void FlyCoins(float dt, float step);
   void SparkleCoins();
+
+  // The left press of the frame Show ran in, until an update sees the button without a new press.
+  uint8_t bOpeningPress = 0;
 };
 
 // Set by the "Ok" button of the running station minigame, cleared at the start of each of its frames.
