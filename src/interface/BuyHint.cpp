@@ -105,8 +105,8 @@ bool CBuyHint::Load(const TiXmlElement* root) {
   }
   LoadLine(root, "MainText", mMain, false);
   // The description's authored rectangle, in screen pixels like the text it wraps.
-  if (kyrgame::LayoutChild(kyrgame::LayoutChild(root, "MainText"), "Text"))
-    mWrapRect = mMain.Info.Rect.Scale(kyrgame::GetKW(), kyrgame::GetKH());
+  if (kyrgame::LayoutChild(kyrgame::LayoutChild(root, "MainText"), "Text")) mVirtualWrapRect = mMain.Info.Rect;
+  mWrapRect = mVirtualWrapRect.Scale(kyrgame::GetKW(), kyrgame::GetKH());
   LoadLine(root, "Title", mTitle, false);
   LoadLine(root, "NoMoney", mNoMoney, true);
   LoadLine(root, "Bought", mBought, true);
@@ -118,13 +118,24 @@ void CBuyHint::LoadLine(const TiXmlElement* root, const char* name, SLine& line,
   const TiXmlElement* element = kyrgame::LayoutChild(root, name);
   if (!element) return;
   MString text;
-  kyrgame::SInitInfoFont font;
-  kyrgame::LoadTextBlock(element, text, line.Info, font);
+  kyrgame::LoadTextBlock(element, text, line.Info, line.FontInfo);
   if (fixedText) line.Text = text;
+  CreateLineFont(line);
+}
+
+void CBuyHint::CreateLineFont(SLine& line) {
   kyrcore::CRenderSystem* render = RenderSystem();
-  if (render && !font.Name.IsEmpty() &&
-      FAILED(kyrgame::CreateInitInfoFont(*render, line.Font, font, kyrgame::GetKH())))
+  if (render && !line.FontInfo.Name.IsEmpty() &&
+      FAILED(kyrgame::CreateInitInfoFont(*render, line.Font, line.FontInfo, kyrgame::GetKH())))
     Fail("Init font.", __LINE__);
+}
+
+void CBuyHint::ReInit() {
+  Hide(false);
+  // The frame's refit hides it; the hint shows and hides the box itself.
+  if (mWindow && SUCCEEDED(mWindow->ReInit(nullptr))) mWindow->SetVisible(true);
+  mWrapRect = mVirtualWrapRect.Scale(kyrgame::GetKW(), kyrgame::GetKH());
+  for (SLine* line : {&mMain, &mTitle, &mNoMoney, &mBought, &mNeed}) CreateLineFont(*line);
 }
 
 bool CBuyHint::HasItem() const { return nShownId != -1 && nShownId != UPGRADE_COUNT; }

@@ -32,12 +32,14 @@ public:
   static constexpr float kDelay = 0.7f;
   static constexpr float kQuickSwitch = 0.4f;
 
-  // One line of the box: whether it is drawn, its text, its style and rectangle, its font.
+  // One line of the box: whether it is drawn, its text, its style and rectangle, its font and the
+  // font's description, from which a change of display mode creates it anew.
   struct SLine {
     bool bShow = false;
     MString Text;
     kyrgame::SInitInfoText Info;
     kyrcore::CFont Font;
+    kyrgame::SInitInfoFont FontInfo;
   };
 
   CBuyHint();
@@ -59,6 +61,9 @@ public:
   void Update(float dt);
   void Render();
   void Release();
+  // After a change of display mode: the frame, the fonts and the wrap follow the new screen; the item
+  // is forgotten, so that the next one is laid out anew.
+  void ReInit();
 
   bool IsVisible() const { return bVisible; }
   int GetShownId() const { return nShownId; }
@@ -68,6 +73,7 @@ public:
   std::unique_ptr<Window> mWindow;
   SLine mMain;
   kyrmath::Rect2 mWrapRect{0.0f, 0.0f, 200.0f, 100.0f};
+  kyrmath::Rect2 mVirtualWrapRect{0.0f, 0.0f, 200.0f, 100.0f};  // as authored, on the 1024 x 768 screen
   SLine mTitle;
   SLine mNoMoney;
   SLine mBought;
@@ -80,6 +86,7 @@ public:
 private:
   bool HasItem() const;
   void LoadLine(const TiXmlElement* root, const char* name, SLine& line, bool fixedText);
+  void CreateLineFont(SLine& line);
   // Stacks the lines from top; returns the y below the last one.
   float StackLines(float left, float right, float top);
   void SetTextAlpha(float alpha);

@@ -100,10 +100,10 @@ long CScalingWindow::Init(const kyrgame::GUIBaseObjectParam* param, const kyrmat
     Fail("No find declaration XYZTex1", __LINE__);
     return S_OK;
   }
-  // One factor for both thicknesses keeps the corners square on a screen that is not 4:3.
-  const float k = std::max(kyrgame::GetKW(), kyrgame::GetKH());
-  fRamkaWidth = k * own->RamkaWidth;
-  fRamkaHeight = k * own->RamkaHeight;
+  fRamkaWidth = own->RamkaWidth;
+  fRamkaHeight = own->RamkaHeight;
+  mScaleRect = kyrmath::Rect2();
+  ApplyFrameFactor();
   SetTextureCoords();
   bVisible = false;
   return S_OK;
@@ -169,14 +169,21 @@ long CScalingWindow::Render() {
   return S_OK;
 }
 
+// One factor for both thicknesses keeps the corners square on a screen that is not 4:3; the scales
+// of mScaleRect record it, so that a refit can take it back.
+void CScalingWindow::ApplyFrameFactor() {
+  const float k = std::max(kyrgame::GetKW(), kyrgame::GetKH());
+  fRamkaWidth *= k;
+  fRamkaHeight *= k;
+  mScaleRect = mScaleRect.Scale(k, k);
+}
+
 long CScalingWindow::ReInit(const kyrmath::Rect2* rect) {
   fRamkaWidth /= mScaleRect.scaleX;
   fRamkaHeight /= mScaleRect.scaleY;
   mScaleRect = mScaleRect.Unscale();
   if (FAILED(CGUIBaseObject::ReInit(rect))) return Fail("ReInit base class.", __LINE__);
-  fRamkaWidth *= kyrgame::GetKW();
-  fRamkaHeight *= kyrgame::GetKH();
-  mScaleRect = mScaleRect.Scale(kyrgame::GetKW(), kyrgame::GetKH());
+  ApplyFrameFactor();
   if (GetVisible()) SetVisible(false);
   return S_OK;
 }

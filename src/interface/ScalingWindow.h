@@ -52,8 +52,8 @@ public:
   // owner shows it. param must be an SScalingWindowParam.
   long Init(const kyrgame::GUIBaseObjectParam* param, const kyrmath::Rect2* rect) override;
   long Init(const kyrgame::GUIBaseObjectParam* param) override;
-  // After a change of video mode the thicknesses follow the new factors; the window is hidden, and the
-  // owner builds it again before it is shown.
+  // After a change of video mode the thicknesses take the new frame factor in place of the old one; the
+  // window is hidden, and the owner builds it again before it is shown.
   long ReInit(const kyrmath::Rect2* rect) override;
   long Load(const TiXmlElement* element, const kyrmath::Rect2* rect) override;
   // The root child "Window" of the file.
@@ -70,7 +70,7 @@ public:
   kyrcore::CTexture mRamkaTexture;
   int nRenderSeting = -1;
   int nDeclaration = -1;
-  kyrmath::Rect2 mScaleRect;  // its scales hold the factors the last ReInit applied
+  kyrmath::Rect2 mScaleRect;  // its scales hold the frame factor the thicknesses carry
   kyrmath::Rect2 mOuterRect;
   kyrmath::Rect2 mInnerRect;
   kyrcore::SMaterial mMaterial;
@@ -78,5 +78,7 @@ public:
   int nOrientation = 5;
 
 private:
+  // The thicknesses times max(KW, KH), the factor recorded.
+  void ApplyFrameFactor();
   void SetTextureCoords();
 };

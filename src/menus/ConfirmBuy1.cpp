@@ -8,6 +8,7 @@
 #include "core/Status.h"
 #include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
+#include "menus/WorkshopItem.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
@@ -22,8 +23,6 @@ constexpr int kKeyReleased = 4;
 constexpr int kHintBoughtWorkshop = 16;  // "bought_workshop"
 // Where the upgrade's icon stands on the window, left of its texts.
 const kyrmath::Vec3 kIconAt(-6.5f, 49.0f, 0.0f);
-
-uint8_t* OwnedRow() { return gCurrentPlayer.mUpgradeOwned[gRoomTier]; }
 
 }  // namespace
 
@@ -68,7 +67,7 @@ int CConfirmBuy1::Show() {
   // Without the money or what the upgrade builds on, only "Cancel" and Escape answer.
   if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) {
     ok->SetText(record.Button);
-    const bool affordable = gUpgradeInfo.CanBuy(nUpgrade, OwnedRow(), gCurrentPlayer.mMoney);
+    const bool affordable = gUpgradeInfo.CanBuy(nUpgrade, WorkshopOwnedRow(), gCurrentPlayer.mMoney);
     ok->SetStateNow(affordable ? kButtonDefault : kButtonDisabled);
   }
   SetVisible(true);
@@ -102,7 +101,7 @@ long CConfirmBuy1::Update(float dt, kyrgame::CMouseCursor* cursor) {
 
 void CConfirmBuy1::Buy() {
   // A purchase that cannot be made leaves the window open.
-  if (!gUpgradeInfo.Buy(nUpgrade, OwnedRow(), &gCurrentPlayer.mMoney)) return;
+  if (!gUpgradeInfo.Buy(nUpgrade, WorkshopOwnedRow(), &gCurrentPlayer.mMoney)) return;
   if (IHintService* hints = HintService()) hints->ShowHint(kHintBoughtWorkshop);
   Hide();
 }

@@ -16,6 +16,7 @@
 #include "interface/BuyHint.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/MenuCommon.h"
+#include "menus/WorkshopItem.h"
 #include "render/RenderSystem.h"
 #include "scene/UpgradeInfo.h"
 
@@ -38,7 +39,6 @@ constexpr int kGoodsOfUpgrade[CTovarMenu::kGoodsCount] = {0, 1, 2, 3, 13, 4, 5, 
 constexpr float kBackY = 40.0f, kButtonY = 41.5f, kGoodsY = 42.0f, kTagY = 43.0f;
 // The price text on the tag, beside the tag's position.
 const kyrmath::Rect2 kTagText(-2.61f, -0.706f, -0.148f, -0.26f);
-constexpr int kTierLevels = 16;
 
 bool ConfirmOpen() { return gConfirmBuy1 && gConfirmBuy1->GetVisible(); }
 
@@ -79,8 +79,6 @@ void CTovarMenu::OnButton(CButtonModel* button, float, float) {
 int CTovarMenu::UpgradeOfGoods(int kind) { return kUpgradeOfGoods[kind]; }
 
 int CTovarMenu::GoodsOfUpgrade(int index) { return kGoodsOfUpgrade[index]; }
-
-int CTovarMenu::TierLevelCap() { return std::min((gRoomTier + 1) * kTierLevels, gCurrentPlayer.mMaxLevel); }
 
 // ---------------------------------------------------------------------------------------------------
 // Loading
@@ -157,6 +155,7 @@ long CTovarMenu::ReInit(const kyrmath::Rect2* rect) {
   if (mFontPrice.IsCreated())
     kyrgame::CreateInitInfoFont(*GetCore()->GetRender(), mFontPrice, mFontPriceInfo, kyrgame::GetKH());
   for (SPriceTag& tag : mTags) tag.UpdateTextRect();
+  if (mBuyHint) mBuyHint->ReInit();
   return S_OK;
 }
 
@@ -201,8 +200,9 @@ void CTovarMenu::PlaceGoods() {
 }
 
 void CTovarMenu::RefreshGoods(int hovered) {
-  uint8_t* owned = gCurrentPlayer.mUpgradeOwned[gRoomTier];
-  const int level = TierLevelCap();
+  const uint8_t* owned = WorkshopOwnedRow();
+  // The workshop's salon and level cap, the tier held to the three salons.
+  const int level = WorkshopLevelCap();
   for (int i = 0; i < kGoodsCount; ++i) {
     const int id = kFirstGoodsUpgrade + i;
     const int k = kGoodsOfUpgrade[i];

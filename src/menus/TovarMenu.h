@@ -35,8 +35,6 @@ public:
   // The goods upgrade that puts kind k on sale, and the kind an upgrade index (id - 30) puts on sale.
   static int UpgradeOfGoods(int kind);
   static int GoodsOfUpgrade(int index);
-  // The highest level whose offers the shop shows: the player's, at most the current salon's last.
-  static int TierLevelCap();
 
   // Waits while the confirmation is open; after it closed, shows the shop anew.
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;

@@ -70,6 +70,12 @@ long CTrophyMenu::AfterLoad(TiXmlElement* form) {
   return S_OK;
 }
 
+long CTrophyMenu::ReInit(const kyrmath::Rect2* rect) {
+  CFormModel::ReInit(rect);
+  if (mBuyHint) mBuyHint->ReInit();
+  return S_OK;
+}
+
 void CTrophyMenu::InitLayout() {
   SetModelY(GetModel(MODEL_BACK), 5.0f);
   for (int i = 0; i < kTrophyCount; ++i) {

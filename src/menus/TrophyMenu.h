@@ -30,6 +30,8 @@ public:
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long HandleKeyboard() override;
   long AfterLoad(TiXmlElement* form) override;
+  // The buy hint follows a change of display mode.
+  long ReInit(const kyrmath::Rect2* rect) override;
   int Show() override;
   int Hide() override;
   void InitLayout() override;

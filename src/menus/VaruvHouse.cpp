@@ -183,7 +183,8 @@ void CVaruvHouse::LoadPriceFont(TiXmlElement* form) {
   if (!element || !render) return;
   kyrgame::LoadInitInfoFont(element, mFontPriceInfo);
   // The prices grow with the screen as the tags do.
-  kyrgame::CreateInitInfoFont(*render, mFontPrice, mFontPriceInfo, kyrgame::GetKH());
+  if (FAILED(kyrgame::CreateInitInfoFont(*render, mFontPrice, mFontPriceInfo, kyrgame::GetKH())))
+    kyrcore::Report(kSource, __LINE__, "Init font.");
 }
 
 long CVaruvHouse::AfterLoad(TiXmlElement* form) {
@@ -306,6 +307,7 @@ long CVaruvHouse::ReInit(const kyrmath::Rect2* rect) {
     if (mFontPrice.IsCreated())
       kyrgame::CreateInitInfoFont(*render, mFontPrice, mFontPriceInfo, kyrgame::GetKH());
   for (int t = 0; t < kTalentCount; ++t) TalentTag(t).UpdateTextRect();
+  if (mBuyHint) mBuyHint->ReInit();
   return S_OK;
 }
 

@@ -26,15 +26,15 @@ constexpr const char* kTagMesh = "cennik10";
 constexpr float kBlinkRows = 12.5f;  // rows of the strip a second
 constexpr float kBlinkRow = 0.0625f;
 
-const uint8_t* OwnedRow() {
-  return gCurrentPlayer.mUpgradeOwned[std::clamp(gRoomTier, 0, SPlayerInfo::kRoomTierCount - 1)];
-}
+int State(int id) { return gUpgradeInfo.GetState(id, WorkshopOwnedRow(), WorkshopLevelCap()); }
 
-int State(int id) { return gUpgradeInfo.GetState(id, OwnedRow(), WorkshopLevelCap()); }
+int TierIndex() { return std::clamp(gRoomTier, 0, SPlayerInfo::kRoomTierCount - 1); }
 
 }  // namespace
 
-bool WorkshopOwned(int id) { return CUpgradeInfo::IsBought(id, OwnedRow()); }
+uint8_t* WorkshopOwnedRow() { return gCurrentPlayer.mUpgradeOwned[TierIndex()]; }
+
+bool WorkshopOwned(int id) { return CUpgradeInfo::IsBought(id, WorkshopOwnedRow()); }
 
 int WorkshopRequired() { return gUpgradeInfo.GetUpgradeNeed(gCurrentPlayer.mMaxLevel); }
 
@@ -43,10 +43,7 @@ bool WorkshopRequiredMissing() {
   return required >= 0 && !WorkshopOwned(required);
 }
 
-int WorkshopLevelCap() {
-  const int tier = std::clamp(gRoomTier, 0, SPlayerInfo::kRoomTierCount - 1);
-  return std::min((tier + 1) * 16, gCurrentPlayer.mMaxLevel);
-}
+int WorkshopLevelCap() { return std::min((TierIndex() + 1) * 16, gCurrentPlayer.mMaxLevel); }
 
 CWorkshopItem::CWorkshopItem() {
   mTextInfo.Color = mTextInfo.ColorEffect = 0xFFFFFFFFu;

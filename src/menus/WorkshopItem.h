@@ -25,6 +25,8 @@ extern int gWorkshopClickUpgrade;
 // The workshop's buy hint; null when it did not load.
 extern CBuyHint* gWorkshopBuyHint;
 
+// The owned flags of the current salon, its tier held to the three salons.
+uint8_t* WorkshopOwnedRow();
 // Owned in the current salon.
 bool WorkshopOwned(int id);
 // The upgrade the highest opened level needs, -1 for none.

@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "core/Xml.h"
 #include "game/StaticObject3D.h"
 #include "gui/LayoutRead.h"
 #include "interface/HintManager.h"
@@ -41,8 +42,7 @@ constexpr const char* kShopModels = "Magazin.KYRM";
 constexpr const char* kShopClicks = "Magazin.KYRT";
 constexpr const char* kArrowFile = "up_strelka.KYRM";
 constexpr const char* kStationModels = "stanky.KYRM";
-constexpr int kArrowFrames = 8;
-constexpr float kArrowFrameTime = 0.08f;
+constexpr float kArrowDoneY = 48.5f;  // over the panel and its buttons
 // The goods button's call for attention: 15 rows of a 16-row strip, 0.9 s a round.
 constexpr int kTovarFrames = 15;
 constexpr float kTovarFramesPerSecond = 16.666667f;
@@ -111,10 +111,6 @@ int TutorialHint(const char* key) {
 
 void ShowTutorialHint(const char* key) {
   if (IHintService* hints = HintService()) hints->ShowHint(TutorialHint(key));
-}
-
-const uint8_t* OwnedRow() {
-  return gCurrentPlayer.mUpgradeOwned[std::clamp(gRoomTier, 0, SPlayerInfo::kRoomTierCount - 1)];
 }
 
 // One station of the workshop: the level's station, its repair and speed steps and where it stands.
@@ -322,8 +318,9 @@ void CWorkshopMenu::SetUpCoffeeAndStandItems() {
   for (int k = 0; k < 2; ++k) {
     auto machine = [k]() { return gLevel ? gLevel->objCoffeePot.objLevel[k] : nullptr; };
     mCoffee[k].nUpgrade = 47 + k;
+    // The machine's click mesh: the pot's own tests take only a ready cup.
     mCoffee[k].fnHitTest = [](const Vec3* point, float* depth) {
-      return gLevel && point && depth && gLevel->objCoffeePot.CPositionObject::HitTest(*point, *depth);
+      return gLevel && Pick(gLevel->objCoffeePot.pClick, point, depth);
     };
     mCoffee[k].fnLook = [machine] {
       if (machine()) machine()->Render();
@@ -424,9 +421,9 @@ void CWorkshopMenu::SetUpSeatItems() {
 void CWorkshopMenu::SetUpCabinetAndTools() {
   mShkaf.nUpgrade = 29;
   mShkaf.fnHitTest = [this](const Vec3* point, float* depth) { return Pick(mClick[CLICK_SHKAF].get(), point, depth); };
-  // The big cabinet stands in the room while it is lit.
+  // The big cabinet stands in the room while it is lit; the salon's record keeps the cabinet it owns.
   mShkaf.fnHighlight = [](bool lit) {
-    if (gCurrentShop && gCurrentShop->pRoomState) gCurrentShop->pRoomState->mCabinetKind = lit ? 1 : 0;
+    if (gCurrentShop) gCurrentShop->bBigCabinetPreview = lit ? 1 : 0;
   };
   mShkaf.fnMove = [this](const Vec3* pos) {
     if (mClick[CLICK_SHKAF]) mClick[CLICK_SHKAF]->SetPosition(*pos);
@@ -517,7 +514,7 @@ bool CWorkshopMenu::AllUpgradesBought(const SPlayerInfo& player) {
 bool CWorkshopMenu::NewGoodsOnOffer() {
   for (int i = 0; i < CShop::kGoodsCount; ++i) {
     const int id = 30 + i;
-    if (!WorkshopOwned(id) && gUpgradeInfo.GetState(id, OwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED)
+    if (!WorkshopOwned(id) && gUpgradeInfo.GetState(id, WorkshopOwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED)
       return true;
   }
   return false;
@@ -526,8 +523,8 @@ bool CWorkshopMenu::NewGoodsOnOffer() {
 bool CWorkshopMenu::NothingToBuy() {
   if (gCurrentPlayer.mMoney <= 0) return true;
   for (int id = 0; id < UPGRADE_COUNT; ++id)
-    if (!WorkshopOwned(id) && gUpgradeInfo.CanBuy(id, OwnedRow(), gCurrentPlayer.mMoney) &&
-        gUpgradeInfo.GetState(id, OwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED)
+    if (!WorkshopOwned(id) && gUpgradeInfo.CanBuy(id, WorkshopOwnedRow(), gCurrentPlayer.mMoney) &&
+        gUpgradeInfo.GetState(id, WorkshopOwnedRow(), WorkshopLevelCap()) == UPGRADE_OFFERED)
       return false;
   return true;
 }
@@ -549,7 +546,7 @@ long CWorkshopMenu::InitInterface(TiXmlElement* form) {
   return S_OK;
 }
 
-long CWorkshopMenu::AfterLoad(TiXmlElement*) {
+long CWorkshopMenu::AfterLoad(TiXmlElement* form) {
   struct SClick {
     const char* name;
     const char* message;
@@ -580,9 +577,15 @@ long CWorkshopMenu::AfterLoad(TiXmlElement*) {
     const Vec3 p = sign->GetPosition();
     sign->SetPosition(p.x, text ? 21.0f : 19.0f, p.z);
   }
+  mArrowAnim = SAnimState();
+  if (form && mArrowScenario.Load(kyrcore::FirstChildElementNoCase(form, "Strelka")) && !mArrowScenario.items.empty())
+    mArrowScenario.Start(&mArrowAnim, 0);
+  // With nothing left to buy the arrow points down at the map button on the panel: the way on.
   mArrowDone.LoadModel(GetCore(), kArrowFile, "Up_left_strelka_01", 1, 2, 1, 0, 1);
-  if (mArrowDone.pModel) mArrowDone.pModel->RotateAxisY(3.14159265f);
-  mArrowDone.SetPosition(-17.0f, 48.5f, 13.5f);
+  if (const CButtonModel* map = GetButtonModel(BUTTON_OK)) {
+    const Vec3 at = map->GetPosition();
+    mArrowDone.SetPosition(at.x, kArrowDoneY, at.z);
+  }
   mArrowLeft.LoadModel(GetCore(), kArrowFile, "Up_left_strelka_01", 1, 2, 1, 0, 1);
   mArrowRight.LoadModel(GetCore(), kArrowFile, "Up_right_strelka_01", 1, 2, 1, 0, 1);
   for (CSimpleObject* arrow : {&mArrowDone, &mArrowLeft, &mArrowRight}) {
@@ -627,6 +630,7 @@ long CWorkshopMenu::ReInit(const kyrmath::Rect2* rect) {
     return E_FAIL;
   }
   for (CWorkshopItem* item : Items()) item->UpdateTextRect();
+  if (mBuyHint) mBuyHint->ReInit();
   return S_OK;
 }
 
@@ -681,6 +685,7 @@ void CWorkshopMenu::PlaceRoom() {
     int goods[CShop::kGoodsCount];
     for (int i = 0; i < CShop::kGoodsCount; ++i) goods[i] = WorkshopOwned(30 + i) ? CTovarMenu::GoodsOfUpgrade(i) : -1;
     if (gCurrentShop->pRoomState) gCurrentShop->pRoomState->mCabinetKind = WorkshopOwned(29) ? 1 : 0;
+    gCurrentShop->bBigCabinetPreview = 0;
     gCurrentShop->SetGoods(goods);
     gCurrentShop->bFurniture = 0;
     gCurrentShop->objStol.SetPosition(table.x, table.y, table.z);
@@ -778,9 +783,21 @@ int CWorkshopMenu::Hide() {
   if (gCurrentShop) {
     gCurrentShop->objStol.SetPosition(-5.5f, FloorY(-1.0f), -1.0f);
     gCurrentShop->objPolochka.bVisible = 1;
+    gCurrentShop->bBigCabinetPreview = 0;
   }
-  for (CWorkshopItem* item : Items())
-    if (item->fnHighlight) item->fnHighlight(true);
+  // The level's own objects in full colour again; the workshop's own models and the cabinet's preview
+  // stay as they are.
+  const auto light = [](auto& group) {
+    for (CWorkshopItem& item : group)
+      if (item.fnHighlight) item.fnHighlight(true);
+  };
+  light(mStations1);
+  light(mStations2);
+  light(mCoffee);
+  light(mReklama);
+  light(mChairs);
+  light(mTV);
+  light(mWorkers);
   if (mBuyHint) mBuyHint->Hide(false);
   CFormModel::Hide();
   return 1;
@@ -865,9 +882,9 @@ void CWorkshopMenu::UpdateItems(float dt) {
 }
 
 void CWorkshopMenu::UpdateArrows(float dt) {
-  const float period = kArrowFrames * kArrowFrameTime;
-  for (fArrowTime += dt; fArrowTime >= period;) fArrowTime -= period;
-  const float u = static_cast<float>(static_cast<int>(fArrowTime / kArrowFrameTime)) / kArrowFrames;
+  mArrowScenario.Update(dt, &mArrowAnim);
+  const int frames = mArrowScenario.frames;
+  const float u = frames > 0 ? static_cast<float>(mArrowAnim.frame) / static_cast<float>(frames) : 0.0f;
   for (CSimpleObject* arrow : {&mArrowLeft, &mArrowRight, &mArrowDone}) arrow->mTexMatrix[8] = u;
 }
 
@@ -951,6 +968,7 @@ long CWorkshopMenu::Release(int flag) {
   if (gWorkshopBuyHint == mBuyHint.get()) gWorkshopBuyHint = nullptr;
   mBuyHint.reset();
   mFontPrice.Release(0);
+  mArrowScenario.Clear();
   for (auto& click : mClick) click.reset();
   sOwnColours.clear();
   return S_OK;

@@ -11,6 +11,7 @@
 #include "interface/FormModel.h"
 #include "menus/WorkshopItem.h"
 #include "render/Font.h"
+#include "scene/AnimationScenary.h"
 #include "scene/SimpleObject.h"
 
 #include <memory>
@@ -82,7 +83,9 @@ public:
   kyrcore::CFont mFontPrice;
   CSimpleObject mArrowRight;
   CSimpleObject mArrowLeft;
-  float fArrowTime = 0.0f;
+  // The arrows' strip runs through the layout's "Strelka" scenario.
+  CAnimationScenary mArrowScenario;
+  SAnimState mArrowAnim;
   CSimpleObject mArrowDone;
   // The hair dryer and the comb, and the click meshes of the things the level does not pick itself.
   CSimpleObject mModelFen;

@@ -146,7 +146,9 @@ long CClientPetGame::Update(float dt, kyrgame::CMouseCursor* cursor) {
   }
   if (nPhase == PHASE_PLAY) {
     UpdateMotion(dt);
-    if (press && !bSkipClick) HandleClick();
+    // A press on the panel's "Menu" or "Hint" is the button's, not a try at the things.
+    const bool onPanel = pPanelMCF && pPanelMCF->IsOnButton(gMouseWorld);
+    if (press && !bSkipClick && !onPanel) HandleClick();
     bSkipClick = false;
   }
   UpdateAnimations(dt);

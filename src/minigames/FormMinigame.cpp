@@ -149,6 +149,7 @@ long CFormMinigame::Release(int flag) {
 // --- Showing ---------------------------------------------------------------------------------------------
 
 int CFormMinigame::Show() {
+  bOpeningPress = IsMouseDown(GetCore(), 0) ? 1 : 0;
   bFinished = 0;
   mTime = 0.0f;
   if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->bVisible = 1;
@@ -180,6 +181,8 @@ long CFormMinigame::Render() {
   if (bResultShown) mMoneyText.Render();
   return S_OK;
 }
+
+bool CFormMinigame::LeftClick() const { return !bOpeningPress && IsMouseDown(GetCore(), 0); }
 
 // --- The coin row ----------------------------------------------------------------------------------------
 
@@ -239,6 +242,7 @@ void CFormMinigame::StartResult(int money, float z) {
 // --- Frames ----------------------------------------------------------------------------------------------
 
 long CFormMinigame::Update(float dt, kyrgame::CMouseCursor* cursor) {
+  if (!IsMouseDown(GetCore(), 0)) bOpeningPress = 0;
   gMinigameOkPressed = 0;
   if (FAILED(CFormModel::Update(dt, cursor))) {
     kyrcore::Report(kSource, __LINE__, "Base class Update failed");

@@ -76,6 +76,9 @@ public:
 protected:
   // The base description; a child appends its own parts after it.
   void FillFormInfo();
+  // The left button went down this frame, and not in the frame the window opened in: the click that
+  // opened the window is not also a move in it (every update of that frame sees the same press).
+  bool LeftClick() const;
 
 private:
   long LoadOwn(TiXmlElement* form);
@@ -83,6 +86,9 @@ private:
   void GatherCoins(float step);
   void FlyCoins(float dt, float step);
   void SparkleCoins();
+
+  // The left press of the frame Show ran in, until an update sees the button without a new press.
+  uint8_t bOpeningPress = 0;
 };
 
 // Set by the "Ok" button of the running station minigame, cleared at the start of each of its frames.

@@ -76,6 +76,8 @@ bool CGoodsPicture::Init(kyrcore::CCore* core) {
 bool CGoodsPicture::Set(const kyrcore::CMesh& picture, const kyrcore::CMesh& back,
                         const kyrgame::CTriangleObject3D* click) {
   if (!pMesh || picture.IsEmpty()) {
+    // Whatever this slot showed in the game before goes.
+    bVisible = 0;
     kyrcore::Report("Source\\Minigame01", __LINE__, "No picture in minigame01");
     return false;
   }
@@ -183,16 +185,18 @@ int CMinigame01::Show() {
   mSearchTime = 0.0f;
   bFirstTry = 1;
   bHelp = 0;
-  if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag]) {
-    bHelp = gCurrentPlayer.bShowTips ? 1 : 0;
-    gMinigameHintManager->ShowHint(kHintStart);
-  }
-  SetSparkle(bHelp);
+  // The layout is checked before the first-time hint opens: a game that cannot start leaves no hint
+  // behind, which would hold the salon's clock with no window to close it.
   const kyrcore::CMeshPoint& layout = ptPos[kyrcore::Rand() % kSheets];
   if (layout.GetCountPoint() < 2) {
     kyrcore::Report(kSource, __LINE__, "Too few points in the layout of minigame01");
     return 0;
   }
+  if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag]) {
+    bHelp = gCurrentPlayer.bShowTips ? 1 : 0;
+    gMinigameHintManager->ShowHint(kHintStart);
+  }
+  SetSparkle(bHelp);
   DealPictures(layout);
   Sparkle().vEmitPos = mPictures[mTargetSlot].mPos + kyrmath::Vec3(0.0f, kSparkleRise, 0.0f);
   if (bHelp) Sparkle().Update(1.0f, nullptr);

@@ -279,7 +279,7 @@ long CMinigameFashion::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (mState == STATE_CHOOSING) {
     const int over = OutfitAt(gMouseWorld);
     if (over != mPreview) SelectOutfit(over);
-    if (mPreview >= 0 && IsMouseDown(mCore, 0)) Choose();
+    if (mPreview >= 0 && LeftClick()) Choose();
   } else if (mState == STATE_CHOSEN) {
     if (bResultDone || IsMouseDown(mCore, 0) || IsMouseDown(mCore, 1)) {
       gFashionEnd = 1;

@@ -173,7 +173,7 @@ long CMinigameFen::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return S_OK;
   }
   // Any left click switches the dryer on, on the button or not.
-  gFenPressed = IsMouseDown(mCore, 0) ? 1 : 0;
+  gFenPressed = LeftClick() ? 1 : 0;
   if (mState == STATE_RUNNING) UpdateRunning(dt);
   else if (mState == STATE_DRYING)
     UpdateDrying(dt);

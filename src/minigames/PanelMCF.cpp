@@ -40,6 +40,13 @@ void CPanelMCF::OnButtonPause(CButtonModel*, float, float) { gRequestedState = k
 
 void CPanelMCF::OnHintButton(CButtonModel*, float, float) { gPanelHintPressed = 1; }
 
+bool CPanelMCF::IsOnButton(const kyrmath::Vec3& point) const {
+  for (int b = 0; b < BUTTON_COUNT; ++b)
+    if (const CButtonModel* button = GetButtonModel(b); button && button->bVisible && button->HitTestPoint(point))
+      return true;
+  return false;
+}
+
 long CPanelMCF::AfterLoad(TiXmlElement* form) {
   if (FAILED(CMinigamePanel::AfterLoad(form))) return E_FAIL;
   mRenderList.Add(&gParticleManager[PE_PANEL_SPARKLES]);

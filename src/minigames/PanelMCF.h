@@ -33,6 +33,8 @@ public:
   void AddTime(float seconds);
   void SetMarker(const kyrmath::Vec3& position);
   void HideMarker() { bMarker = 0; }
+  // The world point lies on one of the panel's own buttons ("Menu", "Hint").
+  bool IsOnButton(const kyrmath::Vec3& point) const;
 
   float fTimeShown = 0.0f;
   float fRedTime = 0.0f;

@@ -275,7 +275,7 @@ CShop::SDesign CShop::Design() const {
   d.furniture = variant(pRoomState->mFurniture);
   d.plant = variant(pRoomState->mPlant);
   d.seats = std::clamp(pRoomState->mSeatCount, 2, 6);
-  d.bigCabinet = pRoomState->mCabinetKind != 0;
+  d.bigCabinet = pRoomState->mCabinetKind != 0 || bBigCabinetPreview;
   return d;
 }
 

@@ -97,6 +97,8 @@ public:
   // The three furniture places: [1] always a sofa, [0] the second place, [2] the third.
   kyrmath::Vec3 vSeatPos[3];
   uint8_t bFurniture = 1;
+  // The big cabinet is drawn though the salon has the small one: the workshop's preview of it.
+  uint8_t bBigCabinetPreview = 0;
   CSimpleObject objPolochka;
   CSimpleObject objDveriSel;
   CSimpleObject objPolSel;

@@ -129,3 +129,27 @@ TEST_F(WorkshopSmoke, TheGoodsButtonGlowsWhileNewGoodsCanBeBought) {
   ASSERT_TRUE(Game.RunUntil([goods] { return goods->mStateModels[0].mTexMatrix[9] == 7 * 0.0625f; }, 120));
   Picture("workshop-tovar.png");
 }
+
+// A new player's first visit, after the first level: the bath tub is offered, but the level's 150 $ do not
+// pay for it, so the arrow bounces over the map button, the way on (workshop-new.png).
+TEST_F(WorkshopSmoke, ANewPlayersFirstVisitPointsTheArrowAtTheMapButton) {
+  SPlayerInfo& player = gCurrentPlayer;
+  player.mMaxLevel = player.mCurLevel = 2;
+  player.mMoney = 150;
+  gRequestedState = kStateWorkshop;
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 60));
+  ASSERT_TRUE(Game.CloseHints());
+  ASSERT_TRUE(Game.Frames(10));
+  const CSimpleObject& arrow = gWorkshopMenu->mArrowDone;
+  ASSERT_TRUE(arrow.bVisible);
+  const CButtonModel& map = *gWorkshopMenu->GetButtonModel(CWorkshopMenu::BUTTON_OK);
+  ASSERT_TRUE(map.HitTestPoint(arrow.GetPosition()));
+  const smoke::SFrame picture = Picture("workshop-new.png");
+  // The arrow's orange stands right above the button.
+  const kyrmath::Vec2 button =
+      gCamera.WorldToOrthoScreen(40.0f, 30.0f, map.GetPosition(), picture.Width, picture.Height);
+  const int x = static_cast<int>(button.x), y = static_cast<int>(button.y);
+  EXPECT_GT(smoke::CountIn(picture, x - 20, y - 90, x + 20, y - 30,
+                           [](const uint8_t* p) { return smoke::IsNear(p, 0xff, 0x7a, 0x1a, 40); }),
+            200);
+}

@@ -183,6 +183,8 @@ bool CGameFixture::RunUntil(const std::function<bool()>& done, int maxFrames) {
 
 void CGameFixture::SetKey(int scanCode, bool down) { gInputSys->InjectKey(scanCode, down); }
 
+void CGameFixture::SetButton(int button, bool down) { gInputSys->InjectButton(button, down); }
+
 void CGameFixture::PressKey(int scanCode) {
   SetKey(scanCode, true);
   Frame();

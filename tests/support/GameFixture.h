@@ -78,6 +78,8 @@ public:
   // The key goes down for the next frame, which is run; it goes up in the frame after.
   void PressKey(int scanCode);
   void SetKey(int scanCode, bool down);
+  // The mouse button goes down (or up) for the next frame.
+  void SetButton(int button, bool down);
   // The mouse moves to the pixel that shows the interface-world point (x, z).
   void MoveMouseToWorld(float x, float z);
   // Moves there, presses the left button in one frame and releases it in the next.

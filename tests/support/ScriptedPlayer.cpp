@@ -25,8 +25,10 @@
 #include "support/GameFixture.h"
 #include "support/ScriptedMinigames.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,7 @@ constexpr float kFloorHalfWidth = 20.0f;  // the salon as the camera shows it, i
 constexpr float kFloorHalfDepth = 15.0f;
 constexpr float kProbeStep = 0.5f;
 constexpr float kStationReach = 4.0f;  // how far a station's click mesh may reach beyond its rectangle
+constexpr size_t kSpotsTried = 24;     // spots of a workshop thing tried before giving up
 
 kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
@@ -122,13 +125,46 @@ bool CScriptedPlayer::BuyInWorkshop(int upgrade) {
     if (pair && pair->bShow2 && !pair->bBought2 && pair->nUpgrade2 == upgrade && (pair->bBought || !pair->bShow))
       item = candidate;
   }
-  if (!item) return false;
+  kyrmath::Vec3 at;
+  if (!item || !PointAtWorkshopItem(*item, upgrade, at)) return false;
   // The mouse rests on the thing until its hint has come in, as a player reads it before buying.
-  mGame.MoveMouseToWorld(item->mPos.x, item->mPos.z);
   const bool described = mGame.RunUntil(
       [upgrade] { return gWorkshopBuyHint && gWorkshopBuyHint->GetShownId() == upgrade && gWorkshopBuyHint->IsVisible(); },
       60);
-  return described && Click(item->mPos, "workshop item") && ConfirmPurchase(upgrade);
+  return described && Click(at, "workshop item") && ConfirmPurchase(upgrade);
+}
+
+// The spots of the thing are where the item takes the mouse (its ghost is drawn there), nearest to its
+// place first and none on the panel's buttons; the first one at which the workshop then names the
+// upgrade as pointed at is taken (a thing in front may cover part of another).
+bool CScriptedPlayer::PointAtWorkshopItem(const CWorkshopItem& item, int upgrade, kyrmath::Vec3& at) {
+  if (!item.fnHitTest) return false;
+  const auto onButton = [](const kyrmath::Vec3& p) {
+    for (int b = 0; b < CWorkshopMenu::BUTTON_COUNT; ++b)
+      if (const CButtonModel* button = gWorkshopMenu->GetButtonModel(b); button && button->HitTestPoint(p)) return true;
+    return false;
+  };
+  std::vector<kyrmath::Vec3> spots;
+  for (float z = -kFloorHalfDepth; z <= kFloorHalfDepth; z += kProbeStep)
+    for (float x = -kFloorHalfWidth; x <= kFloorHalfWidth; x += kProbeStep) {
+      const kyrmath::Vec3 p(x, 0.0f, z);
+      float depth = 0.0f;
+      if (item.fnHitTest(&p, &depth) && !onButton(p)) spots.push_back(p);
+    }
+  const auto distance = [&item](const kyrmath::Vec3& p) {
+    return (p.x - item.mPos.x) * (p.x - item.mPos.x) + (p.z - item.mPos.z) * (p.z - item.mPos.z);
+  };
+  std::sort(spots.begin(), spots.end(),
+            [&](const kyrmath::Vec3& a, const kyrmath::Vec3& b) { return distance(a) < distance(b); });
+  for (size_t i = 0; i < spots.size() && i < kSpotsTried; ++i) {
+    mGame.MoveMouseToWorld(spots[i].x, spots[i].z);
+    if (!Wait(kFramesIdle)) return false;
+    if (gWorkshopHoverUpgrade == upgrade) {
+      at = spots[i];
+      return true;
+    }
+  }
+  return false;
 }
 
 bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {

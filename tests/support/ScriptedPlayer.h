@@ -14,6 +14,7 @@ class CGameFixture;
 class CGroupBuyer;
 class CManPlace;
 class CStation;
+class CWorkshopItem;
 
 class CScriptedPlayer {
 public:
@@ -41,6 +42,9 @@ public:
   bool BuyInWorkshop(int upgrade);
   // In the goods shop: the same for the goods that the goods upgrade puts on sale.
   bool BuyInGoodsShop(int upgrade);
+  // In the workshop: moves the mouse onto a spot of the thing (at) where the workshop takes it as
+  // pointing at upgrade; false when there is none.
+  bool PointAtWorkshopItem(const CWorkshopItem& item, int upgrade, kyrmath::Vec3& at);
   // One decision (a click or none) and the frames that follow it.
   bool Step();
 
@@ -65,6 +69,7 @@ public:
 private:
   // Waits for the confirmation that the click opened and presses its Ok; true once the upgrade is owned.
   bool ConfirmPurchase(int upgrade);
+
   bool CloseHint();
   bool CloseTrophy();
   bool DropHeldCustomer();

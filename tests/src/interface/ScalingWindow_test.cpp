@@ -26,36 +26,48 @@ protected:
       "RamkaHeight=\"16\" RamkaPercent=\"0.25\"";
 };
 
-TEST_F(ScalingWindowTest, TheFrameKeepsSquareCornersOnEveryScreenAndFollowsAChangeOfMode) {
-  struct Case {
-    int width, height;
-    float thickness;
-  };
-  // 800 x 600: both factors 0.78125; 1280 x 768: width factor 1.25 with height factor 1; 1280 x 1024:
-  // the height factor 4/3 is the larger.
-  for (const Case c : {Case{1024, 768, 16.0f}, Case{800, 600, 12.5f}, Case{1280, 768, 20.0f},
-                       Case{1280, 1024, 16.0f * 1024.0f / 768.0f}}) {
-    ChangeScreen(c.width, c.height);
+// The frame's thickness for a 16-pixel frame at a display size: max(KW, KH) x 16 on both sides.
+struct SMode {
+  int width, height;
+  float thickness;
+};
+// 800 x 600: both factors 0.78125; 1280 x 768: width factor 1.25 with height factor 1; 1280 x 1024: the
+// height factor 4/3 over the width factor 1.25.
+constexpr SMode k1024{1024, 768, 16.0f}, k800{800, 600, 12.5f}, kWide{1280, 768, 20.0f},
+    kTall{1280, 1024, 16.0f * 1024.0f / 768.0f};
+
+TEST_F(ScalingWindowTest, TheFrameKeepsSquareCornersOnEveryScreen) {
+  for (const SMode& m : {k1024, k800, kWide, kTall}) {
+    ChangeScreen(m.width, m.height);
     CScalingWindow window(&Core, false);
     ASSERT_EQ(LoadWindow(window, kFrame), S_OK);
-    EXPECT_FLOAT_EQ(window.fRamkaWidth, c.thickness) << c.width;
-    EXPECT_FLOAT_EQ(window.fRamkaHeight, c.thickness) << c.width;
+    EXPECT_FLOAT_EQ(window.fRamkaWidth, m.thickness) << m.width;
+    EXPECT_FLOAT_EQ(window.fRamkaHeight, m.thickness) << m.width;
     EXPECT_FALSE(window.GetVisible()) << "hidden until its owner shows it";
   }
+}
 
-  // A refit undoes the factors of the previous one and takes each axis's own factor.
-  ChangeScreen(1024, 768);
-  CScalingWindow window(&Core, false);
-  ASSERT_EQ(LoadWindow(window, kFrame), S_OK);
-  window.SetVisible(true);
-  ChangeScreen(800, 600);
-  ASSERT_EQ(window.ReInit(nullptr), S_OK);
-  EXPECT_FLOAT_EQ(window.fRamkaWidth, 12.5f);
-  EXPECT_FALSE(window.GetVisible());
-  ChangeScreen(1280, 1024);
-  ASSERT_EQ(window.ReInit(nullptr), S_OK);
-  EXPECT_FLOAT_EQ(window.fRamkaWidth, 20.0f);
-  EXPECT_FLOAT_EQ(window.fRamkaHeight, 16.0f * 1024.0f / 768.0f);
+TEST_F(ScalingWindowTest, ARefitAfterAChangeOfModeGivesTheFrameOfTheNewModeWithSquareCorners) {
+  struct Case {
+    SMode loaded, first, second;
+  };
+  for (const Case& c : {Case{k800, k1024, kTall}, Case{k1024, kTall, k800}, Case{kWide, k800, kWide},
+                        Case{kTall, kWide, k1024}}) {
+    SCOPED_TRACE(std::to_string(c.loaded.width) + " then " + std::to_string(c.first.width) + "x" +
+                 std::to_string(c.first.height) + " then " + std::to_string(c.second.width) + "x" +
+                 std::to_string(c.second.height));
+    ChangeScreen(c.loaded.width, c.loaded.height);
+    CScalingWindow window(&Core, false);
+    ASSERT_EQ(LoadWindow(window, kFrame), S_OK);
+    for (const SMode& m : {c.first, c.second}) {
+      window.SetVisible(true);
+      ChangeScreen(m.width, m.height);
+      ASSERT_EQ(window.ReInit(nullptr), S_OK);
+      EXPECT_FLOAT_EQ(window.fRamkaWidth, m.thickness);
+      EXPECT_FLOAT_EQ(window.fRamkaHeight, m.thickness) << "square corners";
+      EXPECT_FALSE(window.GetVisible()) << "the owner builds it anew before showing it";
+    }
+  }
 }
 
 TEST_F(ScalingWindowTest, TheFrameLiesOutsideTheContentWithItsCornersCutFromTheTexture) {

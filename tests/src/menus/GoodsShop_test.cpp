@@ -220,6 +220,30 @@ TEST_F(GoodsShop, EachSalonOffersUpToItsLastLevelAndFromItsOwnRow) {
   gRoomTier = 0;
 }
 
+TEST_F(GoodsShop, ASalonIndexPastTheThirdIsTheThirdSalonInTheShopAndItsConfirmation) {
+  constexpr int kPiglets = 10;  // 37, offered from level 16; not owned in the third salon from the start
+  constexpr int kLast = SPlayerInfo::kRoomTierCount - 1;
+  uint8_t* third = gCurrentPlayer.mUpgradeOwned[kLast];
+  ASSERT_EQ(third[CTovarMenu::UpgradeOfGoods(kMice)], 1);
+  ASSERT_EQ(third[CTovarMenu::UpgradeOfGoods(kPiglets)], 0);
+  gCurrentPlayer.mMaxLevel = SPlayerInfo::kLevelCount;
+  gRoomTier = SPlayerInfo::kRoomTierCount;
+  gCurrentShop = gShops[kLast];
+  ASSERT_TRUE(OpenShop()) << gCurrentState;
+  EXPECT_EQ(gTovarMenu->mShown[Index(kMice)], CTovarMenu::UpgradeOfGoods(kMice)) << "owned there";
+  EXPECT_EQ(gTovarMenu->mBuyable[Index(kMice)], -1);
+  ASSERT_EQ(gTovarMenu->mBuyable[Index(kPiglets)], CTovarMenu::UpgradeOfGoods(kPiglets));
+  const int money = gCurrentPlayer.mMoney;
+  Click(kPiglets);
+  ASSERT_TRUE(gConfirmBuy1->GetVisible());
+  Confirm();
+  EXPECT_FALSE(gConfirmBuy1->GetVisible());
+  EXPECT_EQ(third[CTovarMenu::UpgradeOfGoods(kPiglets)], 1) << "bought for the third salon";
+  EXPECT_EQ(gCurrentPlayer.mMoney, money - gUpgradeInfo.records[CTovarMenu::UpgradeOfGoods(kPiglets)].Price);
+  gRoomTier = 0;
+  gCurrentShop = gShops[0];
+}
+
 // --- the salon design --------------------------------------------------------------------------------
 
 TEST(DesignSeats, TheHighestSeatUpgradeOwnedArrangesTheSeats) {

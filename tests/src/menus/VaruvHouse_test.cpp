@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <tinyxml.h>
+
 using kyrmath::Vec3;
 
 namespace {
@@ -295,6 +297,16 @@ TEST_F(VaruvHouseTest, TagsStepThroughTheirSixteenFramesAndPlaceTheirPriceByTheS
   ChangeScreen(1280, 960);
   House->ReInit(nullptr);
   EXPECT_NEAR(tag.mTextInfo.Rect.width, 2.462f * 32.0f, 0.1f);
+}
+
+TEST_F(VaruvHouseTest, APriceFontThatCannotBeMadeIsLogged) {
+  EXPECT_FALSE(Logged("Init font.")) << "the shipped house makes all its fonts";
+  TiXmlDocument layout;
+  layout.Parse("<Form><FontPrice Name=\"NoSuchFont\" Height=\"15\" RenderName=\"MT_FONT\"/></Form>");
+  CVaruvHouse house(&Core);
+  EXPECT_EQ(house.AfterLoad(layout.RootElement()), S_OK) << "the house goes on without prices";
+  EXPECT_TRUE(Logged("Init font."));
+  EXPECT_FALSE(house.mFontPrice.IsCreated());
 }
 
 }  // namespace

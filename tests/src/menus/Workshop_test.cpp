@@ -1,14 +1,18 @@
 // The workshop in the real game: what it offers, hides and marks by the player's level and salon, the
 // steps of a station one after the other, the sofa that takes the armchair's place, the money check,
-// purchases made with the mouse, the vet's and stylist's stations offered with their staff, the wash tubs
-// on show, and the goods button that calls for attention while goods can be bought.
+// purchases made with the mouse (every upgrade of every salon, up to the all-upgrades trophy), the vet's
+// and stylist's stations offered with their staff, the wash tubs on show, the goods button that calls
+// for attention while goods can be bought, the arrow's bounce, and what leaving the workshop leaves in
+// the salon's record.
 #include "menus/WorkshopMenu.h"
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayGlobals.h"
+#include "base/Trophies.h"
 #include "characters/Seller.h"
+#include "core/Rand.h"
 #include "core/ScanCodes.h"
 #include "game/StaticObject3D.h"
 #include "interface/HintManager.h"
@@ -16,6 +20,9 @@
 #include "menus/ConfirmBuy1.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuCommon.h"
+#include "menus/TovarMenu.h"
+#include "menus/TrophyNew.h"
+#include "scene/AnimItem.h"
 #include "scene/ParticleEffect.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
@@ -23,9 +30,13 @@
 #include "support/ScriptedPlayer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +93,31 @@ protected:
     ASSERT_TRUE(Game.RunUntil([] { return Shop().bRefresh == 0; }, 120));
   }
   static CWorkshopMenu& Shop() { return *gWorkshopMenu; }
+  // The first upgrade the workshop offers now (a station's step on the station), -1 when none is left.
+  static int NextOffer() {
+    for (const CWorkshopItem* item : Shop().Items()) {
+      if (item->bShow && !item->bBought && item->nUpgrade >= 0) return item->nUpgrade;
+      const auto* pair = dynamic_cast<const CWorkshopItemPair*>(item);
+      if (pair && pair->bShow2 && !pair->bBought2 && pair->nUpgrade2 >= 0) return pair->nUpgrade2;
+    }
+    return -1;
+  }
+  // The first goods the goods shop offers now, -1 when none is left.
+  static int NextGoods() {
+    for (const int id : gTovarMenu->mBuyable)
+      if (id >= 0) return id;
+    return -1;
+  }
+  // Buys upgrade with the mouse (in the workshop, or in the goods shop for goods) and checks its price
+  // was paid.
+  template <typename Buy>
+  void BuyAtItsPrice(int upgrade, Buy buy) {
+    const int before = gCurrentPlayer.mMoney;
+    ASSERT_TRUE(buy(upgrade)) << upgrade << "\n" << Game.ErrorText();
+    EXPECT_EQ(before - gCurrentPlayer.mMoney, Price(upgrade)) << upgrade;
+    // The screen shows itself anew after the confirmation has closed.
+    ASSERT_TRUE(Game.Frames(2));
+  }
   static CButtonModel& TovarButton() { return *Shop().GetButtonModel(CWorkshopMenu::BUTTON_TOVAR); }
   static int Price(int id) { return gUpgradeInfo.records[id].Price; }
 
@@ -326,6 +362,137 @@ TEST_F(WorkshopTest, TheGoodsButtonRestsWhileTheNextLevelsUpgradeIsMissing) {
   Owned()[required] = 1;
   Refresh();
   EXPECT_TRUE(TovarButton().mStateModels[0].bTexMatrix);
+}
+
+TEST_F(WorkshopTest, EveryUpgradeOfEverySalonIsBoughtWithTheMouseAtItsPriceAndTheLastEarnsTheTrophy) {
+  gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = SPlayerInfo::kLevelCount;
+  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier) {
+    SCOPED_TRACE("salon " + std::to_string(tier));
+    InSalon(tier);
+    gCurrentPlayer.mMoney = 100000;
+    gRequestedState = kStateWorkshop;
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 60));
+    for (int bought = 0, id = NextOffer(); id >= 0; id = NextOffer(), ++bought) {
+      ASSERT_LT(bought, UPGRADE_COUNT) << id << " is offered again and again";
+      ASSERT_NO_FATAL_FAILURE(BuyAtItsPrice(id, [this](int upgrade) { return Player.BuyInWorkshop(upgrade); }));
+    }
+    // The goods the salon sells, in the goods shop behind the goods button.
+    ASSERT_TRUE(Game.CloseHints());
+    Game.ClickButton(gWorkshopMenu, CWorkshopMenu::BUTTON_TOVAR);
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateTovar; }, 60));
+    for (int bought = 0, id = NextGoods(); id >= 0; id = NextGoods(), ++bought) {
+      ASSERT_LT(bought, CTovarMenu::kGoodsCount) << id;
+      ASSERT_NO_FATAL_FAILURE(BuyAtItsPrice(id, [this](int upgrade) { return Player.BuyInGoodsShop(upgrade); }));
+    }
+    const int lastLevel = (tier + 1) * 16;
+    for (int id = 0; id < UPGRADE_COUNT; ++id)
+      if (gUpgradeInfo.IsShownAtLevel(id, lastLevel)) {
+        EXPECT_EQ(Owned()[id], 1) << id << " is owned";
+      }
+    ASSERT_TRUE(Game.CloseHints());
+    Game.ClickButton(gTovarMenu, CTovarMenu::BUTTON_OK);
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop || gCurrentState == kStateTrophyNew; }, 60));
+    const bool last = tier == SPlayerInfo::kRoomTierCount - 1;
+    if (last) {
+      ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateTrophyNew; }, 60));
+    }
+    EXPECT_EQ(gCurrentPlayer.mTrophyGot[kTrophyAllUpgrades], last ? 1 : 0) << "granted with the last salon complete";
+    if (!last) {
+      gRequestedState = kStateMainMenu;
+      ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMainMenu; }, 60)) << gCurrentState;
+    }
+  }
+  EXPECT_EQ(gTrophyNew->nTrophy, kTrophyAllUpgrades);
+}
+
+TEST_F(WorkshopTest, TheArrowsRunThroughTheLayoutsStrelkaEachFrameForAPauseOfItsOwn) {
+  kyrcore::SRand(5);
+  Enter(3, 0, {});  // the bath tub is needed: its arrow is up
+  const CAnimationScenary& strelka = Shop().mArrowScenario;
+  ASSERT_TRUE(strelka.cycle);
+  ASSERT_EQ(strelka.frames, 8);
+  ASSERT_EQ(strelka.items.size(), 3u) << "a rest on the first frame, down the strip and back";
+  for (const CAnimItem* run : strelka.items) EXPECT_LT(run->pauseMin, run->pauseMax) << "random pauses";
+  const CSimpleObject& arrow = Shop().mArrowLeft.bVisible ? Shop().mArrowLeft : Shop().mArrowRight;
+  ASSERT_TRUE(arrow.bVisible);
+  // The frame each picture shows, and for how long, over a few bounces.
+  constexpr float kStep = 1.0f / 128.0f;
+  struct SHold {
+    int frame;
+    float seconds;
+  };
+  std::vector<SHold> holds;
+  for (int i = 0; i < 6 * 128; ++i) {
+    ASSERT_TRUE(Game.Frame(kStep));
+    const float u = arrow.mTexMatrix[8];
+    EXPECT_FLOAT_EQ(Shop().mArrowDone.mTexMatrix[8], u);
+    const int frame = static_cast<int>(std::lround(u * static_cast<float>(strelka.frames)));
+    if (holds.empty() || holds.back().frame != frame) holds.push_back({frame, 0.0f});
+    holds.back().seconds += kStep;
+  }
+  const int bounce[] = {0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1};
+  // From the first rest that began while the frames were counted.
+  const size_t start =
+      std::find_if(holds.begin() + 1, holds.end(), [](const SHold& h) { return h.frame == 0; }) - holds.begin();
+  ASSERT_LT(start + 20, holds.size()) << "more than a bounce";
+  std::set<int> lengths;  // in steps, of the frames on the way down and back
+  for (size_t i = start; i + 1 < holds.size(); ++i) {
+    const SHold& h = holds[i];
+    ASSERT_EQ(h.frame, bounce[(i - start) % std::size(bounce)]) << "hold " << i;
+    const CAnimItem& run = *strelka.items[h.frame == 0 ? 0 : 1];
+    EXPECT_GE(h.seconds, run.pauseMin - kStep) << "hold " << i;
+    EXPECT_LE(h.seconds, run.pauseMax + kStep) << "hold " << i;
+    if (h.frame != 0) lengths.insert(static_cast<int>(std::lround(h.seconds / kStep)));
+  }
+  EXPECT_GT(lengths.size(), 2u) << "each frame is shown for a pause of its own";
+}
+
+TEST_F(WorkshopTest, ANewPlayersArrowAndTheArrowOfEachLevelsUpgradePointAtSomethingToClick) {
+  // A new player's first visit: the bath tub is offered, but the money of the first level does not pay
+  // for it; the arrow points at the way on.
+  Enter(2, 150, {});
+  ASSERT_TRUE(Shop().mArrowDone.bVisible);
+  EXPECT_FALSE(Shop().mArrowLeft.bVisible || Shop().mArrowRight.bVisible) << "no level needs an upgrade yet";
+  EXPECT_TRUE(Shop().GetButtonModel(CWorkshopMenu::BUTTON_OK)->HitTestPoint(Shop().mArrowDone.GetPosition()))
+      << "the arrow points at the map button";
+  // Each level that needs an upgrade, in its salon, with all that was offered before it owned: the arrow
+  // points at the thing, and the mouse there points at the upgrade.
+  for (int level = 3; level <= SPlayerInfo::kLevelCount; ++level) {
+    const int required = gUpgradeInfo.GetUpgradeNeed(level);
+    if (required < 0) continue;
+    SCOPED_TRACE("level " + std::to_string(level));
+    InSalon((level - 1) / 16);
+    gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = level;
+    for (int id = 0; id < UPGRADE_COUNT; ++id)
+      if (gUpgradeInfo.IsShownAtLevel(id, level - 1)) Owned()[id] = 1;
+    Owned()[required] = 0;
+    Refresh();
+    ASSERT_TRUE(Game.CloseHints());
+    const CSimpleObject& arrow = gUpgradeInfo.records[required].LeftStrelka ? Shop().mArrowLeft : Shop().mArrowRight;
+    ASSERT_TRUE(arrow.bVisible);
+    const kyrmath::Vec3 at = arrow.GetPosition();
+    Game.MoveMouseToWorld(at.x, at.z);
+    ASSERT_TRUE(Game.Frames(2));
+    EXPECT_EQ(gWorkshopHoverUpgrade, required) << "the arrow at (" << at.x << ", " << at.z << ")";
+  }
+}
+
+TEST_F(WorkshopTest, LeavingTheWorkshopLeavesTheSalonsRecordWithWhatWasBoughtOnly) {
+  constexpr int kCabinet = 29;
+  Enter(16, 0, {});
+  const CWorkshopItem& cabinet = Shop().mShkaf;
+  ASSERT_TRUE(cabinet.bShow && !cabinet.bBought);
+  const SRoomState before = gCurrentPlayer.mRoomStates[gRoomTier];
+  // The big cabinet stands in the room while the mouse is on it, not in the salon's record.
+  kyrmath::Vec3 at;
+  ASSERT_TRUE(Player.PointAtWorkshopItem(cabinet, kCabinet, at));
+  EXPECT_TRUE(gCurrentShop->bBigCabinetPreview);
+  EXPECT_EQ(gCurrentPlayer.mRoomStates[gRoomTier].mCabinetKind, 0);
+  Game.PressKey(kyrcore::DIK_ESCAPE);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState != kStateWorkshop; }, 60));
+  EXPECT_FALSE(gCurrentShop->bBigCabinetPreview) << "the salon shows its own small cabinet again";
+  EXPECT_EQ(std::memcmp(&gCurrentPlayer.mRoomStates[gRoomTier], &before, sizeof before), 0);
+  EXPECT_EQ(gCurrentPlayer.mUpgradeOwned[gRoomTier][kCabinet], 0);
 }
 
 }  // namespace

@@ -126,6 +126,29 @@ TEST_F(PetGameTest, ElevenClicksOnNothingCostTenSecondsAndAFindForgivesSeven) {
   EXPECT_EQ(game.fMissCount, 0.0f);
 }
 
+TEST_F(PetGameTest, PressesOnThePanelsHintAndMenuButtonsAreNeverMisses) {
+  for (const SGameCase& c : kGames) {
+    SCOPED_TRACE(c.state);
+    CClientPetGame& game = Open(c.state);
+    ASSERT_TRUE(SkipDialog(game));
+    CPanelMCF& panel = *game.pPanelMCF;
+    const kyrmath::Vec3 hint = panel.GetButtonModel(CPanelMCF::BUTTON_HINT)->GetPosition();
+    const kyrmath::Vec3 menu = panel.GetButtonModel(CPanelMCF::BUTTON_MENU)->GetPosition();
+    // Twelve presses on "Hint": one glow and its 15 s; the others wait for the next find.
+    const float before = panel.fTime;
+    for (int i = 0; i < 12; ++i) Game.ClickWorld(hint.x, hint.z);
+    EXPECT_EQ(game.fMissCount, 0.0f);
+    EXPECT_NEAR(panel.fTime - before, 15.0f + 24 * kFrame, 1e-3f) << "no 10 s for misses";
+    Game.ClickWorld(menu.x, menu.z);
+    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMinigamePause; }, 10));
+    EXPECT_EQ(game.fMissCount, 0.0f);
+    // Back once the pause menu has dropped in.
+    ASSERT_TRUE(Game.Frames(32));
+    Game.PressKey(kyrcore::DIK_ESCAPE);
+    ASSERT_TRUE(Game.RunUntil([&c] { return gCurrentState == c.state; }, 10));
+  }
+}
+
 TEST_F(PetGameTest, AClickOnAPieceTakesTheThingOfThePiecesNumberWhileThatIsStillToFind) {
   CClientPetGame& game = Open(kStateMinigameCat);
   ASSERT_TRUE(SkipDialog(game));

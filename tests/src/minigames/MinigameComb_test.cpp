@@ -4,6 +4,8 @@
 #include "minigames/MinigameFen.h"
 #include "src/minigames/StyleGamesKit.h"
 
+#include "core/ScanCodes.h"
+
 namespace {
 
 constexpr int kTalentDryerComb = 10;
@@ -70,6 +72,17 @@ TEST_F(CombAndDryer, TheFirstCombWaitsForTheBestHairdo) {
   ASSERT_TRUE(ClickButton(Comb(), CMinigameComb::BUTTON_OK));
   ASSERT_TRUE(UntilClosed());
   EXPECT_EQ(gCurrentPlayer.bMinigameHintDone[1], 1);
+}
+
+TEST_F(CombAndDryer, TheClickOfTheFrameThatOpensTheDryerDoesNotStopIt) {
+  ASSERT_TRUE(OpenWithClick(kyrcore::DIK_N, kyrmath::Vec3(0.0f, 0.0f, 0.0f)));
+  ASSERT_EQ(gLevel->nMinigame, kDryer);
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_RUNNING) << "the thermometer still rises";
+  ASSERT_TRUE(Game.Frames(4));
+  EXPECT_GT(gFenLevel, 0.0f);
+  // A click of its own stops it.
+  ASSERT_TRUE(Click(kyrmath::Vec3(0.0f, 0.0f, 0.0f)));
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_DRYING);
 }
 
 TEST(DryerZones, GiveTheirCoins) {

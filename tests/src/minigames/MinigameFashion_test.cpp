@@ -4,6 +4,7 @@
 #include "src/minigames/StyleGamesKit.h"
 
 #include "core/Rand.h"
+#include "core/ScanCodes.h"
 
 #include <set>
 
@@ -57,6 +58,16 @@ TEST_F(Fashion, ALesserOutfitPaysItsCoinsAndAClickOffTheWardrobeNothing) {
   ASSERT_TRUE(UntilClosed());
   EXPECT_EQ(gLevel->mStationSty.nPrice, money);
   EXPECT_LT(money, 25);
+}
+
+TEST_F(Fashion, TheClickOfTheFrameThatOpensTheWardrobeChoosesNoOutfit) {
+  ASSERT_TRUE(OpenWithClick(kyrcore::DIK_B, Slot(0)));
+  ASSERT_EQ(gLevel->nMinigame, kStyle);
+  EXPECT_EQ(Window().mState, CMinigameFashion::STATE_CHOOSING);
+  EXPECT_EQ(Window().mPreview, 0) << "the outfit under the mouse is tried on";
+  // A click of its own chooses it.
+  ASSERT_TRUE(Click(Slot(0)));
+  EXPECT_EQ(Window().mState, CMinigameFashion::STATE_CHOSEN);
 }
 
 // Five different outfits, no top or bottom kind on more than three, and only the first top kind with an

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -149,6 +150,37 @@ TEST_F(StationMinigames, OkGivesUpAndTheTutorialHintsWaitWhileTheWindowIsOpen) {
   EXPECT_EQ(gMinigame01->mState, CMinigame01::STATE_GAVE_UP);
   EXPECT_EQ(gMinigame01->Outcome().nValue, 0);
   EXPECT_TRUE(CGame::HintGateOpen(true));
+}
+
+TEST_F(StationMinigames, AFindTheGoodsThatCannotStartLeavesNoHintBehindAndTheSalonGoesOn) {
+  // Its first-time hint is due, but no layout has the points the pictures need.
+  gCurrentPlayer.bMinigameHintDone[5] = 0;
+  for (kyrcore::CMeshPoint& layout : gMinigame01->ptPos) layout.Release();
+  gCurrentPlayer.bShowTips = 1;
+  gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
+  EXPECT_FALSE(gLevel->OpenMinigame(kFindGoods, kPetType, 0));
+  gCurrentPlayer.bShowTips = 0;
+  EXPECT_TRUE(Game.Logged("Too few points in the layout of minigame01"));
+  EXPECT_EQ(gLevel->nMinigame, -1);
+  EXPECT_FALSE(gMinigameHintManager->IsActive()) << "no hint without its window";
+  EXPECT_FALSE(gParticleManager[PE_TARGET_GLOW].bActive) << "nor the help sparkle";
+  const float clock = gLevel->TimeGame;
+  ASSERT_TRUE(Game.Frames(32));
+  EXPECT_FLOAT_EQ(gLevel->TimeGame - clock, 1.0f) << "the salon's clock runs on";
+}
+
+TEST_F(StationMinigames, APictureWithoutItsGoodsShowsNothingOfTheGameBefore) {
+  Open(kFindGoods, 4);
+  const int shown = gMinigame01->mPictureCount;
+  Click(gMinigame01->GetButtonModel(CFormMinigame::BUTTON_OK)->GetPosition());
+  ASSERT_TRUE(Closes(2));
+  // Only the wished goods keep their picture: every other slot of the next game has none.
+  for (int i = 0; i < CMinigame01::kPictureMeshes; ++i)
+    if (i != 4) gMinigame01->objPicture[i].Release();
+  Open(kFindGoods, 4);
+  EXPECT_TRUE(Game.Logged("No picture in minigame01"));
+  for (int i = 0; i < std::max(shown, gMinigame01->mPictureCount); ++i)
+    EXPECT_EQ(gMinigame01->mPictures[i].bVisible != 0, i == gMinigame01->mTargetSlot) << i;
 }
 
 TEST_F(StationMinigames, WithMinigamesSkippedTheGoodsAreFoundAtOnce) {

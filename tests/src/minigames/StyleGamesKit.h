@@ -49,6 +49,20 @@ protected:
     return gLevel->OpenMinigame(kind, customer->ID_type, param);
   }
 
+  // The developer's key opens the window (for nobody) in a frame in which the left button goes down at
+  // mouse: the click of the very frame the window opens in; the next frame lets both go.
+  bool OpenWithClick(int key, const kyrmath::Vec3& mouse) {
+    gDeveloperMode = 1;
+    Game.MoveMouseToWorld(mouse.x, mouse.z);
+    Game.SetKey(key, true);
+    Game.SetButton(0, true);
+    const bool opened = Game.Frame() && gLevel->nMinigame >= 0;
+    Game.SetKey(key, false);
+    Game.SetButton(0, false);
+    gDeveloperMode = 0;
+    return opened && Game.Frame();
+  }
+
   bool Click(const kyrmath::Vec3& at) {
     Game.ClickWorld(at.x, at.z);
     return Game.IsRunning();
