@@ -135,10 +135,10 @@ int CComicsScreen::Show() {
 void CComicsScreen::PlaceCaptions() {
   const kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr;
   const bool known = mIndex >= 0 && mIndex < static_cast<int>(mStories.size());
+  const std::vector<MString>* lines = known ? &mStories[mIndex] : nullptr;
   for (int i = 0; i < kMaxPages; ++i) {
     CFormLabel* caption = GetLabel(i);
     if (!caption) continue;
-    const std::vector<MString>* lines = known ? &mStories[mIndex] : nullptr;
     caption->SetText(lines && i < static_cast<int>(lines->size()) ? (*lines)[i].c_str() : "");
     // The caption's rectangle is measured from the middle of its page.
     if (i < mPageCount && render) {

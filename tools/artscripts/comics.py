@@ -50,6 +50,7 @@ def caption_box():
     label = next(e for e in root.iter("Label") if e.get("Name") == "Caption1")
     rect = label.find("BaseProperty/Rect")
     x, y, w, h = (float(rect.get(k)) / PIXELS_PER_UNIT for k in ("x", "y", "w", "h"))
+    assert abs(x + w / 2) < 0.05, "the caption lies in the middle of its page's width"
     pad_x, pad_z = 0.25, 0.12
     return w + 2 * pad_x, h + 2 * pad_z, -(y + h / 2)
 
@@ -93,10 +94,10 @@ class Page:
         self.parts.append((shape, w, h, x, z, color))
         return self
 
-    def put(self, parts, x, z, s=1.0, flip=False):
-        """A figure's parts (its feet at its origin) scaled by s, mirrored when flip, placed at (x, z)."""
+    def put(self, parts, x, z, s=1.0):
+        """A figure's parts (its feet at its origin) scaled by s and placed at (x, z)."""
         for shape, w, h, px, pz, c in parts:
-            self.parts.append((shape, w * s, h * s, x + (-px if flip else px) * s, z + pz * s, c))
+            self.parts.append((shape, w * s, h * s, x + px * s, z + pz * s, c))
         return self
 
     def strays(self):
@@ -128,35 +129,21 @@ def tinted(model, colour):
     return [(s, w, h, x, z, colour if c == H.WHITE else c) for (s, w, h, x, z, c) in model.parts]
 
 
-def heroine(arms=None, held=(), closed=False, costume=1, colour=DRESS):
-    """The heroine standing, seen from the front; arms: (shoulder, hand) of her right (screen left) and
-    left arm; held: parts drawn over her, in her own units."""
-    la, lk = H.legs_stand(costume)
-    ba, bk = H.body_pose(costume, arms=arms)
-    parts = tinted(la, colour) + lk.parts + tinted(ba, colour) + bk.parts
-    if closed:
-        parts += H.closed_eyes().parts
-    return parts + list(held)
+def heroine(arms=None, held=()):
+    """The heroine standing in her dress, seen from the front; arms: (shoulder, hand) of her right (screen
+    left) and left arm; held: parts drawn over her, in her own units."""
+    la, lk = H.legs_stand(1)
+    ba, bk = H.body_pose(1, arms=arms)
+    return tinted(la, DRESS) + lk.parts + tinted(ba, DRESS) + bk.parts + list(held)
 
 
-def heroine_holding(pet_parts, costume=1, colour=DRESS):
+def heroine_holding(pet_parts):
     """The heroine with a pet in her arms."""
-    a, k = H.body_with_pet(costume, "F", 0)
+    a, k = H.body_with_pet(1, "F", 0)
     H.head(k, "F", 0.0, 6.9)
-    la, lk = H.legs_stand(costume)
-    parts = tinted(la, colour) + lk.parts + tinted(a, colour) + k.parts
+    la, lk = H.legs_stand(1)
+    parts = tinted(la, DRESS) + lk.parts + tinted(a, DRESS) + k.parts
     return parts + [(s, w * 0.8, h * 0.8, x * 0.8, z * 0.8 + 2.2, c) for (s, w, h, x, z, c) in pet_parts]
-
-
-def heroine_walking(frame=2, costume=1, colour=DRESS):
-    """The heroine walking to the right."""
-    far = H.hand(costume, "SR", False, False, frame)
-    near = H.hand(costume, "SR", True, False, frame)
-    la, lk = H.legs_walk(costume, "SR", frame)
-    ba, bk = H.body_walk(costume, "SR", frame)
-    face = H.head(H.Model(), "SR", 0.0, 6.9)
-    parts = tinted(far[0], colour) + far[1].parts + tinted(la, colour) + lk.parts + tinted(ba, colour)
-    return parts + bk.parts + face.parts + tinted(near[0], colour) + near[1].parts
 
 
 # Her arms, (shoulder, hand) each: the right one is on the screen's left.
@@ -164,7 +151,6 @@ WAVE = [((-1.0, 5.6), (-1.6, 7.6)), ((1.0, 5.6), (1.2, 3.8))]
 CHEER = [((-1.0, 5.6), (-1.7, 7.9)), ((1.0, 5.6), (1.7, 7.9))]
 HIPS = [((-1.0, 5.6), (-1.35, 4.2)), ((1.0, 5.6), (1.35, 4.2))]
 POINT_RIGHT = [((-1.0, 5.6), (-1.2, 3.8)), ((1.0, 5.6), (2.7, 5.9))]
-POINT_LEFT = [((-1.0, 5.6), (-2.7, 5.9)), ((1.0, 5.6), (1.2, 3.8))]
 POINT_UP = [((-1.0, 5.6), (-1.2, 3.8)), ((1.0, 5.6), (1.6, 8.2))]
 WORK = [((-1.0, 5.6), (-0.4, 4.3)), ((1.0, 5.6), (0.7, 4.6))]
 HOLD_UP = [((-1.0, 5.6), (-1.2, 3.8)), ((1.0, 5.6), (1.9, 6.8))]
@@ -172,8 +158,8 @@ OFFER = [((-1.0, 5.6), (-1.2, 3.8)), ((1.0, 5.6), (2.2, 4.6))]
 BOTH_FRONT = [((-1.0, 5.6), (-0.9, 4.4)), ((1.0, 5.6), (0.9, 4.4))]
 
 
-def staff(name, arms=None, held=None, closed=False, mouth="smile"):
-    return H.staff_figure(H.STAFF[name], arms=arms, held=held, closed=closed, mouth=mouth).parts
+def staff(name, arms=None, held=None, mouth="smile"):
+    return H.staff_figure(H.STAFF[name], arms=arms, held=held, mouth=mouth).parts
 
 
 LENA, DOCTOR, GIRLS = "worker02", "worker01", ("worker05", "worker04", "worker03")
@@ -219,15 +205,16 @@ def host(arm_up=(0.0, 0.9), mood="open"):
     return parts + [("quad", 0.18, 0.9, 1.45, 4.55, "#3a3a44"), ("disc", 0.45, 0.5, 1.45, 5.1, "#8a8a98")]
 
 
-def silhouette(parts, colour="#140e22"):
-    return [(s, w, h, x, z, colour) for (s, w, h, x, z, _) in parts]
+def silhouette(parts):
+    return [(s, w, h, x, z, "#140e22") for (s, w, h, x, z, _) in parts]
 
 
 # ---- Things ------------------------------------------------------------------------------------------------
 
-def bone(x, z, s=1.0, colour="#f4ecd8"):
-    return [("quad", 1.1 * s, 0.3 * s, x, z, colour)] + [
-        ("disc", 0.36 * s, 0.36 * s, x + dx * s, z + dz * s, colour) for dx in (-0.58, 0.58) for dz in (-0.13, 0.13)]
+def bone(x, z, s=1.0):
+    ivory = "#f4ecd8"
+    return [("quad", 1.1 * s, 0.3 * s, x, z, ivory)] + [
+        ("disc", 0.36 * s, 0.36 * s, x + dx * s, z + dz * s, ivory) for dx in (-0.58, 0.58) for dz in (-0.13, 0.13)]
 
 
 def acorn(x, z, s=1.0):
@@ -235,8 +222,8 @@ def acorn(x, z, s=1.0):
             ("quad", 0.08 * s, 0.2 * s, x, z + 0.52 * s, "#4a2a10"), ("disc", 0.16 * s, 0.2 * s, x - 0.15 * s, z - 0.05 * s, "#d89a5a")]
 
 
-def memo(x, z, w=1.5, h=1.1, colour="#fffbe0"):
-    parts = [("quad", w + 0.1, h + 0.1, x + 0.06, z - 0.06, "#00000030"), ("quad", w, h, x, z, colour)]
+def memo(x, z, w=1.5, h=1.1):
+    parts = [("quad", w + 0.1, h + 0.1, x + 0.06, z - 0.06, "#00000030"), ("quad", w, h, x, z, "#fffbe0")]
     parts += [("quad", w * 0.7, 0.06, x, z + h * 0.25 - k * h * 0.22, "#8a9ab8") for k in range(3)]
     return parts
 
@@ -257,10 +244,10 @@ def hearts_row(x, z, n, s=0.7):
     return parts
 
 
-def clock(x, z, r=1.2, hour="right", rim="#5a3a2a"):
+def clock(x, z, r, hour):
     """A wall clock: the minute hand at twelve, the hour hand at three ("right") or nine ("left")."""
     side = 1 if hour == "right" else -1
-    parts = [("disc", r * 2 + 0.24, r * 2 + 0.24, x, z, rim), ("disc", r * 2, r * 2, x, z, "#fffdf2")]
+    parts = [("disc", r * 2 + 0.24, r * 2 + 0.24, x, z, "#5a3a2a"), ("disc", r * 2, r * 2, x, z, "#fffdf2")]
     parts += [("dot", 0.16, 0.16, x + dx * r * 0.78, z + dz * r * 0.78, INK) for dx, dz in ((0, 1), (1, 0), (0, -1), (-1, 0))]
     parts += [("quad", 0.12, r * 0.8, x, z + r * 0.38, INK), ("quad", r * 0.55, 0.14, x + side * r * 0.26, z, INK),
               ("dot", 0.22, 0.22, x, z, "#d83a3a")]
@@ -271,20 +258,22 @@ def drops(x, z, colour="#6ac8f0"):
     return [("drop", 0.3, 0.4, x, z, colour), ("drop", 0.22, 0.3, x + 0.35, z - 0.25, colour)]
 
 
-def bubbles(centres, colour="#e8f6ff"):
+def bubbles(centres):
     parts = []
     for x, z, r in centres:
-        parts += [("disc", r, r, x, z, "#bfe6fa"), ("disc", r * 0.82, r * 0.82, x, z, colour),
+        parts += [("disc", r, r, x, z, "#bfe6fa"), ("disc", r * 0.82, r * 0.82, x, z, "#e8f6ff"),
                   ("disc", r * 0.25, r * 0.25, x - r * 0.2, z + r * 0.2, "white")]
     return parts
 
 
-def sparkles(centres, colour="#fff2a0"):
-    return [("star", r, r, x, z, colour) for x, z, r in centres]
+def sparkles(centres):
+    return [("star", r, r, x, z, "#fff2a0") for x, z, r in centres]
 
 
-def confetti(page, seed, count, top=TOP - 0.3, bottom=1.0):
+def confetti(page, seed, count):
+    """Paper bits of many colours in the air above the figures' heads, strewn the same way on every run."""
     colours = ["#ff5f8a", "#ffd84a", "#5ad0f0", "#8ae060", "#c88af0", "#ffffff"]
+    top, bottom = TOP - 0.3, 2.8
     a = seed
     for k in range(count):
         a = (a * 1103515245 + 12345) % 2147483648
@@ -329,11 +318,10 @@ def thought(x, z, w, h, inside=()):
     return parts + [(s, pw, ph, x + px, z + 0.12 * h + pz, c) for (s, pw, ph, px, pz, c) in inside]
 
 
-def bowl(x, z, milk=True):
-    parts = [("disc", 1.7, 0.6, x, z + 0.1, "#3a78d8"), ("quad", 1.5, 0.45, x, z - 0.1, "#3a78d8")]
-    if milk:
-        parts.append(("disc", 1.4, 0.3, x, z + 0.2, "#fffdf6"))
-    return parts
+def bowl(x, z):
+    """A bowl of milk."""
+    return [("disc", 1.7, 0.6, x, z + 0.1, "#3a78d8"), ("quad", 1.5, 0.45, x, z - 0.1, "#3a78d8"),
+            ("disc", 1.4, 0.3, x, z + 0.2, "#fffdf6")]
 
 
 def balloon(x, z, colour):
@@ -351,8 +339,9 @@ def tv_set(x, z, w=3.4, h=2.6, screen="#dfe8f4", inside=()):
     return parts + [(s, pw, ph, x + px, z + pz, c) for (s, pw, ph, px, pz, c) in inside]
 
 
-def mud(parts_x, z, s=1.0):
-    return [("disc", 0.5 * s, 0.38 * s, parts_x + dx * s, z + dz * s, "#6a4422") for dx, dz in
+def mud(x, z, s=1.0):
+    """Spots of mud over a pet standing at (x, z)."""
+    return [("disc", 0.5 * s, 0.38 * s, x + dx * s, z + dz * s, "#6a4422") for dx, dz in
             ((-0.5, 0.6), (0.35, 1.0), (-0.1, 2.1), (0.55, 2.35), (-0.45, 1.5), (0.2, 0.3))]
 
 
@@ -368,23 +357,24 @@ def shade(colour, k):
     return f"#{r:02x}{g:02x}{b:02x}"
 
 
-def room(page, wall, stripe, floor, top=TOP, floor_z=None):
+def room(page, wall, stripe, floor):
     """An inside: striped wallpaper down to the skirting, and the floor."""
-    floor_z = FLOOR + 0.9 if floor_z is None else floor_z
-    page.add("quad", page.inner_w, top - BOTTOM, 0, (top + BOTTOM) / 2, wall)
+    floor_z = FLOOR + 0.9
+    page.add("quad", page.inner_w, TOP - BOTTOM, 0, 0, wall)
     x = page.left + 0.6
     while x < page.right - 0.2:
-        page.add("quad", 0.45, top - floor_z, x, (top + floor_z) / 2, stripe)
+        page.add("quad", 0.45, TOP - floor_z, x, (TOP + floor_z) / 2, stripe)
         x += 1.5
     page.add("quad", page.inner_w, floor_z - BOTTOM, 0, (floor_z + BOTTOM) / 2, floor)
     page.add("quad", page.inner_w, 0.3, 0, floor_z, shade(floor, 0.7))
 
 
-def window(page, x, z, w=2.6, h=2.2, sky="#bfe8ff", frame="#ffffff"):
-    page.add("quad", w + 0.3, h + 0.3, x, z, frame)
-    page.add("quad", w, h, x, z, sky)
-    page.add("quad", 0.14, h, x, z, frame)
-    page.add("quad", w, 0.14, x, z, frame)
+def window(page, x, z):
+    w, h = 2.6, 2.2
+    page.add("quad", w + 0.3, h + 0.3, x, z, "white")
+    page.add("quad", w, h, x, z, "#bfe8ff")
+    page.add("quad", 0.14, h, x, z, "white")
+    page.add("quad", w, 0.14, x, z, "white")
 
 
 def outside(page, sky="#9ed8f6", ground="#c8c0b0", horizon=None, sun=True):
@@ -403,13 +393,15 @@ def cloud(page, x, z, s=1.0):
     page.add("disc", 1.1 * s, 0.8 * s, x + 0.5 * s, z + 0.25 * s, "white")
 
 
-def tree(page, x, z, s=1.0, crown="#5cb85a"):
+def tree(page, x, z, s=1.0):
+    crown = "#5cb85a"
     page.add("quad", 0.5 * s, 2.0 * s, x, z + 1.0 * s, "#8a5a32")
     page.add("disc", 3.0 * s, 2.8 * s, x, z + 2.9 * s, "#2f7a3a").add("disc", 2.7 * s, 2.5 * s, x, z + 3.0 * s, crown)
     page.add("disc", 1.3 * s, 1.0 * s, x - 0.5 * s, z + 3.5 * s, shade(crown, 1.25))
 
 
-def bush(page, x, z, w=2.4, h=1.4, colour="#4cae44"):
+def bush(page, x, z, w):
+    h, colour = 1.4, "#4cae44"
     page.add("disc", w, h, x, z + h * 0.4, shade(colour, 0.8))
     page.add("disc", w * 0.7, h * 0.8, x - w * 0.2, z + h * 0.55, colour).add("disc", w * 0.6, h * 0.7, x + w * 0.25, z + h * 0.5, colour)
 
@@ -422,10 +414,10 @@ SALON_LOOKS = {
 }
 
 
-def salon_front(page, x, z, s=1.0, look="blossom", old=False, half_painted=False):
-    """A salon seen from the street, its door at (x, z): the walls, the roof, an awning, the windows and
-    the sign with a paw and scissors. Old: faded, the windows boarded up and no sign."""
-    wall, roof = SALON_LOOKS[look]
+def salon_front(page, x, z, s, old=False, half_painted=False):
+    """The salon on Blossom Lane seen from the street, its door at (x, z): the walls, the roof, an awning,
+    the windows and the sign with a paw and scissors. Old: faded, the windows boarded up and no sign."""
+    wall, roof = SALON_LOOKS["blossom"]
     k = None if old else 1.0
     page.add("quad", 8.4 * s, 5.6 * s, x, z + 2.8 * s, shade(wall, k))
     if half_painted:
@@ -474,11 +466,10 @@ def bath_tub(page, x, z, s=1.0, front=True):
     page.add("quad", 3.6 * s, 0.12 * s, x - 0.2 * s, z + 1.45 * s, "white")
 
 
-def chair(page, x, z, s=1.0, colour="#e0708a"):
-    page.add("quad", 0.22 * s, 1.4 * s, x - 0.8 * s, z + 0.7 * s, "#6e5641")
-    page.add("quad", 0.22 * s, 1.4 * s, x + 0.8 * s, z + 0.7 * s, "#6e5641")
-    page.add("quad", 2.0 * s, 0.4 * s, x, z + 1.5 * s, colour)
-    page.add("quad", 0.4 * s, 2.0 * s, x - 0.85 * s, z + 2.5 * s, colour)
+def chair(page, x, z):
+    """A waiting chair, its back on the left."""
+    page.add("quad", 0.22, 1.4, x - 0.8, z + 0.7, "#6e5641").add("quad", 0.22, 1.4, x + 0.8, z + 0.7, "#6e5641")
+    page.add("quad", 2.0, 0.4, x, z + 1.5, "#e0708a").add("quad", 0.4, 2.0, x - 0.85, z + 2.5, "#e0708a")
 
 
 def sofa(page, x, z, w=6.0, colour="#c86a8a"):
@@ -510,13 +501,13 @@ def studio(page, dim=False):
     page.add("quad", page.inner_w, 0.25, 0, FLOOR + 0.4, "#f6c95a")
 
 
-def spotlight(page, x, top=TOP, z=None, w=4.0):
-    z = FLOOR if z is None else z
-    page.add("triangle", w, top - z, x, (top + z) / 2, "#fff6c040")
-    page.add("disc", w * 1.1, 0.9, x, z + 0.2, "#fff2a870")
+def spotlight(page, x, w=4.0):
+    """A beam from the top of the page onto the stage at x."""
+    page.add("triangle", w, TOP - FLOOR, x, (TOP + FLOOR) / 2, "#fff6c040")
+    page.add("disc", w * 1.1, 0.9, x, FLOOR + 0.2, "#fff2a870")
 
 
-def map_board(page, x, z, w, h, marker=True):
+def map_board(page, x, z, w, h):
     """The world map: the island in the sea, its three districts with their salons joined by the road,
     the heroine's house, and a marker on the first salon."""
     page.add("quad", w + 0.4, h + 0.4, x, z, "#7a4a28")
@@ -535,10 +526,9 @@ def map_board(page, x, z, w, h, marker=True):
         bx, bz = x + rx * w, z + rz * h
         page.add("quad", 1.3, 0.9, bx, bz, wall).add("triangle", 1.6, 0.7, bx, bz + 0.8, roof)
         page.add("quad", 0.35, 0.5, bx, bz - 0.2, "#7a4a2a")
-    if marker:
-        mx, mz = x - 0.3 * w, z - 0.3 * h + 1.6
-        page.add("dot", 1.3, 1.3, mx, mz, "white").add("dot", 1.1, 1.1, mx, mz, "#ff4f86")
-        page.add("paw", 0.8, 0.8, mx, mz, "white").add("triangle", 0.6, 0.6, mx, mz - 0.75, "#ff4f86")
+    mx, mz = x - 0.3 * w, z - 0.3 * h + 1.6
+    page.add("dot", 1.3, 1.3, mx, mz, "white").add("dot", 1.1, 1.1, mx, mz, "#ff4f86")
+    page.add("paw", 0.8, 0.8, mx, mz, "white").add("triangle", 0.6, 0.6, mx, mz - 0.75, "#ff4f86")
 
 
 # ---- The pages of the nine comics -------------------------------------------------------------------------
@@ -651,7 +641,7 @@ def c3_puddle(p):
     p.put(person("YA_M", arm_up=(0.9, 0.0), mood="open"), -3.8, FLOOR + 0.6, CS)
     p.put(pet_of(*REX, pose="jump", f=1), 1.4, FLOOR + 0.3, PS * 1.1)
     for x, z in ((-0.9, 1.4), (3.7, 1.5), (-1.5, 2.4), (4.3, 2.6), (-0.4, 3.3), (3.1, 3.4)):
-        p.put([(s, w * 1.6, h * 1.6, px * 1.6, pz * 1.6, c) for (s, w, h, px, pz, c) in drops(0, 0, "#5a88b0")], x, FLOOR + z)
+        p.put(drops(0, 0, "#5a88b0"), x, FLOOR + z, 1.6)
 
 
 def c3_muddy(p):
@@ -700,8 +690,7 @@ def c3_clean(p):
 def c4_student(p):
     salon_inside(p)
     p.add("quad", 2.6, 5.4, p.right - 1.8, FLOOR + 3.2, "#7a4a2a").add("quad", 2.2, 5.0, p.right - 1.8, FLOOR + 3.2, "#a8e08a")
-    p.put(person(STUDENT, arm_up=(0.0, 0.3), mood="open", item=carrying_books),
-          2.8, FLOOR, CS)
+    p.put(person(STUDENT, arm_up=(0.0, 0.3), mood="open", item=carrying_books), 2.8, FLOOR, CS)
     p.put(drops(0, 0, "#6ac8f0"), 1.6, FLOOR + 5.6)
     p.put(pet_of(*REX), 5.4, FLOOR, PS)
     p.put(heroine(), -4.6, FLOOR, HS)
@@ -729,8 +718,7 @@ def c4_lecture(p):
     for x in (2.8, 4.6, 6.4):
         p.add("quad", 0.6, 4.6, x, FLOOR + 3.5, "#f6f0e0")
     p.put(clock(0, 0, 1.0, hour="right"), 4.6, FLOOR + 6.6)
-    p.put(person(STUDENT, arm_up=(0.9, 0.0), mood="open", item=carrying_books),
-          -2.6, FLOOR, CS)
+    p.put(person(STUDENT, arm_up=(0.9, 0.0), mood="open", item=carrying_books), -2.6, FLOOR, CS)
     p.put(pet_of(*REX, pose="sit"), -5.4, FLOOR, PS)
     p.put(drops(0, 0, "#6ac8f0"), -1.4, FLOOR + 5.6)
 
@@ -742,16 +730,15 @@ def c4_leave_it(p):
     p.put(bone(0, 0, 0.9), p.left + 2.6, FLOOR + 2.6)
     p.put(heroine(arms=HOLD_UP, held=bone(2.0, 7.0, 1.1)), -1.6, FLOOR, HS)
     p.put(pet_of(*REX, pose="jump", f=2), 1.6, FLOOR, PS * 1.1)
-    p.put(person(STUDENT, arm_up=(0.0, 1.0), item=carrying_books),
-          5.6, FLOOR, CS)
+    p.put(person(STUDENT, arm_up=(0.0, 1.0), item=carrying_books), 5.6, FLOOR, CS)
 
 
 def c5_cheer(p):
     studio(p)
+    confetti(p, 5, 18)
     spotlight(p, 0.0)
     p.put(tv_set(0, 0, 3.4, 2.4, inside=[("paw", 1.3, 1.3, 0, 0.05, "#3a2a22")]), p.right - 2.3, FLOOR + 6.4)
     p.put(heroine(arms=CHEER), -0.6, FLOOR, HS)
-    confetti(p, 5, 18)
 
 
 def c5_watch(p):
@@ -783,7 +770,7 @@ def c5_queue(p):
     for k, code in enumerate(("SX_W", "YA_M", "GR_W", "BI_M", "CH_W")):
         x = -1.4 + k * 2.3
         p.put(person(code, look=-1.0), x, FLOOR + 0.3 - (k % 2) * 0.3, CS * 0.85)
-    p.put(pet("SX_W"), -1.4 + 1.2, FLOOR - 0.2, PS * 0.8)
+    p.put(pet("SX_W"), -0.2, FLOOR - 0.2, PS * 0.8)
     p.put(pet("YA_M"), 2.0, FLOOR - 0.4, PS * 0.8)
     p.put(hearts_row(0, 0, 3), -1.4, FLOOR + 5.8)
 
@@ -803,7 +790,6 @@ def c5_back(p):
 
 def c6_call(p):
     salon_inside(p)
-    p.add("quad", 0.3, TOP - BOTTOM, 0.0, 0.0, INK)
     p.add("quad", p.right, TOP - BOTTOM, p.right / 2 + 0.15, 0.0, "#f2e0c8")
     p.add("quad", p.right, FLOOR + 0.9 - BOTTOM, p.right / 2 + 0.15, (FLOOR + 0.9 + BOTTOM) / 2, "#a87a52")
     p.add("quad", 0.3, TOP - BOTTOM, 0.0, 0.0, INK)
@@ -924,7 +910,7 @@ def c8_mirror(p):
 
 def c8_shadows(p):
     studio(p, dim=True)
-    for k, (code, x) in enumerate((("SX_W", -5.4), ("TO_M", 0.0), ("YA_W", 5.4))):
+    for code, x in (("SX_W", -5.4), ("TO_M", 0.0), ("YA_W", 5.4)):
         p.put(tv_set(0, 0, 4.4, 3.6, screen="#e8e0c0"), x, FLOOR + 4.4)
         p.put(silhouette(pet(code, "sit")), x, FLOOR + 3.0, PS * 0.95)
     for x in (-5.4, 0.0, 5.4):
@@ -936,7 +922,7 @@ def c8_host(p):
     spotlight(p, -4.6)
     spotlight(p, 4.4)
     p.put(host(), -4.6, FLOOR, CS)
-    for k, (code, x) in enumerate((("SX_W", 0.6), ("YA_M", 4.0), ("CH_W", 7.4))):
+    for code, x in (("SX_W", 0.6), ("YA_M", 4.0), ("CH_W", 7.4)):
         p.put(tv_set(0, 0, 3.0, 2.4, screen="#e8e0c0"), x, FLOOR + 6.4)
         p.put(silhouette(pet(code, "sit")), x, FLOOR + 5.4, PS * 0.6)
     p.add("quad", 2.4, 2.2, 4.4, FLOOR + 1.1, "#3a78d8").add("quad", 2.6, 0.3, 4.4, FLOOR + 2.3, "#f6c95a")
@@ -956,10 +942,10 @@ def c9_items(p):
 
 def c9_trophy(p):
     studio(p)
+    confetti(p, 9, 16)
     spotlight(p, -1.2, w=6.0)
     p.put(host(arm_up=(0.0, 0.5), mood="smile"), 3.6, FLOOR, CS)
     p.put(heroine(arms=CHEER, held=trophy(0.0, 7.6, 1.4)), -1.6, FLOOR, HS)
-    confetti(p, 9, 16)
 
 
 def c9_party(p):
