@@ -5,10 +5,17 @@
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "core/Xml.h"
+#include "game/Camera.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "render/RenderSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include <tinyxml.h>
 
 CComicsScreen* gComicsScreens[kComicsScreenCount] = {};
 int gComicsExit = -1;
@@ -17,6 +24,9 @@ namespace {
 
 constexpr const char* kSource = "Source\\ComicsScreen";
 const kyrmath::Vec3 kUp(0.0f, 1.0f, 0.0f);
+// The interface world the pages rest in.
+constexpr float kWorldWidth = 40.0f;
+constexpr float kWorldHeight = 30.0f;
 
 }  // namespace
 
@@ -37,13 +47,35 @@ void CComicsScreen::FillFormInfo() {
   info.nButtonModels = BUTTON_COUNT;
   info.ButtonModelNames[BUTTON_NEXT] = "Next";
   info.ButtonModelCallbacks[BUTTON_NEXT] = OnComicsNext;
+  info.nLabels = kMaxPages;
+  for (int i = 0; i < kMaxPages; ++i) info.LabelNames[i] = FormatText("Caption%d", i + 1);
 }
 
 void CComicsScreen::OnComicsNext(CButtonModel*, float, float) { gComicsExit = 0; }
 
-long CComicsScreen::AfterLoad(TiXmlElement*) {
+long CComicsScreen::AfterLoad(TiXmlElement* form) {
   LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 1.0f);
+  ReadStories(form);
   return S_OK;
+}
+
+void CComicsScreen::ReadStories(TiXmlElement* form) {
+  mStories.assign(kComicsScreenCount, {});
+  for (TiXmlElement* story = kyrcore::FirstChildElementNoCase(form, "Story"); story;
+       story = kyrcore::NextSiblingElementNoCase(story, "Story")) {
+    const char* number = kyrcore::AttributeNoCase(story, "Comic");
+    const int comic = number ? std::atoi(number) : 0;
+    if (comic < 1 || comic > kComicsScreenCount) {
+      kyrcore::Report(kSource, __LINE__, "No comic for the " + kyrcore::DescribeElement(story));
+      continue;
+    }
+    std::vector<MString>& lines = mStories[comic - 1];
+    for (TiXmlElement* page = kyrcore::FirstChildElementNoCase(story, "Page"); page;
+         page = kyrcore::NextSiblingElementNoCase(page, "Page")) {
+      const char* text = kyrcore::AttributeNoCase(page, "Text");
+      lines.push_back(text ? text : "");
+    }
+  }
 }
 
 void CComicsScreen::InitLayout() {
@@ -93,9 +125,38 @@ int CComicsScreen::Show() {
   mPageTime = mIdleTime = 0.0f;
   mPage = 0;
   for (int i = 0; i < mPageCount; ++i) PlacePage(i, 0.0f);
+  PlaceCaptions();
+  ShowCaptions();
   if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->bVisible = 0;
   PlaySoundOnce(kSoundWindowTo);
   return 1;
+}
+
+void CComicsScreen::PlaceCaptions() {
+  const kyrcore::CRenderSystem* render = GetCore() ? GetCore()->GetRender() : nullptr;
+  const bool known = mIndex >= 0 && mIndex < static_cast<int>(mStories.size());
+  const std::vector<MString>* lines = known ? &mStories[mIndex] : nullptr;
+  for (int i = 0; i < kMaxPages; ++i) {
+    CFormLabel* caption = GetLabel(i);
+    if (!caption) continue;
+    caption->SetText(lines && i < static_cast<int>(lines->size()) ? (*lines)[i].c_str() : "");
+    // The caption's rectangle is measured from the middle of its page.
+    if (i < mPageCount && render) {
+      const kyrmath::Vec2 middle = gCamera.WorldToOrthoScreen(kWorldWidth, kWorldHeight, mEndPos[i],
+                                                              render->GetScreenWidth(), render->GetScreenHeight());
+      caption->SetPosition(kyrmath::Vec3(middle.x, middle.y, 0.0f));
+      caption->UpdateMatrix();
+    }
+  }
+}
+
+void CComicsScreen::ShowCaptions() {
+  for (int i = 0; i < kMaxPages; ++i) {
+    CFormLabel* caption = GetLabel(i);
+    if (!caption) continue;
+    const bool landed = i < mPage || (i == mPage && mPageTime >= kFlightSeconds);
+    caption->SetVisible(i < mPageCount && mPages[i].pModel && landed);
+  }
 }
 
 void CComicsScreen::PlacePage(int page, float k) {
@@ -141,6 +202,7 @@ long CComicsScreen::Update(float dt, kyrgame::CMouseCursor* cursor) {
       gComicsExit = 0;
     }
   }
+  ShowCaptions();
   if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->bVisible = mPage >= mPageCount - 1 ? 1 : 0;
   if (gComicsExit == 0) {
     gRequestedState = mNextState;

@@ -2,7 +2,8 @@
 // CComicsScreen: a comic told in full-screen pages between two screens. The pages fly in one after
 // another: a click, a key or 12 idle seconds bring the next one; after the last page a click, a key or
 // "Next" leave for the comic's next state. Apart from the two intro comics, a comic the player has
-// seen is skipped. The nine comics share the layout; their pages come from their own model files.
+// seen is skipped. The nine comics share the layout; their pages come from their own model files, and
+// each page's line of the story, from the layout, is written on it once it has landed.
 #include "interface/FormModel.h"
 
 #include <memory>
@@ -12,6 +13,8 @@ class CComicsScreen : public CFormModel {
 public:
   enum { MODEL_BACKDROP, MODEL_COUNT };
   enum { BUTTON_NEXT, BUTTON_COUNT };
+  // One caption label per page, at most this many pages.
+  static constexpr int kMaxPages = 5;
   static constexpr float kFlightSeconds = 0.25f;
   static constexpr float kIdleSeconds = 12.0f;
 
@@ -22,9 +25,10 @@ public:
 
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   long Release(int flag) override;
+  // The backdrop, and the story lines of every comic ("Story" elements).
   long AfterLoad(TiXmlElement* form) override;
   // 0 when the comic was seen and is skipped (the next state is requested instead); else the first page
-  // flies in.
+  // flies in, and each caption gets its page's line, placed where its page rests.
   int Show() override;
   void InitLayout() override;
   // Page i is "Object%02d" (i + 1) of file, flying in from "Object%02d_copy"; always true.
@@ -41,11 +45,17 @@ public:
   float mPageTime = 0.0f;
   float mIdleTime = 0.0f;
   int mIndex = 0;
+  // The story lines of the layout: comic n's (Story Comic="n") in entry n - 1, a line per page.
+  std::vector<std::vector<MString>> mStories;
 
 private:
   void FillFormInfo();
   void PlacePage(int page, float k);
   bool AnyInput() const;
+  void ReadStories(TiXmlElement* form);
+  void PlaceCaptions();
+  // A caption shows once its page has landed.
+  void ShowCaptions();
   void ReleasePages();
 };
 

@@ -99,4 +99,20 @@ TEST(GameWindows, EveryScreenHasOneWindowOfItsOwnClass) {
   EXPECT_NE(gTrophyMenu, static_cast<CFormModel*>(gTrophyNew));
 }
 
+// The comics' layout gives every page of every comic its line of the story.
+TEST(GameWindows, EveryComicPageHasItsLineOfTheStory) {
+  CGameFixture game;
+  game.AddPlayer("Anna");
+  ASSERT_TRUE(game.Start());
+  for (int i = 0; i < kComicsCount; ++i) {
+    const CComicsScreen& comic = *gComicsScreens[i];
+    ASSERT_GT(comic.mPageCount, 0) << i;
+    ASSERT_EQ(comic.mStories[i].size(), static_cast<size_t>(comic.mPageCount)) << "comic " << i + 1;
+    for (int page = 0; page < comic.mPageCount; ++page) {
+      EXPECT_NE(comic.mPages[page].pModel, nullptr) << "comic " << i + 1 << " page " << page + 1;
+      EXPECT_FALSE(comic.mStories[i][page].IsEmpty()) << "comic " << i + 1 << " page " << page + 1;
+    }
+  }
+}
+
 }  // namespace

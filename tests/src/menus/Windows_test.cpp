@@ -7,6 +7,7 @@
 #include "base/Services.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "game/Camera.h"
 #include "game/StaticObject3D.h"
 #include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
@@ -50,6 +51,8 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+#include <tinyxml.h>
 
 using interface_test::InterfaceTest;
 using kyrmath::Vec3;
@@ -364,6 +367,59 @@ TEST_F(WindowsDetailTest, ComicPagesFlyInOneAfterAnotherAndTheLastLeaves) {
   comic->mIndex = 0;
   gCurrentPlayer.mComicsSeen[0] = 1;
   EXPECT_EQ(comic->Show(), 1);
+}
+
+// Each page's line of the story is written on it once the page has landed, from the middle of its resting
+// place; the lines are the comic's own, and the captions of the pages still to come wait for them.
+TEST_F(WindowsDetailTest, ComicCaptionsWriteEachLandedPageItsLine) {
+  gCamera.SetProjectionType(kyrgame::CCamera::kOrthographic);
+  gCamera.SetFovX(40.0f);
+  gCamera.SetFovY(30.0f);
+  gCamera.SetPosition(Vec3(0.0f, 50.0f, 0.0f));
+  gCamera.SetDirection(Vec3(0.0f, -1.0f, 0.0f), Vec3(0.0f, 0.0f, 1.0f));
+  auto comic = Open<CComicsScreen>("Comics.xml");
+  comic->mIndex = 3;
+  ASSERT_TRUE(comic->LoadPages("Komiks_04.kyrm", 4));
+  ASSERT_EQ(comic->mStories.size(), static_cast<size_t>(kComicsScreenCount));
+  const std::vector<MString> story = comic->mStories[3];
+  ASSERT_EQ(story.size(), 4u);
+  ASSERT_NE(story[0], comic->mStories[2][0]);
+  const auto shown = [&] {
+    std::string captions;
+    for (int i = 0; i < CComicsScreen::kMaxPages; ++i) captions += Shown(*comic, i) ? '1' : '0';
+    return captions;
+  };
+  ASSERT_EQ(comic->Show(), 1);
+  EXPECT_EQ(shown(), "00000");
+  Settle(*comic, 15);
+  EXPECT_EQ(shown(), "10000");
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_STREQ(Text(*comic, i), story[i].c_str()) << i;
+    const Vec3 at = comic->GetLabel(i)->GetPosition();
+    EXPECT_NEAR(at.x, (comic->mEndPos[i].x / 40.0f + 0.5f) * 1024.0f, 0.5f) << i;
+    EXPECT_NEAR(at.y, (0.5f - comic->mEndPos[i].z / 30.0f) * 768.0f, 0.5f) << i;
+  }
+  // The fifth caption of a four-page comic has nothing to say.
+  EXPECT_STREQ(Text(*comic, 4), "");
+  Tap(*comic, kyrcore::DIK_SPACE);
+  EXPECT_EQ(shown(), "10000");
+  Settle(*comic, 15);
+  EXPECT_EQ(shown(), "11000");
+}
+
+// A story for a comic that is not there is reported with its place in the layout and left out.
+TEST_F(WindowsDetailTest, ComicStoriesOfNoComicAreReported) {
+  TiXmlDocument layout;
+  layout.Parse("<Form>\n<Story Comic=\"0\"><Page Text=\"lost\"/></Story>\n"
+               "<Story Comic=\"10\"><Page Text=\"lost\"/></Story>\n"
+               "<Story Comic=\"9\"><Page Text=\"The end\"/><Page Text=\"Really\"/></Story>\n</Form>");
+  CComicsScreen comic(&Core);
+  ASSERT_EQ(comic.Load(layout.RootElement()), S_OK);
+  ASSERT_EQ(comic.mStories.size(), static_cast<size_t>(kComicsScreenCount));
+  EXPECT_EQ(comic.mStories[8], (std::vector<MString>{"The end", "Really"}));
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(comic.mStories[i].empty()) << i;
+  EXPECT_EQ(Errors, (std::vector<std::string>{"No comic for the element Story (line 2)",
+                                              "No comic for the element Story (line 3)"}));
 }
 
 TEST_F(WindowsDetailTest, PauseMenuResumesOpensOptionsAndConfirmsLeaving) {
