@@ -1,9 +1,12 @@
-// The window's icon as an X client sees it: the window manager reads the picture from the window's
+// The window's icon as an X client sees it, on a window of its own and on the game's: the window manager reads the picture from the window's
 // _NET_WM_ICON property (width, height, then one ARGB value a pixel). Runs under Xvfb.
 #include "core/WindowSystem.h"
 
+#include "app/GameApp.h"
+#include "core/Core.h"
 #include "core/Status.h"
 #include "core/Xlib.h"
+#include "support/GameFixture.h"
 #include "support/SmokeKit.h"
 
 #include <vector>
@@ -45,13 +48,9 @@ std::vector<unsigned long> IconProperty(SDL_Window* window) {
   return values;
 }
 
-TEST(WindowIconSmoke, TheWindowShowsTheGamesIconPicture) {
-  smoke::UseRealVideo();
-  kyrcore::CWindowSystem windows;
-  int fullScreen = 0;
-  ASSERT_EQ(windows.Init("Quorvale", "Quorvale icon", 101, 640, 480, fullScreen, &kyrcore::DefWindowProc), S_OK);
-  ASSERT_TRUE(windows.SetIcon("Data\\Textures\\quorvale.png"));
-  const std::vector<unsigned long> icon = IconProperty(windows.GetSDLWindow());
+// The window shows the game's 128 px paw.
+void ExpectTheGamesIcon(SDL_Window* window) {
+  const std::vector<unsigned long> icon = IconProperty(window);
   constexpr unsigned long kSide = 128;
   ASSERT_EQ(icon.size(), 2 + kSide * kSide);
   EXPECT_EQ(icon[0], kSide);
@@ -61,6 +60,23 @@ TEST(WindowIconSmoke, TheWindowShowsTheGamesIconPicture) {
   EXPECT_EQ(at(0, 0) >> 24, 0u);
   EXPECT_EQ(at(64, 82), 0xffff3f8aUL);
   EXPECT_EQ(at(64, 20), 0xfffff1e0UL);
+}
+
+TEST(WindowIconSmoke, AWindowShowsThePictureItIsGiven) {
+  smoke::UseRealVideo();
+  kyrcore::CWindowSystem windows;
+  int fullScreen = 0;
+  ASSERT_EQ(windows.Init("Quorvale", "Quorvale icon", 101, 640, 480, fullScreen, &kyrcore::DefWindowProc), S_OK);
+  ASSERT_TRUE(windows.SetIcon("Data\\Textures\\quorvale.png"));
+  ExpectTheGamesIcon(windows.GetSDLWindow());
+}
+
+TEST(WindowIconSmoke, TheGamesWindowShowsTheGamesIcon) {
+  smoke::UseRealVideo();
+  CGameFixture game;
+  ASSERT_TRUE(game.StartAtMainMenu(1, "[Video]\nFullScreen=0\n"));
+  ExpectTheGamesIcon(gApp->GetCore()->GetWindow()->GetSDLWindow());
+  game.Stop();
 }
 
 }  // namespace
