@@ -53,16 +53,18 @@ pid_t StartGame(const std::string& program, const std::string& dataHome, const s
 }
 
 // Waits until the log under the per-user folder says the main menu shows, then ends the game with
-// SIGTERM; returns how the process ended.
+// SIGTERM; returns how the process ended (also when it ended on its own before).
 int QuitAtTheMainMenu(pid_t pid, const std::string& folder) {
   // The slideshow takes its time (6 s an image); then the main loop starts.
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  int status = -1;
   while (ReadFile(folder + "/log.html").find("Start game [OK].") == std::string::npos &&
-         std::chrono::steady_clock::now() < deadline)
+         std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, &status, WNOHANG) == pid) return status;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   kill(pid, SIGTERM);
-  int status = -1;
   if (waitpid(pid, &status, 0) != pid) return -1;
   return status;
 }
