@@ -115,8 +115,8 @@ bool CWindowSystem::SetIcon(const char* gamePath) {
   int width = 0, height = 0, channels = 0;
   constexpr int kRgba = 4;
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
-                            &height, &channels, kRgba),
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                            &width, &height, &channels, kRgba),
       stbi_image_free);
   if (!pixels) return false;
   std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(

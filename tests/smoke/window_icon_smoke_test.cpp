@@ -1,5 +1,6 @@
-// The window's icon as an X client sees it, on a window of its own and on the game's: the window manager reads the picture from the window's
-// _NET_WM_ICON property (width, height, then one ARGB value a pixel). Runs under Xvfb.
+// The window's icon as an X client sees it, on a window of its own and on the game's: the window manager
+// reads the picture from the window's _NET_WM_ICON property (width, height, then one ARGB value a pixel).
+// Runs under Xvfb.
 #include "core/WindowSystem.h"
 
 #include "app/GameApp.h"
@@ -26,9 +27,9 @@ std::vector<unsigned long> IconProperty(SDL_Window* window) {
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
   Display* display = info.info.x11.display;
   auto internAtom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(kyrcore::FindXlib("XInternAtom"));
-  auto getProperty = reinterpret_cast<int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*,
-                                              unsigned long*, unsigned long*, unsigned char**)>(
-      kyrcore::FindXlib("XGetWindowProperty"));
+  auto getProperty =
+      reinterpret_cast<int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                               unsigned long*, unsigned char**)>(kyrcore::FindXlib("XGetWindowProperty"));
   auto freeData = reinterpret_cast<int (*)(void*)>(kyrcore::FindXlib("XFree"));
   if (!internAtom || !getProperty || !freeData) return {};
   Atom type = 0;
@@ -37,8 +38,8 @@ std::vector<unsigned long> IconProperty(SDL_Window* window) {
   unsigned char* data = nullptr;
   std::vector<unsigned long> values;
   constexpr long kMostValues = 1 << 20;
-  if (getProperty(display, info.info.x11.window, internAtom(display, "_NET_WM_ICON", False), 0, kMostValues, False,
-                  XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+  if (getProperty(display, info.info.x11.window, internAtom(display, "_NET_WM_ICON", False), 0, kMostValues,
+                  False, XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
       type == XA_CARDINAL && format == 32 && data) {
     // Xlib hands 32-bit values over as longs.
     const unsigned long* longs = reinterpret_cast<const unsigned long*>(data);

@@ -186,8 +186,8 @@ const std::vector<std::string> kHeadless = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIOD
 INSTANTIATE_TEST_SUITE_P(
     Starts, GameAppFailedStart,
     testing::Values(SFailedStart{"no_setings", kHeadless, 0, true, "BaseSetings.xml\": the file is missing"},
-                    SFailedStart{"no_video", {"SDL_VIDEODRIVER=none_such", "SDL_AUDIODRIVER=dummy"}, 0, true,
-                                 "No video"},
+                    SFailedStart{
+                        "no_video", {"SDL_VIDEODRIVER=none_such", "SDL_AUDIODRIVER=dummy"}, 0, true, "No video"},
                     SFailedStart{"file_limit", kHeadless, 512, true, "BaseSetings.xml\": the file is missing"}),
     [](const testing::TestParamInfo<SFailedStart>& param) { return std::string(param.param.name); });
 
@@ -243,8 +243,9 @@ protected:
 };
 
 TEST_F(InstalledGame, PutsTheProgramItsDataTheLauncherEntryAndTheIconsInTheirPlaces) {
-  for (const char* file : {"bin/quorvale", "share/quorvale/BaseSetings.xml", "share/quorvale/Data/Interface/MainMenu.xml",
-                           "share/quorvale/Data/Textures/quorvale.png", "share/applications/quorvale.desktop"})
+  for (const char* file :
+       {"bin/quorvale", "share/quorvale/BaseSetings.xml", "share/quorvale/Data/Interface/MainMenu.xml",
+        "share/quorvale/Data/Textures/quorvale.png", "share/applications/quorvale.desktop"})
     EXPECT_TRUE(std::filesystem::is_regular_file(mPrefix / file)) << file;
   EXPECT_FALSE(std::filesystem::exists(mPrefix / "share/quorvale/Data/.stamp"));
   for (int size : {48, 128, 256}) {
