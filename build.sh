@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake ninja-build pkg-config ccache clang libclang-rt-dev
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libfreetype-dev libtinyxml-dev libtinygltf-dev
   nlohmann-json3-dev libstb-dev libvorbis-dev libogg-dev fonts-dejavu-core python3
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth mesa-utils libgl1-mesa-dri)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth mesa-utils libgl1-mesa-dri desktop-file-utils)
 
 install_missing() {
   local missing=()

@@ -129,4 +129,11 @@ std::string GetExecutableDir() {
   return exe.parent_path().string();
 }
 
+std::string FindFolderHolding(const std::vector<std::string>& folders, const char* name) {
+  std::error_code ec;
+  for (const std::string& folder : folders)
+    if (fs::is_directory(fs::path(folder) / name, ec)) return folder;
+  return {};
+}
+
 }  // namespace kyrcore

@@ -3,6 +3,7 @@
 // here '\' becomes '/' and, when the exact name is missing, each path component is looked up ignoring
 // case. Relative paths are taken from the start directory (the folder holding Data/ and BaseSetings.xml).
 #include <string>
+#include <vector>
 
 namespace kyrcore {
 
@@ -22,5 +23,7 @@ bool MakeDirs(const std::string& path);
 
 // Folder of the running executable.
 std::string GetExecutableDir();
+// The first of the folders that holds a folder of that name; empty when none does.
+std::string FindFolderHolding(const std::vector<std::string>& folders, const char* name);
 
 }  // namespace kyrcore

@@ -1,11 +1,16 @@
 #include "core/WindowSystem.h"
 
+#include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Platform.h"
 #include "core/Status.h"
 #include "core/Xlib.h"
 
+#include <memory>
+#include <string>
+
 #include <SDL.h>
+#include <stb_image.h>
 
 namespace kyrcore {
 
@@ -102,6 +107,25 @@ long CWindowSystem::ReInit(int width, int height, int& fullScreen) {
     fullScreen = 0;
   }
   return LeaveFullScreen(width, height) ? S_OK : E_FAIL;
+}
+
+bool CWindowSystem::SetIcon(const char* gamePath) {
+  std::string bytes;
+  if (!mWindow || !ReadWholeFile(gamePath, bytes)) return false;
+  int width = 0, height = 0, channels = 0;
+  constexpr int kRgba = 4;
+  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                            &width, &height, &channels, kRgba),
+      stbi_image_free);
+  if (!pixels) return false;
+  std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.get(), width, height, 32, width * kRgba, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (!icon) return false;
+  // SDL keeps its own copy of the picture.
+  SDL_SetWindowIcon(mWindow, icon.get());
+  return true;
 }
 
 int CWindowSystem::PeekMessageWindow() {

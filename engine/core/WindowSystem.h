@@ -44,6 +44,9 @@ public:
   long Init(const char* className, const char* caption, int iconResource, int width, int height, int& fullScreen,
             WindowProc windowProc);
   long ReInit(int width, int height, int& fullScreen);
+  // Gives the window the picture of an image file (PNG, TGA, JPG) as its icon; false when there is
+  // no window or the file cannot be read.
+  bool SetIcon(const char* gamePath);
   // Samples per pixel asked for the GL windows made from now on (0: none). A window the display cannot
   // make with them is made without them.
   void SetMultisample(int samples) { mSamples = samples > 0 ? samples : 0; }

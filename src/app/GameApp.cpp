@@ -26,6 +26,8 @@ namespace {
 constexpr const char* kSource = "Source\\GameApp";
 constexpr const char* kTitle = "Quorvale";
 constexpr const char* kTitleRussian = "Кворвейл";
+// The launcher entry's icon, which the window shows too.
+constexpr const char* kIconFile = "Data\\Textures\\quorvale.png";
 constexpr int kFallbackWidth = 800;
 constexpr int kFallbackHeight = 600;
 // Managed memory pool and the vertex formats of the two info buffers (position + normal, one UV set).
@@ -41,6 +43,8 @@ bool Quitting() { return gCurrentState == kStateQuit; }
 void LogInfo(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Info); }
 
 void LogError(const char* text, int line) { kyrcore::Report(kSource, line, text); }
+
+void LogWarning(const char* text, int line) { kyrcore::Report(kSource, line, text, kyrcore::LogLevel::Warning); }
 
 void CopyText(char (&out)[260], const char* text) { std::snprintf(out, sizeof out, "%s", text); }
 
@@ -190,6 +194,8 @@ bool CGameApp::InitWindow() {
     LogError("Init window.", __LINE__);
     return false;
   }
+  // A window without its icon still plays.
+  if (!mWindowSys->SetIcon(kIconFile)) LogWarning("Window icon.", __LINE__);
   // The game draws its own cursor.
   SDL_ShowCursor(SDL_DISABLE);
   LogInfo("Init window [OK].", __LINE__);

@@ -7,13 +7,22 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr const char* kSource = "Source\\WinMain";
 
 void CopyPath(char (&out)[260], const std::string& path) { std::snprintf(out, sizeof out, "%s", path.c_str()); }
+
+// Where the folder holding Data/ and BaseSetings.xml may be, in the order looked at: beside the
+// executable (the build folder), then where the install step puts it beside bin/.
+std::vector<std::string> DataPlaces() {
+  const std::filesystem::path exeDir = kyrcore::GetExecutableDir();
+  return {exeDir.string(), (exeDir / ".." / "share" / "quorvale").lexically_normal().string()};
+}
 
 }  // namespace
 
@@ -24,8 +33,14 @@ int main() {
   std::signal(SIGXFSZ, SIG_IGN);
   // Until the game runs, an error also goes where the person who started it sees it.
   kyrcore::EchoErrorsTo(stderr);
-  // The game runs from the folder that holds Data/ and BaseSetings.xml: the executable's.
-  std::string startDir = kyrcore::GetExecutableDir();
+  // The game runs from the folder that holds Data/ and BaseSetings.xml, wherever it was started from.
+  const std::vector<std::string> places = DataPlaces();
+  const std::string startDir = kyrcore::FindFolderHolding(places, "Data");
+  if (startDir.empty()) {
+    std::fprintf(stderr, "Quorvale: no game data (Data and BaseSetings.xml) in %s nor in %s\n", places[0].c_str(),
+                 places[1].c_str());
+    return 1;
+  }
   kyrcore::SetStartDir(startDir);
   CopyPath(gStartDir, startDir);
 

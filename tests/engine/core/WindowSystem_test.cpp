@@ -206,3 +206,12 @@ TEST(CoreTest, OwnsTheSystemsAndRoutesEventsBetweenWindowAndInput) {
   EXPECT_EQ(window.PeekMessageWindow(), kWindowQuit);
   EXPECT_EQ(gProc.destroyCount, 1);
 }
+
+TEST_F(WindowSystemTest, TakesTheIconFromAnImageFileAndRefusesWhatIsNone) {
+  EXPECT_TRUE(mWindow.SetIcon("Data\\Textures\\quorvale.png"));
+  // Not there; there but no picture.
+  EXPECT_FALSE(mWindow.SetIcon("Data\\Textures\\none_such.png"));
+  EXPECT_FALSE(mWindow.SetIcon("BaseSetings.xml"));
+  mWindow.DestroyWnd();
+  EXPECT_FALSE(mWindow.SetIcon("Data\\Textures\\quorvale.png"));
+}
