@@ -77,7 +77,8 @@ private:
   static kyrmath::Vec3 StationPoint(const CStation& s);
   bool Click(const kyrmath::Vec3& at, const char* what);
   bool Wait(int frames);
-  CManPlace* FreeChair() const;
+  CManPlace* FreeChair(const CGroupBuyer& g, bool anyWhere) const;
+  bool HintWaits() const;
 
   CGameFixture& mGame;
   double fOrderHeldSince = -1.0;  // game time the first held-back order appeared, or -1
