@@ -200,10 +200,10 @@ bool CScriptedPlayer::CloseHint() {
   return Click(box->mCloseButton.GetPosition(), "hint close");
 }
 
-// Two of a kind side by side cost each other a heart, as the heart rows show while one is carried over
-// the other: a chair is free for g when a seat is empty and whoever sits beside it is of another kind or
-// already on the way out. With anyWhere, any empty seat will do.
+// A chair with an empty seat for g; with the kinds kept apart, one where whoever sits beside it is of
+// another kind or already on the way out, unless anyWhere.
 CManPlace* CScriptedPlayer::FreeChair(const CGroupBuyer& g, bool anyWhere) const {
+  anyWhere = anyWhere || !bSeatKindsApart;
   for (CManPlace* chair : gLevel->vChairs) {
     const int seats = std::min(chair->nPlaceCount, CManPlace::kMaxSeats);
     bool empty = false, spoilt = false;
@@ -245,7 +245,6 @@ bool CScriptedPlayer::GrabWaitingCustomer() {
   for (CManPlace* place : gLevel->vQueuePlaces) {
     CGroupBuyer* g = place ? place->pSeat[0] : nullptr;
     if (!g || g->ID < 0 || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
-    // She waits on her rug, where hearts do not melt, rather than sit beside one of her own kind.
     if (FreeChair(*g, hintWaits)) return Click(Centre(g->mRect), "grab customer");
   }
   return false;
