@@ -480,6 +480,7 @@ void CStation::EndWork() {
       // While the tutorial explains it, the wish starts part-way through and without its pop-in.
       bubbleWish.fTimer = 0.35f * kFinishWishTimeout;
       bubbleWish.fRatio = 0.35f;
+      bubbleWish.bPopIn = 0;
     }
   }
   if (state != kWaitFinish) {

@@ -690,7 +690,8 @@ kyrgame::CStaticObject3D* CLevel::GoodsIcon(int goods) const {
 }
 
 void CLevel::ReleaseWorker(int worker) {
-  if (worker >= 0 && worker < nWorkerCount && pWorkers[worker]) pWorkers[worker]->StartStay(false);
+  // She hops back to her place by the wall.
+  if (worker >= 0 && worker < nWorkerCount && pWorkers[worker]) pWorkers[worker]->StartStay(true);
 }
 
 int CLevel::HelpedStation() const { return mSeller.nHelpStation; }

@@ -185,10 +185,10 @@ void CLevel::UpdateTalismanClock() {
   objTalismanClock.bTexMatrix = 1;
   objTalismanClock.mTexMatrix = TextureShiftU(static_cast<float>(frame) * kClockFrameWidth);
   const float remaining = fTalismanDuration - fTalismanTime;
-  float c = 0.0f;
-  if (remaining < kBlinkTime) c = (1.0f - std::cos((1.0f - remaining * 0.1f) * 125.66371f)) * 0.5f;
-  // Over the last seconds the clock swells and reddens in time with its ticks.
-  objTalismanClock.SetScale(c * 0.25f + 1.0f);
+  // The clock is plain until its last seconds; then it swells and reddens in time with its ticks.
+  const bool blinking = remaining < kBlinkTime;
+  const float c = blinking ? (1.0f - std::cos((1.0f - remaining * 0.1f) * 125.66371f)) * 0.5f : 1.0f;
+  objTalismanClock.SetScale(blinking ? c * 0.25f + 1.0f : 1.0f);
   if (objTalismanClock.pModel)
     SetColor(objTalismanClock.pModel, 1.0f, (c + 1.0f) * 0.5f, (c + 1.0f) * 0.5f, 1.0f);
 }

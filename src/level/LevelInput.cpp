@@ -65,6 +65,7 @@ constexpr int kRichType = 9;
 constexpr int kNigType = 6;
 constexpr int kMinigameCoffee = 6;
 constexpr int kMinigameLeaflet = 7;
+constexpr int kSoundTypeYes = 93;  // "%s_Yes" of each customer type
 constexpr int kPickupFood = 1;
 constexpr int kPickupShampoo = 2;
 
@@ -243,9 +244,12 @@ void CLevel::GiveCup(CGroupBuyer& c) {
   nMinigameGroup = c.ID;
   nMinigameStation = -1;
   if (!OpenMinigame(kMinigameCoffee, c.ID_type, -1)) {
-    // Served at once, as if every pick had been right.
+    // Served at once, as if every pick had been right: the customer is pleased.
     nMinigameGroup = -1;
     DrinkCoffee(c, 4);
+    const kyrmath::Vec3 pawOk = c.mBubble.mPos + kyrmath::Vec3(0.0f, 0.032f, 1.0f);
+    StartPawOk(&pawOk);
+    if (c.ID_type >= 0 && c.ID_type < kBuyerTypeCount) PlaySound(kSoundTypeYes + c.ID_type);
   }
   // The cup is gone either way and the machine brews the next one.
   pCoffeePot->bTaken = pCoffeePot->bReady = 0;

@@ -92,10 +92,12 @@ CStation* CLevel::StationAt(int index) const {
   return index >= 0 && index < static_cast<int>(vStations.size()) ? vStations[index] : nullptr;
 }
 
-// The skip talisman pays the comb, the dryer and the styling at once; find the goods and the price tags
-// open already solved, and the coffee and the leaflet are played as ever.
+// The skip talisman pays the comb, the dryer and the styling at once and serves the coffee at once; find
+// the goods and the price tags open already solved, and the leaflet is played as ever.
 bool CLevel::OpenMinigame(int kind, int buyerType, int param) {
-  if (gSkipMinigames && (kind == kMinigameDryer || kind == kMinigameComb || kind == kMinigameStyle)) return false;
+  const bool skipped =
+      kind == kMinigameDryer || kind == kMinigameComb || kind == kMinigameStyle || kind == kMinigameCoffee;
+  if (gSkipMinigames && skipped) return false;
   IMinigameService* windows = MinigameService();
   if (!windows || !windows->Show(kind, buyerType, param)) return false;
   StartMinigame(kind);
@@ -160,8 +162,6 @@ void PutOnStation(CLevel& level, CStation* s) {
   PlaySound(kSoundTakeFrom);
   --level.nKindCounter[s->ID_procedure];
   if (s->nWorkersNeeded > 0) level.qWaitWorkers.push_back(s->nIndex);
-  else if (gSkipMinigames && s->ID_procedure == CStation::kStyle && s->StartWork())
-    level.mLena.SetState(CLena::kWork);
   pet->mBubble.Reset();
   ++pet->nWishDone;
   pet->Update(0.0f, nullptr);
@@ -253,15 +253,17 @@ void PutOnStyleStation(CLevel& level, CStation* s) {
   if (!s) return;
   level.nMinigameGroup = -1;
   level.nMinigameStation = s->nIndex;
-  if (CGroupBuyer* pet = gSeller->pGroup) {
-    if (!level.OpenMinigame(kMinigameStyle, pet->ID_type, -1)) {
-      level.nMinigameStation = -1;
-      s->nPrice = 25 + Talent(kTalentStyle, 5);
-      PayOut(level, s->nPrice, s->mPos.x, s->mPos.z, 2.5f, pet->ID_type, s->mPos);
-    }
-  }
+  CGroupBuyer* pet = gSeller->pGroup;
+  const bool styling = pet && level.OpenMinigame(kMinigameStyle, pet->ID_type, -1);
+  if (!styling) level.nMinigameStation = -1;
   gSeller->SetMode(CSeller::kModeBusy);
   PutOnStation(level, s);
+  // Without the styling window (skipped, or it did not open) Lena styles the pet at once for the
+  // fixed price, paid only once she is at work on it.
+  if (!pet || styling || s->pGroup != pet || s->nWorkersNeeded > 0 || !s->StartWork()) return;
+  level.mLena.SetState(CLena::kWork);
+  s->nPrice = 25 + Talent(kTalentStyle, 5);
+  PayOut(level, s->nPrice, s->mPos.x, s->mPos.z, 2.5f, pet->ID_type, s->mPos);
 }
 
 void HelpStation(CStation* s) {

@@ -72,7 +72,9 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
     ASSERT_TRUE(Game.Frames(30));
   }
   CScriptedPlayer player(Game);
-  // Two customers on the sofa give their orders in a row: a combo.
+  // Two customers on the sofa give their orders in a row: a combo, though two of a kind spoil each other's
+  // hearts.
+  player.bSeatKindsApart = false;
   player.nSeatAhead = 2;
   player.nOrdersTogether = 2;
   auto takeAll = [this] {
@@ -92,9 +94,8 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
   };
   player.mOnFrame = takeAll;
   ASSERT_TRUE(player.StartLevel());
-  // A run of equal tasks needs two customers at once; two minutes of play are given to see one (the
-  // first comes after about one).
-  const double comboUntil = Game.Now() + 120.0;
+  // A run of equal tasks needs two customers at once; three minutes of play are given to see one.
+  const double comboUntil = Game.Now() + 180.0;
   while (mTaken.size() < 4 && (mTaken.size() < 3 || Game.Now() < comboUntil))
     ASSERT_TRUE(player.Step()) << player.Describe();
   // The rest of the level is played headless elsewhere: the developer's key finishes it here.

@@ -235,10 +235,22 @@ bool CScriptedPlayer::CloseHint() {
   return Click(box->mCloseButton.GetPosition(), "hint close");
 }
 
-CManPlace* CScriptedPlayer::FreeChair() const {
-  for (CManPlace* chair : gLevel->vChairs)
-    for (int seat = 0; seat < chair->nPlaceCount && seat < CManPlace::kMaxSeats; ++seat)
-      if (!chair->pSeat[seat]) return chair;
+// A chair with an empty seat for g; with the kinds kept apart, one where whoever sits beside it is of
+// another kind or already on the way out, unless anyWhere.
+CManPlace* CScriptedPlayer::FreeChair(const CGroupBuyer& g, bool anyWhere) const {
+  anyWhere = anyWhere || !bSeatKindsApart;
+  for (CManPlace* chair : gLevel->vChairs) {
+    const int seats = std::min(chair->nPlaceCount, CManPlace::kMaxSeats);
+    bool empty = false, spoilt = false;
+    for (int seat = 0; seat < seats; ++seat) {
+      const CGroupBuyer* other = chair->pSeat[seat];
+      if (!other) empty = true;
+      else if (other != &g && other->ID_type == g.ID_type && other->nState != CGroupBuyer::kLeaveAngry &&
+               other->nState != CGroupBuyer::kPay)
+        spoilt = true;
+    }
+    if (empty && (anyWhere || !spoilt)) return chair;
+  }
   return nullptr;
 }
 
@@ -246,7 +258,7 @@ CManPlace* CScriptedPlayer::FreeChair() const {
 bool CScriptedPlayer::DropHeldCustomer() {
   CGroupBuyer* held = gLevel->GroupById(gLevel->nHeldGroup);
   if (!held) return false;
-  CManPlace* chair = FreeChair();
+  CManPlace* chair = FreeChair(*held, HintWaits());
   kyrmath::Vec3 target = gMouseWorld;
   if (chair) target = gMouseWorld + (Centre(chair->mRect) - Centre(held->mRect));
   mGame.MoveMouseToWorld(target.x, target.z);
@@ -262,17 +274,19 @@ bool CScriptedPlayer::GrabWaitingCustomer() {
     if (c->ID >= 0 && c->IsSeated() && c->mAnimal.bWithOwner && c->mBubble.nKind != kThinkPayment &&
         c->nWishDone == 0)
       ++waitingForStation;
-  // A hint that no click takes away asks for something else: a customer on a chair, perhaps.
-  const bool hintWaits = fHintOpen > kHintWaitsSeconds;
+  const bool hintWaits = HintWaits();
   const int room = static_cast<int>(gLevel->vStations.size()) + nSeatAhead;
-  if (!FreeChair() || (waitingForStation >= room && !hintWaits)) return false;
+  if (waitingForStation >= room && !hintWaits) return false;
   for (CManPlace* place : gLevel->vQueuePlaces) {
     CGroupBuyer* g = place ? place->pSeat[0] : nullptr;
     if (!g || g->ID < 0 || g->nState != CGroupBuyer::kQueue || g->mJump.IsRunning()) continue;
-    return Click(Centre(g->mRect), "grab customer");
+    if (FreeChair(*g, hintWaits)) return Click(Centre(g->mRect), "grab customer");
   }
   return false;
 }
+
+// A hint that no click takes away asks for something else: a customer on a chair, perhaps.
+bool CScriptedPlayer::HintWaits() const { return fHintOpen > kHintWaitsSeconds; }
 
 // The bill first, then orders, procedures and goods: the order a player who wants the money would take.
 bool CScriptedPlayer::ClickSeatedBubble() {

@@ -63,6 +63,10 @@ public:
   // Orders are held back, for up to half a minute, until this many seated customers ask at once: their
   // orders taken in a row make a combo.
   int nOrdersTogether = 1;
+  // Two customers of one kind side by side cost each other a heart, as their heart rows show while one is
+  // carried over the other: a customer then waits on her rug, where hearts do not melt, rather than sit
+  // beside one of her own kind who has still to pay.
+  bool bSeatKindsApart = true;
   // Called after each frame the player waits through (a smoke test takes its pictures here).
   std::function<void()> mOnFrame;
 
@@ -82,7 +86,8 @@ private:
   static kyrmath::Vec3 StationPoint(const CStation& s);
   bool Click(const kyrmath::Vec3& at, const char* what);
   bool Wait(int frames);
-  CManPlace* FreeChair() const;
+  CManPlace* FreeChair(const CGroupBuyer& g, bool anyWhere) const;
+  bool HintWaits() const;
 
   CGameFixture& mGame;
   double fOrderHeldSince = -1.0;  // game time the first held-back order appeared, or -1

@@ -8,6 +8,7 @@
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "core/Rand.h"
+#include "src/level/FakeHints.h"
 #include "src/scene/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ struct FakeHud : IHudService {
 };
 
 constexpr float kFrame = 0.02f;
+constexpr int kHintFinishWish = 45;  // "minigame_bubble"
 
 // A station of one kind with the set-up's times (15 s of work, capacity 50 or 65 with the repair
 // upgrade) and a customer whose type needs one girl and never leaves litter.
@@ -228,6 +230,34 @@ TEST_F(StationTest, AFinishWishIsShownAfterTheSalonHidTheBubbleAndRunsOut) {
   EXPECT_TRUE(station.bubbleWish.bVisible);
   Run(12.5f);
   EXPECT_EQ(station.state, CStation::kFree);
+}
+
+// While the tutorial explains the dryer or comb wish (tips on, its hint the one on screen), the wish
+// starts a third of the way through its time and at its full size, without popping in.
+TEST_F(StationTest, UnderItsTutorialHintAFinishWishStartsPartWayWithoutPoppingIn) {
+  struct Case {
+    bool tips, hint, partWay;
+  } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+  gCurrentPlayer.mUpgradeActive[56] = 1;
+  gFenRascheskaProb = 1.0f;
+  CFakeHints hints;
+  SetHintService(&hints);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tips << c.hint);
+    gCurrentPlayer.bShowTips = c.tips;
+    hints.nShown = c.hint ? kHintFinishWish : -1;
+    Make(CStation::kHaircut);
+    int task = 0;
+    ASSERT_TRUE(station.PlaceAnimal(&task, &group));
+    ASSERT_TRUE(station.StartWork());
+    while (station.state == CStation::kWorking) station.Update(kFrame, nullptr);
+    ASSERT_EQ(station.state, CStation::kWaitFinish);
+    const CThinkBubble& wish = station.bubbleWish;
+    EXPECT_FLOAT_EQ(wish.fRatio, c.partWay ? 0.35f : 0.0f);
+    EXPECT_FLOAT_EQ(wish.fTimer, c.partWay ? 0.35f * 12.0f : 0.0f);
+    EXPECT_FLOAT_EQ(wish.PopScale(), c.partWay ? 1.0f : 1.5f);
+  }
+  SetHintService(nullptr);
 }
 
 TEST_F(StationTest, CustomerRemovedFreesTheStationAtOnce) {

@@ -15,14 +15,20 @@
 #include "characters/Station.h"
 #include "characters/StyleStation.h"
 #include "characters/VetStation.h"
+#include "base/Sounds.h"
 #include "scene/CoffeePot.h"
+#include "scene/PawOkBubble.h"
+#include "sound/Sound.h"
 #include "src/scene/LogRecorder.h"
+#include "support/HeadlessShell.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
 namespace {
+
+constexpr int kSoundYesOfType0 = 93;  // "SX_W_Yes"
 
 struct FakeHud : IHudService {
   bool AddMoneyText(const char*, float, float, float, int) override { return true; }
@@ -257,16 +263,52 @@ TEST_F(LevelTasks, CoffeeGivesOneHalfHeartMoreThanTheRightPicksAndTheCombPaysIts
   EXPECT_EQ(hud.coins, 25);
 }
 
-TEST_F(LevelTasks, DryerAndStylingPayTheirSkippedAmountsWithTheTalent) {
-  gSkipMinigames = 1;
-  gCurrentPlayer.mTalentOwned[15] = 1;  // the styling talent
-  CStation& s = stations[1];
-  s.ID_procedure = CStation::kStyle;
-  seller.pGroup = &Customer(0);
-  Arrive(TASK_PUT_ON_STYLE_STATION, 1);
-  EXPECT_EQ(hud.coins, 30);
-  EXPECT_EQ(s.nPrice, 30);
-  EXPECT_EQ(minigames.shown.size(), 0u);
+// The styling without its window (skipped by the talisman, or a window that does not open): Lena starts
+// on the pet at once and the fixed price is paid. With the window open nothing is paid before it ends,
+// and a station that refuses the pet pays nothing.
+TEST_F(LevelTasks, StylingWithoutItsWindowStartsLenaAndPaysOnlyForWorkBegun) {
+  struct Case {
+    bool skip, opens, talent, refuses;
+    int coins, state, minigame;
+  } cases[] = {
+      {true, true, false, false, 25, CStation::kWorking, -1},  {true, true, true, false, 30, CStation::kWorking, -1},
+      {false, false, false, false, 25, CStation::kWorking, -1}, {false, true, false, false, 0, CStation::kPlaced, 4},
+      {false, false, false, true, 0, CStation::kFree, -1},
+  };
+  CStyleStation& style = level.mStationSty;
+  SInitInfoStation desc;
+  desc.nKind = CStation::kStyle;
+  style.InitStation(&desc);
+  style.pLena = &level.mLena;
+  style.nIndex = 0;
+  style.nPathPoint = 2;
+  level.vStations = {&style};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.skip << c.opens << c.talent << c.refuses);
+    gSkipMinigames = c.skip;
+    gCurrentPlayer.mTalentOwned[15] = c.talent;  // the styling talent
+    minigames.opens = c.opens;
+    minigames.shown.clear();
+    level.nMinigame = -1;
+    gSellerFree = 1;
+    hud.coins = 0;
+    style.Reset();
+    style.bNeedClear = c.refuses;  // litter on it: no pet is placed
+    level.mLena.SetState(CLena::kStay);
+    seller.pGroup = &Customer(0);
+    LogRecorder log;
+    Arrive(TASK_PUT_ON_STYLE_STATION, 0);
+    EXPECT_FALSE(log.Has("Can't start work"));  // no work is asked of a station that refused the pet
+    EXPECT_EQ(hud.coins, c.coins);
+    EXPECT_EQ(style.state, c.state);
+    EXPECT_EQ(level.nMinigame, c.minigame);
+    EXPECT_EQ(level.mLena.GetState() == CLena::kWork, c.state == CStation::kWorking);
+    EXPECT_EQ(seller.pGroup == nullptr, !c.refuses);
+    if (c.coins > 0) {
+      EXPECT_EQ(style.nPrice, c.coins);
+    }
+  }
+  level.vStations.clear();
 }
 
 TEST_F(LevelTasks, APetPickUpForACustomerWhoLeftDropsTheStationWalk) {
@@ -461,6 +503,56 @@ TEST_F(LevelTasks, TheCupInHandIsGivenToACustomerOrPutBack) {
     EXPECT_EQ(pot.bReady, c.backOnMachine ? 1 : 0);
     level.pCoffeePot = nullptr;
   }
+}
+
+// A cup given while the skip talisman runs, or with no coffee window, is drunk at once: the customer is
+// pleased (the paw-OK thought over her bubble, her "Yes"). With the window open she waits for its end.
+TEST_F(LevelTasks, ACupServedWithoutTheCoffeeWindowPleasesTheCustomerAtOnce) {
+  SHeadlessShell shell;
+  ASSERT_TRUE(shell.Sound().Init(3));
+  shell.Sound().AddPath("Data\\Sound");
+  kyrsound::CSound yes(0, 0);
+  ASSERT_EQ(shell.Sound().LoadSound("SX_W_Yes.ogg", yes, 0), 1);
+  gSounds[kSoundYesOfType0] = &yes;
+  struct Case {
+    bool skip, opens;
+    bool served;  // at once, without the window
+  } cases[] = {{true, true, true}, {false, false, true}, {false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.skip << c.opens);
+    gSkipMinigames = c.skip;
+    minigames.opens = c.opens;
+    minigames.shown.clear();
+    level.nMinigame = -1;
+    gSellerFree = 1;
+    yes.Stop(0.0f);
+    for (CPawOkBubble& paw : level.objPawOk) paw.bVisible = 0;
+    CCoffeePot pot;
+    pot.bReady = pot.bTaken = 1;
+    level.pCoffeePot = &pot;
+    CGroupBuyer& buyer = Customer(0);
+    buyer.nState = CGroupBuyer::kSit;
+    buyer.nHeartMax = 10;
+    buyer.nHearts = 2;
+    Bubble(buyer.mBubble, kThinkProcedure, CStation::kHaircut);
+    buyer.mBubble.mPos = kyrmath::Vec3(3.0f, 30.0f, 4.0f);
+    buyer.mBubble.bHover = 1;
+    level.ProcessInput(true, false);
+    EXPECT_EQ(minigames.shown.empty(), c.skip);  // the talisman does not even ask for the window
+    EXPECT_EQ(level.nMinigame, c.served ? -1 : 6);
+    EXPECT_EQ(buyer.nState, c.served ? CGroupBuyer::kDrink : CGroupBuyer::kSit);
+    EXPECT_EQ(buyer.nHearts, c.served ? 6 : 2);
+    EXPECT_EQ(level.objPawOk[0].bVisible, c.served ? 1 : 0);
+    if (c.served) {
+      const kyrmath::Vec3 paw = level.objPawOk[0].vPos;
+      EXPECT_FLOAT_EQ(paw.x, 3.0f);
+      EXPECT_FLOAT_EQ(paw.y, 30.032f);
+      EXPECT_FLOAT_EQ(paw.z, 5.0f);
+    }
+    EXPECT_EQ(yes.IsState() == 0, c.served);
+    level.pCoffeePot = nullptr;
+  }
+  gSounds[kSoundYesOfType0] = nullptr;
 }
 
 TEST_F(LevelTasks, ServingAnotherCustomerFirstSendsTheWaitingRichCustomerAway) {
