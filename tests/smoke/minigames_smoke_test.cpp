@@ -12,6 +12,7 @@
 #include "menus/MainMenu.h"
 #include "minigames/Minigame02.h"
 #include "minigames/MinigameCoffee.h"
+#include "interface/MinigameHintManager.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
 #include "support/GameFixture.h"
@@ -60,6 +61,22 @@ TEST_F(MinigamesSmoke, TheThreeWindowsOverTheSalon) {
   Game.ClickWorld(first.x, first.z);
   ASSERT_TRUE(Game.Frames(4));
   EXPECT_TRUE(DrawLevel().Save("minigame-coffee.png"));
+}
+
+// A first-time player opens the coffee with tips on: the tip names the drink to take from the tray and
+// stands clear of it (build/minigame-coffee-tip.png).
+TEST_F(MinigamesSmoke, TheCoffeeTipStandsClearOfTheCellItNames) {
+  ASSERT_TRUE(Game.StartLevelWithoutTips());
+  ASSERT_TRUE(Game.Frames(200));
+  gCurrentPlayer.bShowTips = 1;
+  gCurrentPlayer.bMinigameHintDone[2] = 0;
+  Open(6, -1);
+  ASSERT_TRUE(gMinigameHintManager->IsActive());
+  const smoke::SFrame frame = DrawLevel();
+  EXPECT_TRUE(frame.Save("minigame-coffee-tip.png"));
+  const kyrmath::Vec3 cell = gMinigameCoffee->pComponentButtons[gMinigameCoffee->mOrder[0]]->GetPosition();
+  const kyrmath::Vec3 box = gMinigameHintManager->pBox->pBox->GetPosition();
+  std::printf("cell %.2f %.2f box %.2f %.2f\n", cell.x, cell.z, box.x, box.y);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The three client's-pet games in the running game: the opening dialog holds the clock and ignores
 // clicks, each thing found counts once and pays 15, clicks on nothing cost time, of two things under the
 // pointer the nearer is taken (at one depth the lower number), a piece over a thing names it, the hint
-// glow costs 15 s, the results open once the last coin has landed and pay once, Escape pauses; the cats
+// glow costs 15 s, the results open once the last coin has landed and pay once, Escape pauses and Escape
+// again goes on (in every pet game and quiz, the clock standing meanwhile); the cats
 // walk to grandma, faster at each point they pass, the bones fly off, the acorns fill the pile in order;
 // and a whole game played from the map with the mouse.
 #include "minigames/ClientPetGame.h"
@@ -13,16 +14,19 @@
 #include "game/TriangleObject3D.h"
 #include "interface/Dialogs.h"
 #include "interface/HintManager.h"
+#include "menus/EscMenu.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
 #include "minigames/MinigameCat.h"
 #include "minigames/MinigameDog.h"
 #include "minigames/MinigamePig.h"
+#include "minigames/QuizShow.h"
 #include "minigames/ResultMinigame.h"
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 #include "support/PetGameSolver.h"
+#include "support/QuizSolver.h"
 
 #include <string>
 
@@ -233,19 +237,49 @@ TEST_F(PetGameTest, TheResultsOpenOnceTheLastCoinHasLandedAndPayOnce) {
   EXPECT_EQ(gCurrentState, kStateResultMinigame);
 }
 
+// The game of each map state at play, with the clock it shows.
+struct SPausedGame {
+  int state;
+  bool quiz;
+};
+const SPausedGame kPausedGames[] = {{kStateMinigameCat, false},   {kStateMinigamePig, false},
+                                    {kStateMinigameDog, false},   {kStateQuizFood, true},
+                                    {kStateQuizFootprint, true},  {kStateQuizSilhouette, true},
+                                    {kStateQuizItem, true}};
+
 TEST_F(PetGameTest, EscapePausesTheGameUnderThePauseMenuAndEscapeAgainGoesOn) {
-  CClientPetGame& game = Open(kStateMinigameDog);
-  ASSERT_TRUE(SkipDialog(game));
-  ClickThing(game, 0);
-  Game.PressKey(kyrcore::DIK_ESCAPE);
-  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMinigamePause; }, 10));
-  const float time = game.pPanelMCF->fTime;
-  ASSERT_TRUE(Game.Frames(32));
-  EXPECT_EQ(game.pPanelMCF->fTime, time) << "the clock stands under the pause menu";
-  Game.PressKey(kyrcore::DIK_ESCAPE);
-  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMinigameDog; }, 10));
-  EXPECT_EQ(game.nCount, 1) << "the game goes on where it stopped";
-  EXPECT_EQ(game.nPhase, CClientPetGame::PHASE_PLAY);
+  constexpr int kPressFrames = 6;  // a person holds the key down for a tenth of a second
+  for (const SPausedGame& c : kPausedGames) {
+    const float* clock = nullptr;
+    if (c.quiz) {
+      ASSERT_TRUE(Game.EnterFromMainMenu(c.state)) << c.state;
+      CQuizShow& quiz = *CQuizSolver::CurrentQuiz();
+      ASSERT_TRUE(CQuizSolver::ToFirstQuestion(Game, quiz)) << c.state;
+      clock = &quiz.fElapsed;
+    } else {
+      CClientPetGame& game = Open(c.state);
+      ASSERT_TRUE(SkipDialog(game)) << c.state;
+      clock = &game.pPanelMCF->fTime;
+    }
+    ASSERT_TRUE(Game.Frames(30));
+    ASSERT_GT(*clock, 0.0f) << c.state;
+    Game.SetKey(kyrcore::DIK_ESCAPE, true);
+    ASSERT_TRUE(Game.Frames(kPressFrames));
+    Game.SetKey(kyrcore::DIK_ESCAPE, false);
+    EXPECT_EQ(gCurrentState, kStateMinigamePause) << c.state;
+    ASSERT_TRUE(Game.RunUntil([] { return !gEscMenu->bAnimating; }, 120)) << c.state;
+    const float paused = *clock;
+    const kyrmath::Vec3 window = gEscMenu->GetModel(CEscMenu::MODEL_WINDOW)->GetPosition();
+    ASSERT_TRUE(Game.Frames(60));
+    EXPECT_EQ(*clock, paused) << c.state << ": the clock stands under the pause menu";
+    EXPECT_EQ(gEscMenu->GetModel(CEscMenu::MODEL_WINDOW)->GetPosition().z, window.z) << c.state;
+    Game.SetKey(kyrcore::DIK_ESCAPE, true);
+    ASSERT_TRUE(Game.Frames(kPressFrames));
+    Game.SetKey(kyrcore::DIK_ESCAPE, false);
+    ASSERT_TRUE(Game.Frames(30));
+    EXPECT_EQ(gCurrentState, c.state) << c.state << ": the second press goes on with the game";
+    EXPECT_GT(*clock, paused) << c.state << ": and its clock runs again";
+  }
 }
 
 TEST_F(PetGameTest, ACatBlinksThenWalksToGrandmaLeavingPawPrints) {

@@ -18,6 +18,7 @@
 #include "minigames/Minigame01.h"
 #include "minigames/Minigame02.h"
 #include "minigames/MinigameCoffee.h"
+#include "render/RenderSystem.h"
 #include "scene/ParticleManager.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedMinigames.h"
@@ -308,6 +309,32 @@ std::vector<int> WrongItemsOnTray() {
   for (int c = 0; c < CMinigameCoffee::kComponents; ++c)
     if (gMinigameCoffee->pComponentButtons[c]->bVisible && !gMinigameCoffee->InOrder(c)) wrong.push_back(c);
   return wrong;
+}
+
+// Whether the open minigame tip overlaps the tray cell of component (a cell is 2.8 units wide).
+bool TipCovers(int component) {
+  constexpr float kHalfCell = 1.4f;
+  const CHintBox& box = *gMinigameHintManager->pBox;
+  const SHintParam& tip = gMinigameHintManager->mHints[box.nHintId].mParam;
+  const float hw = box.pBox->GetWidth() / static_cast<float>(gRenderSys->GetScreenWidth()) * 20.0f;
+  const float hh = box.pBox->GetHeight() / static_cast<float>(gRenderSys->GetScreenHeight()) * 15.0f;
+  const kyrmath::Vec3 at = gMinigameCoffee->pComponentButtons[component]->GetPosition();
+  return std::abs(at.x - tip.PosHint.x) < hw + kHalfCell && std::abs(at.z - tip.PosHint.y) < hh + kHalfCell;
+}
+
+TEST_F(StationMinigames, TheCoffeeTipsStandClearOfEveryCellOnTheTray) {
+  gCurrentPlayer.bShowTips = 1;
+  for (int game = 0; game < 5; ++game) {
+    gCurrentPlayer.bMinigameHintDone[2] = 0;
+    Open(kCoffee, -1);
+    for (int step = 0; step < 3; ++step) {
+      ASSERT_TRUE(gMinigameHintManager->IsHint(5 + step)) << game << " " << step;
+      for (int c = 0; c < CMinigameCoffee::kComponents; ++c)
+        EXPECT_FALSE(gMinigameCoffee->pComponentButtons[c]->bVisible && TipCovers(c)) << step << " cell " << c;
+      PressTray(Game, gMinigameCoffee->mOrder[step]);
+    }
+    gLevel->StopMinigame();
+  }
 }
 
 TEST_F(StationMinigames, ThreeRightPicksFillTwoHeartsAndNoneRightLeavesHalfAHeart) {
