@@ -2,13 +2,17 @@
 // a player at level 16 with goods on sale, ghosts under their blinking tags, one of them lit under the
 // mouse with its buy hint, and goods not offered yet (goods.png), then the purchase confirmation for
 // them (goods-confirm.png); and the first salon on the design screen with two sofas and its panel
-// (design.png). All are saved in the build folder for a person to look at.
+// (design.png); every upgrade icon of the workshop's purchase confirmation in a grid (workshop-icons.png)
+// and the shelves with every goods bought (goods-icons.png). All are saved in the build folder for a
+// person to look at.
 #include "menus/TovarMenu.h"
 
 #include "base/BasePlayers.h"
+#include "base/Useful.h"
 #include "base/GameGlobals.h"
 #include "core/Rand.h"
 #include "core/Status.h"
+#include "game/StaticObject3D.h"
 #include "game/TriangleObject3D.h"
 #include "interface/BuyHint.h"
 #include "interface/WindowModels.h"
@@ -21,7 +25,9 @@
 #include "support/SmokeKit.h"
 #include "support/SmokeScreen.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +100,43 @@ TEST_F(GoodsSmoke, TheShelvesWithGoodsOnSaleGhostsAndTheHintOfTheOneUnderTheMous
   Confirm->nUpgrade = shop.mBuyable[balls];
   ASSERT_EQ(Confirm->Show(), 1);
   Picture(shop, 1, "goods-confirm.png");
+}
+
+// The icons drawn lie in a grid of cells over the 40 x 30 interface world, ten to a row.
+constexpr int kIconColumns = 10;
+constexpr float kIconCell = 3.8f;
+
+TEST_F(GoodsSmoke, EveryUpgradeIconIsAPictureOfItsThing) {
+  std::vector<kyrgame::CStaticObject3D*> icons;
+  for (kyrgame::CStaticObject3D* icon : gUpgradeIcons)
+    if (icon && std::find(icons.begin(), icons.end(), icon) == icons.end()) icons.push_back(icon);
+  for (auto* seats : {gUpgradeChairIcons, gUpgradeSofaIcons}) icons.insert(icons.end(), seats, seats + 3);
+  const int rows = static_cast<int>(icons.size() + kIconColumns - 1) / kIconColumns;
+  const smoke::SFrame picture = Screen.Picture("workshop-icons.png", [&] {
+    for (size_t i = 0; i < icons.size(); ++i) {
+      const int column = static_cast<int>(i) % kIconColumns, row = static_cast<int>(i) / kIconColumns;
+      icons[i]->SetPosition(kyrmath::Vec3((column - (kIconColumns - 1) / 2.0f) * kIconCell, 0.0f,
+                                          ((rows - 1) / 2.0f - row) * kIconCell));
+      icons[i]->Render();
+    }
+  });
+  // Not blank: the icons cover a good part of the black screen.
+  EXPECT_LT(smoke::CountNear(picture, 0, 0, kWidth, kHeight, 0, 0, 0, 8), kWidth * kHeight * 9 / 10);
+}
+
+TEST_F(GoodsSmoke, TheShelvesWithEveryGoodsInFullColour) {
+  CTovarMenu shop(&Screen.Core);
+  ASSERT_EQ(shop.Load("Data\\Interface\\TovarMenu.xml", nullptr), S_OK);
+  ASSERT_EQ(shop.Show(), 1);
+  // Each goods lit as a bought one, whatever the player owns, so that all fifteen show.
+  for (const auto& goods : shop.mGoods) {
+    ASSERT_NE(goods.pModel, nullptr);
+    SetColor(goods.pModel, 1.0f, 1.0f, 1.0f, 1.0f);
+  }
+  for (auto& tag : shop.mTags) tag.bShown = 0;
+  const smoke::SFrame picture = Screen.Picture("goods-icons.png", [&] { shop.Render(); });
+  EXPECT_LT(smoke::CountNear(picture, 0, 0, kWidth, kHeight, kBackdrop[0], kBackdrop[1], kBackdrop[2], 12),
+            kWidth * kHeight * 9 / 10);
 }
 
 TEST_F(GoodsSmoke, TheFirstSalonOnTheDesignScreen) {
