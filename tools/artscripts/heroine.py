@@ -503,13 +503,40 @@ def staff_body(m, p, view="F", arms=None, bob=0.0, legs=True):
     return m
 
 
+# The staff stand a little smaller than the heroine, so that behind their stations they keep clear of
+# her and of the station behind theirs.
+STAFF_SCALE = 0.9
+# A worker girl at a station stands off its end, clear of the heroine who serves and helps behind it:
+# the first girl ("L_") at the left end facing right, the second ("R_") at the right end facing left.
+# The station puts both on its own position; the figures carry the offset.
+WORKER_SIDE = 3.2
+WORK_SIDES = (("L", -WORKER_SIDE, 1), ("R", WORKER_SIDE, -1))
+
+
+def face_view(face):
+    return "R" if face > 0 else "L"
+
+
+def shifted(m, dx):
+    moved = Model(m.base_y)
+    moved.parts = [(s, w, h, x + dx, z, c) for (s, w, h, x, z, c) in m.parts]
+    return moved
+
+
+def staff_sized(m):
+    sized = Model(m.base_y)
+    k = STAFF_SCALE
+    sized.parts = [(s, w * k, h * k, x * k, z * k, c) for (s, w, h, x, z, c) in m.parts]
+    return sized
+
+
 def staff_figure(p, arms=None, bob=0.0, closed=False, mouth="smile", held=None):
     m = Model(0.0)
     staff_body(m, p, arms=arms, bob=bob)
     staff_head(m, p, 0.0, 7.0 + bob, closed=closed, mouth=mouth)
     for part in held or []:
         m.add(*part)
-    return m
+    return staff_sized(m)
 
 
 def write_staff(out):
@@ -554,23 +581,22 @@ def write_staff(out):
                     arms = [((-1.05, 5.4), (-1.4, 3.7 + t * 0.8)), ((1.05, 5.4), (1.25, 3.5))]
                     bob = 0.0
                 out += staff_figure(p, arms=arms, bob=bob).lines(STAFF_FILE, "%s_%02d" % (stay, i + 1))
-        for side, d in (("L", -1), ("R", 1)):
+        for side, at, face in WORK_SIDES:
             for i in range(4):
-                t = [0.0, 0.5, 1.0, 0.5][i]
-                out += staff_head(Model(0.02), p, d * 0.1, 7.0, view=side).lines(
-                    STAFF_FILE, "%s_%s_head_%02d" % (side, name, i + 1))
+                head = staff_sized(staff_head(Model(0.02), p, face * 0.1, 7.0, view=face_view(face)))
+                out += shifted(head, at).lines(STAFF_FILE, "%s_%s_head_%02d" % (side, name, i + 1))
         out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(STAFF_FILE, "shadow_%s" % name)
-    # The shared work body of the girls, seen from the side with both hands busy at the station.
+    # The shared work body of the girls, seen from the side at her end of the station, turned to it with
+    # both hands busy over its edge.
     work = dict(STAFF["worker05"], top="#4a6ac0", apron=WHITE)
-    for side, d in (("L", -1), ("R", 1)):
+    for side, at, face in WORK_SIDES:
         for i in range(4):
             t = [0.0, 0.5, 1.0, 0.5][i]
             m = Model(0.0)
-            arms = [((0.0, 5.4), (d * 1.3, 4.2 + t * 0.6)), ((0.0, 5.4), (d * 1.5, 4.6 - t * 0.6))]
-            staff_body(m, work, view=side, arms=arms)
-            out += m.lines(STAFF_FILE, "%s_worker_work_%02d" % (side, i + 1))
-    out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(STAFF_FILE, "shadow_L_worker")
-    out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(STAFF_FILE, "shadow_R_worker")
+            arms = [((0.0, 5.4), (face * 1.3, 4.2 + t * 0.6)), ((0.0, 5.4), (face * 1.5, 4.6 - t * 0.6))]
+            staff_body(m, work, view=face_view(face), arms=arms)
+            out += shifted(staff_sized(m), at).lines(STAFF_FILE, "%s_worker_work_%02d" % (side, i + 1))
+        out += Model().add("disc", 3.0, 1.0, at, 0.1, "#00000050").lines(STAFF_FILE, "shadow_%s_worker" % side)
 
 
 # ---- Scenarios ----------------------------------------------------------------------------------------------

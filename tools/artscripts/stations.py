@@ -7,7 +7,7 @@ toward the camera); parts step 0.004 toward the camera so that later parts lie o
 import os
 import sys
 
-from heroine import STAFF, staff_figure
+from heroine import STAFF, STAFF_SCALE, WORK_SIDES, staff_figure
 
 out = []
 STEP = 0.004
@@ -157,13 +157,15 @@ model(STANKY, "s_stil_plus_lena", staff_figure(STAFF["worker02"]).parts)
 pick("Models/Game/t_stanky.kyrt", "t_stanok", 4.0, 4.0, 2.0)
 pick("Models/Game/t_stanky.kyrt", "t_stil", 4.0, 4.0, 2.0)
 # Lena stands on the style station's node: her whole figure, up to the top of her head.
-pick("Models/Game/t_stanky.kyrt", "t_stil_lena", 2.6, 8.6, 4.3)
+pick("Models/Game/t_stanky.kyrt", "t_stil_lena", 2.6 * STAFF_SCALE, 8.6 * STAFF_SCALE, 4.3 * STAFF_SCALE)
 pick("Models/Game/t_stanky.kyrt", "t_doc", 4.0, 4.0, 2.0)
 
 out.append("")
-out.append("# The worker girls' marks on the floor: soft golden ovals that pulse.")
-for name in ("L_ten_work_sv", "R_ten_work_sv"):
-    model("Models/Game/personal.KYRM", name, [("disc", 2.0, 0.8, 0, 0, "#ffe27a90"), ("ring", 2.0, 0.8, 0, 0, "#ffc830")])
+out.append("# The worker girls' marks on the floor, where each girl stands off an end of the station: soft")
+out.append("# golden ovals that pulse.")
+for side, at, _ in WORK_SIDES:
+    model("Models/Game/personal.KYRM", f"{side}_ten_work_sv",
+          [("disc", 2.0, 0.8, at, 0, "#ffe27a90"), ("ring", 2.0, 0.8, at, 0, "#ffc830")])
 
 out.append("")
 out.append("# The feeding bowl: a plain and a bigger golden bowl, the foods in it and the spilled food.")
