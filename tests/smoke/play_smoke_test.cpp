@@ -93,7 +93,8 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
       const CStation& s = *gLevel->vStations[0];
       const bool heroineThere = gSeller && std::abs(gSeller->mPos.x - s.mPosSeller.x) < 0.5f &&
                                 std::abs(gSeller->mPos.z - s.mPosSeller.y) < 0.5f;
-      return s.state == CStation::kWorking && s.nWorker[0] >= 0 && heroineThere && s.fElapsed > 0.2f * s.fWorkTime;
+      return s.state == CStation::kWorking && s.nWorker[0] >= 0 && heroineThere &&
+             s.fElapsed > 0.2f * s.fWorkTime;
     });
     Take("carry", [] { return gSeller && gSeller->pGroup && gSeller->nMode == CSeller::kModeWalk; });
     // The popup is taken once its text has come in full.

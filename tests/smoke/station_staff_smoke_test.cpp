@@ -87,9 +87,9 @@ protected:
       for (int x = 0; x < kTileWidth; ++x) {
         const int sx = std::clamp(at.X - kTileWidth / 2 + x, 0, from.Width - 1);
         const int sy = std::clamp(at.Y + kTileBelow - kTileHeight + y, 0, from.Height - 1);
-        uint8_t* to = &Picture.Rgba[(static_cast<size_t>(row * kTileHeight + y) * Picture.Width +
-                                     static_cast<size_t>(column * kTileWidth + x)) * 4];
-        std::memcpy(to, from.At(sx, sy), 4);
+        const size_t toX = static_cast<size_t>(column * kTileWidth + x);
+        const size_t toY = static_cast<size_t>(row * kTileHeight + y);
+        std::memcpy(&Picture.Rgba[(toY * static_cast<size_t>(Picture.Width) + toX) * 4], from.At(sx, sy), 4);
       }
   }
 

@@ -40,14 +40,14 @@ class Model:
         self.parts.append((shape, w, h, x, z, color))
         return self
 
-    def lines(self, file, name, step=0.0008):
+    def lines(self, file, name, step=0.0008, at="0,0,0"):
         out = []
         for i, (s, w, h, x, z, c) in enumerate(self.parts):
             if s == "disc" and max(w, h) < 1.0:
                 s = "dot"  # small spots need few corners: the files stay small and load fast
             geo = "shape=%s size=%.3f,%.3f off=%.3f,%.4f,%.3f color=%s tex=none" % (
                 s, w, h, x, self.base_y + i * step, z, c)
-            out.append(("model %s %s at=0,0,0 " % (file, name) if i == 0 else "part ") + geo)
+            out.append(("model %s %s at=%s " % (file, name, at) if i == 0 else "part ") + geo)
         return out
 
 
@@ -409,6 +409,34 @@ def write_heroine(out):
     out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(SHADOW_FILE, "M_shadow_st_noga")
 
 
+# ---- Her portrait ---------------------------------------------------------------------------------------------
+
+DRESS = "#e85a9a"
+# Where the screens show her whole, cheering: the loading screen, the end of a level and the end-game
+# salute. Each stands centred on its node (the effects scale and move her about it).
+PORTRAITS = [("Models/Interface/QTX_Start_Main_screen.KYRM", "Start_varuv", "-11,6,3"),
+             ("Models/Game/End_lvl.KYRM", "End_lvl_Varuv", "-7,0.6,0"),
+             ("Models/Interface/end_game.kyrm", "End_game_Varuv", "0,49,-9.5")]
+PORTRAIT_MIDDLE = 4.4  # half her height, bow included
+
+
+def portrait():
+    """The heroine in the title screen's dress, both arms up, as one model: her pieces in drawing order with
+    the outfit's colour layers in the dress colour."""
+    legs = legs_stand(1)
+    body = body_pose(1, arms=idle2_arms(6))
+    m = Model(0.0)
+    for a, k in (legs, body):
+        m.parts += [(sh, w, h, x, z - PORTRAIT_MIDDLE, DRESS if c == WHITE else c) for (sh, w, h, x, z, c) in a.parts]
+        m.parts += [(sh, w, h, x, z - PORTRAIT_MIDDLE, c) for (sh, w, h, x, z, c) in k.parts]
+    return m
+
+
+def write_portraits(out):
+    for file, name, at in PORTRAITS:
+        out += portrait().lines(file, name, at=at)
+
+
 # ---- The things she carries -------------------------------------------------------------------------------
 
 def write_hand_items(out):
@@ -646,6 +674,7 @@ def main(art_dir, info_dir):
            "# (Lena, the doctor, the three worker girls). Written by tools/artscripts/heroine.py: change the",
            "# script and run it again rather than editing this file.", ""]
     write_heroine(out)
+    write_portraits(out)
     write_hand_items(out)
     write_staff(out)
     with open(os.path.join(art_dir, "heroine.txt"), "w") as f:

@@ -78,7 +78,8 @@ struct SSalon {
   int level;
   const char* file;
 };
-const SSalon kSalons[3] = {{1, "Data\\Levels\\01.xml"}, {17, "Data\\Levels\\17.xml"}, {33, "Data\\Levels\\33.xml"}};
+const SSalon kSalons[3] = {
+    {1, "Data\\Levels\\01.xml"}, {17, "Data\\Levels\\17.xml"}, {33, "Data\\Levels\\33.xml"}};
 
 class SeatedPets : public testing::TestWithParam<int> {
 protected:
@@ -183,8 +184,8 @@ TEST_P(SeatedPets, AreDrawnInFrontOfEverySeatInEveryPose) {
   for (int seats = 2; seats <= 6; ++seats) {
     Load(seats);
     ASSERT_EQ(gCurrentShop, mShops[GetParam()].get());
-    for (int pose : {CGroupBuyer::kSit, CGroupBuyer::kPlay, CGroupBuyer::kDrink, CGroupBuyer::kTalk,
-                     CGroupBuyer::kRead})
+    for (int pose :
+         {CGroupBuyer::kSit, CGroupBuyer::kPlay, CGroupBuyer::kDrink, CGroupBuyer::kTalk, CGroupBuyer::kRead})
       for (int first = 0; first < kGroupTypeCount; ++first)
         EXPECT_EQ(CheckRow(first, pose), "") << seats << " seats";
   }
