@@ -20,6 +20,19 @@ struct SCursorVertex {
 };
 static_assert(sizeof(SCursorVertex) == 20, "XYZTex1 vertices are 20 bytes");
 
+// The texture coordinates of the first `used` texels of a picture `size` texels across. The sampler
+// repeats pictures, so the edges are taken at their texels' centres: a coordinate on the edge itself
+// would blend in the texels of the opposite edge and draw them as a line beside the cursor.
+void TexelSpan(int used, int size, float& from, float& to) {
+  if (size <= 0) {
+    from = 0.0f;
+    to = 1.0f;
+    return;
+  }
+  from = 0.5f / static_cast<float>(size);
+  to = (static_cast<float>(used) - 0.5f) / static_cast<float>(size);
+}
+
 }  // namespace
 
 CMouseCursor::CMouseCursor(kyrcore::CCore* core) : mCore(core) {}
@@ -79,12 +92,13 @@ long CMouseCursor::Render() {
   const float toPixelY = mParam.SourceHeight > 0 ? height / mParam.SourceHeight : 1.0f;
   const float left = mPosition.x - mParam.HotSpotX * toPixelX;
   const float top = mPosition.y - mParam.HotSpotY * toPixelY;
-  const float u = texture.GetWidth() > 0 ? float(mParam.SourceWidth) / texture.GetWidth() : 1.0f;
-  const float v = texture.GetHeight() > 0 ? float(mParam.SourceHeight) / texture.GetHeight() : 1.0f;
-  const SCursorVertex quad[4] = {{left, top, 0.0f, 0.0f, 0.0f},
-                                 {left + width, top, 0.0f, u, 0.0f},
-                                 {left, top + height, 0.0f, 0.0f, v},
-                                 {left + width, top + height, 0.0f, u, v}};
+  float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
+  TexelSpan(mParam.SourceWidth, texture.GetWidth(), u0, u1);
+  TexelSpan(mParam.SourceHeight, texture.GetHeight(), v0, v1);
+  const SCursorVertex quad[4] = {{left, top, 0.0f, u0, v0},
+                                 {left + width, top, 0.0f, u1, v0},
+                                 {left, top + height, 0.0f, u0, v1},
+                                 {left + width, top + height, 0.0f, u1, v1}};
 
   kyrmath::Mat4 world;
   render->GetTransform(kyrcore::TS_WORLD, world);

@@ -42,6 +42,10 @@ constexpr SStateLook kAnimalLooks[kAnimalStateCount] = {
     {nullptr, false, false},        {nullptr, false, false},        {nullptr, false, false},
     {"AnimalService", false, true}, {"AnimalService", false, true}};
 
+// The state whose models draw a pet state that has none of its own (-1: nothing): the pets that do not
+// play sit by their owner while the owner plays, and a second service pose without models is the first.
+constexpr int kAnimalBorrowedLook[kAnimalStateCount] = {-1, -1, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, 7, -1};
+
 // Shadow index per state (-1 none), plain and mirrored, and the height the shadow lies at.
 constexpr int kBuyerShadowIndex[2][kBuyerStateCount] = {{0, -1, 1, 0, 0, 1, 1, 1, 1},
                                                         {0, -1, 3, 0, 0, 3, 3, 3, 3}};
@@ -389,11 +393,10 @@ bool CGroupType::UpdateBuyerAnim(float dt, int state, SAnimState* s) {
 }
 
 bool CGroupType::UpdateAnimalAnim(float dt, int state, SAnimState* s) {
-  if (state < 0 || state >= kAnimalStateCount) return false;
-  // A type without a look of its own for the second service pose plays the first one.
-  if (state == 12 && !vAnimalAnim[12]) state = 7;
-  if (!vAnimalScenario[state]) return false;
-  return vAnimalScenario[state]->Update(dt, s);
+  // A pose drawn with another state's models moves as that state does.
+  const int look = AnimalLook(state);
+  if (look < 0 || !vAnimalScenario[look]) return false;
+  return vAnimalScenario[look]->Update(dt, s);
 }
 
 void CGroupType::RenderBuyer(const kyrmath::Vec3* pos, int state, const SAnimState* s, bool mirrored,
@@ -410,20 +413,30 @@ void CGroupType::RenderBuyer(const kyrmath::Vec3* pos, int state, const SAnimSta
   }
 }
 
+int CGroupType::AnimalLook(int state) const {
+  if (state < 0 || state >= kAnimalStateCount) return -1;
+  if (vAnimalAnim[state] || vAnimalStatic[state]) return state;
+  const int borrowed = kAnimalBorrowedLook[state];
+  return borrowed >= 0 && (vAnimalAnim[borrowed] || vAnimalStatic[borrowed]) ? borrowed : -1;
+}
+
+kyrgame::CStaticObject3D* CGroupType::AnimalFigure(int state, const SAnimState* s, bool mirrored) const {
+  const int look = AnimalLook(state);
+  if (look < 0) return nullptr;
+  if (const CObjAnim_Scenary* anim = AnimalAnim(look, mirrored)) {
+    const int frame = anim->ClampFrame(s->frame);
+    return frame < anim->nFrameCount ? anim->vFrames[static_cast<size_t>(frame)] : nullptr;
+  }
+  return vAnimalStatic[look].get();
+}
+
 void CGroupType::RenderAnimal(const kyrmath::Vec3* pos, int state, const SAnimState* s, bool mirrored,
                               float alpha) {
-  if (state < 0 || state >= kAnimalStateCount) return;
-  CObjAnim_Scenary* anim = AnimalAnim(state, mirrored);
-  if (!anim && state == 12 && !vAnimalStatic[12]) anim = AnimalAnim(7);
-  if (anim) {
-    anim->RenderFrameAtAlpha(alpha, s->frame, pos);
-    return;
-  }
-  if (kyrgame::CStaticObject3D* still = vAnimalStatic[state].get()) {
-    still->SetPosition(*pos);
-    SetAlpha(still, alpha);
-    still->Render();
-  }
+  kyrgame::CStaticObject3D* figure = AnimalFigure(state, s, mirrored);
+  if (!figure) return;
+  figure->SetPosition(*pos);
+  SetAlpha(figure, alpha);
+  figure->Render();
 }
 
 void CGroupType::RenderBuyerShadow(const kyrmath::Vec3* pos, int state, bool mirrored) {

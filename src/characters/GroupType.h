@@ -91,6 +91,11 @@ public:
   bool UpdateAnimalAnim(float dt, int state, SAnimState* s);
   void RenderBuyer(const kyrmath::Vec3* pos, int state, const SAnimState* s, bool mirrored, float alpha);
   void RenderAnimal(const kyrmath::Vec3* pos, int state, const SAnimState* s, bool mirrored, float alpha);
+  // The pet state whose models draw a pet in `state`: its own, or the one it borrows when it has none;
+  // -1 when nothing draws it.
+  int AnimalLook(int state) const;
+  // The model RenderAnimal draws for a pet in `state` at its animation point s; null when none.
+  kyrgame::CStaticObject3D* AnimalFigure(int state, const SAnimState* s, bool mirrored) const;
   void RenderBuyerShadow(const kyrmath::Vec3* pos, int state, bool mirrored);
   void RenderAnimalShadow(const kyrmath::Vec3* pos, int state, bool mirrored, bool useHeight);
 

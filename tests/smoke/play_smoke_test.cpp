@@ -1,7 +1,8 @@
 // Visual smoke test of level 1 in play under Xvfb: the scripted player plays it with the mouse while
-// pictures are taken of what a player sees on the way: customers on the rug and the sofa with their
-// hearts, a pet on the haircut station with its clock, the heroine carrying a pet, a combo popup and the
-// end effect (build/play01-*.png).
+// pictures are taken of what the window shows a player on the way, the panel and the mouse cursor
+// included: customers on the rug and the sofa with their hearts, two seated customers with their pets
+// beside them, a haircut with the worker girl at the station and the heroine beside it, the heroine
+// carrying a pet, a combo popup and the end effect (build/play01-*.png).
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
@@ -12,8 +13,10 @@
 #include "characters/GroupBuyer.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
+#include "core/Core.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
+#include "core/WindowSystem.h"
 #include "game/Camera.h"
 #include "menus/ComicsScreen.h"
 #include "menus/MainMenu.h"
@@ -24,6 +27,7 @@
 #include "support/ScriptedPlayer.h"
 #include "support/SmokeKit.h"
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -44,14 +48,11 @@ protected:
     gLevelEnded = gMeltFrozen = 0;
     gShowThinkBubbles = gSellerFree = 1;
   }
-  smoke::SFrame Draw() {
-    return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [] { gLevel->Render(); });
-  }
-  // The first frame on which seen() holds is saved once as play01-<name>.png.
+  // The first frame on which seen() holds is saved once, as the window shows it, as play01-<name>.png.
   void Take(const std::string& name, const std::function<bool()>& seen) {
     if (mTaken.count(name) || !seen()) return;
     mTaken.insert(name);
-    EXPECT_TRUE(Draw().Save("play01-" + name + ".png"));
+    EXPECT_TRUE(smoke::ReadShown(gCore->GetWindow()->GetSDLWindow()).Save("play01-" + name + ".png"));
   }
   CGameFixture Game;
   std::set<std::string> mTaken;
@@ -83,11 +84,21 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
       return Any([](const CGroupBuyer& g) { return g.nState == CGroupBuyer::kQueue && !g.mJump.IsRunning(); }) &&
              Any([](const CGroupBuyer& g) { return g.IsSeated(); });
     });
-    Take("haircut", [] {
-      const CStation& s = *gLevel->vStations[0];
-      return s.state == CStation::kWorking && s.fElapsed > 0.4f * s.fWorkTime;
+    Take("sofa", [] {
+      int withPets = 0;
+      for (const CGroupBuyer* g : gLevel->vGroupsInSalon)
+        withPets += g->ID >= 0 && g->IsSeated() && g->mAnimal.bWithOwner && !g->mAnimal.mJump.IsRunning();
+      return withPets >= 2;
     });
-    Take("carrying", [] { return gSeller && gSeller->pGroup && gSeller->nMode == CSeller::kModeWalk; });
+    // The heroine stays where she put the pet down while the worker girl cuts.
+    Take("cut", [] {
+      const CStation& s = *gLevel->vStations[0];
+      const bool heroineThere = gSeller && std::abs(gSeller->mPos.x - s.mPosSeller.x) < 0.5f &&
+                                std::abs(gSeller->mPos.z - s.mPosSeller.y) < 0.5f;
+      return s.state == CStation::kWorking && s.nWorker[0] >= 0 && heroineThere &&
+             s.fElapsed > 0.2f * s.fWorkTime;
+    });
+    Take("carry", [] { return gSeller && gSeller->pGroup && gSeller->nMode == CSeller::kModeWalk; });
     // The popup is taken once its text has come in full.
     Take("combo", [] { return !gLevel->lComboPopups.empty() && gLevel->lComboPopups.back().fTime > 0.15f; });
     Take("end", [] { return gLevel->effectEndLevel.bVisible && gLevel->effectEndLevel.nPhase == 1; });
@@ -96,7 +107,13 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
   ASSERT_TRUE(player.StartLevel());
   // A run of equal tasks needs two customers at once; three minutes of play are given to see one.
   const double comboUntil = Game.Now() + 180.0;
-  while (mTaken.size() < 4 && (mTaken.size() < 3 || Game.Now() < comboUntil))
+  const char* const inPlay[] = {"queue", "sofa", "cut", "carry"};
+  auto seenInPlay = [&] {
+    for (const char* name : inPlay)
+      if (!mTaken.count(name)) return false;
+    return true;
+  };
+  while (!(seenInPlay() && (mTaken.count("combo") || Game.Now() >= comboUntil)))
     ASSERT_TRUE(player.Step()) << player.Describe();
   // The rest of the level is played headless elsewhere: the developer's key finishes it here.
   gDeveloperMode = 1;
@@ -106,7 +123,7 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
     takeAll();
   }
   gDeveloperMode = 0;
-  for (const char* name : {"queue", "haircut", "carrying", "combo", "end"})
+  for (const char* name : {"queue", "sofa", "cut", "carry", "combo", "end"})
     EXPECT_TRUE(mTaken.count(name)) << name << "\n" << player.Describe();
 }
 

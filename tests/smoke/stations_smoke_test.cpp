@@ -108,8 +108,9 @@ protected:
     Add("miska.KYRM", "miska2", 17.0f, 11.0f);
     Add("miska.KYRM", "eda03", 17.0f, 11.0f, 0.1f);
     Add("miska.KYRM", "musor_miska", 17.0f, 10.6f, 0.2f);
-    Add("personal.KYRM", "L_ten_work_sv", 13.0f, 8.3f);
-    Add("personal.KYRM", "R_ten_work_sv", 17.0f, 8.3f);
+    // The marks where the two worker girls stand, off the ends of a station at (15, 8.3).
+    Add("personal.KYRM", "L_ten_work_sv", 15.0f, 8.3f);
+    Add("personal.KYRM", "R_ten_work_sv", 15.0f, 8.3f);
   }
 
   // The station of a kind as the set-up makes it, with its staff for the vet and the style station.

@@ -413,7 +413,8 @@ TEST(Assetgen, TheGamesArrowAndHandCursorsPointAtTheTopLeftPixel) {
     const char* file;
     int areaWidth, areaHeight;
   };
-  for (const Case& cursor : {Case{"Cursor_01.tga", 30, 48}, Case{"Cursor_10.tga", 48, 48}}) {
+  for (const Case& cursor :
+       {Case{"Cursor_01.tga", 30, 48}, Case{"Cursor_02.tga", 40, 40}, Case{"Cursor_10.tga", 40, 40}}) {
     SCOPED_TRACE(cursor.file);
     int width = 0, height = 0;
     const std::string path = kData + "Textures/Cursors/" + cursor.file;

@@ -332,7 +332,9 @@ def frames_of(make):
 BOB = (0.0, 0.1, 0.18, 0.1)
 LOOK = (0.0, 1.0, 0.0, -1.0)
 PET_SIDE = 2.5   # the pet stands on its owner's right
-PET_SEAT = (2.6, -1.9)  # and sits by the right-hand side of the chair
+# and sits on the floor in front of the seat, at its owner's knees: close enough that the pets of two
+# sofas standing side by side keep clear of each other.
+PET_SEAT = (1.2, -2.2)
 
 
 # Adults are drawn a little under their marker, so that the heart row and the bubble clear the head.
@@ -469,7 +471,7 @@ def main(art_dir, info_dir):
            "# this file). One model file per person (\"<code>.kyrm\") and per pet (\"<code>Z.kyrm\"), the pick",
            "# meshes in \"<code>.kyrt\". Figures are flat shapes facing the camera: x to the right, z up the",
            "# screen, the position at the feet (standing) or on the seat (seated). Pets stand on their owner's",
-           "# right and sit by the chair's right-hand side; the \"L_\" objects mirror the \"R_\" ones.",
+           "# right and sit at their knees in front of the seat; the \"L_\" objects mirror the \"R_\" ones.",
            "default tex=none"]
     for index, code in enumerate(CODES):
         write_type(code, index, out)

@@ -40,14 +40,14 @@ class Model:
         self.parts.append((shape, w, h, x, z, color))
         return self
 
-    def lines(self, file, name, step=0.0008):
+    def lines(self, file, name, step=0.0008, at="0,0,0"):
         out = []
         for i, (s, w, h, x, z, c) in enumerate(self.parts):
             if s == "disc" and max(w, h) < 1.0:
                 s = "dot"  # small spots need few corners: the files stay small and load fast
             geo = "shape=%s size=%.3f,%.3f off=%.3f,%.4f,%.3f color=%s tex=none" % (
                 s, w, h, x, self.base_y + i * step, z, c)
-            out.append(("model %s %s at=0,0,0 " % (file, name) if i == 0 else "part ") + geo)
+            out.append(("model %s %s at=%s " % (file, name, at) if i == 0 else "part ") + geo)
         return out
 
 
@@ -409,6 +409,34 @@ def write_heroine(out):
     out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(SHADOW_FILE, "M_shadow_st_noga")
 
 
+# ---- Her portrait ---------------------------------------------------------------------------------------------
+
+DRESS = "#e85a9a"
+# Where the screens show her whole, cheering: the loading screen, the end of a level and the end-game
+# salute. Each stands centred on its node (the effects scale and move her about it).
+PORTRAITS = [("Models/Interface/QTX_Start_Main_screen.KYRM", "Start_varuv", "-11,6,3"),
+             ("Models/Game/End_lvl.KYRM", "End_lvl_Varuv", "-7,0.6,0"),
+             ("Models/Interface/end_game.kyrm", "End_game_Varuv", "0,49,-9.5")]
+PORTRAIT_MIDDLE = 4.4  # half her height, bow included
+
+
+def portrait():
+    """The heroine in the title screen's dress, both arms up, as one model: her pieces in drawing order with
+    the outfit's colour layers in the dress colour."""
+    legs = legs_stand(1)
+    body = body_pose(1, arms=idle2_arms(6))
+    m = Model(0.0)
+    for a, k in (legs, body):
+        m.parts += [(sh, w, h, x, z - PORTRAIT_MIDDLE, DRESS if c == WHITE else c) for (sh, w, h, x, z, c) in a.parts]
+        m.parts += [(sh, w, h, x, z - PORTRAIT_MIDDLE, c) for (sh, w, h, x, z, c) in k.parts]
+    return m
+
+
+def write_portraits(out):
+    for file, name, at in PORTRAITS:
+        out += portrait().lines(file, name, at=at)
+
+
 # ---- The things she carries -------------------------------------------------------------------------------
 
 def write_hand_items(out):
@@ -503,13 +531,40 @@ def staff_body(m, p, view="F", arms=None, bob=0.0, legs=True):
     return m
 
 
+# The staff stand a little smaller than the heroine, so that behind their stations they keep clear of
+# her and of the station behind theirs.
+STAFF_SCALE = 0.9
+# A worker girl at a station stands off its end, clear of the heroine who serves and helps behind it:
+# the first girl ("L_") at the left end facing right, the second ("R_") at the right end facing left.
+# The station puts both on its own position; the figures carry the offset.
+WORKER_SIDE = 3.2
+WORK_SIDES = (("L", -WORKER_SIDE, 1), ("R", WORKER_SIDE, -1))
+
+
+def face_view(face):
+    return "R" if face > 0 else "L"
+
+
+def shifted(m, dx):
+    moved = Model(m.base_y)
+    moved.parts = [(s, w, h, x + dx, z, c) for (s, w, h, x, z, c) in m.parts]
+    return moved
+
+
+def staff_sized(m):
+    sized = Model(m.base_y)
+    k = STAFF_SCALE
+    sized.parts = [(s, w * k, h * k, x * k, z * k, c) for (s, w, h, x, z, c) in m.parts]
+    return sized
+
+
 def staff_figure(p, arms=None, bob=0.0, closed=False, mouth="smile", held=None):
     m = Model(0.0)
     staff_body(m, p, arms=arms, bob=bob)
     staff_head(m, p, 0.0, 7.0 + bob, closed=closed, mouth=mouth)
     for part in held or []:
         m.add(*part)
-    return m
+    return staff_sized(m)
 
 
 def write_staff(out):
@@ -554,23 +609,22 @@ def write_staff(out):
                     arms = [((-1.05, 5.4), (-1.4, 3.7 + t * 0.8)), ((1.05, 5.4), (1.25, 3.5))]
                     bob = 0.0
                 out += staff_figure(p, arms=arms, bob=bob).lines(STAFF_FILE, "%s_%02d" % (stay, i + 1))
-        for side, d in (("L", -1), ("R", 1)):
+        for side, at, face in WORK_SIDES:
             for i in range(4):
-                t = [0.0, 0.5, 1.0, 0.5][i]
-                out += staff_head(Model(0.02), p, d * 0.1, 7.0, view=side).lines(
-                    STAFF_FILE, "%s_%s_head_%02d" % (side, name, i + 1))
+                head = staff_sized(staff_head(Model(0.02), p, face * 0.1, 7.0, view=face_view(face)))
+                out += shifted(head, at).lines(STAFF_FILE, "%s_%s_head_%02d" % (side, name, i + 1))
         out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(STAFF_FILE, "shadow_%s" % name)
-    # The shared work body of the girls, seen from the side with both hands busy at the station.
+    # The shared work body of the girls, seen from the side at her end of the station, turned to it with
+    # both hands busy over its edge.
     work = dict(STAFF["worker05"], top="#4a6ac0", apron=WHITE)
-    for side, d in (("L", -1), ("R", 1)):
+    for side, at, face in WORK_SIDES:
         for i in range(4):
             t = [0.0, 0.5, 1.0, 0.5][i]
             m = Model(0.0)
-            arms = [((0.0, 5.4), (d * 1.3, 4.2 + t * 0.6)), ((0.0, 5.4), (d * 1.5, 4.6 - t * 0.6))]
-            staff_body(m, work, view=side, arms=arms)
-            out += m.lines(STAFF_FILE, "%s_worker_work_%02d" % (side, i + 1))
-    out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(STAFF_FILE, "shadow_L_worker")
-    out += Model().add("disc", 3.0, 1.0, 0, 0.1, "#00000050").lines(STAFF_FILE, "shadow_R_worker")
+            arms = [((0.0, 5.4), (face * 1.3, 4.2 + t * 0.6)), ((0.0, 5.4), (face * 1.5, 4.6 - t * 0.6))]
+            staff_body(m, work, view=face_view(face), arms=arms)
+            out += shifted(staff_sized(m), at).lines(STAFF_FILE, "%s_worker_work_%02d" % (side, i + 1))
+        out += Model().add("disc", 3.0, 1.0, at, 0.1, "#00000050").lines(STAFF_FILE, "shadow_%s_worker" % side)
 
 
 # ---- Scenarios ----------------------------------------------------------------------------------------------
@@ -620,6 +674,7 @@ def main(art_dir, info_dir):
            "# (Lena, the doctor, the three worker girls). Written by tools/artscripts/heroine.py: change the",
            "# script and run it again rather than editing this file.", ""]
     write_heroine(out)
+    write_portraits(out)
     write_hand_items(out)
     write_staff(out)
     with open(os.path.join(art_dir, "heroine.txt"), "w") as f:

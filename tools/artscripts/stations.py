@@ -7,7 +7,7 @@ toward the camera); parts step 0.004 toward the camera so that later parts lie o
 import os
 import sys
 
-from heroine import STAFF, staff_figure
+from heroine import STAFF, STAFF_SCALE, WORK_SIDES, staff_figure
 
 out = []
 STEP = 0.004
@@ -135,7 +135,16 @@ for code, make, looks in KINDS:
     model(STANKY, f"p_{code}", [("quad", 0.7, 0.5, 0, 0, "#f4c430"), ("arrow", 0.5, 0.4, 0, 0, "#c02020")])
     model(STANKY, f"sh_{code}", [icon("star", 0.7, 0, 0, "#ff9a1e", "Wheel")])
     model(STANKY, f"{code}_Miniclock_01", [("disc", 0.8, 0.8, 0, 0, "#ffffff")])
-out.append("model Models/Game/stanky.kyrm Miniclock_all shape=quad size=1.1,1.1 strip=32 tex=Clean_Clock.png")
+
+
+def clock(size):
+    """A small clock: a dark rim, a white face and the hand's coloured sweep round it (a strip of 32 frames
+    that its owner turns on)."""
+    return [("disc", size * 1.14, size * 1.14, 0, 0, "#3a3a48"), ("disc", size, size, 0, 0, "#ffffff"),
+            ("quad", size, size, 0, 0, "white", "strip=32 tex=Clean_Clock.png")]
+
+
+model(STANKY, "Miniclock_all", clock(1.1))
 # The wear gauge: a bar that drains from the right as the station wears, the red below showing through,
 # its frame lighting up gold while repaired. The bar is a strip of 32 frames stacked top to bottom (new at
 # the top, worn out at the bottom) that the station scrolls down as it wears.
@@ -157,13 +166,15 @@ model(STANKY, "s_stil_plus_lena", staff_figure(STAFF["worker02"]).parts)
 pick("Models/Game/t_stanky.kyrt", "t_stanok", 4.0, 4.0, 2.0)
 pick("Models/Game/t_stanky.kyrt", "t_stil", 4.0, 4.0, 2.0)
 # Lena stands on the style station's node: her whole figure, up to the top of her head.
-pick("Models/Game/t_stanky.kyrt", "t_stil_lena", 2.6, 8.6, 4.3)
+pick("Models/Game/t_stanky.kyrt", "t_stil_lena", 2.6 * STAFF_SCALE, 8.6 * STAFF_SCALE, 4.3 * STAFF_SCALE)
 pick("Models/Game/t_stanky.kyrt", "t_doc", 4.0, 4.0, 2.0)
 
 out.append("")
-out.append("# The worker girls' marks on the floor: soft golden ovals that pulse.")
-for name in ("L_ten_work_sv", "R_ten_work_sv"):
-    model("Models/Game/personal.KYRM", name, [("disc", 2.0, 0.8, 0, 0, "#ffe27a90"), ("ring", 2.0, 0.8, 0, 0, "#ffc830")])
+out.append("# The worker girls' marks on the floor, where each girl stands off an end of the station: soft")
+out.append("# golden ovals that pulse.")
+for side, at, _ in WORK_SIDES:
+    model("Models/Game/personal.KYRM", f"{side}_ten_work_sv",
+          [("disc", 2.0, 0.8, at, 0, "#ffe27a90"), ("ring", 2.0, 0.8, at, 0, "#ffc830")])
 
 out.append("")
 out.append("# The feeding bowl: a plain and a bigger golden bowl, the foods in it and the spilled food.")
@@ -179,14 +190,16 @@ pick("Models/Game/t_miska.KYRT", "t_miska2", 2.4, 1.6, 0.5)
 
 out.append("")
 out.append("# The queue rugs lying on the floor: the plain red one and the upgraded blue one with a gold border;")
-out.append("# the dirt on a used rug and its cleaning clock.")
+out.append("# the paw prints on a used rug and the clock of its cleaning.")
 KOVRIK = "Models/Game/Kovrik_01.KYRM"
 model(KOVRIK, "Kovrik_01", [("disc", 3.6, 1.3, 0, 0, "#b03a3a"), ("ring", 3.0, 1.0, 0, 0, "#e8b080")])
 model(KOVRIK, "Kovrik_02", [("disc", 3.8, 1.4, 0, 0, "#f4c430"), ("disc", 3.5, 1.2, 0, 0, "#2f6fd0"),
                             ("ring", 2.8, 0.9, 0, 0, "#ffffff"), ("diamond", 0.8, 0.45, 0, 0, "#f4c430")])
-model(KOVRIK, "Kovrik_gryaz", [("disc", 1.0, 0.4, -0.8, 0.05, "#4a3018"), ("disc", 0.7, 0.3, 0.5, -0.1, "#5a3a1c"),
-                               ("disc", 0.6, 0.28, 1.0, 0.2, "#3e2810"), ("disc", 0.5, 0.22, -0.1, 0.25, "#5a3a1c")])
-out.append("model Models/Game/Kovrik_01.KYRM Miniclock_01 shape=quad size=1.0,1.0 strip=32 tex=Clean_Clock.png")
+# The dirt is the muddy paw prints the customer's pet left on the rug.
+model(KOVRIK, "Kovrik_gryaz", [("paw", 0.8, 0.66, x, z, "#4a2e14", "tex=Kovrik_Paw.png")
+                               for x, z in ((-1.1, -0.12), (-0.37, 0.2), (0.37, -0.14), (1.1, 0.18))])
+out.append('texture Textures/Game/Kovrik_Paw.png px=64,52 shape=paw color=#4a2e14 label=""')
+model(KOVRIK, "Miniclock_01", clock(1.0))
 pick("Models/Game/Kovrik_01.KYRT", "T_Kovrik_01", 3.6, 1.3, 0)
 pick("Models/Game/Kovrik_01.KYRT", "T_Kovrik_02", 3.8, 1.4, 0)
 

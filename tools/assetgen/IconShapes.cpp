@@ -44,6 +44,13 @@ std::vector<Point2> Blade(Point2 a, Point2 b, double width) {
           {shoulder.x + nx, shoulder.y + ny}};
 }
 
+// A bar of the given width from a to b, square at both ends.
+std::vector<Point2> Bar(Point2 a, Point2 b, double width) {
+  double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+  double nx = -dy / length * width * 0.5, ny = dx / length * width * 0.5;
+  return {{a.x - nx, a.y - ny}, {b.x - nx, b.y - ny}, {b.x + nx, b.y + ny}, {a.x + nx, a.y + ny}};
+}
+
 IconPiece Solid(std::vector<Point2> outline) { return {std::move(outline), false}; }
 IconPiece Hole(std::vector<Point2> outline) { return {std::move(outline), true}; }
 
@@ -142,6 +149,43 @@ std::vector<IconPiece> Person() {
           Solid(Blade({-0.05, 0.12}, {-0.36, 0.34}, 0.08)), Solid(Blade({0.05, 0.12}, {0.36, 0.34}, 0.08))};
 }
 
+// A spanner lying from the bottom right up to its open jaw in the top-left corner.
+std::vector<IconPiece> Wrench() {
+  return {Solid(Bar({0.33, -0.33}, {-0.2, 0.2}, 0.2)), Solid(Ellipse(0.33, -0.33, 0.13, 0.13)),
+          Solid(Ellipse(-0.23, 0.23, 0.27, 0.27)), Hole(Bar({-0.2, 0.2}, {-0.56, 0.56}, 0.19))};
+}
+
+// An open hand reaching to take hold: four fingers up, the thumb out to the left, the wrist below.
+std::vector<IconPiece> Palm() {
+  std::vector<IconPiece> pieces = {Solid(Ellipse(0.02, -0.12, 0.3, 0.28)),
+                                   Solid(Bar({-0.16, -0.14}, {-0.43, 0.12}, 0.15)),
+                                   Solid(Ellipse(-0.43, 0.12, 0.075, 0.075)), Solid(Box(-0.16, -0.5, 0.2, -0.3))};
+  const double fingers[4][2] = {{-0.24, 0.28}, {-0.08, 0.41}, {0.08, 0.41}, {0.24, 0.32}};
+  for (const auto& f : fingers) {
+    pieces.push_back(Solid(Box(f[0] - 0.072, -0.05, f[0] + 0.072, f[1])));
+    pieces.push_back(Solid(Ellipse(f[0], f[1], 0.072, 0.072)));
+  }
+  return pieces;
+}
+
+// A hand closed round something it holds: the knuckles on top, the thumb across the front.
+std::vector<IconPiece> Fist() {
+  std::vector<IconPiece> pieces = {Solid(Ellipse(0.0, -0.04, 0.38, 0.3)), Solid(Box(-0.17, -0.5, 0.19, -0.22))};
+  for (int i = 0; i < 4; ++i) pieces.push_back(Solid(Ellipse(-0.27 + i * 0.18, 0.2, 0.11, 0.11)));
+  for (int i = 0; i < 3; ++i) pieces.push_back(Hole(Box(-0.19 + i * 0.18, 0.08, -0.17 + i * 0.18, 0.28)));
+  pieces.push_back(Hole(Bar({-0.3, -0.04}, {0.14, -0.04}, 0.03)));
+  return pieces;
+}
+
+// A leaflet: a printed sheet with its top-right corner folded down and lines of text.
+std::vector<IconPiece> Leaflet() {
+  std::vector<IconPiece> pieces = {
+      Solid({{-0.34, -0.46}, {0.34, -0.46}, {0.34, 0.24}, {0.12, 0.46}, {-0.34, 0.46}}),
+      Hole({{0.12, 0.46}, {0.12, 0.24}, {0.34, 0.24}}), Hole(Box(-0.22, 0.18, 0.02, 0.3))};
+  for (int i = 0; i < 4; ++i) pieces.push_back(Hole(Box(-0.22, -0.34 + i * 0.12, 0.22, -0.3 + i * 0.12)));
+  return pieces;
+}
+
 // The left half of the usual heart, cut down its middle.
 std::vector<IconPiece> HalfHeart() {
   std::vector<Point2> outline;
@@ -172,6 +216,10 @@ std::vector<IconPiece> IconPieces(const std::string& name) {
   if (name == "cloud") return Cloud();
   if (name == "rays") return Rays();
   if (name == "person") return Person();
+  if (name == "wrench") return Wrench();
+  if (name == "palm") return Palm();
+  if (name == "fist") return Fist();
+  if (name == "leaflet") return Leaflet();
   return {};
 }
 
@@ -184,7 +232,7 @@ LabelBox IconLabel(const std::string& name) {
 
 const char* IconShapeNames() {
   return "scissors, drop, comb, bowl, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, "
-         "person";
+         "person, wrench, palm, fist, leaflet";
 }
 
 }  // namespace assetgen

@@ -1,13 +1,19 @@
 // Every station kind made from the shipped art with the names the salon set-up gives it: each look,
-// gauge, cover, litter, clock, check mark, speed model, worker mark, water and click mesh loads.
+// gauge, cover, litter, clock, check mark, speed model, worker mark, water and click mesh loads; and the
+// worker girls at work stand off the station's ends, clear of the heroine behind it.
 #include "characters/MiskaStation.h"
 #include "characters/StationMoika.h"
 
+#include "game/StaticObject3D.h"
+#include "render/MeshGeometry.h"
 #include "src/scene/LogRecorder.h"
 #include "src/scene/SceneCoreKit.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +54,24 @@ void Fill(SInitInfoStationMoika& desc, const SKindArt& art) {
 }
 
 class StationArt : public SceneCoreTest {};
+
+// How far across the floor a model of the shipped art reaches from its node; empty (left > right) when
+// it does not load.
+struct SSpan {
+  float left = 1e9f, right = -1e9f;
+};
+
+SSpan SpanOf(const char* file, const char* model) {
+  SSpan span;
+  kyrgame::CStaticObject3D figure(gCore);
+  if (figure.LoadModel(file, model, 0, 0, 0, 0) < 0 || !figure.GetMesh().GetGeometry()) return span;
+  for (const kyrcore::SMeshPart& part : figure.GetMesh().GetGeometry()->Parts)
+    for (const kyrcore::SMeshVertex& v : part.Vertices) {
+      span.left = std::min(span.left, v.Position[0]);
+      span.right = std::max(span.right, v.Position[0]);
+    }
+  return span;
+}
 
 }  // namespace
 
@@ -100,5 +124,36 @@ TEST_F(StationArt, BowlLoadsItsLooksAndClickMesh) {
   for (const char* food : {"eda01", "eda02", "eda03"}) {
     CSimpleObject model;
     EXPECT_TRUE(model.LoadModel(gCore, "miska.KYRM", food, 0, 0, 1, 0, 1)) << food;
+  }
+}
+
+// The heroine serves and helps at a haircut, massage or wash station half a unit left of its middle
+// (the girls stand on the station's own point): the girl of the first slot works wholly left of the
+// heroine's body, the second wholly right of it, every frame of their bodies and heads.
+TEST_F(StationArt, TheWorkerGirlsWorkOffTheEndsClearOfTheHeroine) {
+  constexpr float kHeroineX = -0.5f;
+  SSpan body = SpanOf("maxa_verx_1.KYRM", "ST_01_body_1_01_a");
+  ASSERT_LT(body.left, body.right);
+  body.left += kHeroineX;
+  body.right += kHeroineX;
+  for (const char* side : {"L", "R"}) {
+    for (int frame = 1; frame <= 4; ++frame) {
+      char name[40];
+      std::snprintf(name, sizeof name, "%s_worker_work_%02d", side, frame);
+      std::vector<SSpan> parts = {SpanOf("personal.KYRM", name)};
+      for (const char* girl : {"worker05", "worker04", "worker03"}) {
+        std::snprintf(name, sizeof name, "%s_%s_head_%02d", side, girl, frame);
+        parts.push_back(SpanOf("personal.KYRM", name));
+      }
+      for (const SSpan& part : parts) {
+        SCOPED_TRACE(std::string(side) + " frame " + std::to_string(frame));
+        ASSERT_LT(part.left, part.right);
+        if (side[0] == 'L') {
+          EXPECT_LT(part.right, body.left);
+        } else {
+          EXPECT_GT(part.left, body.right);
+        }
+      }
+    }
   }
 }
