@@ -156,22 +156,16 @@ const char* const kTextByNature[] = {
 };
 
 // Still a word or number on a thing: they are being redrawn as pictures and leave this list then. The map
-// games' people, things and quizzes (petgames, quizzes); the in-salon marks (the cursors' digits, the coins'
-// letters, the thought and end-of-level marks, the "Varuv" labels, the effects' signs); and the words on the
-// talents, the shelves, the trophies' medals, the record boards and the station games' things.
+// games' people, things and quizzes (petgames, quizzes); the in-salon marks (the cursors' digits,
+// the thought and end-of-level marks, the "Varuv" labels, the effects' signs).
 const char* const kPending[] = {
     R"(petgames\.txt .*)",
     R"(quizzes\.txt .*)",
     R"(map\.txt V_Banka_\d+)",
     R"(shell\.txt (Start_varuv|Textures/Cursors/Cursor_\d+\.tga))",
-    R"(hud\.txt (Moneta_gold|Moneta_silver|i_moneta))",
     R"(level_shared\.txt (Think_04|Preskurant_Think|dengy|vopros|End_lvl_\w+|End_goal_money|mysl_lapa_ok_\d+_\d+))",
     R"(level_shared\.txt Textures/Game/Icon_Question\.png)",
     R"(particles\.txt (End_game_Varuv|Textures/Particle/(dok_z|Heart_mini_plus|Heart_mini_minus)\.tga))",
-    R"(house\.txt tal_\w+)",
-    R"(windows\.txt (polochka_\w+|[12]_big|W_tal_\w+))",
-    R"(rooms\.txt (polochka_\w+|rec\d+))",
-    R"(minigames\.txt .*)",
 };
 
 template <size_t N>

@@ -16,6 +16,7 @@ import sys
 
 sys.dont_write_bytecode = True  # the build runs it from the source tree: it leaves no cache there
 import heroine as H  # noqa: E402
+import things as T  # noqa: E402
 
 FILE = "Models/Interface/TR_01.KYRM"
 PICKS = "Models/Interface/T_TR_01.KYRT"
@@ -48,22 +49,23 @@ TAG_CARD_CENTRE = 1.375
 TAG_FROM_POINT = (2.0, -0.4)
 TAG_BELOW_BOARD = 0.1
 
-# Talent: (shelf model, shape, colour); the combo lines (speed, charm, skip) grow with their level.
-COMBO_LINES = [("tal_ked", "star", "#e0604a"), ("tal_duxi", "heart", "#d860b0"), ("tal_okna", "hexagon", "#4a8ad8")]
+# Talent: (shelf model, picture); the combo lines (speed, charm, skip) grow with their level and carry as
+# many little stars as their level.
+COMBO_LINES = [("tal_ked", T.sneaker()), ("tal_duxi", T.perfume()), ("tal_okna", T.window())]
 COMBO_SIZES = (2.1, 2.35, 2.6)
-ROMAN = ("I", "II", "III")
 SINGLES = {
-    "tal_remont": ("RPG_Speed_Remont", "brush", "#a08060", "REPAIR"),
-    "tal_fen": ("RPG_Rascheska_Fen", "dryer", "#e0a030", "DRYER"),
-    "tal_strigka": ("RPG_Strijka", "scissors", "#d86a9a", "HAIRCUT"),
-    "tal_masag": ("RPG_Masaj", "paw", "#3aa898", "MASSAGE"),
-    "tal_vanna": ("RPG_Moika", "drop", "#4aa0e0", "WASH"),
-    "tal_dok": ("RPG_Vet", "cross", "#e05a5a", "VET"),
-    "tal_stil": ("RPG_Style", "bow", "#b05ad8", "STYLE"),
-    "tal_miska": ("RPG_Miska", "bowl", "#7ab84a", "BOWL"),
-    "tal_man": ("RPG_Man", "person", "#5a6ad8", "GENTS"),
-    "tal_wman": ("RPG_Woman", "person", "#d85ab4", "LADIES"),
+    "tal_remont": ("RPG_Speed_Remont", T.hammer()),
+    "tal_fen": ("RPG_Rascheska_Fen", T.dryer()),
+    "tal_strigka": ("RPG_Strijka", T.scissors()),
+    "tal_masag": ("RPG_Masaj", T.massage()),
+    "tal_vanna": ("RPG_Moika", T.wash()),
+    "tal_dok": ("RPG_Vet", T.vet()),
+    "tal_stil": ("RPG_Style", T.bow()),
+    "tal_miska": ("RPG_Miska", T.bowl()),
+    "tal_man": ("RPG_Man", T.gent()),
+    "tal_wman": ("RPG_Woman", T.lady()),
 }
+SHEET = T.Sheet("TR_tal", "Interface")
 COMBO_BUTTONS = ["RPG_Combo_Speedwalk_%d", "RPG_Combo_Heart_%d", "RPG_Combo_MinigameSkip_%d"]
 # Rows 1-3 (their buy hint opens below the tag): a combo line and one single; rows 4-5 (hint above).
 UPPER_ROWS = [(0, "tal_fen"), (1, "tal_masag"), (2, "tal_stil")]
@@ -221,9 +223,8 @@ def write_wardrobe_buttons(out):
 
 # ---- The shelf -----------------------------------------------------------------------------------------------
 
-def object_line(name, shape, size, x, zb, colour, label):
-    return ('model %s %s shape=%s size=%.2f,%.2f at=%.2f,0,%.2f color=%s label="%s" px=128,128' % (
-        FILE, name, shape, size, size, x, zb + size / 2 + 0.05, colour, label))
+def object_lines(name, parts, size, x, zb):
+    return SHEET.lines("model %s %s" % (FILE, name), parts, size, "at=%.2f,0,%.2f" % (x, zb + size / 2 + 0.05))
 
 
 def talent_slot(out, button, x, zb):
@@ -244,28 +245,28 @@ def write_shelf(out):
     points = {}
     for row, single in UPPER_ROWS:
         zb = BOARDS[row]
-        base, shape, colour = COMBO_LINES[row]
+        base, parts = COMBO_LINES[row]
         for level in range(3):
             x = COMBO_X[level]
-            # The line tells by its shape and colour; the object carries its level, large enough to read.
-            out.append(object_line("%s_%d" % (base, level + 1), shape, COMBO_SIZES[level], x, zb, colour,
-                                   ROMAN[level]))
+            out += object_lines("%s_%d" % (base, level + 1), parts + T.stars(level + 1), COMBO_SIZES[level], x, zb)
             talent_slot(out, COMBO_BUTTONS[row] % (level + 1), x, zb)
         points[POINT_OF[base]] = tag_point(COMBO_TAG_X, zb)
-        button, shape, colour, label = SINGLES[single]
-        out.append(object_line(single, shape, 2.4, ROW_END_X, zb, colour, label))
+        button, parts = SINGLES[single]
+        out += object_lines(single, parts, 2.4, ROW_END_X, zb)
         talent_slot(out, button, ROW_END_X, zb)
         points[POINT_OF[single]] = tag_point(ROW_END_X, zb)
     for row, names in enumerate(LOWER_ROWS):
         zb = BOARDS[3 + row]
         for x, single in zip(LOWER_X, names):
-            button, shape, colour, label = SINGLES[single]
-            out.append(object_line(single, shape, 2.4, x, zb, colour, label))
+            button, parts = SINGLES[single]
+            out += object_lines(single, parts, 2.4, x, zb)
             talent_slot(out, button, x, zb)
             points[POINT_OF[single]] = tag_point(x, zb)
     out.append("# Where the price tags hang: point k of the set (combo lines 0-2, singles 3-12).")
     out.append("points %s TR_01_cennik %s" % (
         POINTS, " ".join("%.3f,0,%.3f" % points[k] for k in range(len(points)))))
+    out.append("# The pictures the talents share.")
+    out += SHEET.pictures()
 
 
 def main(art_dir):
