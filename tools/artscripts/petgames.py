@@ -20,14 +20,11 @@ sys.dont_write_bytecode = True  # the build runs it from the source tree: it lea
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import customers  # noqa: E402
 import heroine  # noqa: E402
+from shapes import fmt, moved, poly, rounded, turned  # noqa: E402
 
 out = []
 STEP = 0.004
 FIGURE_STEP = 0.0008  # the figures have many parts: they stay thin, under whatever lies over them
-
-
-def fmt(v):
-    return f"{v:.3f}".rstrip("0").rstrip(".") if round(v, 3) != 0 else "0"
 
 
 def comment(text):
@@ -41,7 +38,8 @@ def model(path, name, parts, at=(0, 0, 0), step=STEP):
     """parts: (shape, w, h, x, z, colour[, extra keys]); x and z are offsets from the node."""
     for n, p in enumerate(parts):
         shape, w, h, x, z, color = p[:6]
-        extra = p[6] if len(p) > 6 else "tex=none"
+        extra = p[6] if len(p) > 6 else ""
+        extra = extra if "tex=" in extra or "label=" in extra else ("tex=none " + extra).strip()
         if shape == "disc" and max(w, h) < 1.0:
             shape = "dot"  # small spots need few corners
         head = f"model {path} {name} at={fmt(at[0])},{fmt(at[1])},{fmt(at[2])}" if n == 0 else "part"
@@ -63,42 +61,7 @@ def caption(text, w, h, x, z, px):
     return ("quad", w, h, x, z, "#00000000", f'label="{text}" px={px[0]},{px[1]}')
 
 
-# --- Shapes of our own -------------------------------------------------------------------------------------
-
-def poly(corners, color):
-    """A part of any outline: corners in the room's units, the part sized to their box."""
-    xs, zs = [c[0] for c in corners], [c[1] for c in corners]
-    left, right, bottom, top = min(xs), max(xs), min(zs), max(zs)
-    w, h = max(right - left, 0.01), max(top - bottom, 0.01)
-    pts = ",".join(f"{fmt((x - left) / w - 0.5)},{fmt((z - bottom) / h - 0.5)}" for x, z in corners)
-    return ("poly", w, h, (left + right) / 2, (bottom + top) / 2, color, f"tex=none pts={pts}")
-
-
-def turned(corners, angle, x=0.0, z=0.0):
-    c, s = math.cos(angle), math.sin(angle)
-    return [(x + px * c - pz * s, z + px * s + pz * c) for px, pz in corners]
-
-
-def ellipse(w, h, steps=20):
-    return [(w / 2 * math.cos(2 * math.pi * i / steps), h / 2 * math.sin(2 * math.pi * i / steps))
-            for i in range(steps)]
-
-
-def rounded(w, h, r, steps=4):
-    """A rectangle with rounded corners, centred."""
-    corners = []
-    for cx, cz, start in ((w / 2 - r, h / 2 - r, 0), (-w / 2 + r, h / 2 - r, 90), (-w / 2 + r, -h / 2 + r, 180),
-                          (w / 2 - r, -h / 2 + r, 270)):
-        for i in range(steps + 1):
-            a = math.radians(start + 90 * i / steps)
-            corners.append((cx + r * math.cos(a), cz + r * math.sin(a)))
-    return corners
-
-
-def moved(parts, dx, dz, scale=1.0):
-    """Parts moved (and scaled about the origin); a poly keeps its outline, which is in its own box."""
-    return [(p[0], p[1] * scale, p[2] * scale, p[3] * scale + dx, p[4] * scale + dz) + tuple(p[5:]) for p in parts]
-
+# --- Figures ----------------------------------------------------------------------------------------------
 
 def figure(m, x, z, scale):
     """A figure of the salon (customers' and heroine's parts) standing with its feet at (x, z)."""
@@ -108,7 +71,7 @@ def figure(m, x, z, scale):
 # --- How much of a thing its cover hides -------------------------------------------------------------------
 
 def _outline(part):
-    pts = [float(t) for t in part[6].split("pts=")[1].split(",")]
+    pts = [float(t) for t in part[6].split("pts=")[1].split()[0].split(",")]
     return list(zip(pts[0::2], pts[1::2]))
 
 
