@@ -10,11 +10,15 @@
 #include "base/GameStates.h"
 #include "core/FileSystem.h"
 #include "core/Status.h"
+#include "game/StaticObject3D.h"
 #include "scene/ParticleManager.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
 #include "support/SmokeKit.h"
 #include "support/SmokeScreen.h"
+
+#include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -33,8 +37,10 @@ int CountNear(const SPicture& picture, const kyrmath::Vec3& at, int r, int g, in
 
 class MapSmoke : public ::testing::Test {
 protected:
+  MapSmoke(int width = kWidth, int height = kHeight) : mWidth(width), mHeight(height) {}
+
   void SetUp() override {
-    ASSERT_TRUE(Screen.OpenMenus(kWidth, kHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
+    ASSERT_TRUE(Screen.OpenMenus(mWidth, mHeight, {"Font_Button", "Font_interface", "Font_zagolovok"}));
     ASSERT_TRUE(Screen.StartParticles());
     ASSERT_TRUE(smoke::LoadUpgradeCatalogue());
     LoadUpgradeIcons();
@@ -67,6 +73,22 @@ protected:
   }
 
   smoke::CSmokeScreen Screen;
+
+private:
+  int mWidth;
+  int mHeight;
+};
+
+// The map on a 1280 x 1024 screen, the 40 x 30 world stretched to its height as the game shows it there.
+class TallMapSmoke : public MapSmoke {
+protected:
+  TallMapSmoke() : MapSmoke(1280, 1024) {}
+
+  // The share of a thing drawn by `draw` that the map shows: measured over magenta, which nothing is.
+  double ShownShare(const std::function<void()>& draw) {
+    constexpr uint32_t kMagenta = 0xFFFF00FFu;
+    return smoke::ShownPart(Draw(), Screen.Draw(draw, kMagenta), Screen.Draw([] {}, kMagenta)).Share();
+  }
 };
 
 TEST_F(MapSmoke, DrawsTheMapOfANewPlayerAndOfTwentyLevelsDone) {
@@ -127,6 +149,67 @@ TEST_F(MapSmoke, DrawsTheMapOfANewPlayerAndOfTwentyLevelsDone) {
   const SPicture needing = Draw();
   ASSERT_TRUE(needing.Save(kyrcore::GetStartDir() + "/map-need.png"));
   EXPECT_GT(CountNear(needing, kyrmath::Vec3(-4.0f, 0.0f, -8.5f), 0xff, 0xf8, 0xe8, 30), 300) << "the sign";
+}
+
+}  // namespace
+
+namespace {
+
+// A player who has finished the game and played every minigame: all seven icons stand on the map.
+void FinishEverything() {
+  gCurrentPlayer = SPlayerInfo();
+  gCurrentPlayer.mMaxLevel = 48;
+  gCurrentPlayer.mCurLevel = 48;
+  gCurrentPlayer.mMoney = 9000;
+  gCurrentPlayer.mHearts = 300;
+  // The fireworks of the game's end are over.
+  gCurrentPlayer.bEndGameSalutPending = 0;
+  for (int level = 1; level <= 48; ++level) {
+    SLevelResult& result = gCurrentPlayer.mLevelResults[level - 1];
+    result.bCompleted = 1;
+    result.mMedal = 2;
+    result.mCoinFlightShown = 1;
+  }
+  for (int id = 0; id < UPGRADE_COUNT; ++id)
+    for (auto& tier : gCurrentPlayer.mUpgradeOwned) tier[id] = 1;
+  for (auto& played : gCurrentPlayer.mMinigamePlayed) played = 1;
+  for (auto& talent : gCurrentPlayer.mTalentOwned) talent = 1;
+}
+
+TEST_F(TallMapSmoke, EveryMinigameIconAndEverySignShowsWholeOnA1280x1024Screen) {
+  FinishEverything();
+  Enter();
+  ASSERT_TRUE(Draw().Save(kyrcore::GetStartDir() + "/map-all-icons.png"));
+  const char* const icons[] = {"DOG", "QUIZ", "CAT", "FOOD", "PIG", "SHAPES", "GRAND"};
+  for (int i = 0; i < CMapMenu::kMinigameCount; ++i) {
+    CButtonModel& icon = gMapMenu->mMinigameButtons[i];
+    ASSERT_TRUE(icon.bVisible) << icons[i];
+    // The icon with its label: nothing lies over it, and none of it is off the screen.
+    EXPECT_GT(ShownShare([&] { icon.Render(); }), 0.98) << icons[i];
+  }
+  // The district signs are pictures in the map's background: each one's face is seen whole.
+  CSimpleObject* back = gMapMenu->GetModel(0);
+  ASSERT_TRUE(back && back->pModel);
+  kyrcore::CMesh& mesh = back->pModel->GetMesh();
+  int signs = 0;
+  for (int part = 0; part < mesh.GetSubMeshCount(); ++part) {
+    const std::string texture = mesh.GetTextureName(part);
+    if (texture.find("MAP_sign_") == std::string::npos) continue;
+    ++signs;
+    kyrcore::CSubMesh sign;
+    ASSERT_EQ(mesh.GetSubMesh(part, sign), S_OK);
+    // Measured against the background alone, where nothing can lie over the sign.
+    const SPicture ground = Screen.Draw([&] { back->Render(); });
+    kyrcore::CSubMesh hidden = sign;
+    hidden.Diffuse.w = 0.0f;
+    mesh.SetSubMesh(part, hidden);
+    const SPicture groundBare = Screen.Draw([&] { back->Render(); });
+    mesh.SetSubMesh(part, sign);
+    const smoke::SShown shown = smoke::ShownPart(Draw(), ground, groundBare);
+    ASSERT_GT(shown.Own, 0) << texture;
+    EXPECT_GT(shown.Share(), 0.98) << texture;
+  }
+  EXPECT_EQ(signs, 3);
 }
 
 }  // namespace

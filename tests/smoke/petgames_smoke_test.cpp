@@ -2,7 +2,9 @@
 // while she opens her dialog in a speech bubble, the dog game with bones in the air and a coin on its
 // way to the panel, and the pig game with acorns on the pile as its shadow grows; then the dog game's
 // results over the dimmed game (build/petgame-cats.png, petgame-dog.png, petgame-pig.png,
-// petgame-results.png).
+// petgame-results.png). As play begins, each game's 17 things are hidden in part by the scenery drawn
+// over them, and each is found by a click where it shows (petgame-cats-play.png, petgame-dog-play.png,
+// petgame-pig-play.png).
 #include "minigames/ClientPetGame.h"
 
 #include "base/BasePlayers.h"
@@ -20,7 +22,9 @@
 #include "support/PetGameSolver.h"
 #include "support/SmokeKit.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +63,65 @@ protected:
 
   CGameFixture Game;
 };
+
+// Where a pixel of the 40 x 30 interface world's picture lies on the floor: its middle.
+kyrmath::Vec3 FloorPoint(const smoke::SFrame& frame, const smoke::SPixel& pixel) {
+  const float scale = static_cast<float>(frame.Width) / 40.0f;
+  return kyrmath::Vec3((static_cast<float>(pixel.X) + 0.5f) / scale - 20.0f, 0.0f,
+                       15.0f - (static_cast<float>(pixel.Y) + 0.5f) / scale);
+}
+
+// The shown pixel nearest the middle of all the shown ones: a click there is on the thing.
+smoke::SPixel MiddleShown(const std::vector<smoke::SPixel>& shown) {
+  double x = 0.0, y = 0.0;
+  for (const smoke::SPixel& p : shown) x += p.X, y += p.Y;
+  x /= static_cast<double>(shown.size());
+  y /= static_cast<double>(shown.size());
+  return *std::min_element(shown.begin(), shown.end(), [&](const smoke::SPixel& a, const smoke::SPixel& b) {
+    return (a.X - x) * (a.X - x) + (a.Y - y) * (a.Y - y) < (b.X - x) * (b.X - x) + (b.Y - y) * (b.Y - y);
+  });
+}
+
+struct SHiddenThings {
+  int state;
+  const char* picture;
+};
+
+class PetGamesHidden : public PetGamesSmoke, public ::testing::WithParamInterface<SHiddenThings> {};
+
+TEST_P(PetGamesHidden, EveryThingIsPartlyHiddenAndFoundByAClickWhereItShows) {
+  CClientPetGame& game = Open(GetParam().state);
+  SkipDialog(game);
+  // The game as it is drawn, less the dialog's bubbles: the scenery lies over the things.
+  auto models = [&] { game.RenderModels(); };
+  const smoke::SFrame picture = smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, models);
+  EXPECT_TRUE(Draw(game).Save(GetParam().picture));
+  constexpr uint32_t kMagenta = 0xFFFF00FFu;
+  const smoke::SFrame bare = smoke::DrawCameraFrame(*gRenderSys, kMagenta, [] {});
+  std::vector<kyrmath::Vec3> clicks;
+  for (int k = 0; k < CClientPetGame::kTargetCount; ++k) {
+    const smoke::SFrame alone =
+        smoke::DrawCameraFrame(*gRenderSys, kMagenta, [&] { game.objTarget[k].Render(); });
+    const smoke::SShown shown = smoke::ShownPart(picture, alone, bare);
+    ASSERT_GT(shown.Own, 400) << "thing " << k + 1 << " is drawn";
+    const double hidden = 1.0 - shown.Share();
+    EXPECT_GE(hidden, 0.25) << "thing " << k + 1 << " must be looked for";
+    EXPECT_LE(hidden, 0.75) << "thing " << k + 1 << " shows enough to be found";
+    ASSERT_FALSE(shown.Shown.empty()) << k + 1;
+    clicks.push_back(FloorPoint(picture, MiddleShown(shown.Shown)));
+  }
+  for (int k = 0; k < CClientPetGame::kTargetCount; ++k) {
+    Game.ClickWorld(clicks[static_cast<size_t>(k)].x, clicks[static_cast<size_t>(k)].z);
+    ASSERT_TRUE(Game.Frames(8));
+    EXPECT_FALSE(game.objTarget[k].bVisible && game.objTarget[k].bAlive) << "thing " << k + 1 << " is taken";
+    EXPECT_EQ(game.nCount, k + 1) << "by the click on thing " << k + 1;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PetGamesHidden,
+                         ::testing::Values(SHiddenThings{kStateMinigameCat, "petgame-cats-play.png"},
+                                           SHiddenThings{kStateMinigameDog, "petgame-dog-play.png"},
+                                           SHiddenThings{kStateMinigamePig, "petgame-pig-play.png"}));
 
 TEST_F(PetGamesSmoke, GrandmaOpensHerDialogInASpeechBubble) {
   CClientPetGame& game = Open(kStateMinigameCat);

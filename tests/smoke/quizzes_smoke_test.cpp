@@ -1,7 +1,9 @@
-// Visual smoke test of the three TV quizzes under Xvfb, in the running game: the food quiz asking about
-// a lit pet with four foods on the TV sets, the footprint quiz just after a right answer (the green lamp,
-// the coin on its way to the panel and its "+20$"), and the item quiz while the host opens the show in a
-// speech bubble (build/quiz-food.png, quiz-footprint.png, quiz-items.png).
+// Visual smoke test of the TV quizzes under Xvfb, in the running game: the food quiz asking about a lit
+// pet with four foods on the TV sets, the footprint quiz asking about its pet with four prints and then
+// just after a right answer (the green lamp, the coin on its way to the panel and its "+20$"), the
+// silhouette quiz asking about a lit pet with four outlines, and the item quiz while the host opens the
+// show in a speech bubble (build/quiz-food.png, quiz-footprint.png, quiz-footprint-right.png,
+// quiz-shapes.png, quiz-items.png).
 #include "minigames/QuizShow.h"
 
 #include "base/BasePlayers.h"
@@ -37,11 +39,24 @@ protected:
   smoke::SFrame Draw(CQuizShow& quiz) {
     return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] { quiz.Render(); });
   }
-  // Pixels around a world point that differ from a flat colour by more than a shade: the milk is nearly
-  // as pale as the TV screen it is shown on.
-  static int Distinct(const smoke::SFrame& frame, const kyrmath::Vec3& at, int r, int g, int b) {
-    return smoke::CountAround(frame, smoke::FloorPixel(frame, at.x, at.z), 12,
-                              [&](const uint8_t* p) { return !smoke::IsNear(p, r, g, b, 8); });
+  // Waits for the asked pet's spotlight and the four answers to have come up in full.
+  void ToAnswersShown(CQuizShow& quiz) {
+    ASSERT_TRUE(Game.RunUntil(
+        [&quiz] {
+          bool shown = quiz.nState == CQuizShow::STATE_ASK && quiz.fLamp[quiz.nSubject] >= 1.0f;
+          for (float alpha : quiz.fItemAlpha) shown = shown && alpha >= 1.0f;
+          return shown;
+        },
+        100));
+  }
+  // Each TV screen shows an answer over its pale screen, whichever the question drew.
+  static void ExpectFourAnswers(const smoke::SFrame& frame, CQuizShow& quiz, int radius) {
+    for (int slot = 0; slot < 4; ++slot)
+      EXPECT_GT(smoke::CountAround(frame, smoke::FloorPixel(frame, CQuizSolver::WhereTv(quiz, slot).x,
+                                                            CQuizSolver::WhereTv(quiz, slot).z),
+                                   radius, [](const uint8_t* p) { return !smoke::IsNear(p, 0xdf, 0xe8, 0xf4, 8); }),
+                radius * radius / 2)
+          << slot << " answer " << quiz.nSlotItem[slot];
   }
 
   CGameFixture Game;
@@ -50,30 +65,23 @@ protected:
 TEST_F(QuizzesSmoke, TheFoodQuizLightsAPetAndShowsFourFoods) {
   CQuizShow& quiz = Open(kStateQuizFood);
   ToFirstQuestion(quiz);
-  // The picture waits for the asked pet's spotlight and the four foods to have come up in full.
-  ASSERT_TRUE(Game.RunUntil(
-      [&quiz] {
-        bool shown = quiz.nState == CQuizShow::STATE_ASK && quiz.fLamp[quiz.nSubject] >= 1.0f;
-        for (float alpha : quiz.fItemAlpha) shown = shown && alpha >= 1.0f;
-        return shown;
-      },
-      100));
+  ToAnswersShown(quiz);
   const int hovered = (quiz.nRightSlot + 1) % 4;
   const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, hovered);
   Game.MoveMouseToWorld(tv.x, tv.z);
   ASSERT_TRUE(Game.RunUntil([&] { return quiz.fHighlight[hovered] >= 1.0f; }, 30));
   const smoke::SFrame frame = Draw(quiz);
   EXPECT_TRUE(frame.Save("quiz-food.png"));
-  // Each TV screen shows a food over its pale screen, whichever foods the question drew.
-  for (int slot = 0; slot < 4; ++slot)
-    EXPECT_GT(Distinct(frame, CQuizSolver::WhereTv(quiz, slot), 0xdf, 0xe8, 0xf4), 60)
-        << slot << " food " << quiz.nSlotItem[slot];
+  ExpectFourAnswers(frame, quiz, 60);
 }
 
-TEST_F(QuizzesSmoke, ARightFootprintLightsGreenAndSendsItsCoin) {
+TEST_F(QuizzesSmoke, TheFootprintQuizShowsFourPrintsAndARightOneLightsGreenAndSendsItsCoin) {
   CQuizShow& quiz = Open(kStateQuizFootprint);
   ToFirstQuestion(quiz);
-  ASSERT_TRUE(Game.Frames(60));
+  ToAnswersShown(quiz);
+  const smoke::SFrame asked = Draw(quiz);
+  EXPECT_TRUE(asked.Save("quiz-footprint.png"));
+  ExpectFourAnswers(asked, quiz, 60);
   const kyrmath::Vec3 tv = CQuizSolver::WhereTv(quiz, quiz.nRightSlot);
   Game.ClickWorld(tv.x, tv.z);
   ASSERT_TRUE(Game.RunUntil([&quiz] { return quiz.nState == CQuizShow::STATE_RIGHT; }, 120));
@@ -81,7 +89,16 @@ TEST_F(QuizzesSmoke, ARightFootprintLightsGreenAndSendsItsCoin) {
   ASSERT_TRUE(Game.Frames(4));
   ASSERT_FALSE(quiz.pPanel->mCoins.empty());
   const smoke::SFrame frame = Draw(quiz);
-  EXPECT_TRUE(frame.Save("quiz-footprint.png"));
+  EXPECT_TRUE(frame.Save("quiz-footprint-right.png"));
+}
+
+TEST_F(QuizzesSmoke, TheSilhouetteQuizLightsAPetAndShowsFourOutlines) {
+  CQuizShow& quiz = Open(kStateQuizSilhouette);
+  ToFirstQuestion(quiz);
+  ToAnswersShown(quiz);
+  const smoke::SFrame frame = Draw(quiz);
+  EXPECT_TRUE(frame.Save("quiz-shapes.png"));
+  ExpectFourAnswers(frame, quiz, 60);
 }
 
 TEST_F(QuizzesSmoke, TheHostOpensTheItemQuizInASpeechBubble) {

@@ -168,4 +168,25 @@ int CountNearAround(const SFrame& frame, SPixel at, int radius, int r, int g, in
   return CountAround(frame, at, radius, [&](const uint8_t* p) { return IsNear(p, r, g, b, tolerance); });
 }
 
+SShown ShownPart(const SFrame& picture, const SFrame& alone, const SFrame& bare) {
+  constexpr int kDiffers = 4;   // a shade the thing adds
+  constexpr int kSame = 12;     // what the picture may differ from the thing's own colour
+  SShown shown;
+  if (picture.Width != alone.Width || picture.Height != alone.Height || bare.Width != alone.Width ||
+      bare.Height != alone.Height)
+    return shown;
+  auto own = [&](int x, int y) {
+    const uint8_t* p = bare.At(x, y);
+    return !IsNear(alone.At(x, y), p[0], p[1], p[2], kDiffers);
+  };
+  for (int y = 1; y + 1 < alone.Height; ++y)
+    for (int x = 1; x + 1 < alone.Width; ++x) {
+      if (!own(x, y) || !own(x - 1, y) || !own(x + 1, y) || !own(x, y - 1) || !own(x, y + 1)) continue;
+      ++shown.Own;
+      const uint8_t* p = alone.At(x, y);
+      if (IsNear(picture.At(x, y), p[0], p[1], p[2], kSame)) shown.Shown.push_back({x, y});
+    }
+  return shown;
+}
+
 }  // namespace smoke

@@ -121,4 +121,16 @@ int CountAround(const SFrame& frame, SPixel at, int radius, Holds holds) {
 // Pixels in the square of the given radius around the pixel whose colour is near (r, g, b).
 int CountNearAround(const SFrame& frame, SPixel at, int radius, int r, int g, int b, int tolerance);
 
+// What of a thing a picture shows. `alone` is the thing drawn by itself (over a clear colour, or over
+// what lies beneath it), `bare` the same drawing without the thing: the thing's own pixels are those
+// where the two differ, less its one-pixel rim (where its edge blends with what is beneath). A picture
+// shows the thing at an own pixel where it has the colour the thing has there alone; elsewhere
+// something lies over it, or the screen's edge cuts it.
+struct SShown {
+  int Own = 0;
+  std::vector<SPixel> Shown;
+  double Share() const { return Own > 0 ? static_cast<double>(Shown.size()) / Own : 0.0; }
+};
+SShown ShownPart(const SFrame& picture, const SFrame& alone, const SFrame& bare);
+
 }  // namespace smoke

@@ -490,6 +490,67 @@ TEST(Assetgen, WritesImagesByExtensionAndObjectsFromEveryManifest) {
   EXPECT_NEAR(star->rotation[3], std::sqrt(0.5), 1e-9);
 }
 
+// The opacity (alpha) and red of an image's pixel (x, y).
+std::array<int, 2> AlphaAndRed(const std::string& path, int x, int y) {
+  int width = 0, height = 0, channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  EXPECT_NE(pixels, nullptr) << path;
+  if (!pixels) return {-1, -1};
+  const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 4;
+  std::array<int, 2> found{p[3], p[0]};
+  stbi_image_free(pixels);
+  return found;
+}
+
+TEST(Assetgen, APolyIsTheOutlineThroughItsCornersInMeshAndPicture) {
+  // An L: the square without its top-right quarter, once counter-clockwise and once the other way round.
+  const std::string corners = "-0.5,-0.5,0.5,-0.5,0.5,0,0,0,0,0.5,-0.5,0.5";
+  const std::string reversed = "-0.5,0.5,0,0.5,0,0,0.5,0,0.5,-0.5,-0.5,-0.5";
+  TempFolder manifests, data;
+  manifests.Write("poly.txt", "model Models/Poly.KYRM L shape=poly pts=" + corners +
+                                  " size=4,4 px=64 color=#ff0000 label=\"\"\n"
+                                  "model Models/Poly.KYRM Back shape=poly pts=" + reversed +
+                                  " size=4,4 px=64 color=#ff0000 label=\"\"\n");
+  RunResult run = RunAssetgen(manifests.Path(), data.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  tinygltf::Model model = LoadGltf(data.Path() + "/Models/Poly.KYRM");
+  for (const char* name : {"L", "Back"}) {
+    SCOPED_TRACE(name);
+    const tinygltf::Node* node = FindNode(model, name);
+    ASSERT_NE(node, nullptr);
+    float area = 0.0f;
+    for (const auto& triangle : Triangles(model, model.meshes.at(node->mesh).primitives.at(0))) {
+      const std::array<float, 3> n = FaceNormal(triangle);
+      EXPECT_GT(n[1], 0.0f) << "faces the camera";
+      area += n[1] / 2.0f;
+      // No triangle reaches into the missing quarter (x and z both above 0).
+      float x = 0.0f, z = 0.0f;
+      for (const auto& corner : triangle) x += corner[0] / 3.0f, z += corner[2] / 3.0f;
+      EXPECT_FALSE(x > 0.0f && z > 0.0f) << x << ", " << z;
+    }
+    EXPECT_NEAR(area, 12.0f, 1e-4f);
+    const std::string image = data.Path() + "/Textures/Game/" + name + ".png";
+    EXPECT_EQ(AlphaAndRed(image, 48, 16)[0], 0) << "the missing quarter is clear";
+    EXPECT_EQ(AlphaAndRed(image, 16, 16)[0], 255);
+    EXPECT_EQ(AlphaAndRed(image, 48, 48)[0], 255);
+  }
+}
+
+TEST(Assetgen, WithoutItsBorderAPictureKeepsItsFillToTheEdge) {
+  TempFolder manifests, data;
+  manifests.Write("border.txt", "texture Textures/Game/Rimmed.png px=32 shape=quad color=#ff0000 label=\"\"\n"
+                                "texture Textures/Game/Plain.png px=32 shape=quad color=#ff0000 label=\"\" "
+                                "border=none\n");
+  RunResult run = RunAssetgen(manifests.Path(), data.Path());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string rimmed = data.Path() + "/Textures/Game/Rimmed.png";
+  const std::string plain = data.Path() + "/Textures/Game/Plain.png";
+  EXPECT_EQ(AlphaAndRed(rimmed, 16, 16), AlphaAndRed(plain, 16, 16));
+  EXPECT_GT(AlphaAndRed(plain, 16, 16)[1], 240);
+  EXPECT_LT(AlphaAndRed(rimmed, 0, 16)[1], 160) << "the darker rim";
+  EXPECT_GT(AlphaAndRed(plain, 0, 16)[1], 240);
+}
+
 TEST(Assetgen, BadManifestLinesFailTheRunNamingFileAndLine) {
   struct Case {
     const char* text;
@@ -514,6 +575,11 @@ TEST(Assetgen, BadManifestLinesFailTheRunNamingFileAndLine) {
       {"model Models/X.KYRM Thing label=\"open\n", "unterminated quote"},
       {"model ../X.KYRM Thing\n", "must be a relative path inside Data"},
       {"widget X\n", "unknown entry 'widget'"},
+      {"model Models/X.KYRM Thing shape=poly\n", "a poly takes pts="},
+      {"model Models/X.KYRM Thing shape=poly pts=0,0,0.5,0.5,0.9,0\n", "a poly takes pts="},
+      {"model Models/X.KYRM Thing shape=poly pts=0,0,0.5,0.5,0.5,0,0.2\n", "a poly takes pts="},
+      {"model Models/X.KYRM Thing shape=disc pts=0,0,0.5,0.5,0.5,0\n", "pts belongs to shape=poly"},
+      {"texture Textures/Game/A.png border=thin\n", "border is none"},
   };
   for (const Case& bad : table) {
     SCOPED_TRACE(bad.text);

@@ -217,10 +217,12 @@ for base, color, rim in (("M_silv", "#d2dae6", "#8a96a8"), ("M_gold", "#f6c832",
 
 comment("The seven minigame icons in their four looks and click areas: the dog's game, the footprint quiz,\n"
         "the cat's game, the food quiz, the pig's game, the silhouette quiz and the grand quiz.")
-ICONS = [((-6.6, -8.8), "paw", "#f08a2a", "DOG"), ((-17.0, -3.6), "cloud", "#3a9ad8", "QUIZ"),
-         ((-12.6, 10.4), "heart", "#f05a8a", "CAT"), ((6.4, 9.0), "bowl", "#3ab05a", "FOOD"),
-         ((12.0, 1.8), "star", "#e0a020", "PIG"), ((18.2, -11.0), "person", "#8a5ad0", "SHAPES"),
-         ((8.2, -10.6), "medal", "#d04a4a", "GRAND")]
+# Each icon lies clear of the level dots drawn over it, of the signs and buildings beneath it, of the
+# progress jar at the top right and of the level panel along the bottom.
+ICONS = [((-6.6, -8.8), "paw", "#f08a2a", "DOG"), ((-18.0, -3.6), "cloud", "#3a9ad8", "QUIZ"),
+         ((-12.6, 10.4), "heart", "#f05a8a", "CAT"), ((9.8, 6.6), "bowl", "#3ab05a", "FOOD"),
+         ((12.0, 1.8), "star", "#e0a020", "PIG"), ((9.0, -3.8), "person", "#8a5ad0", "SHAPES"),
+         ((5.2, -10.6), "medal", "#d04a4a", "GRAND")]
 for i, ((x, z), shape, color, label) in enumerate(ICONS, start=1):
     name = f"Minigame_{i:02d}"
     for suffix, k in LOOKS.items():
@@ -239,7 +241,7 @@ comment("Scenery: trees, grass tufts, clouds with their shadows, two palms with 
         "with its flag, reflection and four wake waves, two ripple layers on the sea and eighteen beach\n"
         "waves. The masks over the trees and clouds lie outside the screen: nothing here needs one.")
 TREES = [(-18.0, -6.6), (-7.8, -9.8), (-0.6, -10.4), (-9.0, 7.8), (-4.6, 11.0), (10.2, 3.6), (1.0, -3.6),
-         (4.6, -10.8)]
+         (2.4, -10.8)]
 for i, (x, z) in enumerate(TREES, start=1):
     crown = ["#4fa84a", "#5cb85a", "#3f9a50"][i % 3]
     model(MAP, f"M_derevo_{i:02d}", [SHADOW(3.0, 1.2, 0.4, -1.4),

@@ -13,6 +13,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kDefaultTextureSide = 128;
 constexpr int kMaxTextureSide = 2048;
 constexpr int kMaxFrames = 256;
+constexpr size_t kMaxPolygonCorners = 256;
 
 // "1,2.5,-3" into numbers; false (with the bad part in `bad`) for anything else.
 bool ParseNumberList(const std::string& text, std::vector<double>& out, std::string& bad) {
@@ -119,10 +120,35 @@ private:
   const std::set<std::string>& mKnown;
 };
 
+// "poly" takes its corners from pts=x,y,x,y,... in the unit square.
+bool ReadPolygon(const KeyReader& keys, CShape& shape, std::string& error) {
+  std::vector<double> values;
+  if (!keys.Numbers("pts", 6, kMaxPolygonCorners * 2, values, error)) return false;
+  std::vector<Point2> corners;
+  for (size_t i = 0; i + 1 < values.size(); i += 2) corners.push_back({values[i], values[i + 1]});
+  if (values.size() % 2 == 0 && shape.InitPolygon(corners)) return true;
+  error = "a poly takes pts=x,y,x,y,... : three corners or more, each within -0.5..0.5";
+  return false;
+}
+
 bool ReadShape(const KeyReader& keys, const std::string& fallback, CShape& shape, std::string& error) {
   std::string name = keys.Text("shape", fallback);
+  if (name == "poly") return ReadPolygon(keys, shape, error);
+  if (keys.Find("pts")) {
+    error = "pts belongs to shape=poly";
+    return false;
+  }
   if (shape.Init(name)) return true;
   error = "unknown shape '" + name + "' (known: " + CShape::KnownNames() + ")";
+  return false;
+}
+
+// border=none: the image keeps the fill colour right to the shape's edge.
+bool ReadBorder(const KeyReader& keys, bool& border, std::string& error) {
+  const std::string value = keys.Text("border", "");
+  border = value.empty();
+  if (border || value == "none") return true;
+  error = "border is none, or left out for the darker edge";
   return false;
 }
 
@@ -308,17 +334,18 @@ bool ReadPart(const KeyReader& keys, const std::string& textureBase, const std::
   }
   part.renderSetting = keys.Text("rs", "MT_ALPHA");
   label = keys.Text("label", defaultLabel);
-  return ReadPixels(keys, part.size[0] / part.size[2], width, height, error);
+  return ReadBorder(keys, part.textureBorder, error) && ReadPixels(keys, part.size[0] / part.size[2], width, height, error);
 }
 
-const std::set<std::string> kModelKeys = {"shape", "size",   "at", "off", "rot",    "color", "label",
-                                          "tex",   "folder", "rs", "px",  "frames", "strip", "run"};
-const std::set<std::string> kPartKeys = {"shape",  "size", "off", "color", "label", "tex",
-                                         "folder", "rs",   "px",  "strip", "run"};
-const std::set<std::string> kPickKeys = {"shape", "size", "at", "off", "rot"};
+const std::set<std::string> kModelKeys = {"shape", "pts", "size",   "at",    "off", "rot",
+                                          "color", "label", "tex",  "folder", "rs",   "px",
+                                          "frames", "strip", "run", "border"};
+const std::set<std::string> kPartKeys = {"shape",  "pts", "size", "off",   "color", "label",
+                                         "tex",    "folder", "rs", "px", "strip", "run", "border"};
+const std::set<std::string> kPickKeys = {"shape", "pts", "size", "at", "off", "rot"};
 const std::set<std::string> kPointKeys = {"at", "rot"};
-const std::set<std::string> kTextureKeys = {"shape", "px",     "area", "anchor", "color",
-                                            "label", "frames", "fill", "run"};
+const std::set<std::string> kTextureKeys = {"shape", "pts",   "px",     "area", "anchor", "color",
+                                            "label", "frames", "fill", "run",  "border"};
 const std::set<std::string> kFills = {"bar", "drain", "pie", "pulse", "sway"};
 const std::set<std::string> kSoundKeys = {"kind", "len", "pitch", "vol"};
 const std::set<std::string> kSoundKinds = {"tone", "chime", "noise", "sweep", "music"};
@@ -387,7 +414,11 @@ void CAssetPlan::ImplyTexture(const PartPlan& part, const std::string& folder, c
   TexturePlan texture;
   texture.path = "Textures/" + folder + "/" + part.texture;
   texture.where = where;
-  texture.shape.Init(part.shape.IsBox() ? "quad" : part.shape.Name());
+  if (part.shape.IsBox())
+    texture.shape.Init("quad");
+  else
+    texture.shape = part.shape;
+  texture.border = part.textureBorder;
   texture.frameWidth = width;
   texture.frameHeight = height;
   texture.area = {0, 0, width, height};
@@ -497,7 +528,8 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
       !ReadShape(keys, "quad", texture.shape, error) ||
       !ReadPixels(keys, 1.0, texture.frameWidth, texture.frameHeight, error) || !ReadArea(keys, texture, error) ||
       !keys.Integer("frames", 1, kMaxFrames, texture.frames, error) ||
-      !ReadColor(keys, texture.path, texture.color, error) || !ReadRun(keys, texture.framesDown, error)) {
+      !ReadColor(keys, texture.path, texture.color, error) || !ReadRun(keys, texture.framesDown, error) ||
+      !ReadBorder(keys, texture.border, error)) {
     return false;
   }
   if ((texture.framesDown ? texture.frameHeight : texture.frameWidth) * texture.frames > kMaxTextureSide * 4) {

@@ -25,6 +25,7 @@ struct PartPlan {
   std::string renderSetting;
   int strip = 1;           // the image is a strip of this many frames; the mesh shows the first
   bool stripDown = false;  // the strip's frames are stacked top to bottom instead of side by side
+  bool textureBorder = true;  // the image rims the shape with a darker edge
 };
 
 struct ObjectPlan {
@@ -55,6 +56,7 @@ struct TexturePlan {
   Rgba color;
   std::string label;
   bool numberFrames = false;  // frame strips add the frame number to the label
+  bool border = true;         // a darker edge rims the shape; without it the fill runs to the edge
   // "bar": frame k of a strip shows the shape filled to (k + 1) / frames from the left; "pie": filled
   // clockwise from the top like a clock; the rest of the shape is drawn faint. "drain": filled to
   // 1 - k / (frames - 1) from the left, full in the first frame and empty in the last, the rest clear. "sway":

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace assetgen {
 namespace {
@@ -253,11 +254,23 @@ bool CShape::Init(const std::string& name) {
   return true;
 }
 
+bool CShape::InitPolygon(std::vector<Point2> corners) {
+  if (corners.size() < 3) return false;
+  for (const Point2& p : corners)
+    if (std::fabs(p.x) > 0.5 || std::fabs(p.y) > 0.5) return false;
+  if (SignedArea(corners) < 0.0) std::reverse(corners.begin(), corners.end());
+  mName = "poly";
+  mOutline = std::move(corners);
+  mPieces.clear();
+  mLabel = LabelFor(mName);
+  return true;
+}
+
 const char* CShape::KnownNames() {
   static const std::string names =
       std::string(
           "quad, box, disc, dot, ring, triangle, diamond, hexagon, star, heart, arrow, cross, cursor, hand, bow, "
-          "paw, puff, bubble, wisp, spark, ") +
+          "paw, puff, bubble, wisp, spark, poly, ") +
       IconShapeNames();
   return names.c_str();
 }

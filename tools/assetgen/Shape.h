@@ -30,8 +30,11 @@ struct LabelBox {
 
 class CShape {
 public:
-  // False for a name that is not a known shape.
+  // False for a name that is not a known shape ("poly" is made by InitPolygon).
   bool Init(const std::string& name);
+  // "poly": the simple outline through the corners given (unit square, either turning sense); false
+  // for fewer than three corners or one outside the square.
+  bool InitPolygon(std::vector<Point2> corners);
   static const char* KnownNames();
 
   bool IsBox() const { return mName == "box"; }

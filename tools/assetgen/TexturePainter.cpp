@@ -112,7 +112,7 @@ Image CTexturePainter::Paint(const TexturePlan& texture) {
 void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<double>& field, int frame,
                                  Image& image) {
   const Rgba fill = texture.numberFrames ? FrameColor(texture.color, frame, texture.frames) : texture.color;
-  const Rgba border = Darker(fill, 0.45f);
+  const Rgba border = texture.border ? Darker(fill, 0.45f) : fill;
   const double borderWidth = BorderWidth(texture);
   if (texture.shape.IsSoft()) {
     PaintSoft(texture, fill, frame, image);
