@@ -1,7 +1,8 @@
 // Smoke test of the pause in a TV quiz under Xvfb, played as a person plays it: in the food quiz with its
 // clock running, Escape is pressed on the real keyboard (its key events go through SDL's queue, held for
 // a tenth of a second at the main loop's hundred frames a second), the pause window stands still over a
-// still clock, and Escape again goes on with the quiz (build/quiz-food-paused.png).
+// still clock, and Escape again goes on with the quiz (build/quiz-food-paused.png); and so again and again
+// in a quiz played with its tips on.
 #include "menus/EscMenu.h"
 
 #include "base/BasePlayers.h"
@@ -32,21 +33,26 @@ protected:
   }
   void TearDown() override { Game.Stop(); }
 
-  static void PushEscape(Uint32 type) {
+  // An Escape key event in SDL's queue, as the keyboard sends it; a repeat is not a new press.
+  static void PushEscape(Uint32 type, bool repeat = false) {
     SDL_Event event{};
     event.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.repeat = repeat ? 1 : 0;
     event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
     event.key.keysym.sym = SDLK_ESCAPE;
     event.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
   }
-  // Escape down for kHeldFrames paced frames, then up.
-  bool PressEscape() {
+  // Escape down for held frames of dt, with the repeats a held key sends, then up.
+  bool PressEscape(int held = kHeldFrames, float dt = kPacedFrame) {
     PushEscape(SDL_KEYDOWN);
-    if (!Game.Frames(kHeldFrames, kPacedFrame)) return false;
+    for (int i = 0; i < held; ++i) {
+      if (i % 5 == 4) PushEscape(SDL_KEYDOWN, true);
+      if (!Game.Frame(dt)) return false;
+    }
     PushEscape(SDL_KEYUP);
-    return Game.Frame(kPacedFrame);
+    return Game.Frame(dt);
   }
   static float WindowZ() { return gEscMenu->GetModel(CEscMenu::MODEL_WINDOW)->GetPosition().z; }
 
@@ -84,10 +90,12 @@ TEST_F(QuizPauseSmoke, PlayedWithTheTipsOnEscapeTwicePausesAndGoesOn) {
   ASSERT_TRUE(Game.EnterFromMainMenu(kStateQuizFood));
   CQuizSolver solver(Game);
   CQuizShow& quiz = *CQuizSolver::CurrentQuiz();
+  // Each round the player answers for a while, then pauses: held longer each time, at the paced rate
+  // and at the slowest frame the loop hands on.
   for (int round = 0; round < 4; ++round) {
     ASSERT_FALSE(solver.PlayToResults(3.0f + round));
     ASSERT_EQ(gCurrentState, kStateQuizFood);
-    ASSERT_TRUE(PressEscape());
+    ASSERT_TRUE(PressEscape(10 + 20 * round, round % 2 ? 0.05f : 0.01f));
     ASSERT_EQ(gCurrentState, kStateMinigamePause) << round;
     const float paused = quiz.fElapsed;
     int frame = 0;
@@ -104,12 +112,11 @@ TEST_F(QuizPauseSmoke, PlayedWithTheTipsOnEscapeTwicePausesAndGoesOn) {
       ASSERT_EQ(quiz.fElapsed, paused) << round << " " << frame;
       ASSERT_EQ(WindowZ(), window) << round << " " << frame;
     }
-    ASSERT_TRUE(PressEscape());
+    ASSERT_TRUE(PressEscape(10 + 20 * round, round % 2 ? 0.05f : 0.01f));
     for (int after = 0; after < 100; ++after) {
       ASSERT_TRUE(Game.Frame(kPacedFrame));
       ASSERT_EQ(gCurrentState, kStateQuizFood) << round << " " << after;
     }
-    printf("round %d elapsed %f quiz state %d answers %d\n", round, quiz.fElapsed, quiz.nState, solver.nAnswers);
   }
 }
 
