@@ -1,5 +1,6 @@
 // The salon's icon art: the shipped procedure icons are silhouettes that differ from one another, gauge
-// strips fill (or, for wear, drain) frame by frame, and a strip model shows one frame of its image.
+// strips fill (or, for wear, drain) frame by frame, the leaflet cards turn over, and a strip model shows one
+// frame of its image.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -134,6 +135,49 @@ float LargestU(const std::string& file, const std::string& node) {
   }
   ADD_FAILURE() << node << " not in " << file;
   return 0.0f;
+}
+
+// The widest run of opaque pixels in a row of frame `frame` of a strip of frames `frameWidth` wide.
+int OpaqueSpan(const std::vector<bool>& mask, int stripWidth, int frameWidth, int frame, int y) {
+  int first = frameWidth, last = -1;
+  for (int x = 0; x < frameWidth; ++x) {
+    if (!mask[static_cast<size_t>(y) * stripWidth + frame * frameWidth + x]) continue;
+    first = std::min(first, x);
+    last = x;
+  }
+  return last < first ? 0 : last - first + 1;
+}
+
+TEST(AssetgenIcons, TheLeafletCardsTurnOverAndFaceThePlayerInFrameSeven) {
+  for (const char* card : {"mini_rekl_str", "mini_rekl_mas", "mini_rekl_kupi", "mini_rekl_dok", "mini_rekl_stil",
+                           "mini_rekl_miska_1"}) {
+    SCOPED_TRACE(card);
+    int width = 0, height = 0;
+    const std::vector<bool> mask = Mask(kData + "Textures/Interface/" + card + ".png", width, height);
+    ASSERT_EQ(width % 16, 0);
+    const int frameWidth = width / 16;
+    // Across the picture's widest rows: the picture widens frame by frame up to its face and narrows after.
+    int face = 0, row = 0;
+    for (int y = 0; y < height; ++y) {
+      const int span = OpaqueSpan(mask, width, frameWidth, 7, y);
+      if (span <= face) continue;
+      face = span;
+      row = y;
+    }
+    ASSERT_GT(face, frameWidth / 3);
+    for (int frame = 4; frame < 7; ++frame)
+      EXPECT_LT(OpaqueSpan(mask, width, frameWidth, frame, row), OpaqueSpan(mask, width, frameWidth, frame + 1, row))
+          << frame;
+    for (int frame = 8; frame < 11; ++frame)
+      EXPECT_LT(OpaqueSpan(mask, width, frameWidth, frame, row), OpaqueSpan(mask, width, frameWidth, frame - 1, row))
+          << frame;
+    // Its back, faint, has no opaque pixel.
+    for (int frame : {12, 13, 14, 15, 0, 1, 2}) {
+      int opaque = 0;
+      for (int y = 0; y < height; ++y) opaque += OpaqueSpan(mask, width, frameWidth, frame, y);
+      EXPECT_EQ(opaque, 0) << frame;
+    }
+  }
 }
 
 TEST(AssetgenIcons, AStripModelShowsOneFrameOfItsImage) {

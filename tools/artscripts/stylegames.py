@@ -180,7 +180,7 @@ def write_leaflets():
     out.append("# The leaflet window: a card per procedure whose picture is a strip of 16 frames (the card turning,")
     out.append("# its face in frame 7, counted from 0), the card's pick mesh and the pets that look on.")
     for name, shape, label, colour in CARDS:
-        out.append(f"texture Textures/Interface/{name}.png frames=16 fill=sway shape={shape} color={colour} "
+        out.append(f"texture Textures/Interface/{name}.png frames=16 fill=turn shape={shape} color={colour} "
                    f"label={label} px=96,120")
         model(REKL, name, [("quad", CARD_W + 0.3, CARD_H + 0.3, 0, 0, "#8a5a34"),
                            ("quad", CARD_W, CARD_H, 0, 0, "#fff6e0"),

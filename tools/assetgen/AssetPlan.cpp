@@ -346,7 +346,7 @@ const std::set<std::string> kPickKeys = {"shape", "pts", "size", "at", "off", "r
 const std::set<std::string> kPointKeys = {"at", "rot"};
 const std::set<std::string> kTextureKeys = {"shape", "pts",   "px",     "area", "anchor", "color",
                                             "label", "frames", "fill", "run",  "border"};
-const std::set<std::string> kFills = {"bar", "drain", "pie", "pulse", "sway"};
+const std::set<std::string> kFills = {"bar", "drain", "pie", "pulse", "sway", "turn"};
 const std::set<std::string> kSoundKeys = {"kind", "len", "pitch", "vol"};
 const std::set<std::string> kSoundKinds = {"tone", "chime", "noise", "sweep", "music"};
 
@@ -539,7 +539,7 @@ bool CAssetPlan::AddTexture(const ManifestLine& line, std::string& error) {
   texture.label = keys.Text("label", Stem(texture.path));
   texture.fill = keys.Text("fill", "");
   if (!texture.fill.empty() && !kFills.count(texture.fill)) {
-    error = "fill is bar, drain, pie, pulse or sway";
+    error = "fill is bar, drain, pie, pulse, sway or turn";
     return false;
   }
   texture.numberFrames = texture.frames > 1 && texture.fill.empty();

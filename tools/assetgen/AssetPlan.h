@@ -60,7 +60,8 @@ struct TexturePlan {
   // "bar": frame k of a strip shows the shape filled to (k + 1) / frames from the left; "pie": filled
   // clockwise from the top like a clock; the rest of the shape is drawn faint. "drain": filled to
   // 1 - k / (frames - 1) from the left, full in the first frame and empty in the last, the rest clear. "sway":
-  // the shape moves to and fro across the strip. Empty: plain frames in shifted colours with their numbers.
+  // the shape moves to and fro across the strip. "turn": the shape turns once round its upright axis, facing
+  // the viewer in frame frames / 2 - 1, its back faint and its label on its face alone. Empty: plain frames in shifted colours with their numbers.
   std::string fill;
 };
 

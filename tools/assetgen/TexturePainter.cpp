@@ -44,6 +44,7 @@ double BorderWidth(const TexturePlan& texture) {
 }
 
 constexpr float kUnfilledShade = 0.3f;  // opacity of the part of a gauge frame not yet filled
+constexpr double kReadableWidth = 0.9;   // how much of its width a turning label keeps to be read
 
 // The filled share of frame `frame`: "bar" fills up to the whole in the last frame, "drain" empties
 // from the whole in the first frame to nothing in the last.
@@ -54,7 +55,7 @@ double FilledShare(const TexturePlan& texture, int frame) {
 
 // Whether pixel (x, y) of frame `frame` lies in the filled share of a "bar", "drain" or "pie" gauge strip.
 bool IsFilled(const TexturePlan& texture, int frame, int x, int y) {
-  if (texture.fill == "sway" || texture.fill == "pulse") return true;
+  if (texture.fill == "sway" || texture.fill == "pulse" || texture.fill == "turn") return true;
   const double share = FilledShare(texture, frame);
   const PixelBox& area = texture.area;
   const double u = (x + 0.5 - area.x) / area.width, v = (y + 0.5 - area.y) / area.height;
@@ -77,6 +78,15 @@ int SwayShift(const TexturePlan& texture, int frame) {
   if (texture.fill != "sway") return 0;
   const double phase = 2.0 * 3.14159265358979323846 * frame / texture.frames;
   return static_cast<int>(std::lround(std::sin(phase) * 0.12 * texture.area.width));
+}
+
+// How wide a "turn" strip shows its shape in frame `frame`, as a share of the whole: the card turns once
+// round its upright axis over the strip and faces the viewer in the frame before the middle; below 0 its
+// back is seen. 1 for the other strips.
+double TurnWidth(const TexturePlan& texture, int frame) {
+  if (texture.fill != "turn") return 1.0;
+  const int face = texture.frames / 2 - 1;
+  return std::cos(2.0 * 3.14159265358979323846 * (frame - face) / texture.frames);
 }
 
 // Pixel (x, y) of frame `frame`: strips run side by side, or top to bottom with run=down.
@@ -123,7 +133,8 @@ void CTexturePainter::PaintFrame(const TexturePlan& texture, const std::vector<d
   if (texture.numberFrames) {
     text = text.empty() ? std::to_string(frame + 1) : text + " " + std::to_string(frame + 1);
   }
-  PaintLabel(text, texture.shape.Label(), frame, texture, image);
+  // A turning card's label is read on its face alone.
+  if (TurnWidth(texture, frame) > kReadableWidth) PaintLabel(text, texture.shape.Label(), frame, texture, image);
 }
 
 void CTexturePainter::PaintSoft(const TexturePlan& texture, const Rgba& fill, int frame, Image& image) {
@@ -148,12 +159,17 @@ void CTexturePainter::PaintSolid(const TexturePlan& texture, const std::vector<d
                                  const Rgba& border, double borderWidth, int frame, Image& image) {
   const int fw = texture.frameWidth, fh = texture.frameHeight;
   const int shift = SwayShift(texture, frame);
+  const double width = TurnWidth(texture, frame);
+  const double middle = texture.area.x + texture.area.width / 2.0;
+  // The back of a turning card shows its shape faint.
+  const float back = width < 0.0 ? kUnfilledShade : 1.0f;
   for (int y = 0; y < fh; ++y) {
     // A soft light from the top keeps flat colours from looking like holes.
     float light = 1.08f - 0.16f * static_cast<float>(y) / fh;
     for (int x = 0; x < fw; ++x) {
-      const int from = x - shift;
-      double d = from >= 0 && from < fw ? field[static_cast<size_t>(y) * fw + from] : 1e9;
+      const double across = std::abs(width) < 0.02 ? -1.0 : middle + (x + 0.5 - middle) / width - 0.5;
+      const int from = static_cast<int>(std::lround(across)) - shift;
+      double d = across >= 0.0 && from >= 0 && from < fw ? field[static_cast<size_t>(y) * fw + from] : 1e9;
       float alpha = static_cast<float>(std::clamp(0.5 - d, 0.0, 1.0));
       float edge = static_cast<float>(std::clamp(d + borderWidth + 0.5, 0.0, 1.0));
       uint8_t* pixel = FramePixel(texture, image, frame, x, y);
@@ -163,7 +179,7 @@ void CTexturePainter::PaintSolid(const TexturePlan& texture, const std::vector<d
       pixel[0] = ToByte((fill.r + (border.r - fill.r) * edge) * light);
       pixel[1] = ToByte((fill.g + (border.g - fill.g) * edge) * light);
       pixel[2] = ToByte((fill.b + (border.b - fill.b) * edge) * light);
-      pixel[3] = ToByte(alpha * fill.a * shade);
+      pixel[3] = ToByte(alpha * fill.a * shade * back);
     }
   }
 }
