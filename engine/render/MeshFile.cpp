@@ -254,9 +254,9 @@ uint32_t PackColour(const float* c, int components) {
   return (a << 24) | (byte(c[0]) << 16) | (byte(c[1]) << 8) | byte(c[2]);
 }
 
-// The vertices of one triangle primitive, in our layout.
-bool BuildPart(const SMeshFileData& model, const SMeshFileData::SPrimitive& p, CExpandBudget& budget, SMeshPart& part,
-               std::string& error) {
+// The vertices of one triangle primitive, in our layout; with no budget the part was measured before.
+bool BuildPart(const SMeshFileData& model, const SMeshFileData::SPrimitive& p, CExpandBudget* budget,
+               std::vector<SMeshVertex>* vertices, std::size_t& count, std::string& error) {
   CAccessorReader reader(model, error);
   std::vector<float> positions, normals, uvs, colours;
   const int position = p.position;
@@ -265,7 +265,7 @@ bool BuildPart(const SMeshFileData& model, const SMeshFileData::SPrimitive& p, C
     return false;
   }
   if (!reader.Floats(position, 3, positions)) return false;
-  std::size_t count = positions.size() / 3;
+  count = positions.size() / 3;
   const int normal = p.normal, uv = p.uv, colour = p.colour;
   int colourComponents = reader.Components(colour);
   if (colour >= 0 && colourComponents != 3 && colourComponents != 4) {
@@ -286,12 +286,14 @@ bool BuildPart(const SMeshFileData& model, const SMeshFileData::SPrimitive& p, C
   }
   std::vector<uint32_t> corners;
   if (!TriangleCorners(model, p, count, corners, error) ||
-      !budget.Take(corners.size() * sizeof(SMeshVertex), error))
+      (budget && !budget->Take(corners.size() * sizeof(SMeshVertex), error)))
     return false;
-  part.Vertices.resize(corners.size());
+  count = corners.size();
+  if (!vertices) return true;
+  vertices->resize(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
     std::size_t v = corners[i];
-    SMeshVertex& out = part.Vertices[i];
+    SMeshVertex& out = (*vertices)[i];
     std::memcpy(out.Position, &positions[v * 3], sizeof(out.Position));
     const float up[3] = {0, 1, 0};
     std::memcpy(out.Normal, normals.empty() ? up : &normals[v * 3], sizeof(out.Normal));
@@ -444,15 +446,17 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
   }
   SModelTemplate model;
   model.Geometry = std::make_shared<SMeshGeometry>();
+  std::vector<const SMeshFileData::SPrimitive*> primitives;
   for (const SMeshFileData::SPrimitive& p : mModel->meshes[mesh]) {
     if (!IsTriangles(p)) continue;
-    SMeshPart part;
+    std::size_t count = 0;
     CSubMesh sub;
     MString texture, seting;
-    if (!BuildPart(*mModel, p, *mBudget, part, error) ||
+    if (!BuildPart(*mModel, p, mBudget.get(), nullptr, count, error) ||
         !ReadMaterial(*mModel, p.material, sub, texture, seting, error))
       return nullptr;
-    model.Geometry->Parts.push_back(std::move(part));
+    model.Geometry->Parts.emplace_back().VertexCount = static_cast<uint32_t>(count);
+    primitives.push_back(&p);
     model.SubMeshes.push_back(sub);
     model.Textures.push_back(texture);
     model.RenderSetings.push_back(seting);
@@ -461,6 +465,11 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
     error = "the object has no triangles";
     return nullptr;
   }
+  model.Geometry->Expand = [data = mModel, primitives](std::size_t part, std::vector<SMeshVertex>& out) {
+    std::size_t count = 0;
+    std::string ignored;
+    return part < primitives.size() && BuildPart(*data, *primitives[part], nullptr, &out, count, ignored);
+  };
   return &mModels.emplace(node, std::move(model)).first->second;
 }
 

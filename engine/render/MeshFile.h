@@ -51,7 +51,7 @@ private:
   // The mesh of a node, or -1 when the node is out of range or names no mesh of the file.
   int MeshOf(int node) const;
 
-  std::unique_ptr<SMeshFileData> mModel;
+  std::shared_ptr<const SMeshFileData> mModel;  // the models' geometry lays itself out from it
   std::map<int, SModelTemplate> mModels;
   // What the file may still expand to (see MeshFile.cpp); taken by const queries too.
   std::unique_ptr<CExpandBudget> mBudget;

@@ -21,8 +21,10 @@ std::string Contents(CMeshFile* file) {
     bytes(&placement, sizeof placement);
     std::string error;
     if (const kyrcore::SModelTemplate* model = file->GetModel(node, error)) {
-      for (const kyrcore::SMeshPart& part : model->Geometry->Parts)
-        bytes(part.Vertices.data(), part.Vertices.size() * sizeof(kyrcore::SMeshVertex));
+      std::vector<kyrcore::SMeshVertex> vertices;
+      for (std::size_t part = 0; part < model->Geometry->Parts.size(); ++part)
+        if (model->Geometry->Expand(part, vertices))
+          bytes(vertices.data(), vertices.size() * sizeof(kyrcore::SMeshVertex));
       for (std::size_t i = 0; i < model->SubMeshes.size(); ++i) {
         bytes(&model->SubMeshes[i].Diffuse, sizeof model->SubMeshes[i].Diffuse);
         out += model->Textures[i].c_str() + std::string("|") + model->RenderSetings[i].c_str();
