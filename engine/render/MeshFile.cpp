@@ -305,7 +305,7 @@ bool BuildPart(const SMeshFileData& model, const SMeshFileData::SPrimitive& p, C
 }
 
 // Colours, texture file and render-setting name of a primitive's material.
-bool ReadMaterial(const SMeshFileData& model, int index, CSubMesh& sub, MString& texture, MString& seting,
+bool ReadMaterial(const SMeshFileData& model, int index, CSubMesh& sub, std::string& texture, std::string& seting,
                   std::string& error) {
   if (index < 0) return true;
   if (index >= static_cast<int>(model.materials.size())) {
@@ -326,8 +326,8 @@ bool ReadMaterial(const SMeshFileData& model, int index, CSubMesh& sub, MString&
     error = "bad texture of material " + m.name;
     return false;
   }
-  if (m.texture >= 0) texture = model.images[m.texture].c_str();
-  seting = m.renderSeting.c_str();
+  if (m.texture >= 0) texture = model.images[m.texture];
+  seting = m.renderSeting;
   return true;
 }
 
@@ -451,7 +451,7 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
     if (!IsTriangles(p)) continue;
     std::size_t count = 0;
     CSubMesh sub;
-    MString texture, seting;
+    std::string texture, seting;
     if (!BuildPart(*mModel, p, mBudget.get(), nullptr, count, error) ||
         !ReadMaterial(*mModel, p.material, sub, texture, seting, error))
       return nullptr;

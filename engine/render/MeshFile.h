@@ -24,8 +24,8 @@ class CExpandBudget;
 struct SModelTemplate {
   std::shared_ptr<SMeshGeometry> Geometry;
   std::vector<CSubMesh> SubMeshes;     // colours; render-setting ids are filled by the loader
-  std::vector<MString> Textures;       // texture file per sub-mesh ("" for none)
-  std::vector<MString> RenderSetings;  // render-setting name per sub-mesh ("" for the default)
+  std::vector<std::string> Textures;       // texture file per sub-mesh ("" for none)
+  std::vector<std::string> RenderSetings;  // render-setting name per sub-mesh ("" for the default)
 };
 
 class CMeshFile {

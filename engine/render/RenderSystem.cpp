@@ -334,9 +334,9 @@ long CRenderSystem::LoadMesh(const char* file, CMesh& mesh, const char* name, in
   std::vector<CSubMesh> subMeshes = model->SubMeshes;
   std::vector<CMesh::STexture> textures(subMeshes.size());
   for (std::size_t i = 0; i < subMeshes.size(); ++i) {
-    const MString& seting = model->RenderSetings[i];
-    subMeshes[i].RenderSetingID = GetRenderSetingID(seting.IsEmpty() ? kDefaultSeting : seting.c_str());
-    if (!seting.IsEmpty() && subMeshes[i].RenderSetingID < 0) {
+    const std::string& seting = model->RenderSetings[i];
+    subMeshes[i].RenderSetingID = GetRenderSetingID(seting.empty() ? kDefaultSeting : seting.c_str());
+    if (!seting.empty() && subMeshes[i].RenderSetingID < 0) {
       InitError("Object \"%s\" of \"%s\" names the unknown render seting \"%s\".", name, file, seting.c_str());
       ErrorAddFileAndLine("Source\\RenderSystem", __LINE__);
       AddDebugWarning();
