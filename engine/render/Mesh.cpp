@@ -80,7 +80,7 @@ long CMesh::LoadTexture() {
   auto source = mTextureSource.lock();
   long result = S_OK;
   for (STexture& t : mTextures) {
-    if (t.Name.IsEmpty() || !t.Texture.IsEmpty()) continue;
+    if (t.Name.empty() || !t.Texture.IsEmpty()) continue;
     if (!source || !IsDataFileName(t.Name.c_str(), "A model's texture") ||
         FAILED(source->Load(t.Name.c_str(), t.Texture)))
       result = E_FAIL;

@@ -7,6 +7,7 @@
 #include "render/Texture.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kyrcore {
@@ -67,7 +68,7 @@ public:
 
   // Used by the render system's loader and drawing.
   struct STexture {
-    MString Name;
+    std::string Name;
     CTexture Texture;
   };
   void Assign(const MString& name, std::shared_ptr<SMeshGeometry> geometry, std::vector<CSubMesh> subMeshes,

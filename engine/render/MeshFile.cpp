@@ -15,6 +15,50 @@ namespace kyrcore {
 
 using kyrmath::Vec3;
 
+// The tables of a glTF file that the queries read, copied out of the reader's tree.
+struct SMeshFileData {
+  struct SAccessor {
+    int bufferView = -1;
+    std::size_t byteOffset = 0;
+    int componentType = 0;
+    int components = 0;  // per element (VEC3 3...), 0 when unknown
+    std::size_t count = 0;
+    bool sparse = false;
+  };
+  struct SBufferView {
+    int buffer = -1;
+    std::size_t byteOffset = 0;
+    std::size_t byteLength = 0;
+    std::size_t byteStride = 0;
+  };
+  struct SPrimitive {
+    int mode = 0;
+    int indices = -1;
+    int material = -1;
+    int position = -1, normal = -1, uv = -1, colour = -1;  // accessors, -1 for none
+  };
+  struct SMaterial {
+    std::string name;
+    std::vector<double> baseColorFactor;
+    int texture = -1;  // the image named by the base colour texture, -1 for none
+    bool badTexture = false;
+    std::string renderSeting;
+  };
+  struct SNode {
+    std::string name;
+    int mesh = -1;
+    SMeshPlacement placement;
+  };
+
+  std::vector<SAccessor> accessors;
+  std::vector<SBufferView> bufferViews;
+  std::vector<std::vector<unsigned char>> buffers;
+  std::vector<std::vector<SPrimitive>> meshes;
+  std::vector<SMaterial> materials;
+  std::vector<std::string> images;  // their names
+  std::vector<SNode> nodes;
+};
+
 namespace {
 
 constexpr int kModePoints = 0;
@@ -48,7 +92,7 @@ bool NoImageLoad(tinygltf::Image*, const int, std::string*, std::string*, int, i
 // index and size against the buffers so that a damaged file cannot make us read outside them.
 class CAccessorReader {
 public:
-  CAccessorReader(const tinygltf::Model& model, std::string& error) : mModel(model), mError(error) {}
+  CAccessorReader(const SMeshFileData& model, std::string& error) : mModel(model), mError(error) {}
 
   bool Floats(int index, int components, std::vector<float>& out) {
     const unsigned char* data = nullptr;
@@ -88,8 +132,7 @@ public:
   // Component count of an accessor's type (VEC3 3...), 0 when unknown.
   int Components(int index) const {
     if (index < 0 || index >= static_cast<int>(mModel.accessors.size())) return 0;
-    int c = tinygltf::GetNumComponentsInType(mModel.accessors[index].type);
-    return c > 0 ? c : 0;
+    return mModel.accessors[index].components;
   }
 
 private:
@@ -106,16 +149,16 @@ private:
   bool Locate(int index, int components, int componentType, const unsigned char*& data, std::size_t& count,
               std::size_t& stride) {
     if (!InRange(index, mModel.accessors.size(), "accessor")) return false;
-    const tinygltf::Accessor& a = mModel.accessors[index];
-    if (a.sparse.isSparse) return Fail("sparse accessors are not supported");
+    const SMeshFileData::SAccessor& a = mModel.accessors[index];
+    if (a.sparse) return Fail("sparse accessors are not supported");
     if (a.componentType != componentType)
       return Fail("unexpected component type of accessor " + std::to_string(index));
-    if (tinygltf::GetNumComponentsInType(a.type) != components)
+    if (a.components != components)
       return Fail("unexpected element type of accessor " + std::to_string(index));
     if (!InRange(a.bufferView, mModel.bufferViews.size(), "buffer view")) return false;
-    const tinygltf::BufferView& view = mModel.bufferViews[a.bufferView];
+    const SMeshFileData::SBufferView& view = mModel.bufferViews[a.bufferView];
     if (!InRange(view.buffer, mModel.buffers.size(), "buffer")) return false;
-    const std::vector<unsigned char>& bytes = mModel.buffers[view.buffer].data;
+    const std::vector<unsigned char>& bytes = mModel.buffers[view.buffer];
     std::size_t element = static_cast<std::size_t>(tinygltf::GetComponentSizeInBytes(componentType)) * components;
     stride = view.byteStride ? view.byteStride : element;
     count = a.count;
@@ -129,7 +172,7 @@ private:
     return true;
   }
 
-  const tinygltf::Model& mModel;
+  const SMeshFileData& mModel;
   std::string& mError;
 };
 
@@ -156,13 +199,8 @@ private:
 
 namespace {
 
-int Attribute(const tinygltf::Primitive& p, const char* name) {
-  auto it = p.attributes.find(name);
-  return it == p.attributes.end() ? -1 : it->second;
-}
-
 // Triangle-list corner order of a primitive's vertices (indexed or not).
-bool TriangleCorners(const tinygltf::Model& model, const tinygltf::Primitive& p, std::size_t vertexCount,
+bool TriangleCorners(const SMeshFileData& model, const SMeshFileData::SPrimitive& p, std::size_t vertexCount,
                      std::vector<uint32_t>& corners, std::string& error) {
   std::vector<uint32_t> order;
   if (p.indices >= 0) {
@@ -192,7 +230,7 @@ bool TriangleCorners(const tinygltf::Model& model, const tinygltf::Primitive& p,
   return true;
 }
 
-bool IsTriangles(const tinygltf::Primitive& p) {
+bool IsTriangles(const SMeshFileData::SPrimitive& p) {
   return p.mode == kModeTriangles || p.mode == kModeTriangleStrip || p.mode == kModeTriangleFan;
 }
 
@@ -216,19 +254,19 @@ uint32_t PackColour(const float* c, int components) {
   return (a << 24) | (byte(c[0]) << 16) | (byte(c[1]) << 8) | byte(c[2]);
 }
 
-// The vertices of one triangle primitive, in our layout.
-bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, CExpandBudget& budget, SMeshPart& part,
-               std::string& error) {
+// The vertices of one triangle primitive, in our layout; with no budget the part was measured before.
+bool BuildPart(const SMeshFileData& model, const SMeshFileData::SPrimitive& p, CExpandBudget* budget,
+               std::vector<SMeshVertex>* vertices, std::size_t& count, std::string& error) {
   CAccessorReader reader(model, error);
   std::vector<float> positions, normals, uvs, colours;
-  int position = Attribute(p, "POSITION");
+  const int position = p.position;
   if (position < 0) {
     error = "a primitive without POSITION";
     return false;
   }
   if (!reader.Floats(position, 3, positions)) return false;
-  std::size_t count = positions.size() / 3;
-  int normal = Attribute(p, "NORMAL"), uv = Attribute(p, "TEXCOORD_0"), colour = Attribute(p, "COLOR_0");
+  count = positions.size() / 3;
+  const int normal = p.normal, uv = p.uv, colour = p.colour;
   int colourComponents = reader.Components(colour);
   if (colour >= 0 && colourComponents != 3 && colourComponents != 4) {
     error = "COLOR_0 is neither VEC3 nor VEC4";
@@ -248,12 +286,14 @@ bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, CExpa
   }
   std::vector<uint32_t> corners;
   if (!TriangleCorners(model, p, count, corners, error) ||
-      !budget.Take(corners.size() * sizeof(SMeshVertex), error))
+      (budget && !budget->Take(corners.size() * sizeof(SMeshVertex), error)))
     return false;
-  part.Vertices.resize(corners.size());
+  count = corners.size();
+  if (!vertices) return true;
+  vertices->resize(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
     std::size_t v = corners[i];
-    SMeshVertex& out = part.Vertices[i];
+    SMeshVertex& out = (*vertices)[i];
     std::memcpy(out.Position, &positions[v * 3], sizeof(out.Position));
     const float up[3] = {0, 1, 0};
     std::memcpy(out.Normal, normals.empty() ? up : &normals[v * 3], sizeof(out.Normal));
@@ -265,15 +305,15 @@ bool BuildPart(const tinygltf::Model& model, const tinygltf::Primitive& p, CExpa
 }
 
 // Colours, texture file and render-setting name of a primitive's material.
-bool ReadMaterial(const tinygltf::Model& model, int index, CSubMesh& sub, MString& texture, MString& seting,
+bool ReadMaterial(const SMeshFileData& model, int index, CSubMesh& sub, std::string& texture, std::string& seting,
                   std::string& error) {
   if (index < 0) return true;
   if (index >= static_cast<int>(model.materials.size())) {
     error = "bad material index";
     return false;
   }
-  const tinygltf::Material& m = model.materials[index];
-  const std::vector<double>& c = m.pbrMetallicRoughness.baseColorFactor;
+  const SMeshFileData::SMaterial& m = model.materials[index];
+  const std::vector<double>& c = m.baseColorFactor;
   if (c.size() == 4) {
     if (!std::all_of(c.begin(), c.end(), [](double v) { return std::isfinite(v); })) {
       error = "the base colour of material \"" + m.name + "\" holds values that are not numbers";
@@ -282,18 +322,69 @@ bool ReadMaterial(const tinygltf::Model& model, int index, CSubMesh& sub, MStrin
     sub.Diffuse = kyrmath::Vec4(FileFloat(c[0]), FileFloat(c[1]), FileFloat(c[2]), FileFloat(c[3]));
     sub.Ambient = sub.Diffuse;
   }
-  int t = m.pbrMetallicRoughness.baseColorTexture.index;
+  if (m.badTexture) {
+    error = "bad texture of material " + m.name;
+    return false;
+  }
+  if (m.texture >= 0) texture = model.images[m.texture];
+  seting = m.renderSeting;
+  return true;
+}
+
+SMeshPlacement Placement(const tinygltf::Node& n) {
+  SMeshPlacement placement;
+  if (n.translation.size() == 3)
+    placement.Position =
+        Vec3(FileFloat(n.translation[0]), FileFloat(n.translation[1]), FileFloat(n.translation[2]));
+  if (n.rotation.size() == 4)
+    placement.Rotation = kyrmath::Vec4(FileFloat(n.rotation[0]), FileFloat(n.rotation[1]),
+                                       FileFloat(n.rotation[2]), FileFloat(n.rotation[3]));
+  if (n.scale.size() == 3)
+    placement.Scale = Vec3(FileFloat(n.scale[0]), FileFloat(n.scale[1]), FileFloat(n.scale[2]));
+  return placement;
+}
+
+int AttributeOf(const tinygltf::Primitive& p, const char* name) {
+  auto it = p.attributes.find(name);
+  return it == p.attributes.end() ? -1 : it->second;
+}
+
+SMeshFileData::SMaterial MaterialOf(const tinygltf::Model& model, const tinygltf::Material& m) {
+  SMeshFileData::SMaterial out;
+  out.name = m.name;
+  out.baseColorFactor = m.pbrMetallicRoughness.baseColorFactor;
+  const int t = m.pbrMetallicRoughness.baseColorTexture.index;
   if (t >= 0) {
-    int source = t < static_cast<int>(model.textures.size()) ? model.textures[t].source : -1;
-    if (source < 0 || source >= static_cast<int>(model.images.size())) {
-      error = "bad texture of material " + m.name;
-      return false;
-    }
-    texture = model.images[source].uri.c_str();
+    const int source = t < static_cast<int>(model.textures.size()) ? model.textures[t].source : -1;
+    out.badTexture = source < 0 || source >= static_cast<int>(model.images.size());
+    if (!out.badTexture) out.texture = source;
   }
   if (m.extras.IsObject() && m.extras.Has("render_setting") && m.extras.Get("render_setting").IsString())
-    seting = m.extras.Get("render_setting").Get<std::string>().c_str();
-  return true;
+    out.renderSeting = m.extras.Get("render_setting").Get<std::string>();
+  return out;
+}
+
+// The tables the queries read; the buffers are moved out of the reader's tree.
+std::unique_ptr<SMeshFileData> TakeTables(tinygltf::Model& model) {
+  auto data = std::make_unique<SMeshFileData>();
+  for (const tinygltf::Accessor& a : model.accessors) {
+    const int components = tinygltf::GetNumComponentsInType(a.type);
+    data->accessors.push_back({a.bufferView, a.byteOffset, a.componentType, components > 0 ? components : 0,
+                               a.count, a.sparse.isSparse});
+  }
+  for (const tinygltf::BufferView& v : model.bufferViews)
+    data->bufferViews.push_back({v.buffer, v.byteOffset, v.byteLength, v.byteStride});
+  for (tinygltf::Buffer& b : model.buffers) data->buffers.push_back(std::move(b.data));
+  for (const tinygltf::Mesh& mesh : model.meshes) {
+    std::vector<SMeshFileData::SPrimitive>& primitives = data->meshes.emplace_back();
+    for (const tinygltf::Primitive& p : mesh.primitives)
+      primitives.push_back({p.mode, p.indices, p.material, AttributeOf(p, "POSITION"), AttributeOf(p, "NORMAL"),
+                            AttributeOf(p, "TEXCOORD_0"), AttributeOf(p, "COLOR_0")});
+  }
+  for (const tinygltf::Material& m : model.materials) data->materials.push_back(MaterialOf(model, m));
+  for (const tinygltf::Image& image : model.images) data->images.push_back(image.uri);
+  for (const tinygltf::Node& n : model.nodes) data->nodes.push_back({n.name, n.mesh, Placement(n)});
+  return data;
 }
 
 }  // namespace
@@ -315,7 +406,7 @@ bool CMeshFile::Parse(const std::string& text, std::string& error) {
     if (error.empty()) error = "not a glTF file";
     return false;
   }
-  mModel = std::move(model);
+  mModel = TakeTables(*model);
   mModels.clear();
   mBudget = std::make_unique<CExpandBudget>(text.size());
   return true;
@@ -334,18 +425,8 @@ int CMeshFile::FindNode(const char* name) const {
 }
 
 SMeshPlacement CMeshFile::GetPlacement(int node) const {
-  SMeshPlacement placement;
-  if (node < 0 || node >= GetNodeCount()) return placement;
-  const tinygltf::Node& n = mModel->nodes[node];
-  if (n.translation.size() == 3)
-    placement.Position =
-        Vec3(FileFloat(n.translation[0]), FileFloat(n.translation[1]), FileFloat(n.translation[2]));
-  if (n.rotation.size() == 4)
-    placement.Rotation = kyrmath::Vec4(FileFloat(n.rotation[0]), FileFloat(n.rotation[1]),
-                                       FileFloat(n.rotation[2]), FileFloat(n.rotation[3]));
-  if (n.scale.size() == 3)
-    placement.Scale = Vec3(FileFloat(n.scale[0]), FileFloat(n.scale[1]), FileFloat(n.scale[2]));
-  return placement;
+  if (node < 0 || node >= GetNodeCount()) return SMeshPlacement();
+  return mModel->nodes[node].placement;
 }
 
 int CMeshFile::MeshOf(int node) const {
@@ -365,15 +446,17 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
   }
   SModelTemplate model;
   model.Geometry = std::make_shared<SMeshGeometry>();
-  for (const tinygltf::Primitive& p : mModel->meshes[mesh].primitives) {
+  std::vector<const SMeshFileData::SPrimitive*> primitives;
+  for (const SMeshFileData::SPrimitive& p : mModel->meshes[mesh]) {
     if (!IsTriangles(p)) continue;
-    SMeshPart part;
+    std::size_t count = 0;
     CSubMesh sub;
-    MString texture, seting;
-    if (!BuildPart(*mModel, p, *mBudget, part, error) ||
+    std::string texture, seting;
+    if (!BuildPart(*mModel, p, mBudget.get(), nullptr, count, error) ||
         !ReadMaterial(*mModel, p.material, sub, texture, seting, error))
       return nullptr;
-    model.Geometry->Parts.push_back(std::move(part));
+    model.Geometry->Parts.emplace_back().VertexCount = static_cast<uint32_t>(count);
+    primitives.push_back(&p);
     model.SubMeshes.push_back(sub);
     model.Textures.push_back(texture);
     model.RenderSetings.push_back(seting);
@@ -382,6 +465,11 @@ const SModelTemplate* CMeshFile::GetModel(int node, std::string& error) {
     error = "the object has no triangles";
     return nullptr;
   }
+  model.Geometry->Expand = [data = mModel, primitives](std::size_t part, std::vector<SMeshVertex>& out) {
+    std::size_t count = 0;
+    std::string ignored;
+    return part < primitives.size() && BuildPart(*data, *primitives[part], nullptr, &out, count, ignored);
+  };
   return &mModels.emplace(node, std::move(model)).first->second;
 }
 
@@ -393,11 +481,11 @@ bool CMeshFile::GetTriangles(int node, std::vector<Vec3>& out, std::string& erro
     return false;
   }
   CAccessorReader reader(*mModel, error);
-  for (const tinygltf::Primitive& p : mModel->meshes[mesh].primitives) {
+  for (const SMeshFileData::SPrimitive& p : mModel->meshes[mesh]) {
     if (!IsTriangles(p)) continue;
     std::vector<float> positions;
     std::vector<uint32_t> corners;
-    int position = Attribute(p, "POSITION");
+    const int position = p.position;
     if (position < 0 || !reader.Floats(position, 3, positions) ||
         !TriangleCorners(*mModel, p, positions.size() / 3, corners, error) ||
         !mBudget->Take(corners.size() * sizeof(Vec3), error)) {
@@ -418,10 +506,10 @@ bool CMeshFile::GetPoints(int node, std::vector<Vec3>& out, std::string& error) 
     return false;
   }
   CAccessorReader reader(*mModel, error);
-  for (const tinygltf::Primitive& p : mModel->meshes[mesh].primitives) {
+  for (const SMeshFileData::SPrimitive& p : mModel->meshes[mesh]) {
     if (p.mode != kModePoints) continue;
     std::vector<float> positions;
-    int position = Attribute(p, "POSITION");
+    const int position = p.position;
     if (position < 0 || !reader.Floats(position, 3, positions) ||
         !mBudget->Take(positions.size() * sizeof(float), error)) {
       if (error.empty()) error = "a primitive without POSITION";

@@ -1,7 +1,9 @@
 #pragma once
 // CMeshFile: one parsed model, pick-mesh or point-set file (glTF 2.0 JSON with embedded
 // buffers). Each named node is an object; the models built from it are kept, so that loading many
-// copies of an object, or many objects of one file, reads and parses the file once. What one file may
+// copies of an object, or many objects of one file, reads and parses the file once. Of the parsed
+// file only the tables the queries read are kept (the glTF reader's own tree is many times the size
+// of the file's buffers). What one file may
 // expand to is bounded by its own size and a fixed cap; a query past that fails with the reason.
 #include "core/MString.h"
 #include "math/KyrMath.h"
@@ -12,12 +14,9 @@
 #include <string>
 #include <vector>
 
-namespace tinygltf {
-class Model;
-}
-
 namespace kyrcore {
 
+struct SMeshFileData;
 struct SMeshGeometry;
 class CExpandBudget;
 
@@ -25,8 +24,8 @@ class CExpandBudget;
 struct SModelTemplate {
   std::shared_ptr<SMeshGeometry> Geometry;
   std::vector<CSubMesh> SubMeshes;     // colours; render-setting ids are filled by the loader
-  std::vector<MString> Textures;       // texture file per sub-mesh ("" for none)
-  std::vector<MString> RenderSetings;  // render-setting name per sub-mesh ("" for the default)
+  std::vector<std::string> Textures;       // texture file per sub-mesh ("" for none)
+  std::vector<std::string> RenderSetings;  // render-setting name per sub-mesh ("" for the default)
 };
 
 class CMeshFile {
@@ -52,7 +51,7 @@ private:
   // The mesh of a node, or -1 when the node is out of range or names no mesh of the file.
   int MeshOf(int node) const;
 
-  std::unique_ptr<tinygltf::Model> mModel;
+  std::shared_ptr<const SMeshFileData> mModel;  // the models' geometry lays itself out from it
   std::map<int, SModelTemplate> mModels;
   // What the file may still expand to (see MeshFile.cpp); taken by const queries too.
   std::unique_ptr<CExpandBudget> mBudget;

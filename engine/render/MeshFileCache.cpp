@@ -33,7 +33,6 @@ bool IsMeshFileName(const std::string& name) {
 struct CMeshFileCache::SJob {
   std::string Path;
   std::uintmax_t Size = 0;
-  bool BuildModels = false;
   std::atomic<bool> Taken{false};
   std::promise<SParsed> Promise;
   std::future<SParsed> Result = Promise.get_future();
@@ -44,11 +43,6 @@ struct CMeshFileCache::SJob {
     std::string text;
     auto file = std::make_unique<CMeshFile>();
     if (ReadWholeFile(Path.c_str(), text) && file->Parse(text, parsed.Error)) parsed.File = std::move(file);
-    // A model file's models are built here too; the game asks for nearly every one of them.
-    if (parsed.File && BuildModels) {
-      std::string ignored;
-      for (int node = 0; node < parsed.File->GetNodeCount(); ++node) parsed.File->GetModel(node, ignored);
-    }
     Promise.set_value(std::move(parsed));
   }
 };
@@ -73,7 +67,6 @@ void CMeshFileCache::Preload(unsigned workers) {
     std::string key = FileKey(found.GamePath);
     if (mFiles.count(key) || mAhead.count(key)) continue;
     auto job = std::make_shared<SJob>();
-    job->BuildModels = HasExtension(found.Name, ".kyrm");
     job->Path = std::move(found.GamePath);
     job->Size = found.Size;
     mAhead.emplace(std::move(key), job);

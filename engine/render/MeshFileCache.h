@@ -2,8 +2,8 @@
 // CMeshFileCache: the parsed mesh files, by their path, found in the registered model folders. A file
 // that cannot be read or parsed is remembered as broken, so it is reported once, not per object. Names
 // are looked up in the folders once: the many objects of one file are found without touching the disk.
-// Preload parses every mesh file of the folders on worker threads (and builds the models of the
-// model files) while the game goes on with its start-up; a file asked for before its turn is parsed
+// Preload parses every mesh file of the folders on worker threads while the game goes on with its
+// start-up (a model is built when it is first asked for: a screen uses few of a file's objects); a file asked for before its turn is parsed
 // on the asking thread, one being parsed is waited for. Nothing but the parse runs on the workers:
 // reports and everything after stay here.
 #include "render/MeshFile.h"

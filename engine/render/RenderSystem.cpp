@@ -334,9 +334,9 @@ long CRenderSystem::LoadMesh(const char* file, CMesh& mesh, const char* name, in
   std::vector<CSubMesh> subMeshes = model->SubMeshes;
   std::vector<CMesh::STexture> textures(subMeshes.size());
   for (std::size_t i = 0; i < subMeshes.size(); ++i) {
-    const MString& seting = model->RenderSetings[i];
-    subMeshes[i].RenderSetingID = GetRenderSetingID(seting.IsEmpty() ? kDefaultSeting : seting.c_str());
-    if (!seting.IsEmpty() && subMeshes[i].RenderSetingID < 0) {
+    const std::string& seting = model->RenderSetings[i];
+    subMeshes[i].RenderSetingID = GetRenderSetingID(seting.empty() ? kDefaultSeting : seting.c_str());
+    if (!seting.empty() && subMeshes[i].RenderSetingID < 0) {
       InitError("Object \"%s\" of \"%s\" names the unknown render seting \"%s\".", name, file, seting.c_str());
       ErrorAddFileAndLine("Source\\RenderSystem", __LINE__);
       AddDebugWarning();
@@ -513,9 +513,12 @@ long CRenderSystem::RenderMesh(const CMesh& mesh) {
   long result = S_OK;
   for (int i = 0; i < mesh.GetSubMeshCount() && i < static_cast<int>(geometry->Parts.size()); ++i) {
     SMeshPart& part = geometry->Parts[i];
-    if (part.Vertices.empty()) continue;
-    if (!part.Device || !part.Device->IsAlive())
-      part.Device = mDevice->CreateBuffer(part.Vertices.data(), part.Vertices.size() * sizeof(SMeshVertex));
+    if (part.VertexCount == 0) continue;
+    if (!part.Device || !part.Device->IsAlive()) {
+      std::vector<SMeshVertex> vertices;
+      if (!geometry->Expand || !geometry->Expand(i, vertices)) continue;
+      part.Device = mDevice->CreateBuffer(vertices.data(), vertices.size() * sizeof(SMeshVertex));
+    }
     CSubMesh sub;
     mesh.GetSubMesh(i, sub);
     state.Seting = SetingOrDefault(sub.RenderSetingID);
@@ -528,7 +531,7 @@ long CRenderSystem::RenderMesh(const CMesh& mesh) {
     SDrawSource source;
     source.Buffer = part.Device.get();
     source.Stride = sizeof(SMeshVertex);
-    source.VertexCount = static_cast<uint32_t>(part.Vertices.size());
+    source.VertexCount = part.VertexCount;
     if (!source.Buffer || FAILED(mDevice->Draw(state, PT_TRIANGLELIST, source))) result = E_FAIL;
   }
   return result;

@@ -22,7 +22,7 @@ double ProcessCpuSeconds() {
 }
 
 void BM_OptionsFrame(benchmark::State& state) {
-  smoke::UseRealVideo();
+  const smoke::CRealVideo video;
   CGameFixture game;
   game.AddPlayer("Anna");
   game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");

@@ -94,7 +94,7 @@ void BM_ParticlesBusiestFrameNull(benchmark::State& state) {
 BENCHMARK(BM_ParticlesBusiestFrameNull)->Unit(benchmark::kMicrosecond);
 
 void BM_ParticlesBusiestFrameGl(benchmark::State& state) {
-  smoke::UseRealVideo();
+  const smoke::CRealVideo video;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError("no display for the GL device");
     return;

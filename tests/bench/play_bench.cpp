@@ -1,7 +1,8 @@
 // Level play, headless (run with SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy KYR_RENDER=null from the
 // build folder): one frame of the game loop (the level's update and its drawing on the null device) in a
 // full salon: the last salon with every upgrade, every station busy, six customers waiting and the
-// effects running; its median and 99th percentile are reported as counters. And the time the scripted
+// effects running; its median and 99th percentile, the CPU of the whole process per frame and its
+// resident memory are reported as counters, and again for the GL device under Xvfb. And the time the scripted
 // player takes to play level 1 from its start window to the results at full speed.
 #include "level/Level.h"
 
@@ -18,13 +19,17 @@
 #include "menus/MainMenu.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
+#include "support/SmokeKit.h"
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -38,7 +43,7 @@ void ClickButton(CGameFixture& game, const CFormModel* form, int button) {
 // A new player from the main menu through the first comics to the first level's start window.
 bool ReachFirstLevelStart(CGameFixture& game) {
   game.AddPlayer("Anna");
-  game.WriteIni("[Game]\nPlayerName=Anna\n");
+  game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
   if (!game.Start() || !game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400)) return false;
   ClickButton(game, gMainMenu, CMainMenu::BUTTON_PLAY);
   if (!game.RunUntil([] { return IsComicsState(gCurrentState); }, 200)) return false;
@@ -89,13 +94,31 @@ bool FillSalon(CGameFixture& game) {
   return waiting == 6;
 }
 
-void BM_FullSalonFrame(benchmark::State& state) {
+// Seconds of CPU used so far by every thread of the process (the GL driver's included).
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The process's resident memory in MB, as /proc tells it; 0 where it cannot be read.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0.0;
+}
+
+void RunFullSalon(benchmark::State& state) {
   CGameFixture game;
   if (!FillSalon(game)) {
     state.SkipWithError("the full salon could not be set up");
     return;
   }
   std::vector<double> frames;
+  const double cpuStart = ProcessCpuSeconds();
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     game.Frame();
@@ -104,10 +127,21 @@ void BM_FullSalonFrame(benchmark::State& state) {
   std::sort(frames.begin(), frames.end());
   state.counters["median_ms"] = frames[frames.size() / 2];
   state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+  state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames.size());
+  state.counters["rss_mb"] = ResidentMegabytes();
   state.counters["stations"] = static_cast<double>(gLevel->vStations.size());
   game.Stop();
 }
+
+void BM_FullSalonFrame(benchmark::State& state) { RunFullSalon(state); }
 BENCHMARK(BM_FullSalonFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+// The same salon drawn by the GL device in a 1024 x 768 window (run under Xvfb).
+void BM_FullSalonFrameGl(benchmark::State& state) {
+  const smoke::CRealVideo video;
+  RunFullSalon(state);
+}
+BENCHMARK(BM_FullSalonFrameGl)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_PlayLevelOneToResults(benchmark::State& state) {
   for (auto _ : state) {

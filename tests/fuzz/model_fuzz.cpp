@@ -19,7 +19,11 @@ void UseModel(const kyrcore::SModelTemplate& model) {
   Require(model.Geometry != nullptr);
   Require(model.Geometry->Parts.size() == model.SubMeshes.size());
   Require(model.Textures.size() == model.SubMeshes.size());
-  for (const kyrcore::SMeshPart& part : model.Geometry->Parts) Require(part.Vertices.size() % 3 == 0);
+  std::vector<kyrcore::SMeshVertex> vertices;
+  for (std::size_t part = 0; part < model.Geometry->Parts.size(); ++part) {
+    Require(model.Geometry->Expand(part, vertices));
+    Require(vertices.size() == model.Geometry->Parts[part].VertexCount && vertices.size() % 3 == 0);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,29 @@ void UseRealVideo() {
   if (driver && std::string(driver) == "dummy") unsetenv("SDL_VIDEODRIVER");
 }
 
+namespace {
+
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void SetVariable(const char* name, const std::optional<std::string>& value) {
+  if (value)
+    setenv(name, value->c_str(), 1);
+  else
+    unsetenv(name);
+}
+
+}  // namespace
+
+CRealVideo::CRealVideo() : mDriver(Variable("SDL_VIDEODRIVER")), mRender(Variable("KYR_RENDER")) { UseRealVideo(); }
+
+CRealVideo::~CRealVideo() {
+  SetVariable("SDL_VIDEODRIVER", mDriver);
+  SetVariable("KYR_RENDER", mRender);
+}
+
 SDL_Window* OpenGlWindow(const char* title, int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

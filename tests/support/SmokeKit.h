@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ namespace smoke {
 // ctest runs the headless suite on the dummy video driver and the null device; the smoke tests want
 // the display Xvfb gives them.
 void UseRealVideo();
+
+// The real display while it lives: the video driver and device the process was given come back after
+// it, so that what runs next in the same process (the headless benchmarks) finds them as it expects.
+class CRealVideo {
+public:
+  CRealVideo();
+  ~CRealVideo();
+  CRealVideo(const CRealVideo&) = delete;
+  CRealVideo& operator=(const CRealVideo&) = delete;
+
+private:
+  std::optional<std::string> mDriver;
+  std::optional<std::string> mRender;
+};
 
 // A window with a GL 3.3 core context, double-buffered with a depth buffer; null on failure.
 SDL_Window* OpenGlWindow(const char* title, int width, int height);

@@ -21,8 +21,10 @@ std::string Contents(CMeshFile* file) {
     bytes(&placement, sizeof placement);
     std::string error;
     if (const kyrcore::SModelTemplate* model = file->GetModel(node, error)) {
-      for (const kyrcore::SMeshPart& part : model->Geometry->Parts)
-        bytes(part.Vertices.data(), part.Vertices.size() * sizeof(kyrcore::SMeshVertex));
+      std::vector<kyrcore::SMeshVertex> vertices;
+      for (std::size_t part = 0; part < model->Geometry->Parts.size(); ++part)
+        if (model->Geometry->Expand(part, vertices))
+          bytes(vertices.data(), vertices.size() * sizeof(kyrcore::SMeshVertex));
       for (std::size_t i = 0; i < model->SubMeshes.size(); ++i) {
         bytes(&model->SubMeshes[i].Diffuse, sizeof model->SubMeshes[i].Diffuse);
         out += model->Textures[i].c_str() + std::string("|") + model->RenderSetings[i].c_str();
@@ -94,3 +96,33 @@ TEST_F(MeshPreload, ACacheGoesWhileItsWorkersAreBusy) {
 }
 
 }  // namespace
+
+// A model keeps only its vertex counts; its vertices are laid out from the file's tables when asked
+// for, the same triangles the file gives for picking, even after the file itself is gone.
+TEST_F(MeshPreload, AModelLaysOutItsVerticesFromTheFileWhenAskedFor) {
+  std::shared_ptr<kyrcore::SMeshGeometry> geometry;
+  std::vector<kyrmath::Vec3> triangles;
+  {
+    CMeshFileCache cache;
+    cache.AddPath(Folder.c_str());
+    CMeshFile* file = cache.Get("Models.kyrm");
+    ASSERT_NE(file, nullptr);
+    std::string error;
+    const kyrcore::SModelTemplate* model = file->GetModel(file->FindNode("Box"), error);
+    ASSERT_NE(model, nullptr) << error;
+    geometry = model->Geometry;
+    ASSERT_TRUE(file->GetTriangles(file->FindNode("Box"), triangles, error)) << error;
+  }
+  std::vector<kyrmath::Vec3> laidOut;
+  std::vector<kyrcore::SMeshVertex> vertices;
+  for (std::size_t part = 0; part < geometry->Parts.size(); ++part) {
+    ASSERT_TRUE(geometry->Expand(part, vertices)) << part;
+    EXPECT_EQ(vertices.size(), geometry->Parts[part].VertexCount) << part;
+    for (const kyrcore::SMeshVertex& v : vertices) laidOut.emplace_back(v.Position[0], v.Position[1], v.Position[2]);
+  }
+  ASSERT_EQ(laidOut.size(), triangles.size());
+  for (std::size_t i = 0; i < laidOut.size(); ++i) {
+    EXPECT_EQ(laidOut[i].x, triangles[i].x) << i;
+    EXPECT_EQ(laidOut[i].z, triangles[i].z) << i;
+  }
+}

@@ -167,8 +167,10 @@ TEST_F(MiniWindowTest, ButtonsAnswer) {
 kyrmath::Rect2 ScreenBounds(const CSimpleObject& model) {
   float minX = FLT_MAX, maxX = -FLT_MAX, minZ = FLT_MAX, maxZ = -FLT_MAX;
   const kyrmath::Vec3 at = model.GetPosition();
-  for (const kyrcore::SMeshPart& part : model.pModel->GetMesh().GetGeometry()->Parts)
-    for (const kyrcore::SMeshVertex& v : part.Vertices) {
+  const kyrcore::SMeshGeometry& geometry = *model.pModel->GetMesh().GetGeometry();
+  std::vector<kyrcore::SMeshVertex> vertices;
+  for (std::size_t part = 0; part < geometry.Parts.size() && geometry.Expand(part, vertices); ++part)
+    for (const kyrcore::SMeshVertex& v : vertices) {
       minX = std::min(minX, at.x + v.Position[0]);
       maxX = std::max(maxX, at.x + v.Position[0]);
       minZ = std::min(minZ, at.z + v.Position[2]);
