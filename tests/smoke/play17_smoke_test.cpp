@@ -10,6 +10,7 @@
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "characters/Seller.h"
+#include "characters/Station.h"
 #include "render/RenderSystem.h"
 #include "scene/Kovrik.h"
 #include "scene/ParticleManager.h"
@@ -19,6 +20,7 @@
 #include "support/SmokeKit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -69,8 +71,13 @@ protected:
       if (rug.bVisible && rug.nState == CKovrik::kDirty && rug.pEffect->pSystem->GetLiveCount() > 0) return &rug;
     return nullptr;
   }
+  // Her dust is looked for on open floor, where no station's steam or foam lies over it, once a few puffs
+  // are out.
   static bool Trailing() {
-    return gSeller->nMode == CSeller::kModeWalk && gSeller->mParticles[kDustSlot].sys->GetLiveCount() > 0;
+    for (const CStation* s : gLevel->vStations)
+      if (s->bVisible && std::hypot(gSeller->mPos.x - s->mPosSeller.x, gSeller->mPos.z - s->mPosSeller.y) < 4.0f)
+        return false;
+    return gSeller->nMode == CSeller::kModeWalk && gSeller->mParticles[kDustSlot].sys->GetLiveCount() >= 5;
   }
 
   CGameFixture Game;
