@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -96,6 +97,20 @@ TEST_F(LevelPlaythrough, TheFirstLevelPlaysFromItsStartToItsResults) {
   EXPECT_NE(rez.find("Level\t1\n"), std::string::npos) << rez;
   EXPECT_NE(rez.find("Color\t" + std::to_string(gLevel->nMedal) + "\n"), std::string::npos) << rez;
   EXPECT_EQ(Game.ErrorText(), "");
+}
+
+// A new player, every tip shown, reading each and reacting, moving and misclicking as a person does,
+// wins the first day within four minutes of the level clock.
+TEST_F(LevelPlaythrough, AFirstTimePlayerWinsTheFirstLevelAtAPersonsPaceInsideFourMinutes) {
+  constexpr float kFirstLevelSeconds = 900.0f;
+  ReachFirstLevelStart();
+  Player.PlayAtPersonsPace(29);
+  ASSERT_TRUE(Player.PlayFromLevelStart(kFirstLevelSeconds)) << Player.Describe() << Game.ErrorText();
+  EXPECT_TRUE(gLevel->GoalsReached());
+  EXPECT_LE(gLevel->TimeGame, kFirstLevelSeconds);
+  EXPECT_GT(Player.nHintsClosed, 0);
+  std::printf("first level at a person's pace: %.0f s, %d clicks, %d wrong, %d tips\n", gLevel->TimeGame,
+              Player.nClicks, Player.nWrongClicks, Player.nHintsClosed);
 }
 
 TEST_F(LevelPlaythrough, AFreshPlayerPlaysTheFirstFiveLevelsInARowBuyingNothing) {
