@@ -71,7 +71,10 @@ int PlayCareer(unsigned int seed, int last) {
     std::printf("%d\t%d\t%d\t%.0f\t%d\n", level, gLevel->mGoal[0].nTarget, gLevel->mGoal[1].nTarget, gLevel->TimeGame,
                 ended && gLevel->GoalsReached() ? 1 : 0);
     std::fflush(stdout);
-    if (!ended || !player.LeaveResults() || !player.ReadNewTrophies()) return 1;
+    if (!ended || !player.LeaveResults() || !player.ReadNewTrophies()) {
+      std::fprintf(stderr, "level %d: %s%s", level, player.Describe().c_str(), game.ErrorText().c_str());
+      return 1;
+    }
   }
   game.Stop();
   return 0;

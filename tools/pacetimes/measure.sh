@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 last=${2:-48}
 cmake --build "$build" --parallel 6 --target quorvale_pace_times
+# The null drawing device: without it a run is some fifty times slower.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy KYR_RENDER=null
 runs=$(mktemp -d)
 for seed in 1 2 3 4 5; do
   "$build/tests/quorvale_pace_times" "$seed" "$last" >"$runs/$seed.txt" 2>/dev/null &
