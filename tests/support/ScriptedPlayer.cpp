@@ -344,8 +344,9 @@ bool CScriptedPlayer::ClickStation() {
 }
 
 // A working station goes faster with the heroine's help; the hand cursor over it says she may help.
+// At a person's pace only when a tip on screen waits for it: nothing else teaches it.
 bool CScriptedPlayer::HelpAtStation() {
-  if (bPersonsPace) return false;
+  if (bPersonsPace && !HintWaits()) return false;
   for (CStation* s : gLevel->vStations) {
     if (s->bTaskQueued || s->bForsage || s->state != CStation::kWorking || s->ID_procedure == CStation::kBowl)
       continue;
