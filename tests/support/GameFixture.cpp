@@ -191,8 +191,16 @@ void CGameFixture::PressKey(int scanCode) {
   SetKey(scanCode, false);
 }
 
+namespace {
+// The interface world the camera shows across the screen.
+constexpr float kWorldWidth = 40.0f;
+constexpr float kWorldHeight = 30.0f;
+}  // namespace
+
+float CGameFixture::PixelsPerWorldUnit() { return static_cast<float>(gRenderSys->GetScreenWidth()) / kWorldWidth; }
+
 void CGameFixture::MoveMouseToWorld(float x, float z) {
-  kyrmath::Vec2 pixel = gCamera.WorldToOrthoScreen(40.0f, 30.0f, kyrmath::Vec3(x, 0.0f, z),
+  kyrmath::Vec2 pixel = gCamera.WorldToOrthoScreen(kWorldWidth, kWorldHeight, kyrmath::Vec3(x, 0.0f, z),
                                                    gRenderSys->GetScreenWidth(), gRenderSys->GetScreenHeight());
   gInputSys->InjectMouseMove(pixel.x, pixel.y);
 }

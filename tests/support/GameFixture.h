@@ -82,6 +82,8 @@ public:
   void SetButton(int button, bool down);
   // The mouse moves to the pixel that shows the interface-world point (x, z).
   void MoveMouseToWorld(float x, float z);
+  // How many pixels of the screen one unit of the interface world spans.
+  static float PixelsPerWorldUnit();
   // Moves there, presses the left button in one frame and releases it in the next.
   void ClickWorld(float x, float z);
   // Clicks the form's 3D button where it stands.

@@ -26,6 +26,7 @@
 #include "support/ScriptedMinigames.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <sstream>
 #include <vector>
@@ -50,6 +51,19 @@ constexpr float kProbeStep = 0.5f;
 constexpr float kStationReach = 4.0f;  // how far a station's click mesh may reach beyond its rectangle
 constexpr size_t kSpotsTried = 24;     // spots of a workshop thing tried before giving up
 
+// A person's pace, as casual players are found to play: a choice among a few things on screen takes
+// about a second from seeing to moving the hand (simple reactions take a quarter of that, choices and
+// a glance at the bubbles make up the rest), a mouse crosses a screen of 1,024 px in about two thirds
+// of a second, a two-line tip is read in about two seconds, and about one aimed click in fifteen
+// lands beside its mark.
+constexpr float kReactionShortest = 0.6f;
+constexpr float kReactionLongest = 1.4f;
+constexpr float kMousePixelsPerSecond = 1500.0f;
+constexpr float kPersonHintReadSeconds = 2.0f;
+constexpr int kWrongClickOneIn = 15;
+constexpr float kMissDistance = 2.5f;  // world units beside the mark that a wrong click lands
+constexpr float kFullTurn = 6.2831853f;  // radians
+
 kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
 }
@@ -58,6 +72,13 @@ kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
 bool Clickable(const CThinkBubble& b) { return !b.IsInactive() && !b.bSelected && !b.bAlt; }
 
 }  // namespace
+
+void CScriptedPlayer::PlayAtPersonsPace(unsigned int seed) {
+  bPersonsPace = true;
+  mPaceRandom.seed(seed);
+}
+
+float CScriptedPlayer::HintReadSeconds() const { return bPersonsPace ? kPersonHintReadSeconds : kHintReadSeconds; }
 
 bool CScriptedPlayer::PlayFromLevelStart(float maxSeconds) {
   const double end = mGame.Now() + maxSeconds;
@@ -208,7 +229,7 @@ bool CScriptedPlayer::Step() {
       FetchCoffee())
     return Wait(kFramesAfterClick);
   // Nothing to do: a hint that waits for any click gets one on the bare floor.
-  if (gHintManager && gHintManager->IsActive() && fHintSeen > kHintClickAwaySeconds) {
+  if (gHintManager && gHintManager->IsActive() && fHintSeen > std::max(kHintClickAwaySeconds, HintReadSeconds())) {
     fHintSeen = 0.0f;
     ++nHintsClosed;
     if (!Click(kyrmath::Vec3(-2.0f, 0.0f, -13.0f), "floor")) return false;
@@ -229,7 +250,7 @@ bool CScriptedPlayer::CloseHint() {
     return false;
   }
   const CHintBox* box = gHintManager->pBox.get();
-  if (!box || !box->mCloseButton.bVisible || fHintSeen < kHintReadSeconds) return false;
+  if (!box || !box->mCloseButton.bVisible || fHintSeen < HintReadSeconds()) return false;
   fHintSeen = 0.0f;
   ++nHintsClosed;
   return Click(box->mCloseButton.GetPosition(), "hint close");
@@ -323,7 +344,9 @@ bool CScriptedPlayer::ClickStation() {
 }
 
 // A working station goes faster with the heroine's help; the hand cursor over it says she may help.
+// At a person's pace only when a tip on screen waits for it: nothing else teaches it.
 bool CScriptedPlayer::HelpAtStation() {
+  if (bPersonsPace && !HintWaits()) return false;
   for (CStation* s : gLevel->vStations) {
     if (s->bTaskQueued || s->bForsage || s->state != CStation::kWorking || s->ID_procedure == CStation::kBowl)
       continue;
@@ -351,7 +374,7 @@ kyrmath::Vec3 CScriptedPlayer::StationPoint(const CStation& s) {
 // The TV's tutorial hint waits for a click on the TV: its click mesh is looked for over the salon floor.
 bool CScriptedPlayer::UseTV() {
   const CHintBox* box = gHintManager && gHintManager->IsActive() ? gHintManager->pBox.get() : nullptr;
-  if (!box || box->nHintId != kHintTV || fHintSeen < kHintReadSeconds) return false;
+  if (!box || box->nHintId != kHintTV || fHintSeen < HintReadSeconds()) return false;
   for (float x = -kFloorHalfWidth; x <= kFloorHalfWidth; x += kProbeStep)
     for (float z = -kFloorHalfDepth; z <= kFloorHalfDepth; z += kProbeStep) {
       const kyrmath::Vec3 at(x, 0.0f, z);
@@ -377,8 +400,40 @@ bool CScriptedPlayer::FetchCoffee() {
 bool CScriptedPlayer::Click(const kyrmath::Vec3& at, const char* what) {
   ++nClicks;
   mLastAction = what;
-  mGame.ClickWorld(at.x, at.z);
+  if (!bPersonsPace) {
+    mGame.ClickWorld(at.x, at.z);
+    return mGame.IsRunning();
+  }
+  const kyrmath::Vec3 spot = Aim(at);
+  if (!React() || !MoveMouseAlong(spot)) return false;
+  mGame.ClickWorld(spot.x, spot.z);
   return mGame.IsRunning();
+}
+
+bool CScriptedPlayer::React() {
+  std::uniform_real_distribution<float> reaction(kReactionShortest, kReactionLongest);
+  return Wait(static_cast<int>(std::lround(reaction(mPaceRandom) / CGameFixture::kFrameTime)));
+}
+
+// The mouse goes from where it is to at in a straight line, one frame's way at a time.
+bool CScriptedPlayer::MoveMouseAlong(const kyrmath::Vec3& at) {
+  const kyrmath::Vec3 from = gMouseWorld;
+  const float pixels = std::hypot(at.x - from.x, at.z - from.z) * CGameFixture::PixelsPerWorldUnit();
+  const int frames = static_cast<int>(std::ceil(pixels / (kMousePixelsPerSecond * CGameFixture::kFrameTime)));
+  for (int i = 1; i < frames; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(frames);
+    mGame.MoveMouseToWorld(from.x + (at.x - from.x) * t, from.z + (at.z - from.z) * t);
+    if (!Wait(1)) return false;
+  }
+  return true;
+}
+
+// Where the click lands: on its mark, or now and then beside it.
+kyrmath::Vec3 CScriptedPlayer::Aim(const kyrmath::Vec3& at) {
+  if (std::uniform_int_distribution<int>(1, kWrongClickOneIn)(mPaceRandom) != 1) return at;
+  ++nWrongClicks;
+  const float angle = std::uniform_real_distribution<float>(0.0f, kFullTurn)(mPaceRandom);
+  return kyrmath::Vec3(at.x + kMissDistance * std::cos(angle), 0.0f, at.z + kMissDistance * std::sin(angle));
 }
 
 bool CScriptedPlayer::Wait(int frames) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 #include <string>
 
 class CGameFixture;
@@ -55,6 +56,7 @@ public:
   int nClicks = 0;
   int nSeated = 0;
   int nHintsClosed = 0;
+  int nWrongClicks = 0;
   std::string mLastAction;
   bool bEndEffectSeen = false;  // the end-of-level overlay was on screen
   // How many customers may sit waiting for a station beyond one per station (more mean runs of equal
@@ -67,6 +69,13 @@ public:
   // carried over the other: a customer then waits on her rug, where hearts do not melt, rather than sit
   // beside one of her own kind who has still to pay.
   bool bSeatKindsApart = true;
+  // From now on the player plays at a person's pace, its chances drawn from seed: before each click a
+  // reaction time, then the mouse travels to the spot at a hand's speed, frame by frame, so that
+  // whatever it passes over lights up on the way; each tip is read before it is closed, now and then
+  // a click lands beside its mark, and it does only what the screen shows and the tips teach (it helps
+  // at a working station only when a tip waits for that).
+  void PlayAtPersonsPace(unsigned int seed);
+  bool bPersonsPace = false;
   // Called after each frame the player waits through (a smoke test takes its pictures here).
   std::function<void()> mOnFrame;
 
@@ -85,6 +94,11 @@ private:
   bool UseTV();
   static kyrmath::Vec3 StationPoint(const CStation& s);
   bool Click(const kyrmath::Vec3& at, const char* what);
+  // At a person's pace: the reaction before a click, the mouse's way to at, and where the click lands.
+  bool React();
+  bool MoveMouseAlong(const kyrmath::Vec3& at);
+  kyrmath::Vec3 Aim(const kyrmath::Vec3& at);
+  float HintReadSeconds() const;
   bool Wait(int frames);
   CManPlace* FreeChair(const CGroupBuyer& g, bool anyWhere) const;
   bool HintWaits() const;
@@ -97,4 +111,5 @@ private:
   // When each customer's bubble was last clicked: a click that changed nothing (a hint on screen that
   // wants something else) is not repeated at once.
   std::map<int, double> mBubbleClicked;
+  std::mt19937 mPaceRandom;
 };

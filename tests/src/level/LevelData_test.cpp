@@ -105,7 +105,8 @@ TEST_F(LevelData, EveryLevelIsAStepOfTheProgression) {
     SCOPED_TRACE(path.c_str());
     SSalon& salon = mSalons[Tier(level)];
 
-    // A required upgrade: on offer by then, buyable in this salon, paid for by the earlier levels.
+    // A required upgrade: on offer by then, buyable in this salon, paid for by the earlier levels won
+    // with silver.
     const int need = IntValue(root, "UpgradeNeed", -1);
     EXPECT_EQ(need, mCatalogue.GetUpgradeNeed(level));
     int newThings = 0;
@@ -131,7 +132,7 @@ TEST_F(LevelData, EveryLevelIsAStepOfTheProgression) {
       EXPECT_EQ(kind, g - 1);
       EXPECT_GT(target, 0);
       EXPECT_EQ(type, -1);
-      if (g == 1) moneyEarned += target;
+      if (g == 1) moneyEarned += target + IntValue(root, "BonusSilver_Money", 0);
     }
     EXPECT_GT(FloatValue(root, "TimeGold"), 0);
     EXPECT_LT(FloatValue(root, "TimeGold"), FloatValue(root, "TimeSilver"));
@@ -178,10 +179,12 @@ TEST_F(LevelData, EveryLevelIsAStepOfTheProgression) {
       if (!typesSeen.count(t)) ++newThings;
       typesSeen.insert(t);
     }
+    // The first day has two kinds of customer; each later level brings at most one new thing.
     if (level == 1) {
-      EXPECT_EQ(types, std::set<int>{0});
+      EXPECT_EQ(types, (std::set<int>{0, 8}));
+    } else {
+      EXPECT_LE(newThings, 1);
     }
-    EXPECT_LE(newThings, 1);
   }
 }
 

@@ -98,6 +98,36 @@ TEST_F(LevelPlaythrough, TheFirstLevelPlaysFromItsStartToItsResults) {
   EXPECT_EQ(Game.ErrorText(), "");
 }
 
+// At a person's pace each page of the first comic waits a reaction (0.6-1.4 s) before its Next is
+// clicked, on top of the second the page is looked at.
+TEST_F(LevelPlaythrough, AtAPersonsPaceEachClickWaitsAReactionTime) {
+  constexpr double kPageSeconds = 1.0, kShortestReaction = 0.6, kLongestReaction = 1.4, kLongestTravel = 1.0;
+  const kyrmath::Vec3 play = gMainMenu->GetButtonModel(CMainMenu::BUTTON_PLAY)->GetPosition();
+  Game.ClickWorld(play.x, play.z);
+  ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
+  Player.PlayAtPersonsPace(29);
+  const double start = Game.Now();
+  ASSERT_TRUE(Player.ReadComic());
+  const double pages = Player.nClicks, seconds = Game.Now() - start;
+  ASSERT_GT(pages, 0);
+  EXPECT_GE(seconds, pages * (kPageSeconds + kShortestReaction));
+  EXPECT_LE(seconds, pages * (kPageSeconds + kLongestReaction) + kLongestTravel);
+}
+
+// A new player, every tip shown, reading each and reacting, moving and misclicking as a person does,
+// wins the first day in two and a half to four minutes of the level clock.
+TEST_F(LevelPlaythrough, AFirstTimePlayerWinsTheFirstLevelAtAPersonsPaceInsideFourMinutes) {
+  constexpr float kFirstLevelShortest = 150.0f, kFirstLevelLongest = 240.0f;
+  ReachFirstLevelStart();
+  Player.PlayAtPersonsPace(29);
+  ASSERT_TRUE(Player.PlayFromLevelStart(kFirstLevelLongest)) << Player.Describe() << Game.ErrorText();
+  EXPECT_TRUE(gLevel->GoalsReached());
+  EXPECT_GE(gLevel->TimeGame, kFirstLevelShortest) << "faster than a person";
+  EXPECT_GT(Player.nHintsClosed, 0);
+  EXPECT_GT(Player.nWrongClicks, 0);
+  EXPECT_EQ(Game.ErrorText(), "");
+}
+
 TEST_F(LevelPlaythrough, AFreshPlayerPlaysTheFirstFiveLevelsInARowBuyingNothing) {
   ReachFirstLevelStart();
   for (int level = 1; level <= 5; ++level) {
