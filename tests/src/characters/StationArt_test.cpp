@@ -65,11 +65,15 @@ SSpan SpanOf(const char* file, const char* model) {
   SSpan span;
   kyrgame::CStaticObject3D figure(gCore);
   if (figure.LoadModel(file, model, 0, 0, 0, 0) < 0 || !figure.GetMesh().GetGeometry()) return span;
-  for (const kyrcore::SMeshPart& part : figure.GetMesh().GetGeometry()->Parts)
-    for (const kyrcore::SMeshVertex& v : part.Vertices) {
+  const auto& geometry = figure.GetMesh().GetGeometry();
+  std::vector<kyrcore::SMeshVertex> vertices;
+  for (std::size_t part = 0; part < geometry->Parts.size(); ++part) {
+    if (!geometry->Expand || !geometry->Expand(part, vertices)) continue;
+    for (const kyrcore::SMeshVertex& v : vertices) {
       span.left = std::min(span.left, v.Position[0]);
       span.right = std::max(span.right, v.Position[0]);
     }
+  }
   return span;
 }
 

@@ -50,13 +50,16 @@ SBox BoxOf(const kyrgame::CStaticObject3D& figure, const kyrmath::Vec3& at) {
   SBox box;
   const auto& geometry = figure.GetMesh().GetGeometry();
   if (!geometry) return box;
-  for (const kyrcore::SMeshPart& part : geometry->Parts)
-    for (const kyrcore::SMeshVertex& v : part.Vertices) {
+  std::vector<kyrcore::SMeshVertex> vertices;
+  for (std::size_t part = 0; part < geometry->Parts.size(); ++part) {
+    if (!geometry->Expand || !geometry->Expand(part, vertices)) continue;
+    for (const kyrcore::SMeshVertex& v : vertices) {
       box.left = std::min(box.left, at.x + v.Position[0]);
       box.right = std::max(box.right, at.x + v.Position[0]);
       box.bottom = std::min(box.bottom, at.z + v.Position[2]);
       box.top = std::max(box.top, at.z + v.Position[2]);
     }
+  }
   return box;
 }
 
