@@ -72,6 +72,7 @@ std::atomic<int> gFixtureCount{0};
 }  // namespace
 
 CGameFixture::CGameFixture() {
+  mSavedAppDataPath = gAppDataPath;
   mFolder = kyrcore::GetUserDataDir() + "/game-fixture-" + std::to_string(++gFixtureCount);
   std::filesystem::remove_all(mFolder);
   kyrcore::MakeDirs(mFolder);
@@ -97,6 +98,8 @@ CGameFixture::~CGameFixture() {
   Stop();
   kyrcore::SetLogCapture({});
   std::filesystem::remove_all(mFolder);
+  // The tests that follow do not write into the removed folder.
+  std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mSavedAppDataPath.c_str());
 }
 
 void CGameFixture::WriteIni(const std::string& text) { std::ofstream(mFolder + "/game.ini") << text; }
