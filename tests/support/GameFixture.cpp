@@ -20,6 +20,7 @@
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
 #include "scene/ScreenFade.h"
+#include "support/FreshPlayer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -82,7 +83,7 @@ CGameFixture::CGameFixture() {
   gVideoRequest = 0;
   gFrameCount = 0;
   gFrameTimeAcc = 0.0f;
-  gCurrentPlayer = SPlayerInfo();
+  UseFreshPlayer();
   gDeveloperMode = 0;
   gReInitToOptions = 0;
   gOptionsReturnState = 0;

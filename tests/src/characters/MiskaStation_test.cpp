@@ -7,6 +7,7 @@
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "core/Rand.h"
+#include "support/FreshPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class MiskaTest : public testing::Test {
 protected:
   void SetUp() override {
     kyrcore::SRand(3);
-    gCurrentPlayer = SPlayerInfo();
+    UseFreshPlayer();
     gProcedureCount[CStation::kBowl] = 0;
     type.fLitterChance = -1.0f;
     group.ID = 2;

@@ -9,6 +9,7 @@
 #include "characters/GroupType.h"
 #include "core/Rand.h"
 #include "src/scene/LogRecorder.h"
+#include "support/FreshPlayer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -36,7 +37,7 @@ class StationTest : public testing::Test {
 protected:
   void SetUp() override {
     kyrcore::SRand(1);
-    gCurrentPlayer = SPlayerInfo();
+    UseFreshPlayer();
     LevelSpeed = 1.0f;
     gCleanTime = 3.0f;
     gFenRascheskaProb = 0.0f;
