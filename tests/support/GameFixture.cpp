@@ -4,6 +4,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/PlayGlobals.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "app/FramePacer.h"
@@ -20,6 +21,7 @@
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
 #include "scene/ScreenFade.h"
+#include "scene/ThinkBubble.h"
 #include "support/FreshPlayer.h"
 
 #include <algorithm>
@@ -101,6 +103,10 @@ CGameFixture::~CGameFixture() {
   std::filesystem::remove_all(mFolder);
   // The tests that follow do not write into the removed folder.
   std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mSavedAppDataPath.c_str());
+  // A level the game ended or a minigame it left open leaves the salon's play globals as they set
+  // them; the tests that follow find them as a fresh process has them.
+  gShowThinkBubbles = gSellerFree = 1;
+  gLevelEnded = gMeltFrozen = 0;
 }
 
 void CGameFixture::WriteIni(const std::string& text) { std::ofstream(mFolder + "/game.ini") << text; }
