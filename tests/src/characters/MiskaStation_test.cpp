@@ -21,6 +21,7 @@ protected:
     kyrcore::SRand(3);
     UseFreshPlayer();
     gProcedureCount[CStation::kBowl] = 0;
+    gShowThinkBubbles = 1;  // the wishes' clocks run only while the bubbles are shown
     type.fLitterChance = -1.0f;
     group.ID = 2;
     group.ptrType = &type;

@@ -39,6 +39,7 @@ protected:
     kyrcore::SRand(1);
     UseFreshPlayer();
     LevelSpeed = 1.0f;
+    gShowThinkBubbles = 1;  // the wishes' clocks run only while the bubbles are shown
     gCleanTime = 3.0f;
     gFenRascheskaProb = 0.0f;
     for (int& count : gProcedureCount) count = 0;
