@@ -129,6 +129,15 @@ bool LacksSpecialFood(int type) {
   return gGroupTypes[type] && gGroupTypes[type]->bSpecialFood && !Has(kUpgradeMeatFood);
 }
 
+// The level owns the group types' table: whatever it holds when a level is made or released is freed.
+void ReleaseGroupTypes() {
+  for (CGroupType*& type : gGroupTypes) {
+    if (type) type->Release();
+    delete type;
+    type = nullptr;
+  }
+}
+
 }  // namespace
 
 bool CompareEpisodes(const CGroupComing* a, const CGroupComing* b) {
@@ -141,7 +150,7 @@ CLevel::CLevel() {
   vEpisodes.reserve(10);
   vStations.reserve(10);
   vGroups.reserve(50);
-  std::fill(std::begin(gGroupTypes), std::end(gGroupTypes), nullptr);
+  ReleaseGroupTypes();
   CStation* const stations[kKindCount][2] = {{&mStationStr[0], &mStationStr[1]},
                                              {&mStationMas[0], &mStationMas[1]},
                                              {&mStationMoi[0], &mStationMoi[1]},
@@ -346,11 +355,7 @@ bool CLevel::ReleaseObjects() {
   objTV.Release();
   ReleaseStaffAndGoods();
   vGroups.shrink_to_fit();
-  for (CGroupType*& type : gGroupTypes) {
-    if (type) type->Release();
-    delete type;
-    type = nullptr;
-  }
+  ReleaseGroupTypes();
   delete gMinigameHintManager;
   gMinigameHintManager = nullptr;
   return true;

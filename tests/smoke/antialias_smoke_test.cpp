@@ -7,6 +7,7 @@
 #include "support/SmokeKit.h"
 #include "support/TestScreen.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct SAntialiasCase {
   // Xvfb's software renderer offers it; no display offers the other.
   bool Offered;
 };
+void PrintTo(const SAntialiasCase& c, std::ostream* os) {
+  *os << c.Samples << " samples, " << (c.Offered ? "offered" : "refused");
+}
 
 class AntialiasSmoke : public ::testing::TestWithParam<SAntialiasCase> {};
 

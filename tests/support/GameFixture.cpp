@@ -4,6 +4,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/PlayGlobals.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "app/FramePacer.h"
@@ -20,6 +21,8 @@
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
 #include "scene/ScreenFade.h"
+#include "scene/ThinkBubble.h"
+#include "support/FreshPlayer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,6 +75,7 @@ std::atomic<int> gFixtureCount{0};
 }  // namespace
 
 CGameFixture::CGameFixture() {
+  mSavedAppDataPath = gAppDataPath;
   mFolder = kyrcore::GetUserDataDir() + "/game-fixture-" + std::to_string(++gFixtureCount);
   std::filesystem::remove_all(mFolder);
   kyrcore::MakeDirs(mFolder);
@@ -81,7 +85,7 @@ CGameFixture::CGameFixture() {
   gVideoRequest = 0;
   gFrameCount = 0;
   gFrameTimeAcc = 0.0f;
-  gCurrentPlayer = SPlayerInfo();
+  UseFreshPlayer();
   gDeveloperMode = 0;
   gReInitToOptions = 0;
   gOptionsReturnState = 0;
@@ -97,6 +101,12 @@ CGameFixture::~CGameFixture() {
   Stop();
   kyrcore::SetLogCapture({});
   std::filesystem::remove_all(mFolder);
+  // The tests that follow do not write into the removed folder.
+  std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mSavedAppDataPath.c_str());
+  // A level the game ended or a minigame it left open leaves the salon's play globals as they set
+  // them; the tests that follow find them as a fresh process has them.
+  gShowThinkBubbles = gSellerFree = 1;
+  gLevelEnded = gMeltFrozen = 0;
 }
 
 void CGameFixture::WriteIni(const std::string& text) { std::ofstream(mFolder + "/game.ini") << text; }

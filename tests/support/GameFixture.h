@@ -127,6 +127,8 @@ private:
   bool PressLevelPlay(bool readHints);
 
   std::string mFolder;
+  // The application-data folder before this game's, put back at the end.
+  std::string mSavedAppDataPath;
   std::unique_ptr<CGameApp> mApp;
   std::unique_ptr<CWindowTable> mSavedTable;
   std::vector<std::unique_ptr<CTestWindow>> mWindows;

@@ -1,6 +1,7 @@
 #include "core/MString.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <new>
 #include <string>
@@ -12,15 +13,27 @@ TEST(MString, IsFourHundredBytesInPlaceAndTriviallyCopyable) {
 }
 
 TEST(MString, WritesByIndexNeverReachTheTerminator) {
-  // Built over storage full of non-zero bytes, so the test does not rest on what the stack held.
-  alignas(MString) unsigned char storage[sizeof(MString)];
-  std::memset(storage, 'g', sizeof(storage));
-  MString& text = *new (storage) MString();
-  for (std::size_t i = 0; i < MString::kCapacity + 8; ++i) text[i] = 'x';
-  EXPECT_EQ(text.Lenght(), 399);
-  const MString& read = text;
-  EXPECT_EQ(read[MString::kCapacity - 1], 0);
-  EXPECT_EQ(MString(text).Lenght(), 399);
+  const std::string longText(1000, 'a');
+  struct SMaker {
+    const char* name;
+    std::function<MString*(void*)> make;
+  };
+  const SMaker makers[] = {{"default", [](void* at) { return new (at) MString(); }},
+                           {"from null", [](void* at) { return new (at) MString(nullptr); }},
+                           {"from a short text", [](void* at) { return new (at) MString("short"); }},
+                           {"from a long text", [&](void* at) { return new (at) MString(longText.c_str()); }}};
+  for (const SMaker& maker : makers) {
+    SCOPED_TRACE(maker.name);
+    // Built over storage full of non-zero bytes, so the test does not rest on what the stack held.
+    alignas(MString) unsigned char storage[sizeof(MString)];
+    std::memset(storage, 'g', sizeof(storage));
+    MString& text = *maker.make(storage);
+    for (std::size_t i = 0; i < MString::kCapacity + 8; ++i) text[i] = 'x';
+    EXPECT_EQ(text.Lenght(), 399);
+    const MString& read = text;
+    EXPECT_EQ(read[MString::kCapacity - 1], 0);
+    EXPECT_EQ(MString(text).Lenght(), 399);
+  }
 }
 
 TEST(MString, TruncatesWithoutOverflowOrSplitCharacters) {

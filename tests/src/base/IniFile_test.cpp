@@ -22,7 +22,10 @@ namespace {
 class IniFileTest : public testing::Test {
 protected:
   void SetUp() override {
-    mFolder = kyrcore::GetUserDataDir() + "/ini-test";
+    // A folder never used before in this process: an unreadable settings file is reported once per
+    // path and process, so a path an earlier test made unreadable would stay silent.
+    static int sTests = 0;
+    mFolder = kyrcore::GetUserDataDir() + "/ini-test-" + std::to_string(++sTests);
     std::filesystem::remove_all(mFolder);
     ASSERT_TRUE(kyrcore::MakeDirs(mFolder));
     std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mFolder.c_str());

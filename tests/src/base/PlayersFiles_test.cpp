@@ -56,10 +56,10 @@ SPlayerInfo Named(const char* name) {
 class PlayersFiles : public testing::Test {
 protected:
   void SetUp() override {
-    mRoot = kyrcore::GetUserDataDir();
+    // A folder of its own: other tests leave files in the per-user folder.
+    mRoot = fs::path(kyrcore::GetUserDataDir()) / "players-files";
+    fs::remove_all(mRoot);
     ASSERT_TRUE(kyrcore::MakeDirs(mRoot.string()));
-    fs::remove_all(mRoot / "Users");
-    fs::remove_all(mRoot / "Save");
     std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mRoot.c_str());
     kyrcore::SetLogCapture([this](const kyrcore::LogEntry& e) { mLog.push_back(e); });
   }
@@ -67,8 +67,7 @@ protected:
     kyrcore::SetLogCapture({});
     std::error_code ec;
     fs::permissions(mRoot / "Users", fs::perms::owner_all, ec);
-    fs::remove_all(mRoot / "Users", ec);
-    fs::remove_all(mRoot / "Save", ec);
+    fs::remove_all(mRoot, ec);
   }
 
   fs::path Users() const { return mRoot / "Users"; }

@@ -7,6 +7,7 @@
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "core/Rand.h"
+#include "support/FreshPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,9 @@ class MiskaTest : public testing::Test {
 protected:
   void SetUp() override {
     kyrcore::SRand(3);
-    gCurrentPlayer = SPlayerInfo();
+    UseFreshPlayer();
     gProcedureCount[CStation::kBowl] = 0;
+    gShowThinkBubbles = 1;  // the wishes' clocks run only while the bubbles are shown
     type.fLitterChance = -1.0f;
     group.ID = 2;
     group.ptrType = &type;

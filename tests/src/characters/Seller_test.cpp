@@ -308,6 +308,8 @@ TEST_F(SellerLookTest, ApplyLookTintsTheColourLayersOfTheChosenOutfit) {
 
 TEST_F(SellerLookTest, RandomLookIsWrittenIntoTheProfile) {
   kyrcore::SRand(11);
+  // The character is shared by the suite: her look starts as a new profile's, whatever ran before.
+  loaded->mLook = SSellerLook();
   gCurrentPlayer.mSellerLook = SSellerLook();
   loaded->RandomLook();
   const SSellerLook& saved = gCurrentPlayer.mSellerLook;

@@ -6,6 +6,7 @@
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "core/Rand.h"
+#include "support/FreshPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ class WashTest : public testing::Test {
 protected:
   void SetUp() override {
     kyrcore::SRand(5);
-    gCurrentPlayer = SPlayerInfo();
+    UseFreshPlayer();
     type.fLitterChance = 1.0f;
     type.fShampooChance = 1.0f;
     group.ID = 1;

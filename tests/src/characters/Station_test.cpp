@@ -10,6 +10,7 @@
 #include "core/Rand.h"
 #include "src/level/FakeHints.h"
 #include "src/scene/LogRecorder.h"
+#include "support/FreshPlayer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -38,8 +39,9 @@ class StationTest : public testing::Test {
 protected:
   void SetUp() override {
     kyrcore::SRand(1);
-    gCurrentPlayer = SPlayerInfo();
+    UseFreshPlayer();
     LevelSpeed = 1.0f;
+    gShowThinkBubbles = 1;  // the wishes' clocks run only while the bubbles are shown
     gCleanTime = 3.0f;
     gFenRascheskaProb = 0.0f;
     for (int& count : gProcedureCount) count = 0;

@@ -11,6 +11,7 @@
 #include "characters/Lena.h"
 #include "core/Rand.h"
 #include "src/scene/LogRecorder.h"
+#include "support/FreshPlayer.h"
 
 #include <set>
 
@@ -58,7 +59,7 @@ protected:
   void SetUp() override {
     charkit::Core();
     kyrcore::SRand(7);
-    gCurrentPlayer = SPlayerInfo();
+    UseFreshPlayer();
     SStaffInfo info;
     info.root = xml.root;
     info.file = "personal.kyrm";

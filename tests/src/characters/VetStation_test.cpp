@@ -10,6 +10,7 @@
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "core/Rand.h"
+#include "support/FreshPlayer.h"
 
 #include <string>
 #include <vector>
@@ -48,7 +49,7 @@ protected:
   void SetUp() override {
     charkit::Core();
     kyrcore::SRand(5);
-    gCurrentPlayer = SPlayerInfo();
+    UseFreshPlayer();
     for (int& count : gProcedureCount) count = 0;
     SStaffInfo info;
     info.root = xml.root;

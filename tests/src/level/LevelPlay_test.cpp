@@ -57,7 +57,8 @@ protected:
     level.ClearDynamic();
     level.vStations.clear();
     gSeller = nullptr;
-    gLevelEnded = 0;
+    gLevelEnded = gMeltFrozen = 0;
+    gShowThinkBubbles = 1;  // the level's end hid the wish bubbles, and stopped their clocks
     charkit::ResetBuyerTypes();
   }
   // A customer whose pet waits on station s for `workers` girls.

@@ -23,6 +23,7 @@
 #include "support/QuizSolver.h"
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -40,6 +41,10 @@ struct SQuizCase {
   float gold;
   float silver;
 };
+void PrintTo(const SQuizCase& c, std::ostream* os) {
+  *os << c.startDialog << ": " << c.questions << " questions, gold " << c.gold << " s, silver " << c.silver
+      << " s";
+}
 const SQuizCase kQuizzes[] = {{kStateQuizFood, "show01_start", "show01_end", 15, 140.0f, 210.0f},
                               {kStateQuizSilhouette, "show03_start", "show03_end", 15, 140.0f, 210.0f},
                               {kStateQuizFootprint, "show02_start", "show02_end", 7, 60.0f, 120.0f},

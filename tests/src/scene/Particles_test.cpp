@@ -31,6 +31,9 @@ namespace {
 class ParticleTest : public testing::Test {
 protected:
   void SetUp() override {
+    // Tests of other suites switch the game's effects on (a station, a customer) with no game to
+    // release them: each test here starts from effects that wait switched off.
+    gParticleManager.ReleaseAll();
     ASSERT_TRUE(test_screen::StartNullRender(Render()));
     gRenderSys = &Render();
     kyrcore::SRand(7);
