@@ -205,7 +205,9 @@ void CHintBox::PlaceArrows(const kyrmath::Vec3& at, float angle) {
     if (!frame) continue;
     frame->SetOrientation(kyrmath::Vec3(0, 0, 1), kyrmath::Vec3(0, 1, 0));
     frame->SetPosition(at);
-    frame->RotateAxisY(angle * kPi);
+    // Seen from above with z up the screen, the turn goes anticlockwise: the arrow then points from the
+    // box, on whichever of its eight sides the turn puts it, at the spot it shows.
+    frame->RotateAxisY(-angle * kPi);
   }
 }
 

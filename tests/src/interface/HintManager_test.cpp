@@ -9,6 +9,8 @@
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
 
+#include <cmath>
+
 #include <tinyxml.h>
 
 namespace {
@@ -390,4 +392,21 @@ TEST_F(HintManagerTest, TheArrowRunsItsFourteenFramesEverySevenTenthsOfASecond) 
   EXPECT_FLOAT_EQ(manager.mTutorialHints[kShampoo].mParam.PosHint.y, -2.0f);
 }
 
+
+TEST_F(HintManagerTest, TheArrowPointsFromTheBoxAtItsSpotOnEverySide) {
+  SHintParam& param = manager.mTutorialHints[kShampoo].mParam;
+  for (float angle : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f}) {
+    SCOPED_TRACE(angle);
+    param.AngleArrow = angle;
+    manager.Close();
+    gCurrentPlayer.bHintShown[kShampoo] = 0;
+    manager.ShowHintAt(kShampoo, 0.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(manager.IsHint(kShampoo));
+    const kyrmath::Vec3 towards = manager.pBox->pArrow[0]->GetDirection();
+    // From the box centre to the arrow point (the origin), on the view's x and z.
+    const float x = -param.PosHint.x, z = -param.PosHint.y;
+    const float length = std::sqrt(x * x + z * z);
+    EXPECT_GT((towards.x * x + towards.z * z) / length, 0.7f);
+  }
+}
 }  // namespace
