@@ -305,6 +305,7 @@ TEST_F(HintClickTest, APressOnTheBoxIsTheBoxsOwnAndOneBesideItPasses) {
   Press(corner, 2.0f, 0);
   EXPECT_TRUE(Press(corner, 0.1f)) << "a hint that waits for its event lets clicks beside it through";
   EXPECT_TRUE(manager.IsHint(kShampoo));
+  Press(corner, 0.1f, 0);
 
   CMinigameHintManager minigame;
   ASSERT_TRUE(minigame.Load("Data\\Interface\\MsBoxHint_Minigame.xml"));
