@@ -92,8 +92,9 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
   };
   player.mOnFrame = takeAll;
   ASSERT_TRUE(player.StartLevel());
-  // A run of equal tasks needs two customers at once; a minute of play is given to see one.
-  const double comboUntil = Game.Now() + 60.0;
+  // A run of equal tasks needs two customers at once; the salon stands still while the first day's tips
+  // are read, so two minutes of play are given to see one.
+  const double comboUntil = Game.Now() + 120.0;
   while (mTaken.size() < 4 && (mTaken.size() < 3 || Game.Now() < comboUntil))
     ASSERT_TRUE(player.Step()) << player.Describe();
   // The rest of the level is played headless elsewhere: the developer's key finishes it here.

@@ -169,8 +169,8 @@ for name, (x, z), wall, roof, label in BUILDINGS:
                  ("quad", 0.9, 1.3, 0, -1.0, shade("#7a4a2a", k)),
                  ("quad", 0.8, 0.7, -1.3, -0.1, shade("#bfe8ff", k)),
                  ("quad", 0.8, 0.7, 1.3, -0.1, shade("#bfe8ff", k)),
-                 ("quad", 4.4, 1.0, 0, 0.85, shade("#fff6e0", k),
-                  f'label="{label}" px=256,56 tex=Map_{name}{suffix}_sign.png')]
+                 ("quad", 4.8, 1.2, 0, 0.85, shade("#fff6e0", k),
+                  f'label="{label}" px=256,64 tex=Map_{name}{suffix}_sign.png')]
         if suffix == "_S":
             parts.insert(0, ("disc", 6.6, 5.6, 0, 0.2, "#fff6b070"))
         model(MAP, name + suffix, parts, at=(x, 0, z))
