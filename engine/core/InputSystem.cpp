@@ -107,6 +107,11 @@ bool CInputSystem::IsButton(int button, int mode) const {
   return InMode(mFrameButtons[button], mode);
 }
 
+void CInputSystem::TakePress(int button) {
+  if (button < 0 || button >= kMouseButtonCount) return;
+  mFrameButtons[button].pressed = mFrameButtons[button].doubleClick = false;
+}
+
 bool CInputSystem::GetKey(char* buffer, int size, int mode) const {
   if (!buffer || size <= 0) return false;
   for (int i = 0; i < size; ++i) buffer[i] = 0;

@@ -44,6 +44,9 @@ public:
 
   bool IsKey(int scanCode, int mode) const;
   bool IsButton(int button, int mode) const;
+  // The button's press (and double click) of this frame is used up: whoever reads the button later in
+  // the frame finds it held but not pressed.
+  void TakePress(int button);
   // The lowest scan code in the given mode this frame, as one byte followed by a 0 byte (when size
   // allows); false and an empty buffer when no key is in that mode.
   bool GetKey(char* buffer, int size, int mode) const;

@@ -35,4 +35,4 @@ char gIniName[260] = "";
 kyrcore::SDevInitParams gVideo;
 int gVideoRequest = 0;
 std::vector<kyrcore::SDisplayModeI> gDisplayModes;
-MString gLanguage = "DE";
+MString gLanguage = "ENG";

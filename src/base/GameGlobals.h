@@ -79,5 +79,5 @@ extern kyrcore::SDevInitParams gVideo;
 // Pending display change: 0 none, 1 device re-initialisation.
 extern int gVideoRequest;
 extern std::vector<kyrcore::SDisplayModeI> gDisplayModes;
-// Language code: "DE"; "RUS" selects the Russian window title.
+// Language code of the build: "ENG"; it picks the credits' texts, and "RUS" the Russian window title.
 extern MString gLanguage;

@@ -35,6 +35,8 @@ public:
     MODEL_COUNT
   };
   enum { BUTTON_MENU, BUTTON_COUNT };
+  // The lower edge of the panel on the 40 x 30 view: what else is drawn in play keeps below it.
+  static constexpr float kPanelBottom = 12.1f;
   static constexpr int kFlyMeshCount = 15;
   static constexpr int kGoalMeshCount = 10;
   static const kyrmath::Vec3 kGoalIconPoint[2];

@@ -1,8 +1,10 @@
 #include "interface/HintBox.h"
 
 #include "base/GameGlobals.h"
+#include "base/GameStates.h"
 #include "base/Sounds.h"
 #include "core/Core.h"
+#include "core/InputSystem.h"
 #include "core/Log.h"
 #include "core/Xml.h"
 #include "game/InterfaceKoef.h"
@@ -10,6 +12,7 @@
 #include "gui/GUIBaseMessageBox.h"
 #include "gui/LayoutRead.h"
 #include "interface/ButtonModelParam.h"
+#include "interface/GameInterface.h"
 #include "render/RenderSystem.h"
 #include "sound/Sound.h"
 
@@ -53,6 +56,15 @@ void Fail(const char* text, int line) { kyrcore::Report(kSource, line, text); }
 
 void OnHintBoxClose(CButtonModel*, float, float) { gHintCloseRequest = 1; }
 
+bool HintClickPressed() {
+  const kyrcore::CInputSystem* input = gCore ? gCore->GetInput() : nullptr;
+  return input && input->IsButton(0, kyrcore::INPUT_PRESSED);
+}
+
+void TakeHintClick() {
+  if (kyrcore::CInputSystem* input = gCore ? gCore->GetInput() : nullptr) input->TakePress(0);
+}
+
 bool GetHintParamFromXml(const TiXmlElement* element, SHintParam& param, int count, const char* const* keys) {
   if (!element) {
     Fail("GetHintParamFromXml. Null pointer RootTeg", __LINE__);
@@ -93,12 +105,25 @@ kyrmath::Vec2 HintAutoPosition(float angle, float ax, float az, float hw, float 
   }
 }
 
-kyrmath::Vec2 HintClampToView(kyrmath::Vec2 c, float hw, float hh) {
+kyrmath::Vec2 HintClampToView(kyrmath::Vec2 c, float hw, float hh, float top) {
   if (c.x - hw < -kViewHalfW) c.x = hw - kViewHalfW;
   if (c.x + hw > kViewHalfW) c.x = kViewHalfW - hw;
   if (c.y - hh < -kViewHalfH) c.y = hh - kViewHalfH;
-  if (c.y + hh > kViewHalfH) c.y = kViewHalfH - hh;
+  if (c.y + hh > top) c.y = top - hh;
   return c;
+}
+
+kyrmath::Vec2 HintBesideArrow(float& angle, float ax, float az, float hw, float hh, float top) {
+  const auto place = [&](float turn) { return HintClampToView(HintAutoPosition(turn, ax, az, hw, hh), hw, hh, top); };
+  const auto covers = [&](const kyrmath::Vec2& c) {
+    return std::fabs(ax - c.x) < hw && std::fabs(az - c.y) < hh;
+  };
+  const kyrmath::Vec2 own = place(angle);
+  if (!covers(own)) return own;
+  const kyrmath::Vec2 opposite = place(angle + 1.0f);
+  if (covers(opposite)) return own;
+  angle += 1.0f;
+  return opposite;
 }
 
 CHintBox::CHintBox() = default;
@@ -144,8 +169,6 @@ bool CHintBox::Show(SHintParam* param) {
   }
   bOpen = 1;
   pBox->VisibleBox("", param->Text.c_str(), "", "", mDontShowText.c_str(), kyrgame::GUI_MSGBOX_CHECK, 0);
-  bArrowOn = param->bArrow;
-  if (bArrowOn) PlaceArrows(*param);
   kyrcore::CRenderSystem* render = gCore ? gCore->GetRender() : nullptr;
   const float screenW =
       render && render->GetScreenWidth() > 0 ? static_cast<float>(render->GetScreenWidth()) : 1024.0f;
@@ -155,9 +178,14 @@ bool CHintBox::Show(SHintParam* param) {
   const float h = pBox->GetHeight();
   const float hw = w / screenW * kViewHalfW;
   const float hh = h / screenH * kViewHalfH;
-  kyrmath::Vec2 centre(param->PosHint.x, param->PosHint.y);
-  if (param->bAutoPos) centre = HintAutoPosition(param->AngleArrow, param->PosArrow.x, param->PosArrow.z, hw, hh);
-  centre = HintClampToView(centre, hw, hh);
+  // In play the box keeps off the HUD panel.
+  const float top = gCurrentState == kStateLevelPlay ? CGameInterface::kPanelBottom : kViewHalfH;
+  float angle = param->AngleArrow;
+  const kyrmath::Vec2 centre =
+      param->bAutoPos ? HintBesideArrow(angle, param->PosArrow.x, param->PosArrow.z, hw, hh, top)
+                      : HintClampToView(kyrmath::Vec2(param->PosHint.x, param->PosHint.y), hw, hh, top);
+  bArrowOn = param->bArrow;
+  if (bArrowOn) PlaceArrows(param->PosArrow, angle);
   param->PosHint.x = centre.x;
   param->PosHint.y = centre.y;
   const float sx = kyrgame::GetKW() * ((centre.x + kViewHalfW) * 0.025f - 0.5f) * 1024.0f;
@@ -170,14 +198,16 @@ bool CHintBox::Show(SHintParam* param) {
   return true;
 }
 
-void CHintBox::PlaceArrows(const SHintParam& param) {
+void CHintBox::PlaceArrows(const kyrmath::Vec3& at, float angle) {
   fArrowTime = 0.0f;
   nArrowFrame = 0;
   for (kyrgame::CStaticObject3D* frame : pArrow) {
     if (!frame) continue;
     frame->SetOrientation(kyrmath::Vec3(0, 0, 1), kyrmath::Vec3(0, 1, 0));
-    frame->SetPosition(param.PosArrow);
-    frame->RotateAxisY(param.AngleArrow * kPi);
+    frame->SetPosition(at);
+    // Seen from above with z up the screen, the turn goes anticlockwise: the arrow then points from the
+    // box, on whichever of its eight sides the turn puts it, at the spot it shows.
+    frame->RotateAxisY(-angle * kPi);
   }
 }
 
@@ -189,6 +219,8 @@ void CHintBox::PlaceCloseButton(bool show, float x, float y, float w, float h) {
   const float cz = y + (h / 2.0f - pBox->GetRamkaHeight()) * kUnitsPerPixel / kyrgame::GetKH();
   mCloseButton.SetPosition(kyrmath::Vec3(cx, kCloseButtonY, cz));
   mCloseButton.SetStateNow(kButtonDefault);
+  // A press that closed the hint before this one does not close this one too when it is let go.
+  mCloseButton.bArmed = 0;
 }
 
 void CHintBox::ResetArrows() {
@@ -202,6 +234,11 @@ bool CHintBox::Close(int event) {
   mCloseButton.bVisible = 0;
   if (event == nEventHide && mOnSeen) mOnSeen();
   return true;
+}
+
+bool CHintBox::IsUnderMouse() const {
+  if (!bOpen || !pBox) return false;
+  return pBox->IsHover() || (mCloseButton.bVisible && mCloseButton.HitTestPoint(gMouseWorld));
 }
 
 int CHintBox::GetCheck() const { return pBox ? pBox->GetCheck() : 0; }

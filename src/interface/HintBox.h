@@ -34,6 +34,10 @@ struct SHintParam {
 // Set by the close button's click, cleared at the start of every box update; the managers read it.
 extern int gHintCloseRequest;
 void OnHintBoxClose(CButtonModel* button, float x, float z);
+// The left button went down this frame.
+bool HintClickPressed();
+// The left button's press of this frame goes no further: what lies under a hint does not take it.
+void TakeHintClick();
 
 // Reads a "Hint" element; EventHide names a key of keys[0..count). False (logged) for a null element.
 bool GetHintParamFromXml(const TiXmlElement* element, SHintParam& param, int count, const char* const* keys);
@@ -62,6 +66,8 @@ public:
   // Resets every arrow frame's facing.
   void ResetArrows();
   bool IsOpen() const { return bOpen != 0; }
+  // The mouse is over the open box or its close button (as of the box's last update).
+  bool IsUnderMouse() const;
   int GetCheck() const;
 
   uint8_t bOpen = 0;
@@ -78,12 +84,16 @@ public:
   std::function<void()> mOnSeen;
 
 private:
-  void PlaceArrows(const SHintParam& param);
+  void PlaceArrows(const kyrmath::Vec3& at, float angle);
   void PlaceCloseButton(bool show, float x, float y, float w, float h);
 };
 
 // Where the box of half extents (hw, hh) goes beside an arrow at (ax, az) turned by angle half-turns:
 // one of eight positions around the arrow point, the result on the 40 x 30 view as (x, y).
 kyrmath::Vec2 HintAutoPosition(float angle, float ax, float az, float hw, float hh);
-// (x, y) moved so that the box of half extents (hw, hh) stays on the 40 x 30 view.
-kyrmath::Vec2 HintClampToView(kyrmath::Vec2 centre, float hw, float hh);
+// (x, y) moved so that the box of half extents (hw, hh) stays on the 40 x 30 view, below `top`.
+kyrmath::Vec2 HintClampToView(kyrmath::Vec2 centre, float hw, float hh, float top = 15.0f);
+// The box beside its arrow, kept on the view below `top`: on the side the arrow's turn gives, unless the
+// view's edges push it back over the arrow point; then on the opposite side, and `angle` turns the arrow
+// round (a half-turn more).
+kyrmath::Vec2 HintBesideArrow(float& angle, float ax, float az, float hw, float hh, float top = 15.0f);

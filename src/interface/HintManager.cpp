@@ -239,9 +239,13 @@ void CHintManager::Close() {
 
 void CHintManager::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (!pBox) return;
-  if (pBox->IsOpen()) {
+  const bool pressed = HintClickPressed();
+  const bool wasOpen = pBox->IsOpen();
+  if (wasOpen) {
     fOpenTime += dt;
     pBox->Update(dt, cursor);
+    // A press on the box is the box's own, whatever it does there.
+    if (pressed && pBox->IsUnderMouse()) TakeHintClick();
     const int tips = pBox->GetCheck() == kyrgame::GUI_STATE_CHECKED ? 0 : 1;
     // Ticking the check box is not also a click that closes the hint.
     if (tips != gCurrentPlayer.bShowTips) {
@@ -249,13 +253,14 @@ void CHintManager::Update(float dt, kyrgame::CMouseCursor* cursor) {
       return;
     }
   }
-  const bool pressed = gCore && gCore->GetInput() && gCore->GetInput()->IsButton(0, 1);
   const bool closeClicked = pBox->IsOpen() && gHintCloseRequest;
   if (!(pressed && fOpenTime > 1.0f) && !closeClicked) return;
   fOpenTime = 0.0f;
   ShowHint(kHintClick);
   if (gCurrentState == kStateLevelPlay) ShowLevelHint(kHintClick);
   if (pBox->IsOpen() && closeClicked) pBox->Close(-1);
+  // The click that closed the hint is not also a click on what lies under it.
+  if (pressed && wasOpen && !pBox->IsOpen()) TakeHintClick();
 }
 
 void CHintManager::Render() {

@@ -76,6 +76,8 @@ void CMinigameHintManager::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (!IsActive()) return;
   fOpenTime += dt;
   pBox->Update(dt, cursor);
+  // A press on the box is the box's own: the minigame under it does not take it.
+  if (HintClickPressed() && pBox->IsUnderMouse()) TakeHintClick();
   gCurrentPlayer.bShowTips = pBox->GetCheck() == kyrgame::GUI_STATE_CHECKED ? 0 : 1;
   if (pBox->IsOpen() && gHintCloseRequest) pBox->Close(-1);
 }

@@ -101,9 +101,9 @@ bool HintAllowsOnly(int hint) {
 
 bool CanQueue() { return gSeller && gSeller->bCanQueue; }
 
-// A shown bubble under the mouse is hit at its own height.
-bool Hovered(const CThinkBubble& b, float& depth) {
-  if (b.IsInactive() || !b.bHover) return false;
+// A station's bubble is not hovered by its own update: it is hit where it is shown under the mouse.
+bool Pointed(const CThinkBubble& b, const kyrmath::Vec3& mouse, float& depth) {
+  if (b.IsInactive() || !b.HitTestPoint(mouse)) return false;
   depth = b.mPos.y;
   return true;
 }
@@ -157,8 +157,8 @@ void CLevel::PickAt(const kyrmath::Vec3& mouse) {
   for (size_t i = 0; i < vStations.size(); ++i) {
     const CStation& s = *vStations[i];
     const bool lenaHit = lenaOnThePhone(s) && static_cast<const CStyleStation&>(s).HitTestLena(mouse, depth);
-    bool hit = lenaHit || Hovered(s.bubbleWish, depth) || s.HitTest(mouse, depth) ||
-               Hovered(s.bubbleLitter, depth) || Hovered(s.bubbleShampoo, depth);
+    bool hit = lenaHit || Pointed(s.bubbleWish, mouse, depth) || s.HitTest(mouse, depth) ||
+               Pointed(s.bubbleLitter, mouse, depth) || Pointed(s.bubbleShampoo, mouse, depth);
     if (!hit || (mPick.category != 0 && depth <= mPick.depth)) continue;
     mPick = {depth, 4, static_cast<int>(i), 0, mPick.refused};
     StationPick(*this, s, lenaHit, mPick);

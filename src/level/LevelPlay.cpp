@@ -235,10 +235,9 @@ void CLevel::DispatchStaff() {
   for (int i = 0; i < nWorkerCount && i < 3; ++i)
     if (pWorkers[i] && pWorkers[i]->IsFree()) free.push_back(i);
   size_t next = 0;
-  if (!free.empty() && bBrokenMarker && !gCurrentPlayer.bStationBreakSeen) {
-    ShowHintAt(kHintRemont, vBrokenMarker);
-    if (HintIs(kHintRemont) || gCurrentPlayer.bShowTips != 1) gCurrentPlayer.bStationBreakSeen = 1;
-  }
+  // The break itself has marked the profile (the station's CheckBreak, in this frame's station update):
+  // whether the repair tip is still to come is the tip's own seen-flag.
+  if (!free.empty() && bBrokenMarker) ShowHintAt(kHintRemont, vBrokenMarker);
   if (HintIs(kHintRemont)) {
     // While the repair tutorial is up only repairs are served; the line keeps its order.
     for (auto it = qWaitWorkers.begin(); it != qWaitWorkers.end() && next < free.size();) {

@@ -439,10 +439,8 @@ void CMapMenu::AskMapHints() {
     if (!player.bHintShown[kHintLevelFinished1]) gHintManager->ShowHint(kHintLevelFinished1);
     if (!gHintManager->IsActive()) gHintManager->ShowHint(kHintProgress);
   }
-  if (player.bShowTips == 1 && !player.mTalentOwned[0] && player.mMaxLevel >= 4) {
-    player.bHintShown[kHintLevelFinished3] = 0;
-    gHintManager->ShowHint(kHintLevelFinished3);
-  }
+  // Shown once: closed, it stays closed, as its seen-flag says.
+  if (!player.mTalentOwned[0] && player.mMaxLevel >= 4) gHintManager->ShowHint(kHintLevelFinished3);
 }
 
 void CMapMenu::ShowLevelDots() {

@@ -216,7 +216,8 @@ int CNeedToBuyWindow::Show() {
   if (bSliding) PlaySoundOnce(bNeedUpgrade ? kSoundTakeTo : kSoundTakeFrom);
   bTalentAffordable = bUpgradeAffordable = 0;
   SetBarFill(static_cast<float>(mBarValue) / kProgressScale);
-  SetLabelVisible(GetLabel(LABEL_HEART), house && house->bVisible);
+  // The money and the hearts held show together, from the first level won on.
+  SetLabelVisible(GetLabel(LABEL_HEART), workshop && workshop->bVisible);
   SetLabelVisible(GetLabel(LABEL_MONEY), workshop && workshop->bVisible);
   const bool progress = player.mMaxLevel >= 2;
   for (int i = MODEL_PROGRESS_PANEL; i < MODEL_COUNT; ++i) ShowModel(GetModel(i), progress);

@@ -141,6 +141,9 @@ int COptionsMenu::Show() {
   bFullScreen = gVideo.FullScreen == 1 ? 1 : 0;
   bWide = gVideo.Wide == 1 ? 1 : 0;
   bTips = gCurrentPlayer.bShowTips == 1 ? 1 : 0;
+  // The boxes show today's settings from the first frame drawn (a hint's own box may have turned the
+  // tips off since the options were last open), also under the screen fade and the drop-in.
+  UpdateCheckBoxes();
   if (!mModelAnimated.empty()) mModelAnimated[MODEL_BACKDROP] = false;
   StartShowAnimation();
   return 1;

@@ -40,6 +40,7 @@ void COptionsWarning::FillFormInfo() {
   info.ModelNames[MODEL_WINDOW] = "Miniwindow";
   info.nLabels = LABEL_COUNT;
   info.LabelNames[LABEL_TEXT] = "Text";
+  info.LabelNames[LABEL_TITLE] = "Title";
   info.nButtonModels = BUTTON_COUNT;
   info.ButtonModelNames[BUTTON_YES] = "Yes";
   info.ButtonModelNames[BUTTON_NO] = "No";

@@ -8,7 +8,7 @@
 class COptionsWarning : public CFormModel {
 public:
   enum { MODEL_BACKDROP, MODEL_WINDOW, MODEL_COUNT };
-  enum { LABEL_TEXT, LABEL_COUNT };
+  enum { LABEL_TEXT, LABEL_TITLE, LABEL_COUNT };
   enum { BUTTON_YES, BUTTON_NO, BUTTON_COUNT };
 
   // The answers.

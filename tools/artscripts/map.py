@@ -126,9 +126,11 @@ edge = CURVE[::9]
 back += [("dot", 1.75, 1.75, x, z, "#c49a64") for x, z in edge]
 back += [("dot", 1.25, 1.25, x, z, "#f6e6be") for x, z in edge]
 # A signpost in each district.
-for x, z, w, label in [(-9.6, -3.6, 5.0, "BLOSSOM LANE"), (-5.9, 5.3, 5.0, "GREEN PARK"), (9.1, -10.1, 4.4, "SEASIDE")]:
-    back += [("quad", w + 0.3, 1.2, x, z, "#7a4a28"),
-             ("quad", w, 0.9, x, z, "#f6e2b8", f'label="{label}" px=256,48 tex=MAP_sign_{label.split()[0]}.png')]
+# Their words stand at least 0.45 high, 9 pixels on the smallest screen (800 x 600).
+for x, z, w, label in [(-9.6, -3.6, 6.6, "BLOSSOM LANE"), (-5.9, 5.3, 5.6, "GREEN PARK"), (9.1, -10.1, 4.6, "SEASIDE")]:
+    back += [("quad", w + 0.3, 1.55, x, z, "#7a4a28"),
+             ("quad", w, 1.25, x, z, "#f6e2b8",
+              f'label="{label}" px={round(64 * w)},80 tex=MAP_sign_{label.split()[0]}.png')]
 model(MAP, "MAP_back", back)
 # --- The buildings ----------------------------------------------------------------------------------------
 
@@ -167,8 +169,8 @@ for name, (x, z), wall, roof, label in BUILDINGS:
                  ("quad", 0.9, 1.3, 0, -1.0, shade("#7a4a2a", k)),
                  ("quad", 0.8, 0.7, -1.3, -0.1, shade("#bfe8ff", k)),
                  ("quad", 0.8, 0.7, 1.3, -0.1, shade("#bfe8ff", k)),
-                 ("quad", 4.4, 1.0, 0, 0.85, shade("#fff6e0", k),
-                  f'label="{label}" px=256,56 tex=Map_{name}{suffix}_sign.png')]
+                 ("quad", 4.8, 1.2, 0, 0.85, shade("#fff6e0", k),
+                  f'label="{label}" px=256,64 tex=Map_{name}{suffix}_sign.png')]
         if suffix == "_S":
             parts.insert(0, ("disc", 6.6, 5.6, 0, 0.2, "#fff6b070"))
         model(MAP, name + suffix, parts, at=(x, 0, z))
@@ -229,7 +231,8 @@ for i, ((x, z), shape, color, label) in enumerate(ICONS, start=1):
         parts = [("dot", 2.5, 2.5, 0, 0, "#ffffff" if suffix != "_D" else "#b0b0b0"),
                  ("dot", 2.2, 2.2, 0, 0, shade(color, k)),
                  (shape, 1.6, 1.6, 0, 0.12, "#ffffff", f'label="" tex={name}_icon.png'),
-                 ("quad", 2.6, 0.7, 0, -1.45, shade("#2c4a6e", k), f'label="{label}" px=128,32 tex={name}{suffix}_lbl.png')]
+                 ("quad", 3.4, 1.15, 0, -1.75, shade("#2c4a6e", k),
+                  f'label="{label}" px=192,64 tex={name}{suffix}_lbl.png')]
         if suffix == "_S":
             parts.insert(0, ("ring", 3.2, 3.2, 0, 0, "#fff6b0"))
         model(MAP, name + suffix, parts, at=(x, 0, z))
@@ -322,19 +325,22 @@ points(PATH, "put", [(x, 0, z) for x, z in LEVELS])
 
 # --- The level panel -----------------------------------------------------------------------------------------
 
-comment("The level panel of the map (Map_02): the panel across the bottom, the sign of a missing upgrade that\n"
-        "slides up from behind it, the progress jar at the top right with its two strokes (the fill ends _B,\n"
-        "the masks _alfa that shrink towards their far ends) and three milestone stars, the buttons, the\n"
-        "tutorial arrows and the points where sparkles rise over the house and workshop buttons.")
+comment("The level panel of the map (Map_02): the panel across the bottom with the level box between the\n"
+        "house and workshop buttons, the sign of a missing upgrade that slides up from behind it, the progress\n"
+        "panel at the top right inside the screen: the jar the coins fly into, the bar running from it to the\n"
+        "right and the column under it, each on its dark track (the fill ends _B, the masks _alfa that\n"
+        "shrink towards their far ends), three milestone stars, the buttons, the tutorial arrows and the\n"
+        "points where sparkles rise over the house and workshop buttons.")
 model(PANEL, "Panel", [("quad", 40, 4.6, 0, 0, "#2c4a6e"), ("quad", 40, 0.25, 0, 2.2, "#f6c95a"),
-                       ("quad", 12, 3.4, 0, -0.1, "#3c5e88"), ("quad", 11.6, 3.0, 0, -0.1, "#45699a")],
+                       ("quad", 10.4, 3.4, 0, -0.1, "#3c5e88"), ("quad", 10.0, 3.0, 0, -0.1, "#45699a")],
       at=(0, 0, -12.75))
 model(PANEL, "Panel_Tabl", [("quad", 14, 3.6, 0, -12.4, "#f6c95a"), ("quad", 13.4, 3.0, 0, -12.4, "#fff8e8"),
                             ("quad", 2.4, 2.4, -3.85 + 4, -12.75, "#f0e0c0")], at=(-4, 0, 0))
-model(PANEL, "V_Panel", [("quad", 20.4, 4.6, 0, 0, "#2c4a6e"), ("quad", 20.4, 0.25, 0, -2.25, "#f6c95a"),
-                         ("quad", 16.2, 1.1, 2.15, 1.3, "#1c2a3e")], at=(10, 0, 12.5))
-model(PANEL, "V_Banka", [("dot", 3.3, 3.3, 0, 0, "#b07a10"), ("dot", 3.0, 3.0, 0, 0, "#f6c832"),
-                         ("quad", 2.0, 2.0, 0, 0, "#ffffff", 'label="$" px=64,64 tex=Map_V_Banka.png')],
+model(PANEL, "V_Panel", [("quad", 19.6, 5.0, 0, -0.2, "#2c4a6e"), ("quad", 19.6, 0.25, 0, -2.65, "#f6c95a"),
+                         ("quad", 11.7, 1.1, 1.95, 1.21, "#1c2a3e"), ("quad", 1.1, 3.9, -7.89, -0.63, "#1c2a3e")],
+      at=(10, 0, 12.5))
+model(PANEL, "V_Banka", [("dot", 2.4, 2.4, 0, 0, "#b07a10"), ("dot", 2.2, 2.2, 0, 0, "#f6c832"),
+                         ("quad", 1.5, 1.5, 0, 0, "#ffffff", 'label="$" px=64,64 tex=Map_V_Banka.png')],
       at=(2.11, 0, 13.71))
 for i, x in ((2, 9.9), (3, 13.7), (4, 17.3)):
     model(PANEL, f"V_Ico_{i}", [("star", 1.5, 1.5, 0, 0, "#fff2a8", f'label="" tex=Map_V_Ico.png')],

@@ -190,6 +190,25 @@ TEST_F(InputSystemTest, DoubleClickIsTheSecondPressWithinFourTenths) {
   EXPECT_FALSE(doubles[2]);
 }
 
+TEST_F(InputSystemTest, ATakenPressIsOnlyHeldForTheRestOfTheFrame) {
+  mInput.InjectButton(0, true);
+  mInput.Update();
+  mNow += 0.1;
+  mInput.InjectButton(0, false);
+  mInput.Update();
+  mInput.InjectButton(0, true);
+  mInput.Update();
+  ASSERT_TRUE(mInput.IsButton(0, INPUT_DOUBLE));
+  mInput.TakePress(0);
+  mInput.TakePress(kMouseButtonCount);
+  EXPECT_FALSE(mInput.IsButton(0, INPUT_PRESSED));
+  EXPECT_FALSE(mInput.IsButton(0, INPUT_DOUBLE));
+  EXPECT_TRUE(mInput.IsButton(0, INPUT_HELD));
+  mInput.InjectButton(0, false);
+  mInput.Update();
+  EXPECT_TRUE(mInput.IsButton(0, INPUT_RELEASED)) << "the release comes as it would";
+}
+
 TEST_F(InputSystemTest, TypedTextIsUtf8ForOneFrame) {
   PushText("N");
   PushText("\xC3\xA4");      // ä

@@ -5,8 +5,11 @@
 #include "InterfaceTestKit.h"
 #include "base/BasePlayers.h"
 #include "base/GameStates.h"
+#include "game/MouseCursor.h"
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
+
+#include <cmath>
 
 #include <tinyxml.h>
 
@@ -52,6 +55,32 @@ TEST(HintPlacement, TheBoxIsKeptOnTheView) {
     const kyrmath::Vec2 r = HintClampToView(c.in, c.hw, c.hh);
     EXPECT_FLOAT_EQ(r.x, c.out.x);
     EXPECT_FLOAT_EQ(r.y, c.out.y);
+  }
+}
+
+TEST(HintPlacement, InPlayTheBoxKeepsBelowTheHud) {
+  const kyrmath::Vec2 r = HintClampToView({0, 11}, 3, 2, 12.1f);
+  EXPECT_FLOAT_EQ(r.y, 10.1f);
+}
+
+TEST(HintPlacement, TheBoxGoesToTheOtherSideWhenAnEdgeWouldPushItOverTheArrow) {
+  // Box half extents 3 x 2 beside an arrow at (x, z); the turn the arrow takes and where the box goes.
+  const struct {
+    float angle, x, z;
+    float turned;
+    kyrmath::Vec2 centre;
+  } table[] = {{0.5f, 0, 0, 0.5f, {4.15f, 0}},         // room on the right: stays
+               {0.5f, 16, 0, 1.5f, {11.85f, 0}},      // the right edge: to the left, the arrow turned
+               {1.5f, -16, 0, 2.5f, {-11.85f, 0}},    // the left edge: to the right
+               {0.0f, 0, -12, 1.0f, {0, -8.85f}},     // the bottom: above
+               {0.5f, 0, 11.5f, 0.5f, {4.15f, 10.1f}},  // pushed down by the HUD, still beside it
+               {1.0f, -18, 6, 1.0f, {-17, 9.15f}}};     // pushed aside by the left edge, still above it
+  for (const auto& c : table) {
+    float angle = c.angle;
+    const kyrmath::Vec2 r = HintBesideArrow(angle, c.x, c.z, 3, 2, 12.1f);
+    EXPECT_FLOAT_EQ(angle, c.turned) << c.angle << " at " << c.x << ", " << c.z;
+    EXPECT_NEAR(r.x, c.centre.x, 1e-4f) << c.angle << " at " << c.x << ", " << c.z;
+    EXPECT_NEAR(r.y, c.centre.y, 1e-4f) << c.angle << " at " << c.x << ", " << c.z;
   }
 }
 
@@ -213,6 +242,96 @@ TEST_F(HintManagerTest, AClickAfterTheFirstSecondClosesAClickHint) {
   EXPECT_TRUE(gCurrentPlayer.bHintShown[kLevelFinished]);
 }
 
+// Hint tests that point the mouse: the cursor follows the injected moves.
+class HintClickTest : public HintManagerTest {
+protected:
+  // One frame with the mouse over the point (x, y) of the 40 x 30 view, the left button pressed (1),
+  // released (0) or left as it is (-1), and the manager updated after dt; whether the press is still
+  // there for what the frame updates next.
+  bool Press(const kyrmath::Vec2& at, float dt, int press = 1) {
+    Input().InjectMouseMove((at.x + 20.0f) / 40.0f * 1024.0f, (15.0f - at.y) / 30.0f * 768.0f);
+    bool left = false;
+    Frame(
+        {at.x, 0, at.y},
+        [&] {
+          cursor.Update();
+          manager.Update(dt, &cursor);
+          left = Input().IsButton(0, kyrcore::INPUT_PRESSED);
+        },
+        press);
+    return left;
+  }
+  static kyrmath::Vec2 BoxCentre(const SHintParam& p) { return {p.PosHint.x, p.PosHint.y}; }
+  kyrgame::CMouseCursor cursor{&Core};
+  const kyrmath::Vec2 corner{-19.5f, 14.5f};
+};
+
+TEST_F(HintClickTest, TheClickThatClosesAHintGoesNoFurther) {
+  constexpr int kLevelFinished = 1;  // closes on "click"
+  manager.ShowHint(kLevelFinished);
+  ASSERT_TRUE(manager.IsActive());
+  Press(corner, 1.2f, 0);
+  EXPECT_FALSE(Press(corner, 0.1f)) << "the press closed the hint";
+  EXPECT_FALSE(manager.IsActive());
+  Press(corner, 0.1f, 0);
+  EXPECT_TRUE(Press(corner, 0.1f)) << "with no hint up a press passes";
+}
+
+// The level start window asks for its prize hint as soon as the goals hint is closed, under the mouse
+// that closed it.
+TEST_F(HintClickTest, TheCloseButtonLetGoOverTheNextHintLeavesThatHintOpen) {
+  constexpr int kLevelPrize = 48;
+  manager.ShowHint(kLevelGoals);
+  ASSERT_TRUE(manager.IsHint(kLevelGoals));
+  const kyrmath::Vec3 button = manager.pBox->mCloseButton.GetPosition();
+  const kyrmath::Vec2 close(button.x, button.z);
+  Press(close, 1.2f, 0);
+  EXPECT_FALSE(Press(close, 0.1f));
+  EXPECT_FALSE(manager.IsActive());
+  manager.ShowHint(kLevelPrize);
+  ASSERT_TRUE(manager.IsHint(kLevelPrize));
+  for (int held = 0; held < 3; ++held) Press(close, 0.1f, -1);
+  Press(close, 0.1f, 0);
+  EXPECT_TRUE(manager.IsHint(kLevelPrize));
+}
+
+TEST_F(HintClickTest, APressOnTheBoxIsTheBoxsOwnAndOneBesideItPasses) {
+  manager.ShowHint(kShampoo);  // closes on its own event only
+  ASSERT_TRUE(manager.IsHint(kShampoo));
+  const kyrmath::Vec2 box = BoxCentre(manager.mTutorialHints[kShampoo].mParam);
+  EXPECT_FALSE(Press(box, 0.1f));
+  Press(box, 0.1f, 0);
+  EXPECT_TRUE(Press(corner, 0.1f));
+  Press(corner, 2.0f, 0);
+  EXPECT_TRUE(Press(corner, 0.1f)) << "a hint that waits for its event lets clicks beside it through";
+  EXPECT_TRUE(manager.IsHint(kShampoo));
+  Press(corner, 0.1f, 0);
+
+  CMinigameHintManager minigame;
+  ASSERT_TRUE(minigame.Load("Data\\Interface\\MsBoxHint_Minigame.xml"));
+  constexpr int kCoffee00 = 5;
+  minigame.ShowHint(kCoffee00);
+  ASSERT_TRUE(minigame.IsHint(kCoffee00));
+  manager.Close();
+  const kyrmath::Vec2 minigameBox = BoxCentre(minigame.mHints[kCoffee00].mParam);
+  auto pressMinigame = [&](const kyrmath::Vec2& at, int press) {
+    Input().InjectMouseMove((at.x + 20.0f) / 40.0f * 1024.0f, (15.0f - at.y) / 30.0f * 768.0f);
+    bool left = false;
+    Frame(
+        {at.x, 0, at.y},
+        [&] {
+          cursor.Update();
+          minigame.Update(0.1f, &cursor);
+          left = Input().IsButton(0, kyrcore::INPUT_PRESSED);
+        },
+        press);
+    return left;
+  };
+  EXPECT_FALSE(pressMinigame(minigameBox, 1)) << "the minigame under the box does not take it";
+  pressMinigame(minigameBox, 0);
+  EXPECT_TRUE(pressMinigame(corner, 1));
+}
+
 TEST_F(HintManagerTest, TheMinigameDoneEventSetsItsFlagOnlyWhenItClosesTheHint) {
   CMinigameHintManager minigame;
   ASSERT_TRUE(minigame.Load("Data\\Interface\\MsBoxHint_Minigame.xml"));
@@ -269,9 +388,26 @@ TEST_F(HintManagerTest, TheArrowRunsItsFourteenFramesEverySevenTenthsOfASecond) 
     box.Update(s.dt, nullptr);
     EXPECT_EQ(box.nArrowFrame, s.frame) << "after " << box.fArrowTime;
   }
-  // The box itself hangs below the arrow point, on the 40 x 30 view.
-  EXPECT_FLOAT_EQ(manager.mTutorialHints[kShampoo].mParam.PosHint.x, 4.0f);
-  EXPECT_LT(manager.mTutorialHints[kShampoo].mParam.PosHint.y, -2.0f - 1.15f);
+  // The box itself stands to the right of the arrow point, on the 40 x 30 view.
+  EXPECT_GT(manager.mTutorialHints[kShampoo].mParam.PosHint.x, 4.0f + 1.15f);
+  EXPECT_FLOAT_EQ(manager.mTutorialHints[kShampoo].mParam.PosHint.y, -2.0f);
 }
 
+
+TEST_F(HintManagerTest, TheArrowPointsFromTheBoxAtItsSpotOnEverySide) {
+  SHintParam& param = manager.mTutorialHints[kShampoo].mParam;
+  for (float angle : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f}) {
+    SCOPED_TRACE(angle);
+    param.AngleArrow = angle;
+    manager.Close();
+    gCurrentPlayer.bHintShown[kShampoo] = 0;
+    manager.ShowHintAt(kShampoo, 0.0f, 0.0f, 0.0f);
+    ASSERT_TRUE(manager.IsHint(kShampoo));
+    const kyrmath::Vec3 towards = manager.pBox->pArrow[0]->GetDirection();
+    // From the box centre to the arrow point (the origin), on the view's x and z.
+    const float x = -param.PosHint.x, z = -param.PosHint.y;
+    const float length = std::sqrt(x * x + z * z);
+    EXPECT_GT((towards.x * x + towards.z * z) / length, 0.7f);
+  }
+}
 }  // namespace

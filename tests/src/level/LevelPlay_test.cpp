@@ -160,6 +160,31 @@ TEST_F(LevelPlay, StationsStandUnderAHintButTheOneTheHeroineCleans) {
   EXPECT_EQ(level.TimeGame, 0.0f) << "the clock stands too";
 }
 
+// A hint box that shows what it is asked for while it is free, and remembers where.
+class CShowingHints : public CFakeHints {
+public:
+  void ShowHintAt(int id, float x, float y, float z) override {
+    if (nShown >= 0) return;
+    nShown = id;
+    mAt = kyrmath::Vec3(x, y, z);
+  }
+  kyrmath::Vec3 mAt{0, 0, 0};
+};
+
+TEST_F(LevelPlay, TheFirstBreakOfAStationShowsTheRepairTipThere) {
+  constexpr int kHintRemont = 6;
+  CShowingHints showing;
+  SetHintService(&showing);
+  stations[2].mPos = kyrmath::Vec3(4.0f, 0.0f, -3.0f);
+  stations[2].fWear = 1.0f;
+  stations[2].CheckBreak();
+  ASSERT_TRUE(stations[2].bNeedRemont);
+  level.Update(kFrame);
+  EXPECT_EQ(showing.nShown, kHintRemont);
+  EXPECT_FLOAT_EQ(showing.mAt.x, 4.0f);
+  EXPECT_FLOAT_EQ(showing.mAt.z, -3.0f);
+}
+
 TEST_F(LevelPlay, ACustomerArrivesOnEachReadyRugAndNoOtherUnlessOneIsHeldOrTheGoalsAreMet) {
   Episode("<Episode><Group Type='0' ComeStart='0' ComeDiv='1'/></Episode>");
   CManPlace queue[3];

@@ -394,7 +394,7 @@ TEST_F(LevelTasks, ThePickIsTheDeepestHitAndTheHudComesFirst) {
   Customer(1).mPos.y = 25.0f;
   Customer(0).mBubble.bHover = Customer(1).mBubble.bHover = 1;
   Bubble(stations[0].bubbleWish, kThinkStationNeed, 0);
-  stations[0].bubbleWish.bHover = 1;
+  stations[0].bubbleWish.mRect = kyrmath::Rect2(99, -101, 101, -99);  // under the mouse
   struct Case {
     float stationDepth;
     int hudElement;
@@ -648,6 +648,32 @@ TEST_F(LevelTasks, HelpAtAWorkingStationWaitsUntilAStationOffersIt) {
   level.PickAt(over);
   EXPECT_EQ(level.mPick.kind, 16);
   EXPECT_EQ(level.mPick.category, 1);
+}
+
+// The brush over a messy station and the bottle over an empty wash are clicked where they show.
+TEST_F(LevelTasks, TheLitterAndShampooBubblesAreHitWhereTheyShow) {
+  CStation& s = stations[0];
+  s.state = CStation::kFree;
+  const kyrmath::Vec3 over(6, 0, 6);
+  const struct {
+    CThinkBubble CStation::*bubble;
+    int kind;
+    int category;
+  } cases[] = {{&CStation::bubbleLitter, CStation::kHaircut, 3}, {&CStation::bubbleShampoo, CStation::kWash, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    s.ID_procedure = c.kind;
+    s.bNeedClear = c.category == 3;
+    s.bNeedShampoo = c.category == 4;
+    CThinkBubble& bubble = s.*c.bubble;
+    bubble.bVisible = 1;
+    bubble.mRect = kyrmath::Rect2(5, 5, 7, 7);
+    level.PickAt(over);
+    EXPECT_EQ(level.mPick.kind, 4);
+    EXPECT_EQ(level.mPick.target, 0);
+    EXPECT_EQ(level.mPick.category, c.category);
+    bubble.bVisible = 0;
+  }
 }
 
 // The doctor asleep at the vet station is woken by the heroine; Lena on the phone is clicked on herself,

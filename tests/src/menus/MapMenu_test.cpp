@@ -15,6 +15,7 @@
 #include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -324,6 +325,33 @@ TEST_F(MapMenuTest, TheFirstTutorialHintHoldsTheDotsUntilItIsRead) {
   ASSERT_TRUE(gHintManager->IsHint(1)) << "levelfinished_1";
   ClickLevel(1);
   EXPECT_EQ(gCurrentPlayer.mCurLevel, 2);
+}
+
+TEST_F(MapMenuTest, FromTheFirstLevelWonTheBoxShowsTheMoneyAndTheHeartsHeld) {
+  for (int done : {0, 1}) {
+    SCOPED_TRACE(done);
+    FinishLevels(done);
+    ASSERT_TRUE(EnterMap());
+    EXPECT_EQ(Panel().GetLabel(CNeedToBuyWindow::LABEL_MONEY)->GetVisible(), done > 0);
+    EXPECT_EQ(Panel().GetLabel(CNeedToBuyWindow::LABEL_HEART)->GetVisible(), done > 0);
+  }
+}
+
+TEST_F(MapMenuTest, TheHouseTipOnceClosedStaysClosed) {
+  constexpr int kLevelFinished3 = 15;
+  FinishLevels(3);
+  gCurrentPlayer.mTalentOwned[0] = 0;
+  gCurrentPlayer.bShowTips = 1;
+  std::fill(gCurrentPlayer.bHintShown, gCurrentPlayer.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
+  gCurrentPlayer.bHintShown[kLevelFinished3] = 0;
+  ASSERT_TRUE(EnterMap());
+  ASSERT_TRUE(Game.Frames(16));
+  ASSERT_TRUE(gHintManager->IsHint(kLevelFinished3));
+  ASSERT_TRUE(Game.CloseHints());
+  EXPECT_TRUE(gCurrentPlayer.bHintShown[kLevelFinished3]);
+  ASSERT_TRUE(EnterMap());
+  ASSERT_TRUE(Game.Frames(16));
+  EXPECT_FALSE(gHintManager->IsActive());
 }
 
 TEST_F(MapMenuTest, TheSceneryKeepsMoving) {

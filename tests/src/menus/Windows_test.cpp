@@ -464,6 +464,22 @@ TEST_F(WindowsDetailTest, PauseMenuResumesOpensOptionsAndConfirmsLeaving) {
   Input().InjectKey(kyrcore::DIK_SPACE, false);
 }
 
+TEST_F(WindowsDetailTest, TheCheckBoxesShowTheSettingsAsSoonAsTheOptionsOpen) {
+  gVideo.FullScreen = 1;
+  auto options = Open<COptionsMenu>("OptionsMenu.xml");
+  for (int tips : {1, 0, 1}) {
+    SCOPED_TRACE(tips);
+    gCurrentPlayer.bShowTips = tips;  // as a hint's own box may have set it while the options were shut
+    ASSERT_EQ(options->Show(), 1);
+    EXPECT_EQ(options->GetModel(COptionsMenu::MODEL_TIPS_ON)->bVisible, tips == 1);
+    EXPECT_EQ(options->GetModel(COptionsMenu::MODEL_TIPS_OFF)->bVisible, tips == 0);
+    EXPECT_TRUE(options->GetModel(COptionsMenu::MODEL_FULL_SCREEN_ON)->bVisible);
+    Settle(*options);
+    options->Hide();
+  }
+  gVideo.FullScreen = 0;
+}
+
 TEST_F(WindowsDetailTest, OptionsApplyAndTheConfirmationCountdown) {
   const std::vector<kyrcore::SDisplayModeI> modes = gDisplayModes;
   gDisplayModes = {{1024, 768, 32, {85}}, {800, 600, 32, {60}}};
@@ -502,10 +518,11 @@ TEST_F(WindowsDetailTest, OptionsApplyAndTheConfirmationCountdown) {
   EXPECT_STREQ(options->GetLabel(COptionsMenu::LABEL_MODE)->GetText(), "800 X 600");
   gDisplayModes = modes;
 
-  // The confirmation counts down from 15 and, without an answer, brings the old mode back.
+  // The confirmation, under its title, counts down from 15 and, without an answer, brings the old mode back.
   auto warning = Open<COptionsWarning>("OptionsWarning.xml");
   ASSERT_EQ(warning->Show(), 1);
   Step(*warning);
+  EXPECT_STREQ(warning->GetLabel(COptionsWarning::LABEL_TITLE)->GetText(), "New display mode");
   EXPECT_NE(std::string(warning->GetLabel(COptionsWarning::LABEL_TEXT)->GetText()).find("15 seconds."),
             std::string::npos);
   gRequestedState = kUnchanged;
@@ -681,13 +698,14 @@ TEST_F(WindowsDetailTest, NameEntryMakesTheFirstPlayerAndRefusesTakenNames) {
 }
 
 TEST_F(WindowsDetailTest, CreditsTurnTheirFourPagesInTheBuildsLanguage) {
+  // The game's own language is English: English roles, each crediting a team of this game's makers.
+  auto credits = Open<CCreditsMenu>("CreditsMenu.xml");
+  EXPECT_STREQ(credits->GetLabel(CCreditsMenu::LABEL_PRODUCER_TITLE)->GetText(), "Production");
+  EXPECT_STREQ(credits->GetLabel(CCreditsMenu::LABEL_PROGRAMMERS)->GetText(), "The Quorvale programming team");
   const MString language = gLanguage;
   gLanguage = "DE";
-  auto credits = Open<CCreditsMenu>("CreditsMenu.xml");
-  EXPECT_STREQ(credits->GetLabel(CCreditsMenu::LABEL_PRODUCER_TITLE)->GetText(), "Produzent");
-  gLanguage = "XX";
-  auto english = Open<CCreditsMenu>("CreditsMenu.xml");
-  EXPECT_STREQ(english->GetLabel(CCreditsMenu::LABEL_PRODUCER_TITLE)->GetText(), "Producer");
+  auto german = Open<CCreditsMenu>("CreditsMenu.xml");
+  EXPECT_STREQ(german->GetLabel(CCreditsMenu::LABEL_PRODUCER_TITLE)->GetText(), "Produktion");
   gLanguage = language;
 
   ASSERT_EQ(credits->Show(), 1);
