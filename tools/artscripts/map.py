@@ -334,7 +334,7 @@ model(PANEL, "Panel_Tabl", [("quad", 14, 3.6, 0, -12.4, "#f6c95a"), ("quad", 13.
 model(PANEL, "V_Panel", [("quad", 20.4, 4.6, 0, 0, "#2c4a6e"), ("quad", 20.4, 0.25, 0, -2.25, "#f6c95a"),
                          ("quad", 16.2, 1.1, 2.15, 1.3, "#1c2a3e")], at=(10, 0, 12.5))
 model(PANEL, "V_Banka", [("dot", 3.3, 3.3, 0, 0, "#b07a10"), ("dot", 3.0, 3.0, 0, 0, "#f6c832"),
-                         ("quad", 2.0, 2.0, 0, 0, "#ffffff", 'label="$" px=64,64 tex=Map_V_Banka.png')],
+                         ("coin", 2.2, 2.2, 0, 0, "#e0a818", 'label="" px=64,64 tex=Map_V_Banka.png')],
       at=(2.11, 0, 13.71))
 for i, x in ((2, 9.9), (3, 13.7), (4, 17.3)):
     model(PANEL, f"V_Ico_{i}", [("star", 1.5, 1.5, 0, 0, "#fff2a8", f'label="" tex=Map_V_Ico.png')],
