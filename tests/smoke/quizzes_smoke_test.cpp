@@ -101,6 +101,16 @@ TEST_F(QuizzesSmoke, TheSilhouetteQuizLightsAPetAndShowsFourOutlines) {
   ExpectFourAnswers(frame, quiz, 60);
 }
 
+TEST_F(QuizzesSmoke, TheItemQuizShowsFourThings) {
+  CQuizShow& quiz = Open(kStateQuizItem);
+  ToFirstQuestion(quiz);
+  ToAnswersShown(quiz);
+  const smoke::SFrame frame = Draw(quiz);
+  EXPECT_TRUE(frame.Save("quiz-items-asked.png"));
+  // Nameless, a slim thing (a candlestick) fills less of its screen: the middle is looked at.
+  ExpectFourAnswers(frame, quiz, 40);
+}
+
 TEST_F(QuizzesSmoke, TheHostOpensTheItemQuizInASpeechBubble) {
   CQuizShow& quiz = Open(kStateQuizItem);
   ASSERT_TRUE(Game.RunUntil([&quiz] { return quiz.nState == CQuizShow::STATE_INTRO; }, 60));

@@ -183,7 +183,7 @@ TEST(AssetgenIcons, TheLeafletCardsTurnOverAndFaceThePlayerInFrameSeven) {
 TEST(AssetgenIcons, AStripModelShowsOneFrameOfItsImage) {
   EXPECT_FLOAT_EQ(LargestU(kData + "Models/Game/Think.kyrm", "Think_01"), 1.0f / 32.0f);
   EXPECT_FLOAT_EQ(LargestU(kData + "Models/Game/Schetka.KYRM", "Schetka_01"), 1.0f / 8.0f);
-  EXPECT_FLOAT_EQ(LargestU(kData + "Models/Game/Think_Icons.KYRM", "Preskurant_Think"), 1.0f);
+  EXPECT_FLOAT_EQ(LargestU(kData + "Models/Game/Combo.kyrm", "BonusCombo_text"), 1.0f);
 }
 
 }  // namespace

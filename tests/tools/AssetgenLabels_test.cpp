@@ -151,21 +151,14 @@ const char* const kTextByNature[] = {
     R"(shell\.txt Textures/Logo/Logo\d+\.jpg)", R"(windows\.txt Logos)", R"(shop\.txt B_Tovary_Tabl_text)",
     R"(stations\.txt Textures/Game/Stan_Closed\.png)", R"(stylegames\.txt Textures/Interface/mini_rekl_\w+\.png)",
     R"(trophies\.txt Magazin_\d_\d+)", R"(map\.txt (MAP_back|(VaruvHouse|Shop\d|Minigame_\d\d)(_[SND])?)_\d+)",
+    // The client's-pet games' and the quizzes' panel captions, the rooms' name boards, the studio's name.
+    R"(petgames\.txt (Panel_[35]|S_back_\w+_\d+))", R"(quizzes\.txt (Panel_4|S_tervolin_3))",
+    // The food quiz's captions: a food's name says no more than its picture, and not who eats it.
+    R"(quizzes\.txt S_food_\w+_\d+)",
+    // Question marks whose meaning is the question: a wish not yet told, any procedure at all.
+    R"(level_shared\.txt (vopros|Textures/Game/Icon_Question\.png))",
     // The art pipeline's own samples, which its tests read.
     R"(samples\.txt .*)",
-};
-
-// Still a word or number on a thing: they are being redrawn as pictures and leave this list then. The map
-// games' people, things and quizzes (petgames, quizzes); the in-salon marks (the cursors' digits,
-// the thought and end-of-level marks, the "Varuv" labels, the effects' signs).
-const char* const kPending[] = {
-    R"(petgames\.txt .*)",
-    R"(quizzes\.txt .*)",
-    R"(map\.txt V_Banka_\d+)",
-    R"(shell\.txt (Start_varuv|Textures/Cursors/Cursor_\d+\.tga))",
-    R"(level_shared\.txt (Think_04|Preskurant_Think|dengy|vopros|End_lvl_\w+|End_goal_money|mysl_lapa_ok_\d+_\d+))",
-    R"(level_shared\.txt Textures/Game/Icon_Question\.png)",
-    R"(particles\.txt (End_game_Varuv|Textures/Particle/(dok_z|Heart_mini_plus|Heart_mini_minus)\.tga))",
 };
 
 template <size_t N>
@@ -205,19 +198,9 @@ TEST(AssetgenLabels, AWordOnADiscIsFoundWhereverTheManifestPutsIt) {
 
 TEST(AssetgenLabels, NoSpriteIsAWordOnAShape) {
   for (const SPicture& picture : AllPictures()) {
-    if (!CarriesText(picture) || Matches(kTextByNature, picture.entry) || Matches(kPending, picture.entry)) continue;
+    if (!CarriesText(picture) || Matches(kTextByNature, picture.entry)) continue;
     ADD_FAILURE() << picture.where << ": " << picture.entry << " carries \""
                   << (picture.numbered ? picture.label + " <frame numbers>" : picture.label) << "\"";
-  }
-}
-
-TEST(AssetgenLabels, EachPendingEntryStillCarriesTextUntilItIsRedrawn) {
-  const std::vector<SPicture> pictures = AllPictures();
-  for (const char* pattern : kPending) {
-    const std::regex entry(pattern);
-    EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [&](const SPicture& picture) {
-      return CarriesText(picture) && std::regex_match(picture.entry, entry);
-    })) << pattern << " is drawn as a picture now: take it off the pending list";
   }
 }
 

@@ -340,7 +340,7 @@ model(PANEL, "V_Panel", [("quad", 19.6, 5.0, 0, -0.2, "#2c4a6e"), ("quad", 19.6,
                          ("quad", 11.7, 1.1, 1.95, 1.21, "#1c2a3e"), ("quad", 1.1, 3.9, -7.89, -0.63, "#1c2a3e")],
       at=(10, 0, 12.5))
 model(PANEL, "V_Banka", [("dot", 2.4, 2.4, 0, 0, "#b07a10"), ("dot", 2.2, 2.2, 0, 0, "#f6c832"),
-                         ("quad", 1.5, 1.5, 0, 0, "#ffffff", 'label="$" px=64,64 tex=Map_V_Banka.png')],
+                         ("coin", 1.6, 1.6, 0, 0, "#e0a818", 'label="" px=64,64 tex=Map_V_Banka.png')],
       at=(2.11, 0, 13.71))
 for i, x in ((2, 9.9), (3, 13.7), (4, 17.3)):
     model(PANEL, f"V_Ico_{i}", [("star", 1.5, 1.5, 0, 0, "#fff2a8", f'label="" tex=Map_V_Ico.png')],

@@ -665,10 +665,10 @@ comment("The client's-pet panel (PanelMCF.xml, Panel_MCF): written by tools/arts
 PANEL_M, PANEL_T = "Models/Interface/Panel_MCF.KYRM", "Models/Interface/Panel_MCF.KYRT"
 model(PANEL_M, "Panel", [("quad", 40, 1.9, 0, 0, "#2c3e66"), ("quad", 40, 0.15, 0, -0.95, "#f6c95a"),
                          caption("TIME", 2.6, 0.8, -8.3, 0, (96, 28)),
-                         ("disc", 1.3, 1.3, 6.9, 0, "#f2c230", 'label="$" px=40,40'),
+                         ("coin", 1.3, 1.3, 6.9, 0, "#f2c230", 'label="" px=40,40'),
                          caption("TO FIND", 3.6, 0.8, 13.6, 0, (128, 28))], at=(0, 0, 14.05))
-model(PANEL_M, "Moneta_gold", [("disc", 1.3, 1.3, 0, 0, "#f2c230", 'label="G" px=40,40')], at=(1.1, 0, 14.05))
-model(PANEL_M, "Moneta_silver", [("disc", 1.3, 1.3, 0, 0, "#c8ccd4", 'label="S" px=40,40')], at=(1.1, 0, 14.05))
+model(PANEL_M, "Moneta_gold", [("coin", 1.3, 1.3, 0, 0, "#f2c230", 'label="" px=40,40')], at=(1.1, 0, 14.05))
+model(PANEL_M, "Moneta_silver", [("coin", 1.3, 1.3, 0, 0, "#c8ccd4", 'label="" px=40,40')], at=(1.1, 0, 14.05))
 for name, x in (("Menu", -17.3), ("Hint", -12.9)):
     for suffix, colour in (("", "#2b7d8c"), ("_S", "#46b3c4"), ("_N", "#1b515b"), ("_D", "#8a9296")):
         model(PANEL_M, name + suffix, [("quad", 4.0, 1.4, 0, 0, colour)], at=(x, 0, 14.05))

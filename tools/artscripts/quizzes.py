@@ -7,8 +7,8 @@ a green and a red lamp over it (their click meshes T_telek); seven ceiling light
 along the stage's edge and the show's picture that covers the stage. The pets (one per buyer type, drawn
 as the animal the quizzes take it for, in the style of the salon's pets) stand on the spots with no name
 on them; the game tints them, so each part's colour is a plain picture of its own. The answers are drawn
-at the middle of the model file and the game puts them on the TV sets: 20 foods and 24 things, each with
-its name, and 25 silhouettes and 12 footprints with none, for those the player tells by their shape alone.
+at the middle of the model file and the game puts them on the TV sets: 20 foods, each with its name, and
+24 things, 25 silhouettes and 12 footprints with none, for those the player tells by their look alone.
 Parts step 0.004 toward the camera so that later parts lie over earlier ones."""
 import math
 import os
@@ -238,9 +238,11 @@ for code, kind, fur, dark, light, eye in PETS:
 # --- The answers ------------------------------------------------------------------------------------------
 
 
-def answer(name, label, parts):
-    """An answer fills most of a TV screen: its picture on top, its name below."""
-    model(M, name, parts + [caption(label, 6.6, 1.2, 0, -2.0, (224, 40), name + "_name")], paint="picture")
+def answer(name, parts, label=None):
+    """An answer fills most of a TV screen: its picture on top and, when it names no more than the picture
+    shows, its name below."""
+    named = [caption(label, 6.6, 1.2, 0, -2.0, (224, 40), name + "_name")] if label else []
+    model(M, name, parts + named, paint="picture")
 
 
 def simple(shape, colour, w=3.2, h=3.0, extra=()):
@@ -305,7 +307,7 @@ FOODS = [
 ]
 assert len(FOODS) == 20
 for part, label, parts in FOODS:
-    answer("S_food_" + part, label, parts)
+    answer("S_food_" + part, parts, label)
 
 comment("The silhouettes (S_siluet_*): each animal's own outline, seen from the side (the beetle from\n"
         "above), in one dark shade, with no name: the player knows it by its shape.")
@@ -524,61 +526,63 @@ assert len(FOOTPRINTS) == 12
 for part, shade, outlines in FOOTPRINTS:
     model(M, "S_sled_" + part, silhouette(shade, outlines, 5.6, 4.6))
 
-comment("The things of the item quiz (S_predmet_*): six a cat's, six a dog's, twelve everyday objects.")
+comment("The things of the item quiz (S_predmet_*): six a cat's, six a dog's, twelve everyday objects, with\n"
+        "no name, which would say whose each is.")
 THINGS = [
-    ("kletka_kot", "CAT CARRIER", [("quad", 3.2, 2.4, 0, 0.5, "#c080d0"), ("quad", 2.4, 1.6, 0, 0.4, "#f0e0f8"),
-                                   ("quad", 1.2, 0.4, 0, 2.0, "#8040a0")]),
-    ("klubok_kot", "YARN BALL", [("disc", 2.6, 2.6, 0, 0.6, "#e04070"), ("ring", 1.8, 1.8, 0, 0.6, "#f8a0c0")]),
-    ("miska_kot", "CAT BOWL", simple("bowl", "#f08ab0", 3.2, 2.0, [("paw", 0.8, 0.8, 0, 0.4, "#ffffff")])),
-    ("mjachik_kot", "JINGLE BALL", [("disc", 2.0, 2.0, 0, 0.6, "#40c0e0"), ("ring", 2.0, 2.0, 0, 0.6, "#ffffff")]),
-    ("mysh_kot", "TOY MOUSE", [("disc", 2.6, 1.6, 0, 0.4, "#9a9aa8"), ("disc", 0.8, 0.8, 0.8, 1.2, "#f0a0b0"),
-                               ("quad", 1.6, 0.15, -1.9, 0.2, "#f0a0b0")]),
-    ("oshejnikK_kot", "CAT COLLAR", [("ring", 2.8, 2.4, 0, 0.7, "#f05050"), ("dot", 0.7, 0.7, 0, -0.4, "#f8d040")]),
-    ("budka_sobaka", "KENNEL", [("quad", 3.0, 2.0, 0, 0.1, "#c07a3a"), ("triangle", 3.6, 1.4, 0, 1.8, "#8a3a2a"),
-                                ("disc", 1.2, 1.4, 0, -0.1, "#3a2010")]),
-    ("miskaS_sobaka", "DOG BOWL", simple("bowl", "#4a8ad8", 3.4, 2.0, [("quad", 1.2, 0.35, 0, 0.4, "#ffffff")])),
-    ("mjachikS_sobaka", "TENNIS BALL", [("disc", 2.4, 2.4, 0, 0.6, "#c8e040"), ("ring", 1.6, 1.6, 0.9, 0.6, "#ffffff")]),
-    ("oshejnikS_sobaka", "SPIKED COLLAR", [("ring", 3.0, 2.4, 0, 0.7, "#303040"), ("star", 0.6, 0.6, -1.2, 1.4, "#d0d0d8"),
-                                           ("star", 0.6, 0.6, 1.2, 1.4, "#d0d0d8"), ("star", 0.6, 0.6, 0, 1.9, "#d0d0d8")]),
-    ("povodok_sobaka", "LEASH", [("ring", 1.4, 1.4, -1.2, 1.6, "#e07030"), ("quad", 0.25, 2.6, 0, 0.5, "#e07030"),
-                                 ("dot", 0.6, 0.6, 1.1, -0.5, "#c0c0c8")]),
-    ("schetka_sobaka", "DOG BRUSH", simple("brush", "#8a5a30", 3.2, 2.4)),
-    ("basket", "BASKETBALL", [("disc", 2.6, 2.6, 0, 0.6, "#f07820"), ("quad", 2.6, 0.12, 0, 0.6, "#302010"),
-                              ("quad", 0.12, 2.6, 0, 0.6, "#302010")]),
-    ("budilnik", "ALARM CLOCK", [("disc", 2.4, 2.4, 0, 0.5, "#d83838"), ("disc", 1.9, 1.9, 0, 0.5, "#ffffff"),
-                                 ("quad", 0.12, 0.8, 0, 0.8, "#202020"), ("disc", 0.8, 0.8, -1.1, 1.8, "#d83838"),
-                                 ("disc", 0.8, 0.8, 1.1, 1.8, "#d83838")]),
-    ("chajnik", "TEAPOT", simple("cup", "#40a0a0", 3.2, 2.4, [("disc", 0.8, 0.5, 0, 2.0, "#206060")])),
-    ("girja", "KETTLEBELL", [("disc", 2.6, 2.4, 0, 0.2, "#404048"), ("ring", 1.6, 1.4, 0, 1.6, "#404048")]),
-    ("globus", "GLOBE", [("disc", 2.6, 2.6, 0, 0.8, "#3a8ad8"), ("cloud", 1.4, 1.0, -0.3, 1.0, "#50b050"),
-                         ("quad", 1.6, 0.3, 0, -0.8, "#8a6a3a")]),
-    ("malbert", "EASEL", [("quad", 2.6, 2.0, 0, 1.0, "#fff8e8"), ("triangle", 2.8, 2.0, 0, -0.4, "#a07040"),
-                          ("star", 0.8, 0.8, 0, 1.0, "#e04070")]),
-    ("nozhnicy", "SCISSORS", simple("scissors", "#6060d0", 3.0, 2.6)),
-    ("ochki", "GLASSES", [("ring", 1.4, 1.2, -0.9, 0.6, "#202020"), ("ring", 1.4, 1.2, 0.9, 0.6, "#202020"),
-                          ("quad", 0.5, 0.15, 0, 0.8, "#202020")]),
-    ("podsvechnik", "CANDLESTICK", [("quad", 0.7, 2.0, 0, 0.6, "#fff0d0"), ("drop", 0.6, 0.9, 0, 2.1, "#f8a020"),
-                                    ("quad", 2.0, 0.4, 0, -0.5, "#d8b040")]),
-    ("shahmaty", "CHESS", [("quad", 3.0, 2.6, 0, 0.6, "#f4ecd8")] +
-     [("quad", 0.75, 0.65, -1.125 + 0.75 * (i % 4), -0.375 + 0.65 * (i // 4), "#303030") for i in range(16)
-      if (i % 4 + i // 4) % 2 == 0]),
-    ("telefon", "PHONE", [("quad", 1.6, 2.8, 0, 0.6, "#303038"), ("quad", 1.3, 2.0, 0, 0.7, "#80c0f0")]),
-    ("vaza", "VASE", [("disc", 2.2, 2.4, 0, 0.2, "#4ab0a0"), ("quad", 1.0, 1.4, 0, 1.5, "#4ab0a0"),
-                      ("heart", 0.9, 0.8, 0, 0.2, "#f8f0a0")]),
-]
+    ("kletka_kot", [("quad", 3.2, 2.4, 0, 0.5, "#c080d0"), ("quad", 2.4, 1.6, 0, 0.4, "#f0e0f8"),
+                    ("quad", 1.2, 0.4, 0, 2.0, "#8040a0")]),
+    ("klubok_kot", [("disc", 2.6, 2.6, 0, 0.6, "#e04070"), ("ring", 1.8, 1.8, 0, 0.6, "#f8a0c0")]),
+    ("miska_kot", simple("bowl", "#f08ab0", 3.2, 2.0, [("paw", 0.8, 0.8, 0, 0.4, "#ffffff")])),
+    ("mjachik_kot", [("disc", 2.0, 2.0, 0, 0.6, "#40c0e0"), ("ring", 2.0, 2.0, 0, 0.6, "#ffffff")]),
+    ("mysh_kot", [("disc", 2.6, 1.6, 0, 0.4, "#9a9aa8"), ("disc", 0.8, 0.8, 0.8, 1.2, "#f0a0b0"),
+                  ("quad", 1.6, 0.15, -1.9, 0.2, "#f0a0b0")]),
+    ("oshejnikK_kot", [("ring", 2.8, 2.4, 0, 0.7, "#f05050"), ("dot", 0.7, 0.7, 0, -0.4, "#f8d040")]),
+    ("budka_sobaka", [("quad", 3.0, 2.0, 0, 0.1, "#c07a3a"), ("triangle", 3.6, 1.4, 0, 1.8, "#8a3a2a"),
+                      ("disc", 1.2, 1.4, 0, -0.1, "#3a2010")]),
+    ("miskaS_sobaka", simple("bowl", "#4a8ad8", 3.4, 2.0, [("quad", 1.0, 0.3, 0, 0.4, "#ffffff")] + [
+        ("dot", 0.4, 0.4, x, z, "#ffffff") for x in (-0.55, 0.55) for z in (0.27, 0.53)])),
+    ("mjachikS_sobaka", [("disc", 2.4, 2.4, 0, 0.6, "#c8e040"), ("ring", 1.6, 1.6, 0.9, 0.6, "#ffffff")]),
+    ("oshejnikS_sobaka", [("ring", 3.0, 2.4, 0, 0.7, "#303040"), ("star", 0.6, 0.6, -1.2, 1.4, "#d0d0d8"),
+                          ("star", 0.6, 0.6, 1.2, 1.4, "#d0d0d8"), ("star", 0.6, 0.6, 0, 1.9, "#d0d0d8")]),
+    ("povodok_sobaka", [("ring", 1.4, 1.4, -1.2, 1.6, "#e07030"), ("quad", 0.25, 2.6, 0, 0.5, "#e07030"),
+                        ("dot", 0.6, 0.6, 1.1, -0.5, "#c0c0c8")]),
+    ("schetka_sobaka", simple("brush", "#8a5a30", 3.2, 2.4)),
+    ("basket", [("disc", 2.6, 2.6, 0, 0.6, "#f07820"), ("quad", 2.6, 0.12, 0, 0.6, "#302010"),
+                ("quad", 0.12, 2.6, 0, 0.6, "#302010")]),
+    ("budilnik", [("disc", 2.4, 2.4, 0, 0.5, "#d83838"), ("disc", 1.9, 1.9, 0, 0.5, "#ffffff"),
+                  ("quad", 0.12, 0.8, 0, 0.8, "#202020"), ("disc", 0.8, 0.8, -1.1, 1.8, "#d83838"),
+                  ("disc", 0.8, 0.8, 1.1, 1.8, "#d83838")]),
+    ("chajnik", simple("cup", "#40a0a0", 3.2, 2.4, [("disc", 0.8, 0.5, 0, 2.0, "#206060")])),
+    ("girja", [("disc", 2.6, 2.4, 0, 0.2, "#404048"), ("ring", 1.6, 1.4, 0, 1.6, "#404048")]),
+    ("globus", [("disc", 2.6, 2.6, 0, 0.8, "#3a8ad8"), ("cloud", 1.4, 1.0, -0.3, 1.0, "#50b050"),
+                ("quad", 1.6, 0.3, 0, -0.8, "#8a6a3a")]),
+    ("malbert", [("quad", 2.6, 2.0, 0, 1.0, "#fff8e8"), ("triangle", 2.8, 2.0, 0, -0.4, "#a07040"),
+                 ("star", 0.8, 0.8, 0, 1.0, "#e04070")]),
+    ("nozhnicy", simple("scissors", "#6060d0", 3.0, 2.6)),
+    ("ochki", [("ring", 1.4, 1.2, -0.9, 0.6, "#202020"), ("ring", 1.4, 1.2, 0.9, 0.6, "#202020"),
+               ("quad", 0.5, 0.15, 0, 0.8, "#202020")]),
+    ("podsvechnik", [("quad", 0.7, 2.0, 0, 0.6, "#fff0d0"), ("drop", 0.6, 0.9, 0, 2.1, "#f8a020"),
+                     ("quad", 2.0, 0.4, 0, -0.5, "#d8b040")]),
+    ("shahmaty", [("quad", 3.0, 2.6, 0, 0.6, "#f4ecd8")] +
+                  [("quad", 0.75, 0.65, -1.125 + 0.75 * (i % 4), -0.375 + 0.65 * (i // 4), "#303030") for i in range(16)
+                  if (i % 4 + i // 4) % 2 == 0]),
+    ("telefon", [("quad", 1.6, 2.8, 0, 0.6, "#303038"), ("quad", 1.3, 2.0, 0, 0.7, "#80c0f0")]),
+    ("vaza", [("disc", 2.2, 2.4, 0, 0.2, "#4ab0a0"), ("quad", 1.0, 1.4, 0, 1.5, "#4ab0a0"),
+              ("heart", 0.9, 0.8, 0, 0.2, "#f8f0a0")]),
+              ]
 assert len(THINGS) == 24
-for part, label, parts in THINGS:
-    answer("S_predmet_" + part, label, parts)
+for part, parts in THINGS:
+    answer("S_predmet_" + part, parts)
 
 # --- The panel --------------------------------------------------------------------------------------------
 
 comment("The quiz panel (PanelShow.xml, Panel_Show): written by tools/artscripts/quizzes.py.")
 model(PANEL_M, "Panel", [("quad", 40, 1.9, 0, 0, "#3a2a66"), ("quad", 40, 0.15, 0, -0.95, "#f6c95a"),
-                         ("disc", 1.3, 1.3, -16.6, 0, "#f2c230", 'label="$" px=40,40 tex=Panel_Show_coin.png'),
+                         ("coin", 1.3, 1.3, -16.6, 0, "#f2c230", 'label="" px=40,40 tex=Panel_Show_coin.png'),
                          caption("TIME", 2.6, 0.8, -5.4, 0, (96, 28), "Panel_Show_time")], at=(0, 0, 14.05))
-model(PANEL_M, "Moneta_gold", [("disc", 1.3, 1.3, 0, 0, "#f2c230", 'label="G" px=40,40 tex=Panel_Show_gold.png')],
+model(PANEL_M, "Moneta_gold", [("coin", 1.3, 1.3, 0, 0, "#f2c230", 'label="" px=40,40 tex=Panel_Show_gold.png')],
       at=(4.2, 0, 14.05))
-model(PANEL_M, "Moneta_silver", [("disc", 1.3, 1.3, 0, 0, "#c8ccd4", 'label="S" px=40,40 tex=Panel_Show_silver.png')],
+model(PANEL_M, "Moneta_silver", [("coin", 1.3, 1.3, 0, 0, "#c8ccd4", 'label="" px=40,40 tex=Panel_Show_silver.png')],
       at=(4.2, 0, 14.05))
 for suffix, colour in (("", "#8a3ad0"), ("_S", "#b06af0"), ("_N", "#5a2090"), ("_D", "#8a9296")):
     model(PANEL_M, "Menu" + suffix, [("quad", 4.0, 1.4, 0, 0, colour)], at=(17.3, 0, 14.05))

@@ -186,6 +186,12 @@ std::vector<IconPiece> Leaflet() {
   return pieces;
 }
 
+// A coin: its raised rim, the groove inside it and the face.
+std::vector<IconPiece> Coin() {
+  return {Solid(Ellipse(0.0, 0.0, 0.48, 0.48)), Hole(Ellipse(0.0, 0.0, 0.38, 0.38)),
+          Solid(Ellipse(0.0, 0.0, 0.33, 0.33))};
+}
+
 // The left half of the usual heart, cut down its middle.
 std::vector<IconPiece> HalfHeart() {
   std::vector<Point2> outline;
@@ -220,6 +226,7 @@ std::vector<IconPiece> IconPieces(const std::string& name) {
   if (name == "palm") return Palm();
   if (name == "fist") return Fist();
   if (name == "leaflet") return Leaflet();
+  if (name == "coin") return Coin();
   return {};
 }
 
@@ -232,7 +239,7 @@ LabelBox IconLabel(const std::string& name) {
 
 const char* IconShapeNames() {
   return "scissors, drop, comb, bowl, cup, bag, dryer, brush, bottle, check, medal, halfheart, cloud, rays, "
-         "person, wrench, palm, fist, leaflet";
+         "person, wrench, palm, fist, leaflet, coin";
 }
 
 }  // namespace assetgen
