@@ -16,10 +16,10 @@
 #include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
+#include "support/UserFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -90,14 +90,5 @@ int main(int argc, char** argv) {
   const unsigned int seed = static_cast<unsigned int>(std::strtoul(argv[1], nullptr, 10));
   const int last = std::atoi(argv[2]);
   // The career's profile lives in a folder of its own, as a test's does.
-  char pattern[] = "/tmp/quorvale-pace-XXXXXX";
-  const char* folder = mkdtemp(pattern);
-  if (!folder) return 1;
-  setenv("XDG_DATA_HOME", folder, 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  kyrcore::SetStartDir(QUORVALE_BUILD_DIR);
-  const int result = PlayCareer(seed, last);
-  std::error_code ec;
-  std::filesystem::remove_all(folder, ec);
-  return result;
+  return RunInTemporaryUserFolder("quorvale-pace", [seed, last] { return PlayCareer(seed, last); });
 }
