@@ -221,10 +221,10 @@ comment("The seven minigame icons in their four looks and click areas: the dog's
         "the cat's game, the food quiz, the pig's game, the silhouette quiz and the grand quiz.")
 # Each icon lies clear of the level dots drawn over it, of the signs and buildings beneath it, of the
 # progress jar at the top right and of the level panel along the bottom.
-ICONS = [((-6.6, -8.8), "paw", "#f08a2a", "DOG"), ((-18.0, -3.6), "cloud", "#3a9ad8", "QUIZ"),
+ICONS = [((-2.0, -4.2), "paw", "#f08a2a", "DOG"), ((-18.0, -3.6), "cloud", "#3a9ad8", "QUIZ"),
          ((-12.6, 10.4), "heart", "#f05a8a", "CAT"), ((9.8, 6.6), "bowl", "#3ab05a", "FOOD"),
-         ((12.0, 1.8), "star", "#e0a020", "PIG"), ((9.0, -3.8), "person", "#8a5ad0", "SHAPES"),
-         ((5.2, -10.6), "medal", "#d04a4a", "GRAND")]
+         ((12.0, 1.8), "star", "#e0a020", "PIG"), ((8.6, -3.1), "person", "#8a5ad0", "SHAPES"),
+         ((4.6, -9.6), "medal", "#d04a4a", "GRAND")]
 for i, ((x, z), shape, color, label) in enumerate(ICONS, start=1):
     name = f"Minigame_{i:02d}"
     for suffix, k in LOOKS.items():
