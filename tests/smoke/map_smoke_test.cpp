@@ -187,7 +187,12 @@ TEST_F(TallMapSmoke, EveryMinigameIconAndEverySignShowsWholeOnA1280x1024Screen) 
     // The icon with its label: nothing lies over it, and none of it is off the screen.
     EXPECT_GT(ShownShare([&] { icon.Render(); }), 0.98) << icons[i];
   }
-  // The district signs are pictures in the map's background: each one's face is seen whole.
+  // The district signs are pictures in the map's background: each one's face is seen whole. Clouds drift
+  // over the map where they please, so the signs are measured under a clear sky.
+  for (int i = 0; i < CMapMenu::kCloudPairCount; ++i) {
+    gMapMenu->mCloudsA[i].bVisible = 0;
+    gMapMenu->mCloudsB[i].bVisible = 0;
+  }
   CSimpleObject* back = gMapMenu->GetModel(0);
   ASSERT_TRUE(back && back->pModel);
   kyrcore::CMesh& mesh = back->pModel->GetMesh();
