@@ -69,7 +69,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <ctime>
 #include <initializer_list>
 #include <tinyxml.h>
 
@@ -253,7 +252,7 @@ bool CGame::Init(kyrcore::CCore* core) {
 
   SetUpCamera();
   InitLight();
-  kyrcore::SRand(static_cast<unsigned int>(std::time(nullptr)));
+  kyrcore::SRand(kyrcore::StartSeed());
   gRenderSys->SetTransform(kyrcore::TS_WORLD, kyrmath::Mat4::Identity());
   gRenderSys->SetRenderState(kyrcore::RS_AMBIENT, kAmbient);
   LoadScreenModels();
@@ -465,7 +464,7 @@ bool CGame::InitComics() {
 }
 
 bool CGame::Start() {
-  kyrcore::SRand(static_cast<unsigned int>(std::time(nullptr)));
+  kyrcore::SRand(kyrcore::StartSeed());
   if (gMouseCursor) gMouseCursor->SetVisible(true);
   if (!InitInterface()) {
     LogError("Init interface.", __LINE__);

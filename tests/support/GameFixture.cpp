@@ -95,11 +95,13 @@ CGameFixture::CGameFixture() {
   gDarkFade.bVisible = 0;
   gDarkFade.fFadeTime = 0.0f;
   kyrcore::SetLogCapture([this](const kyrcore::LogEntry& entry) { mLog.push_back(entry); });
+  kyrcore::SetSeedSource([this] { return mSeed; });
 }
 
 CGameFixture::~CGameFixture() {
   Stop();
   kyrcore::SetLogCapture({});
+  kyrcore::SetSeedSource({});
   std::filesystem::remove_all(mFolder);
   // The tests that follow do not write into the removed folder.
   std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mSavedAppDataPath.c_str());
@@ -142,6 +144,7 @@ bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni) {
 }
 
 bool CGameFixture::StartAtMainMenu(int curLevel, const std::string& moreIni, unsigned int seed) {
+  mSeed = seed;
   if (!StartAsAnna(curLevel, moreIni)) return false;
   kyrcore::SRand(seed);
   return RunIntro();

@@ -62,8 +62,8 @@ public:
   // Player "Anna" on level curLevel named in the ini (followed by moreIni), the game started and the
   // main menu's intro run through: where most game tests begin.
   bool StartAtMainMenu(int curLevel = 1, const std::string& moreIni = "");
-  // The same with the random numbers seeded once the game has started, so that the intro and all that
-  // follows it come out alike on every run.
+  // The same with the game's random numbers starting from seed, and seeded again once the game has
+  // started, so that the intro and all that follows it come out alike on every run.
   bool StartAtMainMenu(int curLevel, const std::string& moreIni, unsigned int seed);
   // The game's release and the application's end, as at the end of the program. Safe to repeat.
   void Stop();
@@ -134,6 +134,8 @@ private:
   std::vector<std::unique_ptr<CTestWindow>> mWindows;
   CTestWindow* mSlots[kWindowTableSize] = {};
   std::vector<kyrcore::LogEntry> mLog;
+  // The seed every run of the game starts from, so that a test comes out alike on every run.
+  unsigned int mSeed = 1;
   double mClock = 1000.0;
   double mClockStep = 1.0;
   double mGameTime = 0.0;

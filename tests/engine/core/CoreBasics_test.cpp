@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -27,6 +28,16 @@ TEST(Rand, StaysInRangeAndRepeatsFromASeed) {
   EXPECT_TRUE(sawHigh);
   kyrcore::SRand(1234);
   for (int v : first) EXPECT_EQ(kyrcore::Rand(), v);
+}
+
+TEST(Rand, AFreshRunStartsFromTheSeedSourceOrElseTheCalendar) {
+  kyrcore::SetSeedSource([] { return 42u; });
+  EXPECT_EQ(kyrcore::StartSeed(), 42u);
+  kyrcore::SetSeedSource({});
+  const auto now = static_cast<unsigned int>(std::time(nullptr));
+  const unsigned int seed = kyrcore::StartSeed();
+  EXPECT_GE(seed, now);
+  EXPECT_LE(seed, now + 1);
 }
 
 // A scratch start directory with mixed-case names, as the shipped Data tree has.

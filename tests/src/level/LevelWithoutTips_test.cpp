@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,8 @@ TEST_F(LevelWithoutTips, UnderTheSkipTalismanTheGoodsWindowsCloseByThemselvesAnd
     int wish;
   } cases[] = {{0}, {kWishBag}};
   ASSERT_GE(gLevel->nTopGoods, 0);
+  // The goods are paid when ordered: the money they bring must not end the level before they come.
+  for (SLevelGoal& goal : gLevel->mGoal) goal.nTarget = std::numeric_limits<int>::max();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wish);
     CGroupBuyer* buyer = SeatedCustomerWithAnOrder();

@@ -44,6 +44,7 @@ namespace {
 
 constexpr int kWash = 8, kArmchair = 57, kHelper = 0, kCutFix = 3, kCutFast = 4, kVet = 24, kStyle = 26;
 constexpr float kLevelSeconds = 900.0f;  // far beyond any level's silver time
+constexpr int kHintShampoo = 8;  // "shampoo"
 
 // How opaque a model is drawn: a dim ghost is half clear, a lit thing whole.
 float Opacity(const CSimpleObject& model) {
@@ -315,16 +316,19 @@ TEST_F(WorkshopTest, TheWashTubsOnShowStandEmptyAndTheLevelFillsThemAndRefillsTh
   }
   const int tips = gCurrentPlayer.bShowTips;
   gCurrentPlayer.bShowTips = 1;
+  // The bottle may have run out by chance already, and its hint shows once per player: this player
+  // has not been told yet.
+  gCurrentPlayer.bHintShown[kHintShampoo] = 0;
   wash.bNeedShampoo = 1;
   ASSERT_TRUE(Game.Frames(2));
   EXPECT_TRUE(wash.bubbleShampoo.bVisible);
-  EXPECT_TRUE(gHintManager->IsHint(8));
+  EXPECT_TRUE(gHintManager->IsHint(kHintShampoo));
   gCurrentPlayer.bShowTips = tips;
   bool refilled = false;
   Player.mOnFrame = [&] { refilled |= !wash.bNeedShampoo; };
   ASSERT_TRUE(Player.PlayToResults(kLevelSeconds)) << Player.Describe() << Game.ErrorText();
   EXPECT_TRUE(refilled);
-  EXPECT_FALSE(gHintManager->IsHint(8));
+  EXPECT_FALSE(gHintManager->IsHint(kHintShampoo));
 }
 
 TEST_F(WorkshopTest, TheGoodsButtonRunsThroughItsStripWhileGoodsCanBeBought) {
