@@ -12,8 +12,6 @@
 #include "level/Level.h"
 #include "menus/MenuCommon.h"
 
-#include <algorithm>
-
 CStatisticsMenu* gStatisticsMenu = nullptr;
 
 namespace {
@@ -21,7 +19,6 @@ namespace {
 constexpr const char* kSource = "Source\\Interface\\StatisticsMenu";
 constexpr int kMedalGold = 2;
 constexpr int kMedalSilver = 1;
-constexpr float kBigMedalScale = 2.0f;
 
 MString FormatTime(float seconds) {
   const int whole = static_cast<int>(seconds);
@@ -34,7 +31,12 @@ void SetShown(CSimpleObject* model, bool shown) {
 
 }  // namespace
 
-CStatisticsMenu::CStatisticsMenu(kyrcore::CCore* core) : CFormModel(core) {
+CStatisticsMenu::CStatisticsMenu(kyrcore::CCore* core)
+    : CFormModel(core),
+      mReveal(*this, {nPhase, fPhaseTime, mValue, mStartValue, mTarget},
+              {{LABEL_PRIZE_MONEY, LABEL_PRIZE_HEART},
+               {LABEL_LEVEL_TOTAL_MONEY, LABEL_LEVEL_TOTAL_HEART},
+               {LABEL_TOTAL_MONEY, LABEL_TOTAL_HEART}}) {
   bDropIn = 1;
   FillFormInfo();
   ApplyFormInfo();
@@ -91,9 +93,7 @@ int CStatisticsMenu::Show() {
   return 1;
 }
 
-void CStatisticsMenu::SetNumberLabel(int label) {
-  if (label >= 0 && label < LABEL_COUNT) SetLabelText(label, FormatText("%0.0f", static_cast<double>(mValue[label])));
-}
+void CStatisticsMenu::SetNumberLabel(int label) { mReveal.ShowValue(label); }
 
 void CStatisticsMenu::ShowTimes() {
   SetLabelText(LABEL_TIME, FormatTime(gLevel->TimeGame));
@@ -124,10 +124,7 @@ void CStatisticsMenu::PrepareReveal() {
   if (!gLevel || !mModels || mLabels.empty()) return;
   const CLevel& level = *gLevel;
   SPlayerInfo& player = gCurrentPlayer;
-  fPhaseTime = 0.0f;
-  nPhase = PHASE_PAUSE;
-  std::fill(std::begin(mValue), std::end(mValue), 0.0f);
-  std::fill(std::begin(mTarget), std::end(mTarget), 0.0f);
+  mReveal.Restart();
   mTarget[LABEL_LEVEL_TOTAL_MONEY] = static_cast<float>(level.nRewardMoney);
   mTarget[LABEL_LEVEL_TOTAL_HEART] = static_cast<float>(level.nRewardHearts);
   mTarget[LABEL_TOTAL_MONEY] = static_cast<float>(player.mMoney);
@@ -144,18 +141,11 @@ void CStatisticsMenu::PrepareReveal() {
   // The player's totals start from what they were before this level paid.
   mValue[LABEL_TOTAL_MONEY] = static_cast<float>(player.mMoney) - static_cast<float>(level.nRewardMoney);
   mValue[LABEL_TOTAL_HEART] = static_cast<float>(player.mHearts) - static_cast<float>(level.nRewardHearts);
-  for (int i = 0; i < LABEL_COUNT; ++i) {
-    mValue[i] = std::max(mValue[i], 0.0f);
-    mTarget[i] = std::max(mTarget[i], 0.0f);
-  }
-  for (int label : {LABEL_LEVEL_TOTAL_MONEY, LABEL_LEVEL_TOTAL_HEART, LABEL_TOTAL_MONEY, LABEL_TOTAL_HEART,
-                    LABEL_PRIZE_MONEY, LABEL_PRIZE_HEART})
-    SetNumberLabel(label);
+  mReveal.ShowStart();
   ShowTimes();
   ShowMedalRow(level.nMedal == kMedalGold || level.nMedal == kMedalSilver);
   SetShown(GetModel(MODEL_GOLD_MEDAL), false);
   SetShown(GetModel(MODEL_SILVER_MEDAL), false);
-  std::copy(std::begin(mValue), std::end(mValue), std::begin(mStartValue));
 }
 
 void CStatisticsMenu::ShowFinal() {
@@ -169,88 +159,12 @@ void CStatisticsMenu::ShowFinal() {
   const bool gold = level.nMedal == kMedalGold;
   const bool silver = level.nMedal == kMedalSilver;
   ShowMedalRow(gold || silver);
-  SetShown(GetModel(MODEL_GOLD_MEDAL), gold);
-  SetShown(GetModel(MODEL_SILVER_MEDAL), silver);
+  CMedalReveal::ShowLanded(GetModel(MODEL_GOLD_MEDAL), gold);
+  CMedalReveal::ShowLanded(GetModel(MODEL_SILVER_MEDAL), silver);
   const int money = gold ? level.BonusGold_Money : silver ? level.BonusSilver_Money : 0;
   const int hearts = gold ? level.BonusGold_Heart : silver ? level.BonusSilver_Heart : 0;
   SetLabelText(LABEL_PRIZE_MONEY, FormatText("%d", money));
   SetLabelText(LABEL_PRIZE_HEART, FormatText("%d", hearts));
-  for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL}) {
-    CSimpleObject* medal = GetModel(i);
-    if (!medal || !medal->pModel) continue;
-    medal->pModel->SetScale(kyrmath::Vec3(1.0f, 1.0f, 1.0f));
-    medal->SetAlpha(1.0f);
-  }
-}
-
-bool CStatisticsMenu::SkipPressed() {
-  using namespace kyrcore;
-  if (IsMouseDown(GetCore(), 0) || IsMouseDown(GetCore(), 1)) return true;
-  for (int key : {DIK_SPACE, DIK_ESCAPE, DIK_NUMPADENTER, DIK_RETURN})
-    if (IsKeyDown(GetCore(), key)) return true;
-  return false;
-}
-
-void CStatisticsMenu::UpdateMedal() {
-  float s = fPhaseTime / kMedalTime;
-  CSimpleObject* medal = BigMedal();
-  if (s >= 1.0f || !medal) {
-    nPhase = PHASE_PRIZE;
-    fPhaseTime = 0.0f;
-    s = 1.0f;
-    PlaySoundOnce(kSoundPointCoin);
-  }
-  if (!medal) return;
-  // It fades in over 0.4 s while it shrinks from double size to its own over 0.2 s.
-  medal->bVisible = 1;
-  medal->SetAlpha(s < 0.8f ? 1.25f * s : 1.0f);
-  medal->SetScale(s < 0.4f ? kBigMedalScale - 2.5f * s : 1.0f);
-}
-
-bool CStatisticsMenu::UpdateCount(int moneyLabel, int heartLabel) {
-  float s = fPhaseTime / kCountTime;
-  const bool done = s >= 1.0f;
-  if (done) s = 1.0f;
-  for (int label : {moneyLabel, heartLabel}) {
-    mValue[label] = (1.0f - s) * mStartValue[label] + s * mTarget[label];
-    SetNumberLabel(label);
-  }
-  if (done) fPhaseTime = 0.0f;
-  return done;
-}
-
-void CStatisticsMenu::UpdateReveal(float dt) {
-  fPhaseTime += dt;
-  switch (nPhase) {
-    case PHASE_PAUSE:
-      if (fPhaseTime <= kPauseTime) return;
-      fPhaseTime = 0.0f;
-      if (BigMedal()) {
-        nPhase = PHASE_MEDAL;
-        PlaySoundOnce(kSoundWindowTo);
-      } else {
-        nPhase = PHASE_LEVEL_TOTAL;
-        PlaySoundOnce(kSoundPointCoin);
-      }
-      return;
-    case PHASE_MEDAL: UpdateMedal(); return;
-    case PHASE_PRIZE:
-      if (UpdateCount(LABEL_PRIZE_MONEY, LABEL_PRIZE_HEART)) {
-        nPhase = PHASE_LEVEL_TOTAL;
-        PlaySoundOnce(kSoundPointCoin);
-      }
-      return;
-    case PHASE_LEVEL_TOTAL:
-      if (UpdateCount(LABEL_LEVEL_TOTAL_MONEY, LABEL_LEVEL_TOTAL_HEART)) {
-        nPhase = PHASE_TOTAL;
-        PlaySoundOnce(kSoundPointCoin);
-      }
-      return;
-    case PHASE_TOTAL:
-      if (UpdateCount(LABEL_TOTAL_MONEY, LABEL_TOTAL_HEART)) nPhase = PHASE_DONE;
-      return;
-    default: ShowFinal(); return;
-  }
 }
 
 int CStatisticsMenu::Hide() {
@@ -280,7 +194,6 @@ long CStatisticsMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return S_OK;
   }
   // The skipping click or key is spent on the skip: OK and the keys answer from the next frame.
-  if (SkipPressed()) nPhase = PHASE_DONE;
-  UpdateReveal(dt);
+  if (mReveal.Update(dt, BigMedal())) ShowFinal();
   return S_OK;
 }

@@ -4,6 +4,7 @@
 // a click or a key skips to the final picture, after which "OK" (Enter, Space, Escape) returns to the
 // world map. The reveal reads the level that was played.
 #include "interface/FormModel.h"
+#include "interface/MedalReveal.h"
 
 class CStatisticsMenu : public CFormModel {
 public:
@@ -43,10 +44,14 @@ public:
   };
   // The reveal: a pause, the medal dropping in (with a medal), then the counters of the medal prize
   // (with a medal), the level's total and the player's totals running up; then done.
-  enum { PHASE_PAUSE, PHASE_MEDAL, PHASE_PRIZE, PHASE_LEVEL_TOTAL, PHASE_TOTAL, PHASE_DONE };
-  static constexpr float kPauseTime = 0.5f;
-  static constexpr float kMedalTime = 0.5f;
-  static constexpr float kCountTime = 1.5f;
+  enum {
+    PHASE_PAUSE = CMedalReveal::PHASE_PAUSE,
+    PHASE_MEDAL = CMedalReveal::PHASE_MEDAL,
+    PHASE_PRIZE = CMedalReveal::PHASE_PRIZE,
+    PHASE_LEVEL_TOTAL,
+    PHASE_TOTAL,
+    PHASE_DONE
+  };
 
   explicit CStatisticsMenu(kyrcore::CCore* core);
   ~CStatisticsMenu() override;
@@ -78,15 +83,13 @@ public:
 
 private:
   void FillFormInfo();
-  bool SkipPressed();
-  void UpdateReveal(float dt);
-  void UpdateMedal();
-  // Counts the two labels from their start to their target over kCountTime; true when done.
-  bool UpdateCount(int moneyLabel, int heartLabel);
   void ShowTimes();
   void ShowMedalRow(bool medal);
   // The big medal of the level's medal, null for none.
   CSimpleObject* BigMedal();
+
+  // Drives the phase and the counters above.
+  CMedalReveal mReveal;
 };
 
 extern CStatisticsMenu* gStatisticsMenu;

@@ -4,7 +4,6 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Music.h"
-#include "core/ScanCodes.h"
 #include "base/Sounds.h"
 #include "base/Trophies.h"
 #include "core/Log.h"
@@ -23,13 +22,15 @@ namespace {
 constexpr const char* kSource = "Source\\Interface\\ResultMinigame";
 constexpr float kDimmerHeight = 46.0f;
 constexpr float kMusicFade = 0.5f;
-constexpr float kCountSeconds = 1.5f;
 
 MString TimeText(int seconds) { return FormatText("%02d:%02d", (seconds / 60) % 60, seconds % 60); }
 
 }  // namespace
 
-CResultMinigame::CResultMinigame(kyrcore::CCore* core) : CFormModel(core) {
+CResultMinigame::CResultMinigame(kyrcore::CCore* core)
+    : CFormModel(core),
+      mReveal(*this, {mStage, mStageTime, mShownValue, mStartValue, mTargetValue},
+              {{LABEL_PRIZE_MONEY}, {LABEL_TOTAL_MONEY}}) {
   bDropIn = 1;
   FillFormInfo();
   ApplyFormInfo();
@@ -114,9 +115,7 @@ int CResultMinigame::Hide() {
   return 1;
 }
 
-void CResultMinigame::SetNumberLabel(int i) {
-  if (i >= 0 && i < LABEL_COUNT) SetLabelText(i, FormatText("%0.0f", mShownValue[i]));
-}
+void CResultMinigame::SetNumberLabel(int i) { mReveal.ShowValue(i); }
 
 CSimpleObject* CResultMinigame::BigMedal() {
   if (mResult.Medal == 2) return GetModel(MODEL_GOLD_MEDAL);
@@ -146,18 +145,13 @@ void CResultMinigame::FillLabels() {
   if (!mModels || mLabels.empty()) return;
   ShowTimes();
   ShowRows();
-  mStage = STAGE_PAUSE;
-  mStageTime = 0.0f;
-  std::fill(std::begin(mShownValue), std::end(mShownValue), 0.0f);
-  std::fill(std::begin(mTargetValue), std::end(mTargetValue), 0.0f);
+  mReveal.Restart();
   const int prizes[3] = {0, mResult.SilverPrize, mResult.GoldPrize};
-  mTargetValue[LABEL_TOTAL_MONEY] = static_cast<float>(std::max(0, mResult.TotalMoney));
-  mTargetValue[LABEL_PRIZE_MONEY] = static_cast<float>(std::max(0, prizes[std::clamp(mResult.Medal, 0, 2)]));
-  SetNumberLabel(LABEL_TOTAL_MONEY);
-  SetNumberLabel(LABEL_PRIZE_MONEY);
+  mTargetValue[LABEL_TOTAL_MONEY] = static_cast<float>(mResult.TotalMoney);
+  mTargetValue[LABEL_PRIZE_MONEY] = static_cast<float>(prizes[std::clamp(mResult.Medal, 0, 2)]);
+  mReveal.ShowStart();
   GetModel(MODEL_GOLD_MEDAL)->bVisible = 0;
   GetModel(MODEL_SILVER_MEDAL)->bVisible = 0;
-  std::copy(std::begin(mShownValue), std::end(mShownValue), std::begin(mStartValue));
 }
 
 void CResultMinigame::ShowFinal() {
@@ -168,67 +162,8 @@ void CResultMinigame::ShowFinal() {
   SetLabelText(LABEL_PRIZE_MONEY, FormatText("%d", prizes[std::clamp(mResult.Medal, 0, 2)]));
   ShowRows();
   CSimpleObject* shown = BigMedal();
-  for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL}) {
-    CSimpleObject* medal = GetModel(i);
-    medal->bVisible = medal == shown ? 1 : 0;
-    medal->SetScale(1.0f);
-    medal->SetAlpha(1.0f);
-  }
-}
-
-bool CResultMinigame::SkipPressed() const {
-  using namespace kyrcore;
-  kyrcore::CCore* core = GetCore();
-  if (IsMouseDown(core, 0) || IsMouseDown(core, 1)) return true;
-  for (int key : {DIK_SPACE, DIK_ESCAPE, DIK_RETURN, DIK_NUMPADENTER})
-    if (IsKeyDown(core, key)) return true;
-  return false;
-}
-
-bool CResultMinigame::CountUp(int i) {
-  const float t = std::min(1.0f, mStageTime / kCountSeconds);
-  mShownValue[i] = mStartValue[i] + t * (mTargetValue[i] - mStartValue[i]);
-  SetNumberLabel(i);
-  return t >= 1.0f;
-}
-
-void CResultMinigame::StepReveal(float dt) {
-  mStageTime += dt;
-  switch (mStage) {
-    case STAGE_PAUSE:
-      if (mStageTime > 0.5f) {
-        mStage = mResult.Medal == 0 ? STAGE_TOTAL : STAGE_MEDAL;
-        PlaySoundOnce(mResult.Medal == 0 ? kSoundPointCoin : kSoundWindowTo);
-        mStageTime = 0.0f;
-      }
-      break;
-    case STAGE_MEDAL: {
-      // The medal lands from double size while it fades in.
-      const float t = 2.0f * mStageTime;
-      if (CSimpleObject* medal = BigMedal()) {
-        medal->bVisible = 1;
-        medal->SetAlpha(t < 0.8f ? t * 1.25f : 1.0f);
-        medal->SetScale(t < 0.4f ? 2.0f - 2.5f * t : 1.0f);
-      }
-      if (t >= 1.0f) {
-        mStage = STAGE_PRIZE;
-        mStageTime = 0.0f;
-        PlaySoundOnce(kSoundPointCoin);
-      }
-      break;
-    }
-    case STAGE_PRIZE:
-      if (CountUp(LABEL_PRIZE_MONEY)) {
-        mStage = STAGE_TOTAL;
-        mStageTime = 0.0f;
-        PlaySoundOnce(kSoundPointCoin);
-      }
-      break;
-    case STAGE_TOTAL:
-      if (CountUp(LABEL_TOTAL_MONEY)) mStage = STAGE_DONE;
-      break;
-    default: break;
-  }
+  for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL})
+    CMedalReveal::ShowLanded(GetModel(i), GetModel(i) == shown);
 }
 
 long CResultMinigame::Update(float dt, kyrgame::CMouseCursor* cursor) {
@@ -238,12 +173,8 @@ long CResultMinigame::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return E_FAIL;
   }
   if (mStage < STAGE_DONE) {
-    if (SkipPressed()) {
-      mStage = STAGE_DONE;
-      ShowFinal();
-    } else {
-      StepReveal(dt);
-    }
+    // The skipping click or key is spent on the skip: OK answers from the next frame.
+    if (mReveal.Update(dt, BigMedal())) ShowFinal();
     return S_OK;
   }
   if (FAILED(CFormModel::Update(dt, cursor))) {

@@ -5,6 +5,7 @@
 // end); the money is paid and the game marked as played as soon as the window opens. "OK" leads to a
 // comic after two of the quizzes and to the world map otherwise.
 #include "interface/FormModel.h"
+#include "interface/MedalReveal.h"
 
 #include <cstdint>
 
@@ -45,7 +46,13 @@ public:
     LABEL_COUNT
   };
   // The reveal's stages: a pause, the medal, the prize, the total; the buttons work from kStageDone on.
-  enum { STAGE_PAUSE, STAGE_MEDAL, STAGE_PRIZE, STAGE_TOTAL, STAGE_DONE };
+  enum {
+    STAGE_PAUSE = CMedalReveal::PHASE_PAUSE,
+    STAGE_MEDAL = CMedalReveal::PHASE_MEDAL,
+    STAGE_PRIZE = CMedalReveal::PHASE_PRIZE,
+    STAGE_TOTAL,
+    STAGE_DONE
+  };
 
   explicit CResultMinigame(kyrcore::CCore* core);
   ~CResultMinigame() override;
@@ -77,11 +84,10 @@ private:
   void FillFormInfo();
   void ShowRows();
   void ShowTimes();
-  bool SkipPressed() const;
-  void StepReveal(float dt);
-  // Counts label i from its start to its target over 1.5 s; true once there.
-  bool CountUp(int i);
   CSimpleObject* BigMedal();
+
+  // Drives the stage and the values above.
+  CMedalReveal mReveal;
 };
 
 extern CResultMinigame* gResultMinigame;
