@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/MapMinigames.h"
 #include "core/ScanCodes.h"
 #include "base/Sounds.h"
 #include "core/Log.h"
@@ -51,26 +52,6 @@ void CEscMenu::FillFormInfo() {
 
 void CEscMenu::OnEscMenuButton(CButtonModel* button, float, float) {
   if (button) gEscMenuButton = button->nIndex;
-}
-
-int CEscMenu::ExitTarget(int pausedState) {
-  if (pausedState == kStateQuizFootprint) return kStateComicsFirst + 4;
-  if (pausedState == kStateQuizItem) return kStateComicsLast;
-  return kStateMap;
-}
-
-int CEscMenu::PlayedFlag(int pausedState) {
-  // Index in the map's icon order: dog, footprint quiz, cats, food quiz, pig, silhouette quiz, item quiz.
-  switch (pausedState) {
-    case kStateMinigameCat: return 2;
-    case kStateMinigamePig: return 4;
-    case kStateMinigameDog: return 0;
-    case kStateQuizFood: return 3;
-    case kStateQuizFootprint: return 1;
-    case kStateQuizSilhouette: return 5;
-    case kStateQuizItem: return 6;
-    default: return -1;
-  }
 }
 
 void CEscMenu::InitLayout() {
@@ -161,7 +142,8 @@ void CEscMenu::Answer(int answer) {
       bResume = 0;
     }
   } else if (nPendingAction == BUTTON_EXIT) {
-    gRequestedState = ExitTarget(nReturnState);
-    if (const int flag = PlayedFlag(nReturnState); flag >= 0) gCurrentPlayer.mMinigamePlayed[flag] = 1;
+    // Leaving a map minigame counts as having played it.
+    gRequestedState = MapMinigameNextState(nReturnState);
+    if (const int flag = MapMinigamePlayedFlag(nReturnState); flag >= 0) gCurrentPlayer.mMinigamePlayed[flag] = 1;
   }
 }

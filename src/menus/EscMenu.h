@@ -16,9 +16,6 @@ public:
 
   // Remembers the clicked button; Update acts on it.
   static void OnEscMenuButton(CButtonModel* button, float x, float z);
-  // Where leaving the paused screen leads, and which played flag of the map minigames it sets (-1 none).
-  static int ExitTarget(int pausedState);
-  static int PlayedFlag(int pausedState);
 
   // The dimmer, then the open question alone or else the menu.
   long Render() override;

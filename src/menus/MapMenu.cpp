@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/MapMinigames.h"
 #include "base/Sounds.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
@@ -58,9 +59,6 @@ const SDotRange kDotRanges[] = {{1, 2, 1},   {3, 8, 2},   {9, 12, 1},  {13, 15, 
 
 // Icon i unlocks once the highest opened level exceeds entry i - 1; the last one once level 48 is won.
 const int kMinigameUnlockLevels[CMapMenu::kMinigameCount] = {5, 10, 21, 26, 37, 42, 48};
-const int kMinigameStates[CMapMenu::kMinigameCount] = {
-    kStateComicsFirst + 3, kStateQuizFootprint,   kStateComicsFirst + 5, kStateQuizFood,
-    kStateComicsFirst + 6, kStateComicsFirst + 7, kStateQuizItem};
 
 // The fireworks over a newly bought salon, by offer window.
 const kyrmath::Vec3 kSalon2Launch[CMapMenu::kLaunchPointCount] = {
@@ -173,7 +171,7 @@ bool CMapMenu::IsMinigameUnlocked(int icon, const SPlayerInfo& player) {
 }
 
 int CMapMenu::MinigameState(int icon) {
-  return icon >= 1 && icon <= kMinigameCount ? kMinigameStates[icon - 1] : kStateMap;
+  return icon >= 1 && icon <= kMinigameCount ? kMapMinigames[icon - 1].opens : kStateMap;
 }
 
 bool CMapMenu::LevelCompleted(const SPlayerInfo& player, int level) {

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/MapMinigames.h"
 #include "base/Music.h"
 #include "base/Sounds.h"
 #include "base/Trophies.h"
@@ -57,24 +58,7 @@ void CResultMinigame::FillFormInfo() {
 }
 
 void CResultMinigame::OnOkButton(CButtonModel*, float, float) {
-  if (gPreviousState == kStateQuizFootprint) gRequestedState = kStateComicsFirst + 4;
-  else if (gPreviousState == kStateQuizItem)
-    gRequestedState = kStateComicsLast;
-  else
-    gRequestedState = kStateMap;
-}
-
-int CResultMinigame::PlayedFlag(int state) {
-  switch (state) {
-    case kStateMinigameDog: return 0;
-    case kStateQuizFootprint: return 1;
-    case kStateMinigameCat: return 2;
-    case kStateQuizFood: return 3;
-    case kStateMinigamePig: return 4;
-    case kStateQuizSilhouette: return 5;
-    case kStateQuizItem: return 6;
-    default: return -1;
-  }
+  gRequestedState = MapMinigameNextState(gPreviousState);
 }
 
 void CResultMinigame::InitLayout() {
@@ -103,7 +87,7 @@ int CResultMinigame::Show() {
   gCurrentPlayer.mMoney = AddSaturated(gCurrentPlayer.mMoney, mResult.TotalMoney, "mMoney");
   AddTrophyProgress(kTrophyMoney, mResult.TotalMoney);
   FillLabels();
-  if (const int flag = PlayedFlag(gCurrentState); flag >= 0) gCurrentPlayer.mMinigamePlayed[flag] = 1;
+  if (const int flag = MapMinigamePlayedFlag(gCurrentState); flag >= 0) gCurrentPlayer.mMinigamePlayed[flag] = 1;
   StartShowAnimation();
   return 1;
 }

@@ -57,11 +57,8 @@ public:
   explicit CResultMinigame(kyrcore::CCore* core);
   ~CResultMinigame() override;
 
-  // By the game summed up (the previous state): the footprint quiz leads to comic 5, the item quiz to
-  // comic 9, the others to the world map.
+  // Where the game summed up (the previous state) leads on: its comic or the world map (kMapMinigames).
   static void OnOkButton(CButtonModel* button, float x, float z);
-  // The played flag (map-icon order) of the game of state, -1 for another state.
-  static int PlayedFlag(int state);
 
   long Update(float dt, kyrgame::CMouseCursor* cursor) override;
   // Pays the money, marks the game as played, dims the screen and drops in.
