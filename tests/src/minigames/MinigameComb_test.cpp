@@ -5,6 +5,8 @@
 #include "src/minigames/StyleGamesKit.h"
 
 #include "core/ScanCodes.h"
+#include "interface/GameInterface.h"
+#include "menus/EscMenu.h"
 
 namespace {
 
@@ -130,6 +132,21 @@ TEST_F(CombAndDryer, TheDryerTipsLieOverNothingOfTheGame) {
     EXPECT_EQ(TipCovers(pieces), "") << "fen_done";
     ASSERT_TRUE(UntilClosed());
   }
+}
+
+// The HUD's Menu pauses the level while the thermometer rises: its press is no click of the dryer's, which
+// rises on after Resume until a click of its own.
+TEST_F(CombAndDryer, TheHudsMenuPausesTheDryerWithoutStoppingIt) {
+  ASSERT_TRUE(Open(kDryer, -1, 0));
+  ASSERT_TRUE(Click(gGameInterface->GetButtonModel(CGameInterface::BUTTON_MENU)->GetPosition()));
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPause && !gEscMenu->bAnimating; }, 200));
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_RUNNING);
+  Game.ClickButton(gEscMenu, CEscMenu::BUTTON_RESUME);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+  ASSERT_TRUE(Game.Frames(2));
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_RUNNING);
+  ASSERT_TRUE(Click(kyrmath::Vec3(4.0f, 0.0f, -1.0f)));
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_DRYING);
 }
 
 TEST(DryerZones, GiveTheirCoins) {
