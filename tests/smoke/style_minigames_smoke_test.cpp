@@ -73,7 +73,8 @@ TEST_F(StyleMinigamesSmoke, TheFirstTipsOverTheRabbit) {
     int kind;
     int param;
     const char* file;
-  } cases[] = {{3, 4, "minigame-comb-tip.png"}, {2, -1, "minigame-dryer-tip.png"}, {4, -1, "minigame-style-tip.png"}};
+  } cases[] = {
+      {3, 4, "minigame-comb-tip.png"}, {2, -1, "minigame-dryer-tip.png"}, {4, -1, "minigame-style-tip.png"}};
   gCurrentPlayer.bShowTips = 1;
   Game.MoveMouseToWorld(-12.0f, -9.0f);  // off the wardrobe
   for (const Case& c : cases) {

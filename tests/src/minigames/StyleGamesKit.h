@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,7 +27,9 @@
 // A rectangle of the interface plane in world units: x across, z up the screen.
 struct SArea {
   float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-  bool Meets(const SArea& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  bool Meets(const SArea& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
 };
 
 // What the model's mesh covers where it stands.
