@@ -1,6 +1,7 @@
 #include "minigames/FormMinigame.h"
 
 #include "base/GameGlobals.h"
+#include "base/Services.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "core/Xml.h"
@@ -182,7 +183,10 @@ long CFormMinigame::Render() {
   return S_OK;
 }
 
-bool CFormMinigame::LeftClick() const { return !bOpeningPress && IsMouseDown(GetCore(), 0); }
+bool CFormMinigame::LeftClick() const {
+  IHudService* hud = HudService();
+  return !bOpeningPress && IsMouseDown(GetCore(), 0) && !(hud && hud->PickClick(gMouseWorld) >= 0);
+}
 
 // --- The coin row ----------------------------------------------------------------------------------------
 

@@ -77,7 +77,8 @@ protected:
   // The base description; a child appends its own parts after it.
   void FillFormInfo();
   // The left button went down this frame, and not in the frame the window opened in: the click that
-  // opened the window is not also a move in it (every update of that frame sees the same press).
+  // opened the window is not also a move in it (every update of that frame sees the same press). Nor is
+  // a press on the HUD panel over the salon: its Menu pauses the level.
   bool LeftClick() const;
 
 private:

@@ -1,7 +1,9 @@
 // Visual smoke test of the comb, dryer, styling and leaflet windows: the real game under Xvfb plays level 6
 // in a salon with the style station and the leaflet stand, opens each window over the salon and saves the
 // pictures in the build folder for a person to look at: minigame-comb.png, minigame-dryer.png (and
-// minigame-dryer-air.png once it blows), minigame-style.png and minigame-leaflet.png.
+// minigame-dryer-air.png once it blows), minigame-style.png and minigame-leaflet.png; and the first-time
+// tips of the comb, the dryer and the styling over the tallest pet, the rabbit (minigame-comb-tip.png,
+// minigame-dryer-tip.png, minigame-style-tip.png).
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
@@ -62,6 +64,26 @@ TEST_F(StyleMinigamesSmoke, EachWindowOverTheSalon) {
   Game.MoveMouseToWorld(0.5f, 3.1f);
   Picture(4, -1, 10, "minigame-style.png");
   Picture(7, -1, 12, "minigame-leaflet.png");
+}
+
+// A player who has not played them yet meets each game's first tip; the rabbit's ears reach highest.
+TEST_F(StyleMinigamesSmoke, TheFirstTipsOverTheRabbit) {
+  constexpr int kRabbit = 3;
+  struct Case {
+    int kind;
+    int param;
+    const char* file;
+  } cases[] = {
+      {3, 4, "minigame-comb-tip.png"}, {2, -1, "minigame-dryer-tip.png"}, {4, -1, "minigame-style-tip.png"}};
+  gCurrentPlayer.bShowTips = 1;
+  Game.MoveMouseToWorld(-12.0f, -9.0f);  // off the wardrobe
+  for (const Case& c : cases) {
+    for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 0;
+    ASSERT_TRUE(gLevel->OpenMinigame(c.kind, kRabbit, c.param)) << c.kind;
+    ASSERT_TRUE(Game.Frames(10));
+    EXPECT_TRUE(gMinigameHintManager->IsActive()) << c.file;
+    Shot(c.file);
+  }
 }
 
 }  // namespace

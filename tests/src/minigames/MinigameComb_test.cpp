@@ -5,6 +5,8 @@
 #include "src/minigames/StyleGamesKit.h"
 
 #include "core/ScanCodes.h"
+#include "interface/GameInterface.h"
+#include "menus/EscMenu.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ protected:
     for (int i = 0; i <= Comb().mShowCount && Comb().mCoins != coins; ++i)
       if (!ClickButton(Comb(), CMinigameComb::BUTTON_FORWARD)) return false;
     return Comb().mCoins == coins;
+  }
+  // Opens the window of kind for nobody, over a pet of the type, as a first-time player with tips on.
+  bool OpenFirstTime(int kind, int pet, int param) {
+    Learnt(false);
+    gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
+    return gLevel->OpenMinigame(kind, pet, param);
   }
 };
 
@@ -82,6 +90,62 @@ TEST_F(CombAndDryer, TheClickOfTheFrameThatOpensTheDryerDoesNotStopIt) {
   EXPECT_GT(gFenLevel, 0.0f);
   // A click of its own stops it.
   ASSERT_TRUE(Click(kyrmath::Vec3(0.0f, 0.0f, 0.0f)));
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_DRYING);
+}
+
+// Each first-time tip of the comb lies over none of the pet, its hairdos, the arrows, OK or the coins,
+// whichever pet comes (the rabbit's ears reach highest).
+TEST_F(CombAndDryer, TheCombTipsLieOverNothingOfTheGame) {
+  for (int pet = 0; pet < CMinigameComb::kPetTypes; ++pet) {
+    SCOPED_TRACE(pet);
+    ASSERT_TRUE(OpenFirstTime(kComb, pet, 4));
+    SPieces pieces = {{"pet", &Comb().mPetBases[pet]}};
+    for (const CSimpleObject& hairdo : Comb().mHairdos[pet]) pieces.emplace_back("hairdo", &hairdo);
+    for (int b = 0; b < CMinigameComb::BUTTON_COUNT; ++b)
+      pieces.emplace_back("button", &Comb().GetButtonModel(b)->mStateModels[0]);
+    AddCoinRow(Comb(), pieces);
+    EXPECT_EQ(TipCovers(pieces), "") << "comb_00";
+    ASSERT_TRUE(BrowseTo(Comb().mCoinSlots));
+    ASSERT_TRUE(gMinigameHintManager->IsHint(3));
+    EXPECT_EQ(TipCovers(pieces), "") << "comb_01";
+    ASSERT_TRUE(ClickButton(Comb(), CMinigameComb::BUTTON_OK));
+    ASSERT_TRUE(gMinigameHintManager->IsHint(4));
+    EXPECT_EQ(TipCovers(pieces), "") << "comb_done";
+    ASSERT_TRUE(UntilClosed());
+  }
+}
+
+// Each tip of the dryer lies over none of the pet, the thermometer with its zones, the dryer or the coins.
+TEST_F(CombAndDryer, TheDryerTipsLieOverNothingOfTheGame) {
+  for (int pet = 0; pet < CMinigameFen::kPetTypes; ++pet) {
+    SCOPED_TRACE(pet);
+    ASSERT_TRUE(OpenFirstTime(kDryer, pet, -1));
+    SPieces pieces = {{"pet", &Fen().mPetBases[pet]},
+                      {"thermometer", &Fen().mThermoBack},
+                      {"liquid", &Fen().mLiquid},
+                      {"dryer", &Fen().GetButtonModel(CMinigameFen::BUTTON_FEN)->mStateModels[0]}};
+    for (const CSimpleObject& zones : Fen().mMarkers) pieces.emplace_back("zones", &zones);
+    AddCoinRow(Fen(), pieces);
+    EXPECT_EQ(TipCovers(pieces), "") << "fen_00";
+    ASSERT_TRUE(Click(kyrmath::Vec3(4.0f, 0.0f, -1.0f)));
+    ASSERT_TRUE(gMinigameHintManager->IsHint(1));
+    EXPECT_EQ(TipCovers(pieces), "") << "fen_done";
+    ASSERT_TRUE(UntilClosed());
+  }
+}
+
+// The HUD's Menu pauses the level while the thermometer rises: its press is no click of the dryer's, which
+// rises on after Resume until a click of its own.
+TEST_F(CombAndDryer, TheHudsMenuPausesTheDryerWithoutStoppingIt) {
+  ASSERT_TRUE(Open(kDryer, -1, 0));
+  ASSERT_TRUE(Click(gGameInterface->GetButtonModel(CGameInterface::BUTTON_MENU)->GetPosition()));
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPause && !gEscMenu->bAnimating; }, 200));
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_RUNNING);
+  Game.ClickButton(gEscMenu, CEscMenu::BUTTON_RESUME);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+  ASSERT_TRUE(Game.Frames(2));
+  EXPECT_EQ(Fen().mState, CMinigameFen::STATE_RUNNING);
+  ASSERT_TRUE(Click(kyrmath::Vec3(4.0f, 0.0f, -1.0f)));
   EXPECT_EQ(Fen().mState, CMinigameFen::STATE_DRYING);
 }
 

@@ -70,6 +70,35 @@ TEST_F(Fashion, TheClickOfTheFrameThatOpensTheWardrobeChoosesNoOutfit) {
   EXPECT_EQ(Window().mState, CMinigameFashion::STATE_CHOSEN);
 }
 
+// Each first-time tip of the styling lies over none of the pet in what it tries on, the wardrobe or the
+// coins, whichever pet comes (the rabbit's ears reach highest).
+TEST_F(Fashion, TheStylingTipsLieOverNothingOfTheGame) {
+  for (int pet = 0; pet < CMinigameFashion::kPetTypes; ++pet) {
+    SCOPED_TRACE(pet);
+    Learnt(false);
+    Game.MoveMouseToWorld(-12.0f, -9.0f);  // off the wardrobe
+    ASSERT_TRUE(Game.Frames(1));
+    gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
+    ASSERT_TRUE(gLevel->OpenMinigame(kStyle, pet, 0));
+    SPieces pieces = {{"pet", &Window().mPet},
+                      {"top", &Window().mPreviewTop},
+                      {"bottom", &Window().mPreviewBottom},
+                      {"accessory", &Window().mPreviewAcc}};
+    for (const CSimpleObject& slot : Window().mSlotFrames) pieces.emplace_back("outfit", &slot);
+    AddCoinRow(Window(), pieces);
+    ASSERT_TRUE(gMinigameHintManager->IsHint(9));
+    EXPECT_EQ(TipCovers(pieces), "") << "fashion_00";
+    Game.MoveMouseToWorld(Slot(0).x, Slot(0).z);
+    ASSERT_TRUE(Game.Frames(2));
+    ASSERT_TRUE(gMinigameHintManager->IsHint(10));
+    EXPECT_EQ(TipCovers(pieces), "") << "fashion_01";
+    ASSERT_TRUE(Click(Slot(0)));
+    ASSERT_TRUE(gMinigameHintManager->IsHint(11));
+    EXPECT_EQ(TipCovers(pieces), "") << "fashion_done";
+    ASSERT_TRUE(UntilClosed());
+  }
+}
+
 // Five different outfits, no top or bottom kind on more than three, and only the first top kind with an
 // accessory; a customer of no known type still gets a pet.
 TEST_F(Fashion, TheWardrobeDealsFiveDifferentOutfits) {

@@ -7,13 +7,75 @@
 #include "base/GameStates.h"
 #include "base/Trophies.h"
 #include "characters/GroupBuyer.h"
+#include "game/StaticObject3D.h"
+#include "interface/HintBox.h"
 #include "interface/MinigameHintManager.h"
 #include "level/Level.h"
 #include "menus/MainMenu.h"
 #include "minigames/FormMinigame.h"
+#include "render/MeshGeometry.h"
+#include "render/RenderSystem.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A rectangle of the interface plane in world units: x across, z up the screen.
+struct SArea {
+  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+  bool Meets(const SArea& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+};
+
+// What the model's mesh covers where it stands.
+inline SArea AreaOf(const CSimpleObject& model) {
+  SArea area;
+  if (!model.pModel || !model.pModel->GetMesh().GetGeometry()) return area;
+  const kyrmath::Vec3 at = model.pModel->GetPosition();
+  const auto& geometry = model.pModel->GetMesh().GetGeometry();
+  std::vector<kyrcore::SMeshVertex> vertices;
+  for (std::size_t part = 0; part < geometry->Parts.size(); ++part) {
+    if (!geometry->Expand || !geometry->Expand(part, vertices)) continue;
+    for (const kyrcore::SMeshVertex& v : vertices) {
+      area.left = std::min(area.left, at.x + v.Position[0]);
+      area.right = std::max(area.right, at.x + v.Position[0]);
+      area.bottom = std::min(area.bottom, at.z + v.Position[2]);
+      area.top = std::max(area.top, at.z + v.Position[2]);
+    }
+  }
+  return area;
+}
+
+// Where the open minigame tip stands (the view is 40 x 30 units).
+inline SArea TipArea() {
+  const CHintBox& box = *gMinigameHintManager->pBox;
+  const kyrmath::Vec3& at = gMinigameHintManager->mHints[box.nHintId].mParam.PosHint;
+  const float hw = box.pBox->GetWidth() / static_cast<float>(gRenderSys->GetScreenWidth()) * 20.0f;
+  const float hh = box.pBox->GetHeight() / static_cast<float>(gRenderSys->GetScreenHeight()) * 15.0f;
+  return {at.x - hw, at.x + hw, at.y - hh, at.y + hh};
+}
+
+using SPieces = std::vector<std::pair<std::string, const CSimpleObject*>>;
+
+// The names of the pieces the open minigame tip lies over, "" for none.
+inline std::string TipCovers(const SPieces& pieces) {
+  std::string covered;
+  if (!gMinigameHintManager->IsActive()) return "no tip";
+  const SArea tip = TipArea();
+  for (const auto& [name, model] : pieces)
+    if (tip.Meets(AreaOf(*model))) covered += name + " ";
+  return covered;
+}
+
+// The window's coin row as pieces.
+inline void AddCoinRow(const CFormMinigame& window, SPieces& pieces) {
+  for (int i = 0; i < window.mCoinSlots; ++i) pieces.emplace_back("coin", window.pCoinEmpty[i]);
+}
 
 class StyleGames : public ::testing::Test {
 protected:
