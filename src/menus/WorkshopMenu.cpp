@@ -522,7 +522,7 @@ void CWorkshopMenu::SetUpGroups() {
   // Show places and refreshes the groups in this order. The passes take the groups by their ranks;
   // groups of one rank take turns, item by item.
   //          items                place                     tag offset                  first   lit  update render price
-  mGroups = {{Of(mKovrik),         RugPlace,                 onTop,                          0, false, {0, 1, 0}},
+  mGroups = {{Of(mKovrik),         RugPlace,                 onTop,                          0, true,  {0, 1, 0}},
              {Of(mKovrikSpeed),    RugPlace,                 onTop,                          0, false, {0, 1, 0}},
              {Of(mCoffee),         fixed(MachinePlace()),     Vec3(-1.143f, 1.0f, 0.432f),    0, true,  {6, 9, 8}},
              {Of(mReklama),        fixed(StandPlace()),       Vec3(0.404f, 1.0f, -0.984f),    0, true,  {7, 10, 9}},

@@ -47,11 +47,12 @@ constexpr float kLevelSeconds = 900.0f;  // far beyond any level's silver time
 constexpr int kHintShampoo = 8;  // "shampoo"
 
 // How opaque a model is drawn: a dim ghost is half clear, a lit thing whole.
-float Opacity(const CSimpleObject& model) {
+float Opacity(const kyrgame::CStaticObject3D* model) {
   kyrcore::CSubMesh sub;
-  if (!model.pModel || FAILED(model.pModel->GetMesh().GetSubMesh(0, sub))) return -1.0f;
+  if (!model || FAILED(model->GetMesh().GetSubMesh(0, sub))) return -1.0f;
   return sub.Diffuse.w;
 }
+float Opacity(const CSimpleObject& model) { return Opacity(model.pModel); }
 
 // The row of its strip the goods button shows.
 int TovarRow(const CButtonModel& button) {
@@ -497,6 +498,27 @@ TEST_F(WorkshopTest, LeavingTheWorkshopLeavesTheSalonsRecordWithWhatWasBoughtOnl
   EXPECT_FALSE(gCurrentShop->bBigCabinetPreview) << "the salon shows its own small cabinet again";
   EXPECT_EQ(std::memcmp(&gCurrentPlayer.mRoomStates[gRoomTier], &before, sizeof before), 0);
   EXPECT_EQ(gCurrentPlayer.mUpgradeOwned[gRoomTier][kCabinet], 0);
+}
+
+TEST_F(WorkshopTest, LeavingTheWorkshopLightsAgainEveryThingOfTheSalonItShowedAsAGhost) {
+  InSalon(1);
+  Enter(32, 0, {gUpgradeInfo.GetUpgradeNeed(32)});
+  ASSERT_NE(gLevel, nullptr);
+  struct Case {
+    const char* thing;
+    const kyrgame::CStaticObject3D* model;
+  };
+  const Case ghosts[] = {{"the third rug", gLevel->objKovrik[2].objRug[0].pModel},
+                         {"the fast coffee machine", gLevel->objCoffeePot.objLevel[1]},
+                         {"the second leaflet stack", gLevel->objReklama.objStack[1].pModel},
+                         {"the TV's second disk", gLevel->objTV.objDisk[1].get()},
+                         {"the armchair", gCurrentShop->objKreslo[0].get()},
+                         {"the third girl's shadow", gLevel->pWorkers[2]->objShadow.get()},
+                         {"the second haircut table", gLevel->mStationStr[1].objUpgrade[0]}};
+  for (const Case& c : ghosts) EXPECT_LT(Opacity(c.model), 1.0f) << c.thing << " is on offer as a ghost";
+  Game.PressKey(kyrcore::DIK_ESCAPE);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState != kStateWorkshop; }, 60));
+  for (const Case& c : ghosts) EXPECT_FLOAT_EQ(Opacity(c.model), 1.0f) << c.thing << " is whole in the salon again";
 }
 
 }  // namespace
