@@ -161,7 +161,9 @@ CTVset* TV() { return gLevel ? &gLevel->objTV : nullptr; }
 int Furniture() {
   return gCurrentShop && gCurrentShop->pRoomState ? std::clamp(gCurrentShop->pRoomState->mFurniture, 0, 2) : 0;
 }
-kyrgame::CStaticObject3D* Armchair() { return gCurrentShop ? gCurrentShop->objKreslo[Furniture()].get() : nullptr; }
+kyrgame::CStaticObject3D* Armchair() {
+  return gCurrentShop ? gCurrentShop->objKreslo[Furniture()].get() : nullptr;
+}
 kyrgame::CStaticObject3D* Sofa() { return gCurrentShop ? gCurrentShop->objDivan[Furniture()].get() : nullptr; }
 
 // The rows stand a little higher than in the salon, so that the row nearest the viewer clears the
@@ -188,6 +190,7 @@ Vec3 RugPlace(int k) {
 Vec3 TablePlace() { return Vec3(-2.5f, FloorY(0.0f), 0.0f); }
 Vec3 MachinePlace() { return TablePlace() + Vec3(-0.9f, 0.016f, 1.3f); }
 Vec3 StandPlace() { return TablePlace() + Vec3(1.6f, 0.016f, 1.8f); }
+Vec3 TVPlace() { return Vec3(17.24f, 10.0f, 12.3f); }
 
 // The station drawn with the steps owned, or previewed under the mouse.
 void StationLook(CStation* station, const SStationPlace& p) {
@@ -511,35 +514,35 @@ void CWorkshopMenu::SetUpPeopleItems() {
 
 void CWorkshopMenu::SetUpGroups() {
   const Vec3 onTop(0.0f, 1.0f, 0.0f), station(0.0f, 1.0f, 1.5f);
+  const auto at = [](const Vec3& place) { return [place](int) { return place; }; };
   const auto front = [](int k) { return StationPlace(kFront[k], 0.0f); };
   const auto back = [](int k) { return StationPlace(kBack[k], 0.0f); };
   const auto frontStep = [](int k) { return StationPlace(kFront[k], kStepRise); };
-  const auto backStep = [](int i) { return [i](int) { return StationPlace(kBack[kBackStepStation[i]], kStepRise); }; };
-  const auto fixed = [](const Vec3& at) { return [at](int) { return at; }; };
+  const auto backStep = [at](int i) { return at(StationPlace(kBack[kBackStepStation[i]], kStepRise)); };
   const auto seat = [](int k) { return Vec3(kSeatX[k / 2], 10.0f, 6.7f); };
   const auto girl = [](int k) { return Vec3(kGirlPlaces[k][0], FloorY(kGirlPlaces[k][1]), kGirlPlaces[k][1]); };
   const auto tool = [this](int k) { return (k == 0 ? mModelFen : mModelComb).GetPosition(); };
   // Show places and refreshes the groups in this order. The passes take the groups by their ranks;
-  // groups of one rank take turns, item by item.
-  //          items                place                     tag offset                  first   lit  update render price
-  mGroups = {{Of(mKovrik),         RugPlace,                 onTop,                          0, true,  {0, 1, 0}},
-             {Of(mKovrikSpeed),    RugPlace,                 onTop,                          0, false, {0, 1, 0}},
-             {Of(mCoffee),         fixed(MachinePlace()),     Vec3(-1.143f, 1.0f, 0.432f),    0, true,  {6, 9, 8}},
-             {Of(mReklama),        fixed(StandPlace()),       Vec3(0.404f, 1.0f, -0.984f),    0, true,  {7, 10, 9}},
-             {Of(mChairs),         seat,                     Vec3(0.0f, 1.0f, -0.3f),        0, true,  {9, 0, 11}},
-             {Of(mTV),             fixed(Vec3(17.24f, 10.0f, 12.3f)),     Vec3(-1.369f, 1.0f, -0.493f),   0, true,  {8, 11, 10}},
-             // Over the cabinet, which stands at the left wall.
-             {{&mShkaf},           fixed(Vec3(0, 0, 0)),     Vec3(-16.2f, 25.0f, 10.6f),     0, false, {10, 2, 6}},
-             {Of(mFenComb),        tool,                     onTop,                          0, false, {12, 13, 12}},
-             {Of(mStations1),      front,                    station,                        0, true,  {1, 4, 1}},
-             {Of(mStations2),      back,                     station,                        0, true,  {1, 4, 1}},
-             {Of(mStationSteps1),  frontStep,                station,                        0, false, {1, 4, 1}},
-             {{&mStationSteps2[0]}, backStep(0),             station,                        0, false, {3, 7, 2}},
-             {{&mStationSteps2[1]}, backStep(1),             station,                        0, false, {4, 8, 3}},
-             {{&mStationSteps2[2]}, backStep(2),             station,                        0, false, {2, 5, 4}},
-             {{&mStationSteps2[3]}, backStep(3),             station,                        0, false, {5, 6, 5}},
-             // Beside the helper's apron, clear of the panel at her feet; the first girl is given.
-             {Of(mWorkers),        girl,                     Vec3(1.9f, 1.0f, 2.6f),         1, true,  {11, 12, 7}}};
+  // groups of one rank take turns, item by item. The ranks are those of updating, drawing and the
+  // prices. The cabinet's tag stands over the cabinet at the left wall, the girls' beside the apron,
+  // clear of the panel at their feet; the first girl is given.
+  //          items                 place               tag offset                 given relight ranks
+  mGroups = {{Of(mKovrik),          RugPlace,           onTop,                         0, true, {0, 1, 0}},
+             {Of(mKovrikSpeed),     RugPlace,           onTop,                         0, false, {0, 1, 0}},
+             {Of(mCoffee),          at(MachinePlace()), Vec3(-1.143f, 1.0f, 0.432f),   0, true, {6, 9, 8}},
+             {Of(mReklama),         at(StandPlace()),   Vec3(0.404f, 1.0f, -0.984f),   0, true, {7, 10, 9}},
+             {Of(mChairs),          seat,               Vec3(0.0f, 1.0f, -0.3f),       0, true, {9, 0, 11}},
+             {Of(mTV),              at(TVPlace()),      Vec3(-1.369f, 1.0f, -0.493f),  0, true, {8, 11, 10}},
+             {{&mShkaf},            at(Vec3(0, 0, 0)),  Vec3(-16.2f, 25.0f, 10.6f),    0, false, {10, 2, 6}},
+             {Of(mFenComb),         tool,               onTop,                         0, false, {12, 13, 12}},
+             {Of(mStations1),       front,              station,                       0, true, {1, 4, 1}},
+             {Of(mStations2),       back,               station,                       0, true, {1, 4, 1}},
+             {Of(mStationSteps1),   frontStep,          station,                       0, false, {1, 4, 1}},
+             {{&mStationSteps2[0]}, backStep(0),        station,                       0, false, {3, 7, 2}},
+             {{&mStationSteps2[1]}, backStep(1),        station,                       0, false, {4, 8, 3}},
+             {{&mStationSteps2[2]}, backStep(2),        station,                       0, false, {2, 5, 4}},
+             {{&mStationSteps2[3]}, backStep(3),        station,                       0, false, {5, 6, 5}},
+             {Of(mWorkers),         girl,               Vec3(1.9f, 1.0f, 2.6f),        1, true, {11, 12, 7}}};
 }
 
 std::vector<CWorkshopItem*> CWorkshopMenu::InPass(int pass, int from, int to) const {
@@ -550,7 +553,8 @@ std::vector<CWorkshopItem*> CWorkshopMenu::InPass(int pass, int from, int to) co
                    [pass](const SItemGroup* a, const SItemGroup* b) { return a->rank[pass] < b->rank[pass]; });
   std::vector<CWorkshopItem*> items;
   for (auto run = groups.begin(); run != groups.end();) {
-    const auto end = std::find_if(run, groups.end(), [&](const SItemGroup* g) { return g->rank[pass] != (*run)->rank[pass]; });
+    const int rank = (*run)->rank[pass];
+    const auto end = std::find_if(run, groups.end(), [&](const SItemGroup* g) { return g->rank[pass] != rank; });
     size_t longest = 0;
     for (auto g = run; g != end; ++g) longest = std::max(longest, (*g)->items.size());
     for (size_t k = 0; k < longest; ++k)

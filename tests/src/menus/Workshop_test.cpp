@@ -2,8 +2,9 @@
 // steps of a station one after the other, the sofa that takes the armchair's place, the money check,
 // purchases made with the mouse (every upgrade of every salon, up to the all-upgrades trophy), the vet's
 // and stylist's stations offered with their staff, the wash tubs on show, the goods button that calls
-// for attention while goods can be bought, the arrow's bounce, and what leaving the workshop leaves in
-// the salon's record.
+// for attention while goods can be bought, the arrow's bounce, what leaving the workshop leaves in the
+// salon's record and that it leaves the salon's things in full colour, the orders in which the items are
+// updated, drawn and priced, and where they and their tags stand.
 #include "menus/WorkshopMenu.h"
 
 #include "base/BasePlayers.h"
@@ -546,22 +547,23 @@ TEST_F(WorkshopTest, LeavingTheWorkshopLightsAgainEveryThingOfTheSalonItShowedAs
   for (const Case& c : ghosts) EXPECT_LT(Opacity(c.model), 1.0f) << c.thing << " is on offer as a ghost";
   Game.PressKey(kyrcore::DIK_ESCAPE);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState != kStateWorkshop; }, 60));
-  for (const Case& c : ghosts) EXPECT_FLOAT_EQ(Opacity(c.model), 1.0f) << c.thing << " is whole in the salon again";
+  for (const Case& c : ghosts)
+    EXPECT_FLOAT_EQ(Opacity(c.model), 1.0f) << c.thing << " is whole in the salon again";
 }
 
 TEST_F(WorkshopTest, UpdatingDrawingAndThePricesTakeTheItemsEachInTheirOwnOrder) {
   Enter(16, 0, {gUpgradeInfo.GetUpgradeNeed(16)});
   const CWorkshopMenu& w = Shop();
-  const ItemOrder update = Joined({Turns(w.mKovrik, w.mKovrikSpeed), Turns(w.mStations1, w.mStations2, w.mStationSteps1),
-                                   Picked(w.mStationSteps2, {2, 0, 1, 3}), All(w.mCoffee), All(w.mReklama), All(w.mTV),
-                                   All(w.mChairs), {&w.mShkaf}, All(w.mWorkers), All(w.mFenComb)});
-  const ItemOrder render = Joined({All(w.mChairs), Turns(w.mKovrik, w.mKovrikSpeed), {&w.mShkaf},
-                                   Turns(w.mStations1, w.mStations2, w.mStationSteps1),
-                                   Picked(w.mStationSteps2, {2, 3, 0, 1}), All(w.mCoffee), All(w.mReklama), All(w.mTV),
-                                   All(w.mWorkers), All(w.mFenComb)});
-  const ItemOrder price = Joined({Turns(w.mKovrik, w.mKovrikSpeed), Turns(w.mStations1, w.mStations2, w.mStationSteps1),
-                                  All(w.mStationSteps2), {&w.mShkaf}, All(w.mWorkers), All(w.mCoffee), All(w.mReklama),
-                                  All(w.mTV), All(w.mChairs), All(w.mFenComb)});
+  const ItemOrder rugs = Turns(w.mKovrik, w.mKovrikSpeed);
+  const ItemOrder stations = Turns(w.mStations1, w.mStations2, w.mStationSteps1);
+  const ItemOrder update = Joined({rugs, stations, Picked(w.mStationSteps2, {2, 0, 1, 3}), All(w.mCoffee),
+                                   All(w.mReklama), All(w.mTV), All(w.mChairs), {&w.mShkaf}, All(w.mWorkers),
+                                   All(w.mFenComb)});
+  const ItemOrder render = Joined({All(w.mChairs), rugs, {&w.mShkaf}, stations,
+                                   Picked(w.mStationSteps2, {2, 3, 0, 1}), All(w.mCoffee), All(w.mReklama),
+                                   All(w.mTV), All(w.mWorkers), All(w.mFenComb)});
+  const ItemOrder price = Joined({rugs, stations, All(w.mStationSteps2), {&w.mShkaf}, All(w.mWorkers),
+                                  All(w.mCoffee), All(w.mReklama), All(w.mTV), All(w.mChairs), All(w.mFenComb)});
   const std::vector<CWorkshopItem*> items = Shop().Items();
   EXPECT_EQ(ItemOrder(items.begin(), items.end()), price);
   // Every item shown and on offer, and each telling when the mouse is tested on it and when it is drawn.
@@ -585,15 +587,16 @@ TEST_F(WorkshopTest, UpdatingDrawingAndThePricesTakeTheItemsEachInTheirOwnOrder)
 TEST_F(WorkshopTest, ItemsStandAtTheirPlacesWithTheirTagsAtTheOffsetOfTheirGroup) {
   Enter(16, 0, {gUpgradeInfo.GetUpgradeNeed(16)});
   using kyrmath::Vec3;
+  const Vec3 queue = gLevel->mQueue[1].vPos;
   struct Case {
     const char* item;
     const CWorkshopItem& shown;
     Vec3 place, tag;
   };
   const Case cases[] = {
-      {"the second rug's speed", Shop().mKovrikSpeed[1], Vec3(gLevel->mQueue[1].vPos.x, 10.952f, gLevel->mQueue[1].vPos.z),
-       Vec3(0.0f, 1.0f, 0.0f)},
-      {"the back wash tub's steps", Shop().mStationSteps2[0], Vec3(-6.0f, 34.9735f, -10.6f), Vec3(0.0f, 1.0f, 1.5f)},
+      {"the second rug's speed", Shop().mKovrikSpeed[1], Vec3(queue.x, 10.952f, queue.z), Vec3(0.0f, 1.0f, 0.0f)},
+      {"the back wash tub's steps", Shop().mStationSteps2[0], Vec3(-6.0f, 34.9735f, -10.6f),
+       Vec3(0.0f, 1.0f, 1.5f)},
       {"the fast coffee machine", Shop().mCoffee[1], Vec3(-3.4f, 21.1987f, 1.3f), Vec3(-1.143f, 1.0f, 0.432f)},
       {"the third leaflet stack", Shop().mReklama[2], Vec3(-0.9f, 21.1987f, 1.8f), Vec3(0.404f, 1.0f, -0.984f)},
       {"the right sofa", Shop().mChairs[3], Vec3(9.55f, 10.0f, 6.7f), Vec3(0.0f, 1.0f, -0.3f)},
