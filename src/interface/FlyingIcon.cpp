@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-CFlyingIcon::CFlyingIcon(kyrcore::CCore* core) { pModel = new kyrgame::CStaticObject3D(core); }
+CFlyingIcon::CFlyingIcon(kyrcore::CCore* core) { MakeModel(core); }
 
 bool CFlyingIcon::Start(const kyrcore::CMesh* mesh, float frameTime, int frameCount, float flightTime,
                         const kyrmath::Vec3* start, const kyrmath::Vec3* end, const kyrmath::Vec3* control,

@@ -218,8 +218,7 @@ void CLevel::InitTalismanShelf(int alphaSetting) {
   }
   for (CSimpleObject* talisman : {&objTalisman, &objTalismanOn}) {
     talisman->Release();
-    talisman->pModel = new kyrgame::CStaticObject3D(gCore);
-    talisman->pModel->SetRender2D(1);
+    talisman->MakeModel(gCore).SetRender2D(1);
   }
   objTalisman.SetPosition(-13.551f, 16.0f, 10.6f);
   objTalismanOn.SetPosition(-13.551f, 16.016f, 10.6f);

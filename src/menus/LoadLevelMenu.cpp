@@ -101,7 +101,7 @@ long CLoadLevelMenu::AfterLoad(TiXmlElement* form) {
   }
   LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 45.0f);
   CSimpleObject& picture = mModels[MODEL_TALENT];
-  picture.pModel = new kyrgame::CStaticObject3D(GetCore());
+  picture.MakeModel(GetCore());
   if (const CSimpleObject* place = GetModel(MODEL_TALENT_PLACE); place && place->pModel) {
     const kyrmath::Vec3& at = place->pModel->GetPosition();
     picture.SetPosition(at.x, 48.0f, at.z);

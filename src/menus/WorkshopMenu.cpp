@@ -52,6 +52,8 @@ constexpr float kDim[4] = {0.2f, 0.2f, 0.2f, 0.5f};
 // Heights of the rows of stations and of their steps' tags.
 constexpr float kFrontY = 28.0913f, kBackY = 32.9735f, kVetY = 24.4067f, kBowlY = 20.3997f;
 constexpr float kStepRise = 2.0f;
+// The render rank at which the goods sign and the staff are drawn among the items.
+constexpr int kStaffRank = 3;
 
 // The salon's depth rule: things further back lie lower.
 float FloorY(float z) { return 11.05f - (z - 11.0f) * 0.9211538f; }
@@ -103,6 +105,13 @@ bool InRect(const Vec3* p, float x0, float x1, float z0, float z1) {
   return p && p->x >= x0 && p->x <= x1 && p->z >= z0 && p->z <= z1;
 }
 
+template <typename Item, size_t N>
+std::vector<CWorkshopItem*> Of(Item (&items)[N]) {
+  std::vector<CWorkshopItem*> all;
+  for (Item& item : items) all.push_back(&item);
+  return all;
+}
+
 int TutorialHint(const char* key) {
   for (int i = 0; i < kTutorialHints; ++i)
     if (std::strcmp(kTutorialHintKeys[i], key) == 0) return i;
@@ -119,7 +128,9 @@ struct SStationPlace {
   float x, y, z;
 };
 
-CStation* StationOf(int row, int k) {
+// The level's things that the workshop shows, by what they are rather than by the level's names for
+// them; each is null (or nothing) without a level.
+CStation* Station(int row, int k) {
   if (!gLevel) return nullptr;
   CLevel& l = *gLevel;
   CStation* front[6] = {&l.mStationStr[0], &l.mStationMas[0], &l.mStationMoi[0],
@@ -128,6 +139,32 @@ CStation* StationOf(int row, int k) {
                        nullptr,           nullptr,           &l.mStationMis[1]};
   return row == 0 ? front[k] : back[k];
 }
+CStaffMember* Doctor() { return gLevel ? &gLevel->mDoctor : nullptr; }
+CStaffMember* Lena() { return gLevel ? &gLevel->mLena : nullptr; }
+// The doctor works at the vet's station and Lena at the stylist's.
+CStaffMember* StaffAt(const CStation* station) {
+  if (!gLevel || !station) return nullptr;
+  if (station == &gLevel->mStationVet) return Doctor();
+  return station == &gLevel->mStationSty ? Lena() : nullptr;
+}
+bool IsWashTub(const CStation* station) {
+  return gLevel && station && (station == &gLevel->mStationMoi[0] || station == &gLevel->mStationMoi[1]);
+}
+CWorker* Girl(int k) { return gLevel ? gLevel->pWorkers[k] : nullptr; }
+CKovrik* Rug(int k) { return gLevel ? &gLevel->objKovrik[k] : nullptr; }
+// The coffee machine of each level of the coffee upgrade, and the one click mesh they share.
+kyrgame::CStaticObject3D* CoffeeMachine(int k) { return gLevel ? gLevel->objCoffeePot.objLevel[k] : nullptr; }
+const kyrgame::CTriangleObject3D* CoffeeClick() { return gLevel ? gLevel->objCoffeePot.pClick : nullptr; }
+CClickGameObj* LeafletStack(int k) { return gLevel ? &gLevel->objReklama.objStack[k] : nullptr; }
+CTVset* TV() { return gLevel ? &gLevel->objTV : nullptr; }
+// The room's armchair and sofa of its furniture set; null without a room.
+int Furniture() {
+  return gCurrentShop && gCurrentShop->pRoomState ? std::clamp(gCurrentShop->pRoomState->mFurniture, 0, 2) : 0;
+}
+kyrgame::CStaticObject3D* Armchair() {
+  return gCurrentShop ? gCurrentShop->objKreslo[Furniture()].get() : nullptr;
+}
+kyrgame::CStaticObject3D* Sofa() { return gCurrentShop ? gCurrentShop->objDivan[Furniture()].get() : nullptr; }
 
 // The rows stand a little higher than in the salon, so that the row nearest the viewer clears the
 // workshop's panel.
@@ -140,6 +177,20 @@ const SStationPlace kBack[6] = {{5, 6, 7, 2.0f, kBackY, kBackZ},     {17, 18, 19
                                 {-1, -1, -1, 0.0f, 0.0f, 0.0f},        {22, -1, 23, 10.6f, kBowlY, 1.4f}};
 // The back row's steps by their own order: which back station each belongs to.
 const int kBackStepStation[4] = {2, 5, 1, 0};
+constexpr float kSeatX[2] = {-7.55f, 9.55f};
+constexpr float kGirlPlaces[3][2] = {{7.3f, -11.2f}, {10.05f, -10.8f}, {12.4f, -11.2f}};
+
+Vec3 StationPlace(const SStationPlace& p, float rise) { return Vec3(p.x, p.y + rise, p.z); }
+// Each rug lies at its place of the waiting queue.
+Vec3 RugPlace(int k) {
+  const Vec3 queue = gLevel ? gLevel->mQueue[k].vPos : Vec3(0.0f, 0.0f, 0.0f);
+  return Vec3(queue.x, 10.936f + 0.016f * static_cast<float>(k), queue.z);
+}
+// The coffee table stands in the middle of the room, with the coffee machine and the leaflet stand on it.
+Vec3 TablePlace() { return Vec3(-2.5f, FloorY(0.0f), 0.0f); }
+Vec3 MachinePlace() { return TablePlace() + Vec3(-0.9f, 0.016f, 1.3f); }
+Vec3 StandPlace() { return TablePlace() + Vec3(1.6f, 0.016f, 1.8f); }
+Vec3 TVPlace() { return Vec3(17.24f, 10.0f, 12.3f); }
 
 // The station drawn with the steps owned, or previewed under the mouse.
 void StationLook(CStation* station, const SStationPlace& p) {
@@ -169,14 +220,10 @@ void StationMove(CStation* station, const Vec3* pos) {
   station->SetPosition(pos);
   station->Reset();
   // A wash tub on show stands empty: no water, and no idle foam once the effects are stopped.
-  if (gLevel && (station == &gLevel->mStationMoi[0] || station == &gLevel->mStationMoi[1]))
-    station->bNeedShampoo = 1;
+  if (IsWashTub(station)) station->bNeedShampoo = 1;
   station->StopAllEffects();
   // The doctor and the stylist stand at their stations.
-  CStaffMember* staff = !gLevel                          ? nullptr
-                        : station == &gLevel->mStationVet ? static_cast<CStaffMember*>(&gLevel->mDoctor)
-                        : station == &gLevel->mStationSty ? static_cast<CStaffMember*>(&gLevel->mLena)
-                                                          : nullptr;
+  CStaffMember* staff = StaffAt(station);
   if (!staff) return;
   const Vec3 at(pos->x, pos->y - 0.05f, pos->z);
   staff->SetPosition(&at);
@@ -220,6 +267,7 @@ void CWorkshopMenu::SetUpItems() {
   SetUpSeatItems();
   SetUpCabinetAndTools();
   SetUpPeopleItems();
+  SetUpGroups();
 }
 
 void CWorkshopMenu::SetUpStationItems() {
@@ -232,20 +280,20 @@ void CWorkshopMenu::SetUpStationItems() {
         item.bShow = 0;
         continue;
       }
-      item.fnLook = [row, k] { StationLook(StationOf(row, k), row == 0 ? kFront[k] : kBack[k]); };
-      item.fnHighlight = [row, k](bool lit) { StationHighlight(StationOf(row, k), lit); };
-      item.fnMove = [row, k](const Vec3* pos) { StationMove(StationOf(row, k), pos); };
+      item.fnLook = [row, k] { StationLook(Station(row, k), row == 0 ? kFront[k] : kBack[k]); };
+      item.fnHighlight = [row, k](bool lit) { StationHighlight(Station(row, k), lit); };
+      item.fnMove = [row, k](const Vec3* pos) { StationMove(Station(row, k), pos); };
       // The first grooming table is every salon's from the start: nothing to point at.
       if (p.upgrade != 2)
         item.fnHitTest = [row, k](const Vec3* point, float* depth) {
-          return StationHit(StationOf(row, k), point, depth);
+          return StationHit(Station(row, k), point, depth);
         };
     }
   auto step = [](CWorkshopItemPair& pair, int row, int k) {
     const SStationPlace& p = row == 0 ? kFront[k] : kBack[k];
     pair.nUpgrade = p.remont >= 0 ? p.remont : p.speed;
     pair.nUpgrade2 = p.remont >= 0 ? p.speed : -1;
-    pair.fnHitTest = [row, k](const Vec3* point, float* depth) { return StationHit(StationOf(row, k), point, depth); };
+    pair.fnHitTest = [row, k](const Vec3* point, float* depth) { return StationHit(Station(row, k), point, depth); };
   };
   for (int k = 0; k < 6; ++k) step(mStationSteps1[k], 0, k);
   for (int i = 0; i < 4; ++i) step(mStationSteps2[i], 1, kBackStepStation[i]);
@@ -257,101 +305,96 @@ void CWorkshopMenu::SetUpStaffStationItems() {
   constexpr int kVet = 3, kStyle = 4;
   CWorkshopItem& vet = mStations1[kVet];
   vet.fnLook = [this] {
-    if (!gLevel) return;
-    if (!gLevel->mDoctor.bVisible)
+    if (!Doctor()) return;
+    if (!Doctor()->bVisible)
       mModelDocStation.Render();
     else
-      StationLook(&gLevel->mStationVet, kFront[kVet]);
+      StationLook(Station(0, kVet), kFront[kVet]);
   };
   vet.fnHighlight = [this](bool lit) { Tint(mModelDocStation.pModel, lit ? kLit : kDim); };
   vet.fnMove = [this](const Vec3* pos) {
     mModelDocStation.SetPosition(pos->x, pos->y, pos->z);
-    StationMove(StationOf(0, kVet), pos);
+    StationMove(Station(0, kVet), pos);
   };
   CWorkshopItem& style = mStations1[kStyle];
   style.fnLook = [this] {
-    if (!gLevel) return;
-    CStation& station = gLevel->mStationSty;
-    if (gLevel->mLena.bVisible) {
-      StationLook(&station, kFront[kStyle]);
+    CStation* station = Station(0, kStyle);
+    if (!station || !Lena()) return;
+    if (Lena()->bVisible) {
+      StationLook(station, kFront[kStyle]);
       return;
     }
     // Lena and her chair in the look its repair step gives.
     mModelLenaStation.Render();
-    station.nRemontVariant = Shows(kFront[kStyle].remont) ? 1 : 0;
-    if (kyrgame::CStaticObject3D* chair = station.objUpgrade[station.nRemontVariant]) chair->Render();
+    station->nRemontVariant = Shows(kFront[kStyle].remont) ? 1 : 0;
+    if (kyrgame::CStaticObject3D* chair = station->objUpgrade[station->nRemontVariant]) chair->Render();
   };
   style.fnHighlight = [this](bool lit) {
-    if (gLevel)
-      for (kyrgame::CStaticObject3D* look : gLevel->mStationSty.objUpgrade) Tint(look, lit ? kLit : kDim);
+    if (CStation* station = Station(0, kStyle))
+      for (kyrgame::CStaticObject3D* look : station->objUpgrade) Tint(look, lit ? kLit : kDim);
     Tint(mModelLenaStation.pModel, lit ? kLit : kDim);
   };
   style.fnMove = [this](const Vec3* pos) {
     mModelLenaStation.SetPosition(pos->x, pos->y, pos->z);
-    StationMove(StationOf(0, kStyle), pos);
+    StationMove(Station(0, kStyle), pos);
   };
 }
 
 void CWorkshopMenu::SetUpRugItems() {
   const int rugs[3] = {61, 63, 65};
   for (int k = 0; k < 3; ++k) {
-    auto rug = [k]() -> CKovrik* { return gLevel ? &gLevel->objKovrik[k] : nullptr; };
-    auto hit = [rug](const Vec3* point, float* depth) { return rug() && Pick(rug()->objClick[0], point, depth); };
+    auto hit = [k](const Vec3* point, float* depth) { return Rug(k) && Pick(Rug(k)->objClick[0], point, depth); };
     const int speed = rugs[k] + 1;
     mKovrik[k].nUpgrade = rugs[k];
     mKovrik[k].fnHitTest = hit;
-    mKovrik[k].fnLook = [rug, speed] {
-      if (rug() && !Shows(speed)) rug()->objRug[0].Render();
+    mKovrik[k].fnLook = [k, speed] {
+      if (Rug(k) && !Shows(speed)) Rug(k)->objRug[0].Render();
     };
-    mKovrik[k].fnHighlight = [rug](bool lit) {
-      if (rug()) Tint(rug()->objRug[0].pModel, lit ? kLit : kDim);
+    mKovrik[k].fnHighlight = [k](bool lit) {
+      if (Rug(k)) Tint(Rug(k)->objRug[0].pModel, lit ? kLit : kDim);
     };
     mKovrikSpeed[k].nUpgrade = speed;
     mKovrikSpeed[k].fnHitTest = hit;
-    mKovrikSpeed[k].fnLook = [rug, speed] {
-      if (rug() && Shows(speed)) rug()->objRug[1].Render();
+    mKovrikSpeed[k].fnLook = [k, speed] {
+      if (Rug(k) && Shows(speed)) Rug(k)->objRug[1].Render();
     };
   }
 }
 
 void CWorkshopMenu::SetUpCoffeeAndStandItems() {
   for (int k = 0; k < 2; ++k) {
-    auto machine = [k]() { return gLevel ? gLevel->objCoffeePot.objLevel[k] : nullptr; };
     mCoffee[k].nUpgrade = 47 + k;
     // The machine's click mesh: the pot's own tests take only a ready cup.
-    mCoffee[k].fnHitTest = [](const Vec3* point, float* depth) {
-      return gLevel && Pick(gLevel->objCoffeePot.pClick, point, depth);
+    mCoffee[k].fnHitTest = [](const Vec3* point, float* depth) { return Pick(CoffeeClick(), point, depth); };
+    mCoffee[k].fnLook = [k] {
+      if (CoffeeMachine(k)) CoffeeMachine(k)->Render();
     };
-    mCoffee[k].fnLook = [machine] {
-      if (machine()) machine()->Render();
-    };
-    mCoffee[k].fnHighlight = [machine, k](bool lit) {
+    mCoffee[k].fnHighlight = [k](bool lit) {
       if (k == 0)
-        Tint(machine(), lit ? kLit : kDim);
+        Tint(CoffeeMachine(k), lit ? kLit : kDim);
       else
-        ShowLit(machine(), lit);
+        ShowLit(CoffeeMachine(k), lit);
     };
-    mCoffee[k].fnMove = [machine](const Vec3* pos) {
-      if (machine()) machine()->SetPosition(*pos);
+    mCoffee[k].fnMove = [k](const Vec3* pos) {
+      if (CoffeeMachine(k)) CoffeeMachine(k)->SetPosition(*pos);
     };
   }
   for (int k = 0; k < 3; ++k) {
-    auto stack = [k]() { return gLevel ? &gLevel->objReklama.objStack[k] : nullptr; };
     mReklama[k].nUpgrade = 49 + k;
-    mReklama[k].fnHitTest = [stack](const Vec3* point, float* depth) {
-      return stack() && Pick(stack()->pClick, point, depth);
+    mReklama[k].fnHitTest = [k](const Vec3* point, float* depth) {
+      return LeafletStack(k) && Pick(LeafletStack(k)->pClick, point, depth);
     };
-    mReklama[k].fnLook = [stack] {
-      if (!stack()) return;
-      stack()->bSelected = 0;
-      stack()->Render();
+    mReklama[k].fnLook = [k] {
+      if (!LeafletStack(k)) return;
+      LeafletStack(k)->bSelected = 0;
+      LeafletStack(k)->Render();
     };
-    mReklama[k].fnHighlight = [stack, k](bool lit) {
-      if (!stack()) return;
+    mReklama[k].fnHighlight = [k](bool lit) {
+      if (!LeafletStack(k)) return;
       if (k == 0)
-        Tint(stack()->pModel, lit ? kLit : kDim);
+        Tint(LeafletStack(k)->pModel, lit ? kLit : kDim);
       else
-        ShowLit(stack()->pModel, lit);
+        ShowLit(LeafletStack(k)->pModel, lit);
     };
   }
 }
@@ -362,55 +405,51 @@ void CWorkshopMenu::SetUpTVItems() {
     const int disk = 2 - k;
     mTV[k].nUpgrade = 52 + k;
     mTV[k].fnHitTest = [](const Vec3* point, float* depth) {
-      return gLevel && point && depth && gLevel->objTV.CPositionObject::HitTest(*point, *depth);
+      return TV() && point && depth && TV()->CPositionObject::HitTest(*point, *depth);
     };
     mTV[k].fnLook = [k, disk] {
-      if (!gLevel) return;
-      CTVset& set = gLevel->objTV;
+      CTVset* set = TV();
+      if (!set) return;
       // The level shows the set only once it is owned; the workshop draws its parts itself.
       if (k == 0) {
-        if (set.pModel) set.pModel->Render();
-        if (set.objVertelka) set.objVertelka->Render();
+        if (set->pModel) set->pModel->Render();
+        if (set->objVertelka) set->objVertelka->Render();
       }
-      if (set.objDisk[disk]) set.objDisk[disk]->Render();
+      if (set->objDisk[disk]) set->objDisk[disk]->Render();
     };
     mTV[k].fnHighlight = [k, disk](bool lit) {
-      if (!gLevel) return;
-      CTVset& set = gLevel->objTV;
-      Tint(set.objDisk[disk].get(), lit ? kLit : kDim);
+      CTVset* set = TV();
+      if (!set) return;
+      Tint(set->objDisk[disk].get(), lit ? kLit : kDim);
       if (k > 0) return;
-      Tint(set.pModel, lit ? kLit : kDim);
-      Tint(set.objVertelka.get(), lit ? kLit : kDim);
+      Tint(set->pModel, lit ? kLit : kDim);
+      Tint(set->objVertelka.get(), lit ? kLit : kDim);
     };
   }
 }
 
 void CWorkshopMenu::SetUpSeatItems() {
   // The seats: an armchair at each side that a sofa may replace.
-  const float seatX[2] = {-7.55f, 9.55f};
   for (int side = 0; side < 2; ++side) {
-    const float x = seatX[side];
+    const float x = kSeatX[side];
     const int armchair = 57 + 2 * side, sofa = armchair + 1;
-    auto furniture = []() { return gCurrentShop && gCurrentShop->pRoomState ? gCurrentShop->pRoomState->mFurniture : 0; };
     CWorkshopItem& chair = mChairs[2 * side];
     CWorkshopItem& couch = mChairs[2 * side + 1];
     chair.nUpgrade = armchair;
     chair.fnHitTest = [x](const Vec3* p, float*) { return InRect(p, x - 2.3f, x + 2.3f, 4.1f, 9.5f); };
-    chair.fnLook = [x, sofa, furniture] {
-      if (!gCurrentShop || Hovered(sofa)) return;
-      kyrgame::CStaticObject3D* model = gCurrentShop->objKreslo[std::clamp(furniture(), 0, 2)].get();
+    chair.fnLook = [x, sofa] {
+      if (Hovered(sofa)) return;
+      kyrgame::CStaticObject3D* model = Armchair();
       if (!model) return;
       model->SetPosition(Vec3(x, 10.0f, 6.7f));
       model->Render();
     };
-    chair.fnHighlight = [furniture](bool lit) {
-      if (gCurrentShop) Tint(gCurrentShop->objKreslo[std::clamp(furniture(), 0, 2)].get(), lit ? kLit : kDim);
-    };
+    chair.fnHighlight = [](bool lit) { Tint(Armchair(), lit ? kLit : kDim); };
     couch.nUpgrade = sofa;
     couch.fnHitTest = [x](const Vec3* p, float*) { return InRect(p, x - 3.8f, x + 3.8f, 4.1f, 9.5f); };
-    couch.fnLook = [x, sofa, furniture] {
-      if (!gCurrentShop || !Shows(sofa)) return;
-      kyrgame::CStaticObject3D* model = gCurrentShop->objDivan[std::clamp(furniture(), 0, 2)].get();
+    couch.fnLook = [x, sofa] {
+      if (!Shows(sofa)) return;
+      kyrgame::CStaticObject3D* model = Sofa();
       if (!model) return;
       model->SetPosition(Vec3(x, 10.0f, 6.7f));
       model->Render();
@@ -444,26 +483,25 @@ void CWorkshopMenu::SetUpCabinetAndTools() {
 
 void CWorkshopMenu::SetUpPeopleItems() {
   for (int k = 0; k < 3; ++k) {
-    auto girl = [k]() { return gLevel ? gLevel->pWorkers[k] : nullptr; };
     CWorkshopItem& item = mWorkers[k];
     // The first girl works in every salon from the start.
     item.nUpgrade = k - 1;
     item.bBought = k == 0 ? 1 : 0;
-    item.fnLook = [girl] {
-      if (!girl()) return;
-      girl()->RenderShadow();
-      girl()->Render();
+    item.fnLook = [k] {
+      if (!Girl(k)) return;
+      Girl(k)->RenderShadow();
+      Girl(k)->Render();
     };
-    item.fnHighlight = [girl](bool lit) {
-      if (!girl()) return;
-      TintGirl(*girl(), lit ? kLit : kDim);
-      ShowLit(girl()->objShadow.get(), lit);
+    item.fnHighlight = [k](bool lit) {
+      if (!Girl(k)) return;
+      TintGirl(*Girl(k), lit ? kLit : kDim);
+      ShowLit(Girl(k)->objShadow.get(), lit);
     };
     const int click = k == 1 ? CLICK_GIRL_2 : CLICK_GIRL_3;
-    item.fnMove = [this, girl, k, click](const Vec3* pos) {
-      if (girl()) {
-        girl()->SetPosition(pos);
-        girl()->StartStay(false);
+    item.fnMove = [this, k, click](const Vec3* pos) {
+      if (Girl(k)) {
+        Girl(k)->SetPosition(pos);
+        Girl(k)->StartStay(false);
       }
       if (k > 0 && mClick[click]) mClick[click]->SetPosition(*pos);
     };
@@ -474,17 +512,60 @@ void CWorkshopMenu::SetUpPeopleItems() {
   }
 }
 
-std::vector<CWorkshopItem*> CWorkshopMenu::Items() {
+void CWorkshopMenu::SetUpGroups() {
+  const Vec3 onTop(0.0f, 1.0f, 0.0f), station(0.0f, 1.0f, 1.5f);
+  const auto at = [](const Vec3& place) { return [place](int) { return place; }; };
+  const auto front = [](int k) { return StationPlace(kFront[k], 0.0f); };
+  const auto back = [](int k) { return StationPlace(kBack[k], 0.0f); };
+  const auto frontStep = [](int k) { return StationPlace(kFront[k], kStepRise); };
+  const auto backStep = [at](int i) { return at(StationPlace(kBack[kBackStepStation[i]], kStepRise)); };
+  const auto seat = [](int k) { return Vec3(kSeatX[k / 2], 10.0f, 6.7f); };
+  const auto girl = [](int k) { return Vec3(kGirlPlaces[k][0], FloorY(kGirlPlaces[k][1]), kGirlPlaces[k][1]); };
+  const auto tool = [this](int k) { return (k == 0 ? mModelFen : mModelComb).GetPosition(); };
+  // Show places and refreshes the groups in this order. The passes take the groups by their ranks;
+  // groups of one rank take turns, item by item. The ranks are those of updating, drawing and the
+  // prices. The cabinet's tag stands over the cabinet at the left wall, the girls' beside the apron,
+  // clear of the panel at their feet; the first girl is given.
+  //          items                 place               tag offset                 given relight ranks
+  mGroups = {{Of(mKovrik),          RugPlace,           onTop,                         0, true, {0, 1, 0}},
+             {Of(mKovrikSpeed),     RugPlace,           onTop,                         0, false, {0, 1, 0}},
+             {Of(mCoffee),          at(MachinePlace()), Vec3(-1.143f, 1.0f, 0.432f),   0, true, {6, 9, 8}},
+             {Of(mReklama),         at(StandPlace()),   Vec3(0.404f, 1.0f, -0.984f),   0, true, {7, 10, 9}},
+             {Of(mChairs),          seat,               Vec3(0.0f, 1.0f, -0.3f),       0, true, {9, 0, 11}},
+             {Of(mTV),              at(TVPlace()),      Vec3(-1.369f, 1.0f, -0.493f),  0, true, {8, 11, 10}},
+             {{&mShkaf},            at(Vec3(0, 0, 0)),  Vec3(-16.2f, 25.0f, 10.6f),    0, false, {10, 2, 6}},
+             {Of(mFenComb),         tool,               onTop,                         0, false, {12, 13, 12}},
+             {Of(mStations1),       front,              station,                       0, true, {1, 4, 1}},
+             {Of(mStations2),       back,               station,                       0, true, {1, 4, 1}},
+             {Of(mStationSteps1),   frontStep,          station,                       0, false, {1, 4, 1}},
+             {{&mStationSteps2[0]}, backStep(0),        station,                       0, false, {3, 7, 2}},
+             {{&mStationSteps2[1]}, backStep(1),        station,                       0, false, {4, 8, 3}},
+             {{&mStationSteps2[2]}, backStep(2),        station,                       0, false, {2, 5, 4}},
+             {{&mStationSteps2[3]}, backStep(3),        station,                       0, false, {5, 6, 5}},
+             {Of(mWorkers),         girl,               Vec3(1.9f, 1.0f, 2.6f),        1, true, {11, 12, 7}}};
+}
+
+std::vector<CWorkshopItem*> CWorkshopMenu::InPass(int pass, int from, int to) const {
+  std::vector<const SItemGroup*> groups;
+  for (const SItemGroup& group : mGroups)
+    if (group.rank[pass] >= from && group.rank[pass] < to) groups.push_back(&group);
+  std::stable_sort(groups.begin(), groups.end(),
+                   [pass](const SItemGroup* a, const SItemGroup* b) { return a->rank[pass] < b->rank[pass]; });
   std::vector<CWorkshopItem*> items;
-  for (int k = 0; k < 3; ++k) items.insert(items.end(), {&mKovrik[k], &mKovrikSpeed[k]});
-  for (int k = 0; k < 6; ++k) items.insert(items.end(), {&mStations1[k], &mStations2[k], &mStationSteps1[k]});
-  for (CWorkshopItemPair& step : mStationSteps2) items.push_back(&step);
-  items.push_back(&mShkaf);
-  for (CWorkshopItem* group : {mWorkers, mCoffee, mReklama, mTV, mChairs})
-    for (int k = 0; k < (group == mCoffee ? 2 : group == mChairs ? 4 : 3); ++k) items.push_back(&group[k]);
-  items.insert(items.end(), {&mFenComb[0], &mFenComb[1]});
+  for (auto run = groups.begin(); run != groups.end();) {
+    const int rank = (*run)->rank[pass];
+    const auto end = std::find_if(run, groups.end(), [&](const SItemGroup* g) { return g->rank[pass] != rank; });
+    size_t longest = 0;
+    for (auto g = run; g != end; ++g) longest = std::max(longest, (*g)->items.size());
+    for (size_t k = 0; k < longest; ++k)
+      for (auto g = run; g != end; ++g)
+        if (k < (*g)->items.size()) items.push_back((*g)->items[k]);
+    run = end;
+  }
   return items;
 }
+
+std::vector<CWorkshopItem*> CWorkshopMenu::Items() { return InPass(PASS_PRICE); }
 
 void CWorkshopMenu::OnDesign(CButtonModel*, float, float) { gRequestedState = kStateDesign; }
 
@@ -604,23 +685,8 @@ long CWorkshopMenu::AfterLoad(TiXmlElement* form) {
 }
 
 void CWorkshopMenu::LoadPriceTags() {
-  const Vec3 onTop(0.0f, 1.0f, 0.0f), station(0.0f, 1.0f, 1.5f);
-  for (CWorkshopItem& item : mKovrik) item.LoadTag(onTop);
-  for (CWorkshopItem& item : mKovrikSpeed) item.LoadTag(onTop);
-  for (CWorkshopItem* group : {mStations1, mStations2})
-    for (int k = 0; k < 6; ++k) group[k].LoadTag(station);
-  for (CWorkshopItemPair& step : mStationSteps1) step.LoadTag(station);
-  for (CWorkshopItemPair& step : mStationSteps2) step.LoadTag(station);
-  // Over the cabinet, which stands at the left wall.
-  mShkaf.LoadTag(Vec3(-16.2f, 25.0f, 10.6f));
-  // Beside the helper's apron, clear of the panel at her feet.
-  mWorkers[1].LoadTag(Vec3(1.9f, 1.0f, 2.6f));
-  mWorkers[2].LoadTag(Vec3(1.9f, 1.0f, 2.6f));
-  for (CWorkshopItem& item : mCoffee) item.LoadTag(Vec3(-1.143f, 1.0f, 0.432f));
-  for (CWorkshopItem& item : mReklama) item.LoadTag(Vec3(0.404f, 1.0f, -0.984f));
-  for (CWorkshopItem& item : mTV) item.LoadTag(Vec3(-1.369f, 1.0f, -0.493f));
-  for (CWorkshopItem& item : mChairs) item.LoadTag(Vec3(0.0f, 1.0f, -0.3f));
-  for (CWorkshopItem& item : mFenComb) item.LoadTag(onTop);
+  for (SItemGroup& group : mGroups)
+    for (size_t k = group.given; k < group.items.size(); ++k) group.items[k]->LoadTag(group.tagOffset);
   for (CWorkshopItem* item : Items()) item->UpdateTextRect();
 }
 
@@ -644,18 +710,21 @@ void CWorkshopMenu::InitLayout() {
 
 int CWorkshopMenu::Show() {
   CFormModel::Show();
-  if (gLevel) {
-    gLevel->mLena.SetActive(false);
-    gLevel->mDoctor.SetActive(false);
-  }
+  for (CStaffMember* staff : {Lena(), Doctor()})
+    if (staff) staff->SetActive(false);
   bRefresh = 0;
   if (gConfirmBuy1) gConfirmBuy1->Hide();
   if (mBuyHint) mBuyHint->Hide(false);
   if (gCurrentPlayer.mMaxLevel == 2) ShowTutorialHint("first_workshop");
   SetLabelText(LABEL_MONEY, FormatText("%d$", gCurrentPlayer.mMoney));
   PlaceRoom();
-  PlaceStations();
-  PlaceWorkers();
+  for (SItemGroup& group : mGroups)
+    for (size_t k = 0; k < group.items.size(); ++k) {
+      const Vec3 at = group.place(static_cast<int>(k));
+      group.items[k]->SetPosition(&at);
+      if (k >= group.given) group.items[k]->Refresh();
+    }
+  ShowWorkers();
   for (CWorkshopItem* item : Items()) item->UpdateTextRect();
   if (gCurrentShop) gCurrentShop->LoadDesignTextures();
   ShowArrows();
@@ -669,17 +738,11 @@ int CWorkshopMenu::Show() {
 }
 
 void CWorkshopMenu::PlaceRoom() {
-  if (gLevel)
-    for (int k = 0; k < 3; ++k) {
-      const Vec3 queue = gLevel->mQueue[k].vPos;
-      const Vec3 at(queue.x, 10.936f + 0.016f * static_cast<float>(k), queue.z);
-      gLevel->objKovrik[k].SetPosition(&at);
-      mKovrik[k].Refresh();
-      mKovrikSpeed[k].Refresh();
-      mKovrik[k].SetPosition(&at);
-      mKovrikSpeed[k].SetPosition(&at);
-    }
-  const Vec3 table(-2.5f, FloorY(0.0f), 0.0f);
+  for (int k = 0; k < 3; ++k) {
+    const Vec3 at = RugPlace(k);
+    if (Rug(k)) Rug(k)->SetPosition(&at);
+  }
+  const Vec3 table = TablePlace();
   if (gCurrentShop) {
     gCurrentShop->objPolochka.bVisible = 0;
     int goods[CShop::kGoodsCount];
@@ -690,71 +753,19 @@ void CWorkshopMenu::PlaceRoom() {
     gCurrentShop->bFurniture = 0;
     gCurrentShop->objStol.SetPosition(table.x, table.y, table.z);
   }
-  const Vec3 machine(table.x - 0.9f, table.y + 0.016f, table.z + 1.3f);
-  const Vec3 stand(table.x + 1.6f, table.y + 0.016f, table.z + 1.8f);
-  if (gLevel) {
-    gLevel->objCoffeePot.SetPosition(&machine);
-    gLevel->objReklama.SetPosition(&stand);
-    gLevel->objTV.SetPositionXYZ(0.0f, 9.0f, 0.0f);
-  }
-  for (CWorkshopItem& item : mCoffee) {
-    item.SetPosition(&machine);
-    item.Refresh();
-  }
-  for (CWorkshopItem& item : mReklama) {
-    item.SetPosition(&stand);
-    item.Refresh();
-  }
-  for (int k = 0; k < 4; ++k) {
-    const Vec3 seat(k < 2 ? -7.55f : 9.55f, 10.0f, 6.7f);
-    mChairs[k].SetPosition(&seat);
-    mChairs[k].Refresh();
-  }
-  const Vec3 tv(17.24f, 10.0f, 12.3f);
-  for (CWorkshopItem& item : mTV) {
-    item.SetPosition(&tv);
-    item.Refresh();
-  }
-  const Vec3 origin(0.0f, 0.0f, 0.0f);
-  mShkaf.SetPosition(&origin);
-  mShkaf.Refresh();
-  const Vec3 fen = mModelFen.GetPosition(), comb = mModelComb.GetPosition();
-  mFenComb[0].SetPosition(&fen);
-  mFenComb[1].SetPosition(&comb);
-  for (CWorkshopItem& item : mFenComb) item.Refresh();
+  if (!gLevel) return;
+  const Vec3 machine = MachinePlace(), stand = StandPlace();
+  gLevel->objCoffeePot.SetPosition(&machine);
+  gLevel->objReklama.SetPosition(&stand);
+  if (TV()) TV()->SetPositionXYZ(0.0f, 9.0f, 0.0f);
 }
 
-void CWorkshopMenu::PlaceStations() {
-  for (int row = 0; row < 2; ++row)
-    for (int k = 0; k < 6; ++k) {
-      const SStationPlace& p = row == 0 ? kFront[k] : kBack[k];
-      if (p.upgrade < 0) continue;
-      const Vec3 at(p.x, p.y, p.z), above(p.x, p.y + kStepRise, p.z);
-      (row == 0 ? mStations1 : mStations2)[k].SetPosition(&at);
-      if (row == 0) mStationSteps1[k].SetPosition(&above);
-      for (int i = 0; i < 4; ++i)
-        if (row == 1 && kBackStepStation[i] == k) mStationSteps2[i].SetPosition(&above);
+void CWorkshopMenu::ShowWorkers() {
+  for (int k = 0; k < 3; ++k)
+    if (CWorker* girl = Girl(k)) {
+      girl->mJump.Reset();
+      girl->SetActive(mWorkers[k].bShow != 0);
     }
-  for (int k = 0; k < 6; ++k) {
-    mStations1[k].Refresh();
-    mStations2[k].Refresh();
-    mStationSteps1[k].Refresh();
-  }
-  for (CWorkshopItemPair& step : mStationSteps2) step.Refresh();
-}
-
-void CWorkshopMenu::PlaceWorkers() {
-  mWorkers[1].Refresh();
-  mWorkers[2].Refresh();
-  const float places[3][2] = {{7.3f, -11.2f}, {10.05f, -10.8f}, {12.4f, -11.2f}};
-  for (int k = 0; k < 3; ++k) {
-    CWorker* girl = gLevel ? gLevel->pWorkers[k] : nullptr;
-    const Vec3 at(places[k][0], FloorY(places[k][1]), places[k][1]);
-    mWorkers[k].SetPosition(&at);
-    if (!girl) continue;
-    girl->mJump.Reset();
-    girl->SetActive(mWorkers[k].bShow != 0);
-  }
 }
 
 void CWorkshopMenu::ShowTovarBlink() {
@@ -785,19 +796,11 @@ int CWorkshopMenu::Hide() {
     gCurrentShop->objPolochka.bVisible = 1;
     gCurrentShop->bBigCabinetPreview = 0;
   }
-  // The level's own objects in full colour again; the workshop's own models and the cabinet's preview
-  // stay as they are.
-  const auto light = [](auto& group) {
-    for (CWorkshopItem& item : group)
-      if (item.fnHighlight) item.fnHighlight(true);
-  };
-  light(mStations1);
-  light(mStations2);
-  light(mCoffee);
-  light(mReklama);
-  light(mChairs);
-  light(mTV);
-  light(mWorkers);
+  // The level's and the room's own things in full colour again; the workshop's own models stay as they
+  // are.
+  for (const SItemGroup& group : mGroups)
+    for (CWorkshopItem* item : group.items)
+      if (group.relight && item->fnHighlight) item->fnHighlight(true);
   if (mBuyHint) mBuyHint->Hide(false);
   CFormModel::Hide();
   return 1;
@@ -805,7 +808,7 @@ int CWorkshopMenu::Hide() {
 
 long CWorkshopMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   for (int k = 0; k < 3; ++k)
-    if (CWorker* girl = gLevel ? gLevel->pWorkers[k] : nullptr) {
+    if (CWorker* girl = Girl(k)) {
       if (mWorkers[k].bBought || k == 0)
         girl->Update(dt, nullptr);
       else
@@ -825,11 +828,9 @@ long CWorkshopMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return E_FAIL;
   }
   if (gCurrentShop) gCurrentShop->Update(dt, nullptr);
-  if (gLevel) {
-    gLevel->mSeller.Update(dt);
-    gLevel->mLena.SetActive(WorkshopOwned(26));
-    gLevel->mDoctor.SetActive(WorkshopOwned(24));
-  }
+  if (gLevel) gLevel->mSeller.Update(dt);
+  if (Lena()) Lena()->SetActive(WorkshopOwned(26));
+  if (Doctor()) Doctor()->SetActive(WorkshopOwned(24));
   UpdateItems(dt);
   if (mBuyHint && gWorkshopHoverUpgrade == -1) mBuyHint->Hide(true);
   Buy();
@@ -850,20 +851,9 @@ void CWorkshopMenu::UpdateTovarBlink(float dt) {
 }
 
 void CWorkshopMenu::UpdateItems(float dt) {
-  for (int k = 0; k < 3; ++k) {
-    mKovrik[k].Update(dt);
-    mKovrikSpeed[k].Update(dt);
-  }
-  for (int k = 0; k < 6; ++k) {
-    mStations1[k].Update(dt);
-    mStations2[k].Update(dt);
-    mStationSteps1[k].Update(dt);
-  }
-  for (const int i : {2, 0, 1, 3}) mStationSteps2[i].Update(dt);
-  for (CWorkshopItem& item : mCoffee) item.Update(dt);
+  for (CWorkshopItem* item : InPass(PASS_UPDATE)) item->Update(dt);
   // The plain machine is not drawn while the fast one is previewed or owned.
   if (WorkshopOwned(47)) mCoffee[0].bShow = !((mCoffee[1].bShow && mCoffee[1].bHover) || mCoffee[1].bBought);
-  for (CWorkshopItem& item : mReklama) item.Update(dt);
   // One stand is drawn: the best owned one, or the next one previewed.
   if (WorkshopOwned(49)) {
     auto replaced = [](const CWorkshopItem& next) { return (next.bShow && next.bHover) || next.bBought; };
@@ -874,11 +864,6 @@ void CWorkshopMenu::UpdateItems(float dt) {
       mReklama[0].bShow = !replaced(mReklama[1]);
     }
   }
-  for (CWorkshopItem& item : mTV) item.Update(dt);
-  for (CWorkshopItem& item : mChairs) item.Update(dt);
-  mShkaf.Update(dt);
-  for (CWorkshopItem& item : mWorkers) item.Update(dt);
-  for (CWorkshopItem& item : mFenComb) item.Update(dt);
 }
 
 void CWorkshopMenu::UpdateArrows(float dt) {
@@ -907,35 +892,19 @@ void CWorkshopMenu::RenderModels() {
         gUpgradeInfo.IsShownAtLevel(49, gCurrentPlayer.mMaxLevel))
       gCurrentShop->objStol.Render();
     // The middle sofa every salon has.
-    const int set = gCurrentShop->pRoomState ? std::clamp(gCurrentShop->pRoomState->mFurniture, 0, 2) : 0;
-    if (kyrgame::CStaticObject3D* sofa = gCurrentShop->objDivan[set].get()) {
+    if (kyrgame::CStaticObject3D* sofa = Sofa()) {
       Tint(sofa, kLit);
       sofa->SetPosition(Vec3(0.99f, 10.0f, 6.7f));
       sofa->Render();
     }
   }
-  for (CWorkshopItem& item : mChairs) item.Render();
-  for (int k = 0; k < 3; ++k) {
-    mKovrik[k].Render();
-    mKovrikSpeed[k].Render();
-  }
-  mShkaf.Render();
+  for (CWorkshopItem* item : InPass(PASS_RENDER, 0, kStaffRank)) item->Render();
   mTovarSign.Render();
   if (CButtonModel* tovar = GetButtonModel(BUTTON_TOVAR)) tovar->Render();
   mTovarSignText.Render();
-  if (gLevel) {
-    gLevel->mLena.Render();
-    gLevel->mDoctor.Render();
-  }
-  for (int k = 0; k < 6; ++k) {
-    mStations1[k].Render();
-    mStations2[k].Render();
-    mStationSteps1[k].Render();
-  }
-  for (const int i : {2, 3, 0, 1}) mStationSteps2[i].Render();
-  for (CWorkshopItem* group : {mCoffee, mReklama, mTV, mWorkers})
-    for (int k = 0; k < (group == mCoffee ? 2 : 3); ++k) group[k].Render();
-  for (CWorkshopItem& item : mFenComb) item.Render();
+  for (CStaffMember* staff : {Lena(), Doctor()})
+    if (staff) staff->Render();
+  for (CWorkshopItem* item : InPass(PASS_RENDER, kStaffRank)) item->Render();
   mArrowLeft.Render();
   mArrowRight.Render();
   // Under another screen only the room is seen.

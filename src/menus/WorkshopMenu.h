@@ -14,6 +14,8 @@
 #include "scene/AnimationScenary.h"
 #include "scene/SimpleObject.h"
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -96,6 +98,21 @@ public:
   std::unique_ptr<kyrgame::CTriangleObject3D> mClick[CLICK_COUNT];
 
 private:
+  // The passes over the items, each in an order of its own.
+  enum { PASS_UPDATE, PASS_RENDER, PASS_PRICE, PASS_COUNT };
+  // A group of items: where Show places item k, where the price tags stand over the items, how many
+  // of its first items the salon is given from the start (they carry no tag and are never refreshed),
+  // whether Hide lights the group again (its highlight colours the level's or the room's own things),
+  // and its rank in each pass.
+  struct SItemGroup {
+    std::vector<CWorkshopItem*> items;
+    std::function<kyrmath::Vec3(int k)> place;
+    kyrmath::Vec3 tagOffset;
+    size_t given = 0;
+    bool relight = false;
+    int rank[PASS_COUNT] = {};
+  };
+
   void FillFormInfo();
   void SetUpItems();
   void SetUpStationItems();
@@ -106,10 +123,15 @@ private:
   void SetUpSeatItems();
   void SetUpCabinetAndTools();
   void SetUpPeopleItems();
+  void SetUpGroups();
+  // The items of the groups ranked from..to-1 in a pass, by rank; the groups of one rank take turns,
+  // item by item.
+  std::vector<CWorkshopItem*> InPass(int pass, int from = 0, int to = std::numeric_limits<int>::max()) const;
   void LoadPriceTags();
+  // The level's and the room's own things at their workshop places.
   void PlaceRoom();
-  void PlaceStations();
-  void PlaceWorkers();
+  // The girls on offer stand at their places, the others are away.
+  void ShowWorkers();
   void ShowArrows();
   // The goods button runs through its strip while goods are on offer.
   void ShowTovarBlink();
@@ -120,6 +142,7 @@ private:
   void Buy();
 
   std::unique_ptr<CBuyHint> mBuyHint;
+  std::vector<SItemGroup> mGroups;
 };
 
 extern CWorkshopMenu* gWorkshopMenu;

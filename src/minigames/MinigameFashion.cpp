@@ -64,7 +64,7 @@ bool LoadMesh(kyrcore::CCore* core, kyrcore::CMesh& mesh, const MString& name) {
 // An object of the form's own that shows meshes copied in from the wardrobe, at its layer y from the
 // start so that the render list draws it in its place.
 void MakeObject(CSimpleObject& object, kyrcore::CCore* core, CRenderList& list, float y) {
-  if (!object.pModel) object.pModel = new kyrgame::CStaticObject3D(core);
+  if (!object.pModel) object.MakeModel(core);
   object.pModel->SetRender2D(1);
   object.SetPosition(0.0f, y, 0.0f);
   object.bVisible = 0;

@@ -86,14 +86,12 @@ long CMinigameReklama::AfterLoad(TiXmlElement* form) {
   for (int k = 0; k < kProcedures; ++k) render->LoadMesh(kFile, mIcons[k], kIconNames[k]);
   for (int t = 0; t < kPetTypes; ++t)
     render->LoadMesh(kFile, mPetMeshes[t], (MString(GroupTypeCode(t)) + "Z_pasp").c_str());
-  mPet.pModel = new kyrgame::CStaticObject3D(mCore);
-  mPet.pModel->SetRender2D(1);
+  mPet.MakeModel(mCore).SetRender2D(1);
   mPet.SetPosition(0.0f, kPetHeight, 0.0f);
   mRenderList.Add(&mPet);
   for (int c = 0; c < kMaxCards; ++c) {
     CSimpleObject& card = mCards[c];
-    card.pModel = new kyrgame::CStaticObject3D(mCore);
-    card.pModel->SetRender2D(1);
+    card.MakeModel(mCore).SetRender2D(1);
     card.SetPosition(0.0f, kCardHeight, 0.0f);
     card.pModel->SetScale(kyrmath::Vec3(kCardScale, 1.0f, kCardScale));
     card.bTexMatrix = 1;

@@ -70,8 +70,7 @@ void CMinigameShow02::LoadQuizMeshes() {
 long CMinigameShow02::AfterLoad(TiXmlElement* form) {
   CQuizShow::AfterLoad(form);
   vHome = mStage[0].GetPosition();
-  mOutgoing.pModel = new kyrgame::CStaticObject3D(GetCore());
-  mOutgoing.pModel->SetRender2D(1);
+  mOutgoing.MakeModel(GetCore()).SetRender2D(1);
   mOutgoing.SetPosition(vHome.x, vHome.y, vHome.z);
   mOutgoing.bVisible = 0;
   mRenderList.Add(&mOutgoing);

@@ -121,8 +121,7 @@ void CQuizShow::UnloadPetTextures() {
 
 void CQuizShow::CreateStage() {
   for (int k = 0; k < nPlaces; ++k) {
-    mStage[k].pModel = new kyrgame::CStaticObject3D(GetCore());
-    mStage[k].pModel->SetRender2D(1);
+    mStage[k].MakeModel(GetCore()).SetRender2D(1);
   }
 }
 
@@ -136,8 +135,7 @@ long CQuizShow::AfterLoad(TiXmlElement*) {
     mRenderList.Add(&mStage[k]);
   }
   for (int k = 0; k < kAnswerSlots; ++k) {
-    mAnswers[k].pModel = new kyrgame::CStaticObject3D(GetCore());
-    mAnswers[k].pModel->SetRender2D(1);
+    mAnswers[k].MakeModel(GetCore()).SetRender2D(1);
     if (const kyrgame::CTriangleObject3D* set = GetClick(k)) {
       const kyrmath::Vec3 at = set->GetPosition();
       mAnswers[k].SetPosition(at.x, at.y, at.z);

@@ -47,7 +47,7 @@ bool CSimpleObject::LoadModel(kyrcore::CCore* core, const char* file, const char
     return false;
   }
   if (!file || !*file || !mesh || !*mesh) return true;
-  pModel = new kyrgame::CStaticObject3D(core);
+  MakeModel(core);
   if (FAILED(pModel->LoadModel(file, mesh, a, b, c, d))) {
     Release();
     kyrcore::Report(kSource, __LINE__, "LoadModel failed");
@@ -55,6 +55,12 @@ bool CSimpleObject::LoadModel(kyrcore::CCore* core, const char* file, const char
   }
   pModel->SetRender2D(render2D);
   return true;
+}
+
+kyrgame::CStaticObject3D& CSimpleObject::MakeModel(kyrcore::CCore* core) {
+  delete pModel;
+  pModel = new kyrgame::CStaticObject3D(core);
+  return *pModel;
 }
 
 kyrmath::Vec3 CSimpleObject::GetPosition() const {

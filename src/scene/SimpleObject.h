@@ -29,6 +29,8 @@ public:
   // already held is kept and the call fails.
   bool LoadModel(kyrcore::CCore* core, const char* file, const char* mesh, int a, int b, int c, int d,
                  int render2D);
+  // Holds a new empty model in place of any model held before, for meshes given to it later; returns it.
+  kyrgame::CStaticObject3D& MakeModel(kyrcore::CCore* core);
   // The model's position; the zero vector without a model.
   kyrmath::Vec3 GetPosition() const;
   void SetPosition(float x, float y, float z);
@@ -39,7 +41,8 @@ public:
   // Scales X and Z by s.
   void SetScale(float s);
 
-  kyrgame::CStaticObject3D* pModel = nullptr;  // owned
+  // Owned: made only by LoadModel and MakeModel, deleted by Release and the destructor.
+  kyrgame::CStaticObject3D* pModel = nullptr;
   uint8_t bTexMatrix = 0;
   kyrmath::Mat4 mTexMatrix;
 };

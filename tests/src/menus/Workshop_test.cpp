@@ -2,8 +2,9 @@
 // steps of a station one after the other, the sofa that takes the armchair's place, the money check,
 // purchases made with the mouse (every upgrade of every salon, up to the all-upgrades trophy), the vet's
 // and stylist's stations offered with their staff, the wash tubs on show, the goods button that calls
-// for attention while goods can be bought, the arrow's bounce, and what leaving the workshop leaves in
-// the salon's record.
+// for attention while goods can be bought, the arrow's bounce, what leaving the workshop leaves in the
+// salon's record and that it leaves the salon's things in full colour, the orders in which the items are
+// updated, drawn and priced, and where they and their tags stand.
 #include "menus/WorkshopMenu.h"
 
 #include "base/BasePlayers.h"
@@ -47,10 +48,39 @@ constexpr float kLevelSeconds = 900.0f;  // far beyond any level's silver time
 constexpr int kHintShampoo = 8;  // "shampoo"
 
 // How opaque a model is drawn: a dim ghost is half clear, a lit thing whole.
-float Opacity(const CSimpleObject& model) {
+float Opacity(const kyrgame::CStaticObject3D* model) {
   kyrcore::CSubMesh sub;
-  if (!model.pModel || FAILED(model.pModel->GetMesh().GetSubMesh(0, sub))) return -1.0f;
+  if (!model || FAILED(model->GetMesh().GetSubMesh(0, sub))) return -1.0f;
   return sub.Diffuse.w;
+}
+float Opacity(const CSimpleObject& model) { return Opacity(model.pModel); }
+
+// The workshop's items in an order given group by group.
+using ItemOrder = std::vector<const CWorkshopItem*>;
+template <typename Item, size_t N>
+ItemOrder All(const Item (&items)[N]) {
+  ItemOrder order;
+  for (const Item& item : items) order.push_back(&item);
+  return order;
+}
+// Groups that take turns, item by item.
+template <typename... Groups>
+ItemOrder Turns(const Groups&... groups) {
+  ItemOrder order;
+  for (size_t k = 0; k < std::max({std::size(groups)...}); ++k)
+    for (const ItemOrder& group : {All(groups)...})
+      if (k < group.size()) order.push_back(group[k]);
+  return order;
+}
+ItemOrder Picked(const CWorkshopItemPair (&items)[4], std::initializer_list<int> picks) {
+  ItemOrder order;
+  for (int i : picks) order.push_back(&items[i]);
+  return order;
+}
+ItemOrder Joined(std::initializer_list<ItemOrder> parts) {
+  ItemOrder order;
+  for (const ItemOrder& part : parts) order.insert(order.end(), part.begin(), part.end());
+  return order;
 }
 
 // The row of its strip the goods button shows.
@@ -497,6 +527,103 @@ TEST_F(WorkshopTest, LeavingTheWorkshopLeavesTheSalonsRecordWithWhatWasBoughtOnl
   EXPECT_FALSE(gCurrentShop->bBigCabinetPreview) << "the salon shows its own small cabinet again";
   EXPECT_EQ(std::memcmp(&gCurrentPlayer.mRoomStates[gRoomTier], &before, sizeof before), 0);
   EXPECT_EQ(gCurrentPlayer.mUpgradeOwned[gRoomTier][kCabinet], 0);
+}
+
+TEST_F(WorkshopTest, LeavingTheWorkshopLightsAgainEveryThingOfTheSalonItShowedAsAGhost) {
+  InSalon(1);
+  Enter(32, 0, {gUpgradeInfo.GetUpgradeNeed(32)});
+  ASSERT_NE(gLevel, nullptr);
+  struct Case {
+    const char* thing;
+    const kyrgame::CStaticObject3D* model;
+  };
+  const Case ghosts[] = {{"the third rug", gLevel->objKovrik[2].objRug[0].pModel},
+                         {"the fast coffee machine", gLevel->objCoffeePot.objLevel[1]},
+                         {"the second leaflet stack", gLevel->objReklama.objStack[1].pModel},
+                         {"the TV's second disk", gLevel->objTV.objDisk[1].get()},
+                         {"the armchair", gCurrentShop->objKreslo[0].get()},
+                         {"the third girl's shadow", gLevel->pWorkers[2]->objShadow.get()},
+                         {"the second haircut table", gLevel->mStationStr[1].objUpgrade[0]}};
+  for (const Case& c : ghosts) EXPECT_LT(Opacity(c.model), 1.0f) << c.thing << " is on offer as a ghost";
+  Game.PressKey(kyrcore::DIK_ESCAPE);
+  ASSERT_TRUE(Game.RunUntil([] { return gCurrentState != kStateWorkshop; }, 60));
+  for (const Case& c : ghosts)
+    EXPECT_FLOAT_EQ(Opacity(c.model), 1.0f) << c.thing << " is whole in the salon again";
+}
+
+TEST_F(WorkshopTest, UpdatingDrawingAndThePricesTakeTheItemsEachInTheirOwnOrder) {
+  Enter(16, 0, {gUpgradeInfo.GetUpgradeNeed(16)});
+  const CWorkshopMenu& w = Shop();
+  const ItemOrder rugs = Turns(w.mKovrik, w.mKovrikSpeed);
+  const ItemOrder stations = Turns(w.mStations1, w.mStations2, w.mStationSteps1);
+  const ItemOrder update = Joined({rugs, stations, Picked(w.mStationSteps2, {2, 0, 1, 3}), All(w.mCoffee),
+                                   All(w.mReklama), All(w.mTV), All(w.mChairs), {&w.mShkaf}, All(w.mWorkers),
+                                   All(w.mFenComb)});
+  const ItemOrder render = Joined({All(w.mChairs), rugs, {&w.mShkaf}, stations,
+                                   Picked(w.mStationSteps2, {2, 3, 0, 1}), All(w.mCoffee), All(w.mReklama),
+                                   All(w.mTV), All(w.mWorkers), All(w.mFenComb)});
+  const ItemOrder price = Joined({rugs, stations, All(w.mStationSteps2), {&w.mShkaf}, All(w.mWorkers),
+                                  All(w.mCoffee), All(w.mReklama), All(w.mTV), All(w.mChairs), All(w.mFenComb)});
+  const std::vector<CWorkshopItem*> items = Shop().Items();
+  EXPECT_EQ(ItemOrder(items.begin(), items.end()), price);
+  // Every item shown and on offer, and each telling when the mouse is tested on it and when it is drawn.
+  ItemOrder tested, drawn;
+  for (CWorkshopItem* item : items) {
+    item->bShow = 1;
+    item->bBought = 0;
+    item->fnHitTest = [&tested, item](const kyrmath::Vec3*, float*) {
+      tested.push_back(item);
+      return false;
+    };
+    item->fnLook = [&drawn, item] { drawn.push_back(item); };
+    item->fnHighlight = nullptr;
+  }
+  Owned()[47] = Owned()[49] = 0;  // the coffee machine's and the stand's rules leave the flags as they are
+  ASSERT_TRUE(Game.Frames(1));
+  EXPECT_EQ(tested, update);
+  EXPECT_EQ(drawn, render);
+}
+
+TEST_F(WorkshopTest, ItemsStandAtTheirPlacesWithTheirTagsAtTheOffsetOfTheirGroup) {
+  Enter(16, 0, {gUpgradeInfo.GetUpgradeNeed(16)});
+  using kyrmath::Vec3;
+  const Vec3 queue = gLevel->mQueue[1].vPos;
+  struct Case {
+    const char* item;
+    const CWorkshopItem& shown;
+    Vec3 place, tag;
+  };
+  const Case cases[] = {
+      {"the second rug's speed", Shop().mKovrikSpeed[1], Vec3(queue.x, 10.952f, queue.z), Vec3(0.0f, 1.0f, 0.0f)},
+      {"the back wash tub's steps", Shop().mStationSteps2[0], Vec3(-6.0f, 34.9735f, -10.6f),
+       Vec3(0.0f, 1.0f, 1.5f)},
+      {"the fast coffee machine", Shop().mCoffee[1], Vec3(-3.4f, 21.1987f, 1.3f), Vec3(-1.143f, 1.0f, 0.432f)},
+      {"the third leaflet stack", Shop().mReklama[2], Vec3(-0.9f, 21.1987f, 1.8f), Vec3(0.404f, 1.0f, -0.984f)},
+      {"the right sofa", Shop().mChairs[3], Vec3(9.55f, 10.0f, 6.7f), Vec3(0.0f, 1.0f, -0.3f)},
+      {"the TV's third disk", Shop().mTV[2], Vec3(17.24f, 10.0f, 12.3f), Vec3(-1.369f, 1.0f, -0.493f)},
+      {"the cabinet", Shop().mShkaf, Vec3(0.0f, 0.0f, 0.0f), Vec3(-16.2f, 25.0f, 10.6f)},
+      {"the third girl", Shop().mWorkers[2], Vec3(12.4f, 31.4996f, -11.2f), Vec3(1.9f, 1.0f, 2.6f)},
+      {"the comb", Shop().mFenComb[1], Shop().mModelComb.GetPosition(), Vec3(0.0f, 1.0f, 0.0f)}};
+  const auto expectNear = [](const Vec3& a, const Vec3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    expectNear(c.shown.mPos, c.place);
+    expectNear(c.shown.mTag.GetPosition() - c.shown.mPos, c.tag);
+  }
+}
+
+TEST_F(WorkshopTest, TheFirstGirlWorksInTheSalonFromTheStartAndHasNoPrice) {
+  Enter(16, 0, {gUpgradeInfo.GetUpgradeNeed(16)});
+  const CWorkshopItem& first = Shop().mWorkers[0];
+  EXPECT_TRUE(first.bShow && first.bBought);
+  EXPECT_EQ(first.mTag.pModel, nullptr);
+  EXPECT_NE(Shop().mWorkers[1].mTag.pModel, nullptr);
+  ASSERT_NE(gLevel->pWorkers[0], nullptr);
+  EXPECT_TRUE(gLevel->pWorkers[0]->bVisible) << "she stands in the workshop";
 }
 
 }  // namespace

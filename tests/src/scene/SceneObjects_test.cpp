@@ -94,6 +94,17 @@ TEST_F(SceneObjects, SimpleObjectLoadsOnceAndOnlyWhatExists) {
   EXPECT_EQ(quad.pModel, nullptr);
 }
 
+TEST_F(SceneObjects, AMadeModelIsEmptyAndTakesThePlaceOfTheModelHeld) {
+  CSimpleObject picture;
+  ASSERT_TRUE(picture.LoadModel(&mCore, kModels, "SampleBox", 1, 0, 1, 0, 1));
+  ASSERT_GT(picture.pModel->GetMesh().GetSubMeshCount(), 0);
+  kyrgame::CStaticObject3D& made = picture.MakeModel(&mCore);
+  EXPECT_EQ(&made, picture.pModel);
+  EXPECT_EQ(made.GetMesh().GetSubMeshCount(), 0);
+  picture.Release();
+  EXPECT_EQ(picture.pModel, nullptr);
+}
+
 TEST_F(SceneObjects, AlphaOfHolderIsRawAndOfHelperClamped) {
   CSimpleObject box;
   ASSERT_TRUE(box.LoadModel(&mCore, kModels, "SampleBox", 1, 0, 1, 0, 1));
