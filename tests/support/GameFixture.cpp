@@ -114,6 +114,8 @@ CGameFixture::~CGameFixture() {
 void CGameFixture::WriteIni(const std::string& text) { std::ofstream(mFolder + "/game.ini") << text; }
 
 void CGameFixture::AddPlayer(const char* name, int curLevel) {
+  // A new profile draws its salons' looks: from the game's seed, not from what an earlier test left.
+  kyrcore::SRand(mSeed);
   SPlayerInfo player;
   player.mName = name;
   player.mCurLevel = curLevel;
