@@ -63,8 +63,6 @@ const char* const kTalismanMeshes[CLevel::kTalismanCount] = {
     "polochka_duxi_03", "polochka_okna_01", "polochka_okna_02", "polochka_okna_03"};
 const char* const kTalismanRunning[3] = {"polochka_ked_work", "polochka_duxi_work", "polochka_okna_work"};
 
-int RoomTierOf(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
-
 bool Has(int upgrade) { return gCurrentPlayer.HasUpgrade(upgrade); }
 
 // Kills the effect's particles and switches it on, its spawn clock restarted.
@@ -444,7 +442,7 @@ bool CLevel::Load(const char* path) {
     gCurrentPlayer.mCurLevel = level = 1;
     file = kFirstLevelFile;
   }
-  gRoomTier = RoomTierOf(level);
+  gRoomTier = SPlayerInfo::RoomTierOf(level);
   gCurrentShop = gShops[gRoomTier];
   Reset();
   ClearDynamic();

@@ -158,8 +158,6 @@ void CMapMenu::UseAlphaSetting(CSimpleObject& object) {
 
 // --- Tables and callbacks ------------------------------------------------------------------------------------
 
-int CMapMenu::RoomTier(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
-
 int CMapMenu::DotKind(int level) {
   for (const SDotRange& range : kDotRanges)
     if (level >= range.first && level <= range.last) return range.kind;
@@ -434,7 +432,7 @@ void CMapMenu::AskMapHints() {
   if (player.mMaxLevel >= 2) {
     const int need = gUpgradeInfo.GetUpgradeNeed(2);
     if (player.mMaxLevel <= 16 && gUpgradeInfo.nLevels > 2 && need >= 0 &&
-        !CUpgradeInfo::IsBought(need, player.mUpgradeOwned[RoomTier(player.mCurLevel)]))
+        !CUpgradeInfo::IsBought(need, player.UpgradesOwned(SPlayerInfo::RoomTierOf(player.mCurLevel))))
       player.bHintShown[kHintLevelFinished1] = 0;
     if (!player.bHintShown[kHintLevelFinished1]) gHintManager->ShowHint(kHintLevelFinished1);
     if (!gHintManager->IsActive()) gHintManager->ShowHint(kHintProgress);
@@ -455,7 +453,7 @@ void CMapMenu::ShowLevelDots() {
 
 void CMapMenu::RefreshRoom() {
   const SPlayerInfo& player = gCurrentPlayer;
-  const int tier = RoomTier(player.mCurLevel);
+  const int tier = SPlayerInfo::RoomTierOf(player.mCurLevel);
   gRoomTier = tier;
   gCurrentShop = gShops[tier];
   if (CButtonModel* house = GetButtonModel(BUTTON_HOUSE)) house->bVisible = player.mMaxLevel >= 4 ? 1 : 0;
@@ -467,8 +465,8 @@ void CMapMenu::RefreshRoom() {
   for (int i = 0; i < kMinigameCount; ++i) mMinigameButtons[i].bVisible = IsMinigameUnlocked(i + 1, player);
   bUpgradeAffordable = 0;
   if (player.mMaxLevel >= 2 && player.mMoney > 0) {
-    const int limit = std::min(16 * (tier + 1), static_cast<int>(player.mMaxLevel));
-    const uint8_t* row = player.mUpgradeOwned[tier];
+    const int limit = player.RoomTierLevelCap(tier);
+    const uint8_t* row = player.UpgradesOwned(tier);
     for (int id = 0; id < UPGRADE_COUNT && !bUpgradeAffordable; ++id)
       bUpgradeAffordable = gUpgradeInfo.IsShownAtLevel(id, limit) && !CUpgradeInfo::IsBought(id, row) &&
                            gUpgradeInfo.CanBuy(id, row, player.mMoney);

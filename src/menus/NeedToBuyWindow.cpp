@@ -101,7 +101,7 @@ void CNeedToBuyWindow::FillFormInfo() {
 int CNeedToBuyWindow::MissingUpgrade() {
   const SPlayerInfo& player = gCurrentPlayer;
   const int need = gUpgradeInfo.GetUpgradeNeed(player.mCurLevel);
-  const uint8_t* row = player.mUpgradeOwned[CMapMenu::RoomTier(player.mCurLevel)];
+  const uint8_t* row = player.UpgradesOwned(SPlayerInfo::RoomTierOf(player.mCurLevel));
   return need >= 0 && !CUpgradeInfo::IsBought(need, row) ? need : -1;
 }
 
@@ -234,7 +234,7 @@ void CNeedToBuyWindow::ShowNeed(int upgrade) {
   if (CButtonModel* play = GetButtonModel(BUTTON_PLAY)) play->SetStateNow(kButtonDefault);
   bNeedUpgrade = 1;
   const SPlayerInfo& player = gCurrentPlayer;
-  const uint8_t* row = player.mUpgradeOwned[CMapMenu::RoomTier(player.mCurLevel)];
+  const uint8_t* row = player.UpgradesOwned(SPlayerInfo::RoomTierOf(player.mCurLevel));
   if (gHintManager && !gUpgradeInfo.CanBuy(upgrade, row, player.mMoney)) {
     // Reminded every time: the player has to go and earn the money first.
     gCurrentPlayer.bHintShown[kHintNoMoneyForUpgrade] = 0;
