@@ -18,6 +18,7 @@
 #include "interface/MinigameHintManager.h"
 #include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
+#include "scene/PositionObject.h"
 #include "scene/SalonModels.h"
 #include "scene/Shop.h"
 #include "scene/ThinkBubble.h"
@@ -74,10 +75,7 @@ void LoadClickOf(CStation& station, const char* file, const char* mesh) {
   station.LoadClick(names);
 }
 
-// The depth of a floor point: nearer the viewer (lower z) is drawn later.
-float DepthOf(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
-
-kyrmath::Vec3 FloorPoint(float x, float z) { return kyrmath::Vec3(x, DepthOf(z), z); }
+kyrmath::Vec3 FloorPoint(float x, float z) { return kyrmath::Vec3(x, FloorDepth(z), z); }
 
 void PlaceAt(CStation& station, float x, float z) {
   const kyrmath::Vec3 p = FloorPoint(x, z);
@@ -437,7 +435,7 @@ void CLevel::SetUpGoods(const int goods[kGoodsCount]) {
   if (!room) return;
   room->SetGoods(goods);
   const kyrmath::Vec3 table = room->objStol.pModel ? room->objStol.GetPosition() : kyrmath::Vec3(0, 0, 0);
-  const float y = DepthOf(table.z);
+  const float y = FloorDepth(table.z);
   const kyrmath::Vec3 pot(table.x - 0.9f, y + 0.016f, table.z + 1.3f);
   const kyrmath::Vec3 stand(table.x + 1.6f, y + 0.016f, table.z + 1.8f);
   objCoffeePot.SetPosition(&pot);

@@ -54,7 +54,7 @@ constexpr float kFrontY = 28.0913f, kBackY = 32.9735f, kVetY = 24.4067f, kBowlY 
 constexpr float kStepRise = 2.0f;
 
 // The salon's depth rule: things further back lie lower.
-float FloorY(float z) { return 11.05f - (z - 11.0f) * 0.9211538f; }
+float FloorY(float z) { return FloorDepth(z); }
 
 // The placeholder models carry their colours in their materials, so a light or a dim is a factor on
 // the colours each part had when the workshop first touched it.

@@ -13,6 +13,7 @@
 #include "game/TriangleObject3D.h"
 #include "render/Mesh.h"
 #include "render/RenderSystem.h"
+#include "scene/PositionObject.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ void CShop::LoadCabinets() {
   objStol.LoadModel(gCore, "kofe.KYRM", mFiles.table, 0, 0, 0, 0, 1);
   // The table stands on the floor; its depth follows from where it stands.
   constexpr float kTableX = -5.5f, kTableZ = -1.0f;
-  objStol.SetPosition(kTableX, 11.05f - (kTableZ - 11.0f) * 0.92115384f, kTableZ);
+  objStol.SetPosition(kTableX, FloorDepth(kTableZ), kTableZ);
   struct SCabinet {
     CSimpleObject* object;
     std::unique_ptr<kyrcore::CMeshPoint>* points;
