@@ -202,7 +202,7 @@ void CLevel::InitTalismanShelf(int alphaSetting) {
                {&objMeterScale, "Shkala", 15.4f},
                {&objMeterScaleSel, "Shkala_sel", 15.5f}};
   for (const SPart& part : parts) {
-    part.object->LoadModel(gCore, kShelfFile, part.model, 1, 2, 1, 0, 1);
+    part.object->LoadModel2D(gCore, kShelfFile, part.model);
     const kyrmath::Vec3 p = part.object->GetPosition();
     part.object->SetPosition(p.x, part.y, p.z);
   }

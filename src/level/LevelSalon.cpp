@@ -99,7 +99,7 @@ bool CLevel::InitEffectsAndArrows() {
   Step();
   for (int i = 0; i < 3; ++i) {
     CSimpleObject& arrow = objHintArrow[i];
-    arrow.LoadModel(gCore, "Hint_strelka.KYRM", "Hint_strelka_01", 1, 2, 1, 0, 1);
+    arrow.LoadModel2D(gCore, "Hint_strelka.KYRM", "Hint_strelka_01");
     arrow.bTexMatrix = 1;
     arrow.mTexMatrix = kyrmath::Mat4::Identity();
     const float a = i == 0 ? kPi : -0.75f * kPi;
@@ -182,7 +182,7 @@ bool CLevel::InitStations() {
 }
 
 bool CLevel::InitSeller() {
-  objShampoo.LoadModel(gCore, "Shampun.KYRM", "Shampun", 1, 2, 1, 0, 1);
+  objShampoo.LoadModel2D(gCore, "Shampun.KYRM", "Shampun");
   objShampoo.SetPosition(objShampoo.GetPosition().x + 0.35f, 33.664326f, -13.55f);
   objHandShampoo = LoadModel("Shampun.KYRM", "Shampun_in_hand", "Init objHandShampoo");
   Step();

@@ -94,7 +94,7 @@ bool CComicsScreen::LoadPages(MString file, int pageCount) {
   for (int i = 0; i < mPageCount; ++i) {
     const float lift = static_cast<float>(i) + 2.0f;
     CSimpleObject& page = mPages[i];
-    page.LoadModel(GetCore(), file.c_str(), FormatText("Object%02d", i + 1).c_str(), 1, 2, 1, 0, 1);
+    page.LoadModel2D(GetCore(), file.c_str(), FormatText("Object%02d", i + 1).c_str());
     if (page.pModel) {
       mEndDir[i] = page.pModel->GetDirection();
       mEndPos[i] = page.pModel->GetPosition() + kyrmath::Vec3(0.0f, lift, 0.0f);
@@ -105,7 +105,7 @@ bool CComicsScreen::LoadPages(MString file, int pageCount) {
     }
     mRenderList.Add(&page);
     CSimpleObject start;
-    start.LoadModel(GetCore(), file.c_str(), FormatText("Object%02d_copy", i + 1).c_str(), 1, 2, 1, 0, 1);
+    start.LoadModel2D(GetCore(), file.c_str(), FormatText("Object%02d_copy", i + 1).c_str());
     if (start.pModel) {
       mStartDir[i] = start.pModel->GetDirection();
       mStartPos[i] = start.pModel->GetPosition() + kyrmath::Vec3(0.0f, lift, 0.0f);

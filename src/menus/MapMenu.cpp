@@ -274,10 +274,10 @@ void CMapMenu::LoadMinigameIcons(TiXmlElement* form) {
 }
 
 void CMapMenu::LoadMarker() {
-  mMarker.LoadModel(GetCore(), kSceneFile, "Big_dot_01", 1, 2, 1, 0, 1);
-  mGoldMark.LoadModel(GetCore(), kSceneFile, "M_mini_gold", 1, 2, 1, 0, 1);
-  mSilverMark.LoadModel(GetCore(), kSceneFile, "M_mini_silv", 1, 2, 1, 0, 1);
-  mPulse.LoadModel(GetCore(), kSceneFile, "puls_Big_dot", 1, 2, 1, 0, 1);
+  mMarker.LoadModel2D(GetCore(), kSceneFile, "Big_dot_01");
+  mGoldMark.LoadModel2D(GetCore(), kSceneFile, "M_mini_gold");
+  mSilverMark.LoadModel2D(GetCore(), kSceneFile, "M_mini_silv");
+  mPulse.LoadModel2D(GetCore(), kSceneFile, "puls_Big_dot");
 }
 
 void CMapMenu::LoadMedals(TiXmlElement* form) {

@@ -563,17 +563,17 @@ long CWorkshopMenu::AfterLoad(TiXmlElement* form) {
       mClick[i].reset();
     }
   }
-  mModelFen.LoadModel(GetCore(), kShopModels, "Fen", 1, 2, 1, 0, 1);
+  mModelFen.LoadModel2D(GetCore(), kShopModels, "Fen");
   mModelFen.SetPosition(8.0f, 27.0f, -2.3f);
-  mModelComb.LoadModel(GetCore(), kShopModels, "Rascheska", 1, 2, 1, 0, 1);
+  mModelComb.LoadModel2D(GetCore(), kShopModels, "Rascheska");
   mModelComb.SetPosition(12.0f, 27.0f, -2.3f);
   if (mClick[CLICK_FEN]) mClick[CLICK_FEN]->SetPosition(mModelFen.GetPosition());
   if (mClick[CLICK_COMB]) mClick[CLICK_COMB]->SetPosition(mModelComb.GetPosition());
-  mModelDocStation.LoadModel(GetCore(), kStationModels, "s_doc_plus_doc", 1, 2, 1, 0, 1);
-  mModelLenaStation.LoadModel(GetCore(), kStationModels, "s_stil_plus_lena", 1, 2, 1, 0, 1);
+  mModelDocStation.LoadModel2D(GetCore(), kStationModels, "s_doc_plus_doc");
+  mModelLenaStation.LoadModel2D(GetCore(), kStationModels, "s_stil_plus_lena");
   for (CSimpleObject* sign : {&mTovarSign, &mTovarSignText}) {
     const bool text = sign == &mTovarSignText;
-    sign->LoadModel(GetCore(), kShopModels, text ? "B_Tovary_Tabl_text" : "B_Tovary_Tabl", 1, 2, 1, 0, 1);
+    sign->LoadModel2D(GetCore(), kShopModels, text ? "B_Tovary_Tabl_text" : "B_Tovary_Tabl");
     const Vec3 p = sign->GetPosition();
     sign->SetPosition(p.x, text ? 21.0f : 19.0f, p.z);
   }

@@ -132,7 +132,7 @@ bool CMinigameFashion::LoadMeshes() {
 
 long CMinigameFashion::AfterLoad(TiXmlElement*) {
   for (int i = 0; i < kOutfits; ++i) {
-    mSlotFrames[i].LoadModel(mCore, kFile, FormatText("g_stil_%02d", i + 1).c_str(), 1, 2, 1, 0, 1);
+    mSlotFrames[i].LoadModel2D(mCore, kFile, FormatText("g_stil_%02d", i + 1).c_str());
     SetModelY(&mSlotFrames[i], kSlotHeight);
     mRenderList.Add(&mSlotFrames[i]);
     objClickDress[i] = std::make_unique<kyrgame::CTriangleObject3D>(mCore);

@@ -44,7 +44,7 @@ constexpr float kHintArrowX = -7.6f;
 constexpr float kHintArrowZ[CMinigameFen::kVariants] = {-0.47f, 0.74f, 1.84f};
 
 void LoadDryerModel(CSimpleObject& model, kyrcore::CCore* core, const char* name, float y, CRenderList& list) {
-  model.LoadModel(core, kDryerFile, name, 1, 2, 1, 0, 1);
+  model.LoadModel2D(core, kDryerFile, name);
   if (model.pModel) SetModelY(&model, y);
   list.Add(&model);
 }

@@ -12,6 +12,9 @@
 
 namespace {
 constexpr const char* kSource = "Source\\SimpleObject";
+// The four load options (handed to the loader, which keeps them) that nearly every object passes.
+constexpr int kUsualLoadOptions[4] = {1, 2, 1, 0};
+constexpr int kRender2D = 1;
 }  // namespace
 
 CSimpleObject gFrame;
@@ -55,6 +58,11 @@ bool CSimpleObject::LoadModel(kyrcore::CCore* core, const char* file, const char
   }
   pModel->SetRender2D(render2D);
   return true;
+}
+
+bool CSimpleObject::LoadModel2D(kyrcore::CCore* core, const char* file, const char* mesh) {
+  return LoadModel(core, file, mesh, kUsualLoadOptions[0], kUsualLoadOptions[1], kUsualLoadOptions[2],
+                   kUsualLoadOptions[3], kRender2D);
 }
 
 kyrmath::Vec3 CSimpleObject::GetPosition() const {

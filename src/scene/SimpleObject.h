@@ -29,6 +29,9 @@ public:
   // already held is kept and the call fails.
   bool LoadModel(kyrcore::CCore* core, const char* file, const char* mesh, int a, int b, int c, int d,
                  int render2D);
+  // LoadModel for what most of the game loads: a model the interface's 2D world draws, with the load
+  // options nearly every object passes.
+  bool LoadModel2D(kyrcore::CCore* core, const char* file, const char* mesh);
   // The model's position; the zero vector without a model.
   kyrmath::Vec3 GetPosition() const;
   void SetPosition(float x, float y, float z);
