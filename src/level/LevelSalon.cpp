@@ -16,6 +16,7 @@
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
+#include "scene/DrawLayers.h"
 #include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
 #include "scene/PositionObject.h"
@@ -108,7 +109,7 @@ bool CLevel::InitEffectsAndArrows() {
                                    kyrmath::Vec3(0.0f, 1.0f, 0.0f));
     }
   }
-  objHintArrow[0].SetPosition(1.0f, 42.0f, 8.0f);
+  objHintArrow[0].SetPosition(1.0f, layer::kSalonHintArrow, 8.0f);
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,7 +80,7 @@ void CComicsScreen::ReadStories(TiXmlElement* form) {
 }
 
 void CComicsScreen::InitLayout() {
-  if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->SetY(45.0f);
+  if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->SetY(layer::kComicsButton);
 }
 
 bool CComicsScreen::LoadPages(MString file, int pageCount) {

@@ -16,6 +16,7 @@
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
+#include "scene/DrawLayers.h"
 #include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
@@ -29,7 +30,7 @@ CMapMenu* gMapMenu = nullptr;
 uint8_t gMapLevelClicked = 0;
 uint8_t gMapCoinFlying = 0;
 const kyrmath::Vec3 CMapMenu::kMapOffset(0.0f, 0.0f, 2.1f);
-const kyrmath::Vec3 CMapMenu::kMapCoinTarget(2.11f, 49.3f, 13.71f);
+const kyrmath::Vec3 CMapMenu::kMapCoinTarget(2.11f, layer::kMapCoin, 13.71f);
 
 namespace {
 
@@ -63,10 +64,12 @@ const int kMinigameStates[CMapMenu::kMinigameCount] = {
     kStateComicsFirst + 6, kStateComicsFirst + 7, kStateQuizItem};
 
 // The fireworks over a newly bought salon, by offer window.
-const kyrmath::Vec3 kSalon2Launch[CMapMenu::kLaunchPointCount] = {
-    {-2.85f, 49.3f, 6.0f}, {0.08f, 49.3f, 8.75f}, {3.59f, 49.3f, 7.0f}};
-const kyrmath::Vec3 kSalon3Launch[CMapMenu::kLaunchPointCount] = {
-    {12.3f, 49.3f, 0.6f}, {16.8f, 49.3f, -0.27f}, {16.37f, 49.3f, -5.78f}};
+const kyrmath::Vec3 kSalon2Launch[CMapMenu::kLaunchPointCount] = {{-2.85f, layer::kMapFireworks, 6.0f},
+                                                                  {0.08f, layer::kMapFireworks, 8.75f},
+                                                                  {3.59f, layer::kMapFireworks, 7.0f}};
+const kyrmath::Vec3 kSalon3Launch[CMapMenu::kLaunchPointCount] = {{12.3f, layer::kMapFireworks, 0.6f},
+                                                                  {16.8f, layer::kMapFireworks, -0.27f},
+                                                                  {16.37f, layer::kMapFireworks, -5.78f}};
 
 void MinigameClick(int icon) { gRequestedState = CMapMenu::MinigameState(icon); }
 void OnMapMinigame1(CButtonModel*, float, float) { MinigameClick(1); }

@@ -16,6 +16,7 @@
 #include "menus/MapWarning.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeIcons.h"
@@ -44,7 +45,7 @@ constexpr int kHintLevelFinished3 = 15;
 constexpr int kHintNoMoneyForUpgrade = 22;
 // The progress milestones: each icon lights up once the bar has come this far.
 constexpr int kMilestones[3] = {18, 36, 54};
-const Vec3 kUpgradeIconAt(-3.85f, 45.0f, -10.85f);
+const Vec3 kUpgradeIconAt(-3.85f, layer::kMapPanelIcon, -10.85f);
 
 float Random01() { return static_cast<float>(kyrcore::Rand()) / 32767.0f; }
 
@@ -146,7 +147,8 @@ void CNeedToBuyWindow::InitLayout() {
   for (int i : {MODEL_STROKE_1_MASK, MODEL_STROKE_2_MASK})
     if (CSimpleObject* mask = GetModel(i)) CMapMenu::UseAlphaSetting(*mask);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(42.0f + 0.05f * static_cast<float>(i));
+    if (CButtonModel* button = GetButtonModel(i))
+      button->SetY(layer::kMapPanelButton + 0.05f * static_cast<float>(i));
 }
 
 long CNeedToBuyWindow::AfterLoad(TiXmlElement* form) {
@@ -157,11 +159,11 @@ long CNeedToBuyWindow::AfterLoad(TiXmlElement* form) {
     const char* name;
     Vec3 at;
   };
-  const SArrow arrows[] = {{mArrowStart, "Up_left_strelka_01", Vec3(16.0f, 45.0f, -13.0f)},
-                           {mArrowHouse, "Up_left_strelka_01", Vec3(-8.5f, 45.0f, -13.5f)},
-                           {mArrowWorkshop, "Up_right_strelka_01", Vec3(8.5f, 45.0f, -13.5f)}};
+  const SArrow arrows[] = {{mArrowStart, "Up_left_strelka_01", Vec3(16.0f, layer::kMapPanelArrow, -13.0f)},
+                           {mArrowHouse, "Up_left_strelka_01", Vec3(-8.5f, layer::kMapPanelArrow, -13.5f)},
+                           {mArrowWorkshop, "Up_right_strelka_01", Vec3(8.5f, layer::kMapPanelArrow, -13.5f)}};
   for (const SArrow& a : arrows) {
-    a.arrow.LoadModel(GetCore(), "up_strelka.KYRM", a.name, 1, 2, 1, 0, 1);
+    a.arrow.LoadModel2D(GetCore(), "up_strelka.KYRM", a.name);
     a.arrow.SetPosition(a.at.x, a.at.y, a.at.z);
     a.arrow.bTexMatrix = 1;
     a.arrow.mTexMatrix.SetIdentity();
