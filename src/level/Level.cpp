@@ -412,8 +412,10 @@ bool CLevel::OnEnterPlay() {
   const bool chosen = choice >= 0 && choice < kTalismanCount;
   if (chosen) {
     const int step = choice % 3;
-    const float bySalon = nLevel <= 16 ? 20.0f : nLevel <= 32 ? 30.0f : 40.0f;
-    fComboMeterMax = step == 0 ? bySalon : step == 1 ? (nLevel <= 32 ? 20.0f : 30.0f) : 20.0f;
+    const int salon = SPlayerInfo::RoomTierOf(nLevel);
+    const float bySalon[SPlayerInfo::kRoomTierCount] = {20.0f, 30.0f, 40.0f};
+    const float bySalonStep1[SPlayerInfo::kRoomTierCount] = {20.0f, 20.0f, 30.0f};
+    fComboMeterMax = step == 0 ? bySalon[salon] : step == 1 ? bySalonStep1[salon] : 20.0f;
     const float durations[3] = {35.0f, 45.0f, 40.0f};
     fTalismanDuration = durations[choice / 3];
   }

@@ -434,7 +434,7 @@ void CMapMenu::AskMapHints() {
   if (!gHintManager) return;
   if (player.mMaxLevel >= 2) {
     const int need = gUpgradeInfo.GetUpgradeNeed(2);
-    if (player.mMaxLevel <= 16 && gUpgradeInfo.nLevels > 2 && need >= 0 &&
+    if (SPlayerInfo::RoomTierOf(player.mMaxLevel) == 0 && gUpgradeInfo.nLevels > 2 && need >= 0 &&
         !CUpgradeInfo::IsBought(need, player.UpgradesOwned(SPlayerInfo::RoomTierOf(player.mCurLevel))))
       player.bHintShown[kHintLevelFinished1] = 0;
     if (!player.bHintShown[kHintLevelFinished1]) gHintManager->ShowHint(kHintLevelFinished1);

@@ -38,7 +38,6 @@ constexpr int kGroupFirst[CMinigameCoffee::kExtraGroups] = {CMinigameCoffee::ZEF
                                                             CMinigameCoffee::PECHENKO_1, CMinigameCoffee::LEMON,
                                                             CMinigameCoffee::SUGAR};
 constexpr int kGroupKinds[CMinigameCoffee::kExtraGroups] = {3, 2, 3, 1, 1};
-constexpr float kButtonY = 47.0f;
 constexpr float kHeartFullY = 48.5f;
 constexpr float kHeartEmptyY = 48.4f;
 constexpr float kHeartPitch = 1.45f;
@@ -91,7 +90,7 @@ long CMinigameCoffee::AfterLoad(TiXmlElement*) {
     pComponentButtons[c] = button;
     if (!button) continue;
     button->mCallbacks[kCallbackPress] = OnCoffeeComponent;
-    button->SetY(kButtonY);
+    button->SetY(layer::kMinigameButton);
   }
   LoadModels();
   mRenderList.Add(&Sparkle());
