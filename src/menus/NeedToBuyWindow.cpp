@@ -35,6 +35,8 @@ constexpr const char* kSparkFile = "Map_02.kyrp";
 // strokes, their moving ends and masks.
 const float kModelDepths[CNeedToBuyWindow::MODEL_COUNT] = {40.0f, 39.0f, 44.0f, 45.1f, 44.1f, 44.1f, 44.1f,
                                                            44.3f, 44.8f, 44.6f, 45.0f, 44.2f, 44.7f};
+// Where the strokes' masks lie while the window shows: each over its stroke.
+constexpr float kStroke1MaskShown = 44.5f, kStroke2MaskShown = 44.9f;
 constexpr float kSlideSeconds = 0.07f;
 constexpr float kSignOut = 3.90625f;
 constexpr float kSparkInterval = 0.05f;
@@ -192,8 +194,8 @@ long CNeedToBuyWindow::ReleaseAll() {
 
 int CNeedToBuyWindow::Show() {
   CFormModel::Show();
-  SetModelY(GetModel(MODEL_STROKE_1_MASK), 44.5f);
-  SetModelY(GetModel(MODEL_STROKE_2_MASK), 44.9f);
+  SetModelY(GetModel(MODEL_STROKE_1_MASK), kStroke1MaskShown);
+  SetModelY(GetModel(MODEL_STROKE_2_MASK), kStroke2MaskShown);
   // The masks now lie over the strokes and are drawn after them.
   mRenderList.SortByDepth();
   const SPlayerInfo& player = gCurrentPlayer;
