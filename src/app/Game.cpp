@@ -8,6 +8,7 @@
 #include "base/GameStates.h"
 #include "base/IniFile.h"
 #include "core/InputSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/LoadProgress.h"
 #include "core/Log.h"
 #include "base/Music.h"
@@ -79,8 +80,6 @@ constexpr float kWorldWidth = 40.0f;
 constexpr float kWorldHeight = 30.0f;
 constexpr uint32_t kAmbient = 0xFFC8C8C8u;
 constexpr int kLightDirectional = 3;
-constexpr float kFrameHeight = 49.5f;
-constexpr float kScreenFadeHeight = 49.4f;
 
 // The music tracks (core/Music.h loads them).
 constexpr int kTrackInterface = 0;
@@ -357,13 +356,13 @@ void CGame::InitLight() {
 }
 
 void CGame::LoadScreenModels() {
-  gFrame.LoadModel(gCore, "Interface.KYRM", "Obrezka", 1, 2, 1, 0, 1);
-  gDarkFade.LoadModel(gCore, "Interface.KYRM", "Dark", 1, 2, 1, 0, 1);
-  gScreenFade.LoadModel(gCore, "Interface.KYRM", "QTX_Start_back", 1, 2, 1, 0, 1);
+  gFrame.LoadModel2D(gCore, "Interface.KYRM", "Obrezka");
+  gDarkFade.LoadModel2D(gCore, "Interface.KYRM", "Dark");
+  gScreenFade.LoadModel2D(gCore, "Interface.KYRM", "QTX_Start_back");
   kyrmath::Vec3 frame = gFrame.GetPosition();
-  gFrame.SetPosition(frame.x, kFrameHeight, frame.z);
+  gFrame.SetPosition(frame.x, layer::kScreenFrame, frame.z);
   kyrmath::Vec3 fade = gScreenFade.GetPosition();
-  gScreenFade.SetPosition(fade.x, kScreenFadeHeight, fade.z);
+  gScreenFade.SetPosition(fade.x, layer::kScreenFade, fade.z);
 }
 
 bool CGame::InitCursor() {

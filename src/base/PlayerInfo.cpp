@@ -18,10 +18,6 @@ const std::initializer_list<int> kStartingUpgrades[SPlayerInfo::kRoomTierCount] 
      36, 39, 40, 45, 46, 47, 49, 52, 53, 55, 56, 57, 58, 61, 63, 65},
 };
 
-// The first level of the second and of the third salon.
-constexpr int kFirstLevelOfTier1 = 17;
-constexpr int kFirstLevelOfTier2 = 33;
-
 bool IsUpgradeId(int id) { return id >= 0 && id < SPlayerInfo::kUpgradeCount; }
 
 int RandomDesign() { return kyrcore::Rand() % 3; }
@@ -134,9 +130,21 @@ bool SPlayerInfo::HasUpgradeAnyRoom(int id) const {
   return false;
 }
 
-void SPlayerInfo::SelectRoomUpgrades() {
-  int tier = mCurLevel < kFirstLevelOfTier1 ? 0 : mCurLevel < kFirstLevelOfTier2 ? 1 : 2;
-  CopyArray(mUpgradeActive, mUpgradeOwned[tier]);
+void SPlayerInfo::SelectRoomUpgrades() { CopyArray(mUpgradeActive, mUpgradeOwned[RoomTierOf(mCurLevel)]); }
+
+int SPlayerInfo::RoomTierOf(int level) {
+  return std::clamp((std::max(level, 1) - 1) / kLevelsPerRoomTier, 0, kRoomTierCount - 1);
+}
+
+const uint8_t* SPlayerInfo::UpgradesOwned(int tier) const {
+  return mUpgradeOwned[std::clamp(tier, 0, kRoomTierCount - 1)];
+}
+
+uint8_t* SPlayerInfo::UpgradesOwned(int tier) { return mUpgradeOwned[std::clamp(tier, 0, kRoomTierCount - 1)]; }
+
+int SPlayerInfo::RoomTierLevelCap(int tier) const {
+  return std::min((std::clamp(tier, 0, kRoomTierCount - 1) + 1) * kLevelsPerRoomTier,
+                  static_cast<int>(mMaxLevel));
 }
 
 bool SPlayerInfo::SetLevelResult(int level, int money, int hearts, const SLevelResult& result) {

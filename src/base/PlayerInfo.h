@@ -52,6 +52,7 @@ struct SPlayerInfo {
   static constexpr int kVersion = 18;
   static constexpr int kLevelCount = 48;
   static constexpr int kRoomTierCount = 3;
+  static constexpr int kLevelsPerRoomTier = 16;  // salon 0 plays levels 1-16, salon 1 17-32, salon 2 33-48
   static constexpr int kUpgradeCount = 67;  // ids 0..66; 67 and -1 mean no upgrade
   static constexpr int kNoUpgrade = 67;
   static constexpr int kTrophyCount = 15;
@@ -78,6 +79,14 @@ struct SPlayerInfo {
   bool HasUpgradeAnyRoom(int id) const;
   // Fills the working row from the bought upgrades of the salon that mCurLevel plays in.
   void SelectRoomUpgrades();
+  // The salon (room tier 0, 1, 2) a level plays in; a level below 1 plays in the first salon, one
+  // past the last in the third.
+  static int RoomTierOf(int level);
+  // The upgrades bought for a salon; a tier outside 0..2 reads the nearest salon's row.
+  const uint8_t* UpgradesOwned(int tier) const;
+  uint8_t* UpgradesOwned(int tier);
+  // The level a salon's shop offers its upgrades for: the salon's last level, or mMaxLevel when lower.
+  int RoomTierLevelCap(int tier) const;
   // Books a won level: opens the next one, adds the rewards, keeps the best medal.
   bool SetLevelResult(int level, int money, int hearts, const SLevelResult& result);
 

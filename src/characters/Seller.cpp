@@ -12,6 +12,7 @@
 #include "game/StaticObject3D.h"
 #include "scene/LoadProgress.h"
 #include "scene/ParticleSystem.h"
+#include "scene/PositionObject.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -51,8 +52,6 @@ const kyrmath::Vec3 kHandOffset[5][2] = {{{-1.12f, 0.06f, 3.34f}, {1.27f, 0.06f,
 const kyrmath::Vec3 kLayer[5] = {{0, -0.08f, 0}, {0, -0.02f, 0}, {0, 0, 0}, {0, 0.02f, 0}, {0, 0.04f, 0}};
 
 float RandUnit() { return static_cast<float>(kyrcore::Rand()) * (1.0f / 32767.0f); }
-
-float DepthOf(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
 
 // An opaque random colour; the channels are drawn green, red, blue.
 uint32_t RandomColour() {
@@ -458,7 +457,7 @@ void CSeller::SetMode(int mode) {
 }
 
 void CSeller::SetPosition(float x, float z) {
-  mPos = kyrmath::Vec3(x, DepthOf(z), z);
+  mPos = kyrmath::Vec3(x, FloorDepth(z), z);
   UpdatePose();
 }
 

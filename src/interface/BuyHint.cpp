@@ -147,7 +147,7 @@ void CBuyHint::ShowUpgrade(int id, const kyrmath::Vec3& anchor) {
     return;
   }
   const SUpgradeInfo& record = gUpgradeInfo.records[id];
-  const uint8_t* owned = gCurrentPlayer.mUpgradeOwned[std::clamp(gRoomTier, 0, SPlayerInfo::kRoomTierCount - 1)];
+  const uint8_t* owned = gCurrentPlayer.UpgradesOwned(gRoomTier);
   const int level = gCurrentPlayer.mMaxLevel;
   const bool need = level >= 1 && level - 1 < gUpgradeInfo.nLevels &&
                     level - 1 < static_cast<int>(gUpgradeInfo.vUpgradeNeed.size()) &&

@@ -13,13 +13,15 @@
 #include "game/StaticObject3D.h"
 #include "gui/LayoutRead.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
 
 CGameInterface* gGameInterface = nullptr;
 
-const kyrmath::Vec3 CGameInterface::kGoalIconPoint[2] = {{-9.185f, 40.8f, 14.254f}, {3.405f, 40.8f, 14.254f}};
+const kyrmath::Vec3 CGameInterface::kGoalIconPoint[2] = {{-9.185f, layer::kHudGoalIcon, 14.254f},
+                                                         {3.405f, layer::kHudGoalIcon, 14.254f}};
 
 namespace {
 
@@ -158,10 +160,12 @@ long CGameInterface::InitModel() {
 }
 
 void CGameInterface::InitLayout() {
-  if (CButtonModel* menu = GetButtonModel(BUTTON_MENU)) menu->SetY(41.0f);
+  if (CButtonModel* menu = GetButtonModel(BUTTON_MENU)) menu->SetY(layer::kHudMenuButton);
   const std::pair<int, float> heights[] = {
-      {MODEL_PANEL, 40.0f},   {MODEL_COIN_GOLD, 40.4f}, {MODEL_COIN_SILVER, 40.4f}, {MODEL_COVER_L, 40.2f},
-      {MODEL_COVER_R, 40.2f}, {MODEL_BAR_L, 40.1f},     {MODEL_BAR_R, 40.1f}};
+      {MODEL_PANEL, layer::kPanel},         {MODEL_COIN_GOLD, layer::kHudCoin},
+      {MODEL_COIN_SILVER, layer::kHudCoin}, {MODEL_COVER_L, layer::kHudBarCover},
+      {MODEL_COVER_R, layer::kHudBarCover}, {MODEL_BAR_L, layer::kHudBar},
+      {MODEL_BAR_R, layer::kHudBar}};
   for (const auto& [model, y] : heights)
     if (CSimpleObject* m = GetModel(model)) {
       const kyrmath::Vec3 p = m->GetPosition();

@@ -14,6 +14,7 @@
 #include "interface/ButtonModelParam.h"
 #include "interface/GameInterface.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "sound/Sound.h"
 
 #include <cmath>
@@ -29,7 +30,6 @@ constexpr float kPi = 3.14159265f;
 // The view the boxes are placed on, in world units, and the height of the close button.
 constexpr float kViewHalfW = 20.0f;
 constexpr float kViewHalfH = 15.0f;
-constexpr float kCloseButtonY = 49.0f;
 // World units per virtual pixel (40 / 1024).
 constexpr float kUnitsPerPixel = 0.0390625f;
 
@@ -217,7 +217,7 @@ void CHintBox::PlaceCloseButton(bool show, float x, float y, float w, float h) {
   // The button sits in the box's top-right inner corner.
   const float cx = x + (w / 2.0f - pBox->GetRamkaWidth()) * kUnitsPerPixel / kyrgame::GetKW();
   const float cz = y + (h / 2.0f - pBox->GetRamkaHeight()) * kUnitsPerPixel / kyrgame::GetKH();
-  mCloseButton.SetPosition(kyrmath::Vec3(cx, kCloseButtonY, cz));
+  mCloseButton.SetPosition(kyrmath::Vec3(cx, layer::kHintCloseButton, cz));
   mCloseButton.SetStateNow(kButtonDefault);
   // A press that closed the hint before this one does not close this one too when it is let go.
   mCloseButton.bArmed = 0;

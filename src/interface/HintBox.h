@@ -7,6 +7,7 @@
 #include "gui/GUIMessageBox.h"
 #include "interface/ButtonModel.h"
 #include "math/KyrMath.h"
+#include "scene/DrawLayers.h"
 
 #include <functional>
 #include <memory>
@@ -25,7 +26,7 @@ struct SHintParam {
   kyrmath::Vec3 PosHint{0.0f, 0.0f, 0.0f};
   MString Text;  // empty: never shown
   uint8_t bArrow = 0;
-  kyrmath::Vec3 PosArrow{0.0f, 49.3f, 0.0f};
+  kyrmath::Vec3 PosArrow{0.0f, layer::kHintArrow, 0.0f};
   float AngleArrow = 0.0f;  // half-turns about the vertical axis
   uint8_t bCloseButton = 0;
   uint8_t bAutoPos = 0;  // the box sits beside the arrow instead of at PosHint

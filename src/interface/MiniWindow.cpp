@@ -6,6 +6,7 @@
 #include "core/ScanCodes.h"
 #include "core/Status.h"
 #include "core/Xml.h"
+#include "scene/DrawLayers.h"
 
 #include <tinyxml.h>
 
@@ -15,8 +16,6 @@ int gMiniWindowResult = kMiniWindowNoAnswer;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\MiniWindow";
-constexpr float kModelHeight = 47.5f;
-constexpr float kButtonHeight = 48.5f;
 
 // The layout element of each question, by type.
 const char* const kMessageElements[MINIWINDOW_MESSAGE_COUNT] = {"Exit",         "DeletePlayer",  "RestartLevel",
@@ -151,8 +150,8 @@ void CMiniWindow::InitLayout() {
     CSimpleObject* model = GetModel(i);
     if (!model || !model->pModel) continue;
     const kyrmath::Vec3 position = model->GetPosition();
-    model->SetPosition(position.x, kModelHeight, position.z);
+    model->SetPosition(position.x, layer::kMiniWindow, position.z);
   }
   for (const auto& button : mButtonModels)
-    if (button) button->SetY(kButtonHeight);
+    if (button) button->SetY(layer::kMiniWindowButton);
 }

@@ -25,7 +25,7 @@ const SWindowModel kWindowModels[] = {{&gModelWindow, "Window"},
 bool LoadWindowModels() {
   bool loaded = true;
   for (const SWindowModel& w : kWindowModels)
-    if (!w.model->pModel) loaded &= w.model->LoadModel(gCore, "Interface.KYRM", w.name, 1, 2, 1, 0, 1);
+    if (!w.model->pModel) loaded &= w.model->LoadModel2D(gCore, "Interface.KYRM", w.name);
   return loaded;
 }
 

@@ -63,8 +63,6 @@ const char* const kTalismanMeshes[CLevel::kTalismanCount] = {
     "polochka_duxi_03", "polochka_okna_01", "polochka_okna_02", "polochka_okna_03"};
 const char* const kTalismanRunning[3] = {"polochka_ked_work", "polochka_duxi_work", "polochka_okna_work"};
 
-int RoomTierOf(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
-
 bool Has(int upgrade) { return gCurrentPlayer.HasUpgrade(upgrade); }
 
 // Kills the effect's particles and switches it on, its spawn clock restarted.
@@ -204,7 +202,7 @@ void CLevel::InitTalismanShelf(int alphaSetting) {
                {&objMeterScale, "Shkala", 15.4f},
                {&objMeterScaleSel, "Shkala_sel", 15.5f}};
   for (const SPart& part : parts) {
-    part.object->LoadModel(gCore, kShelfFile, part.model, 1, 2, 1, 0, 1);
+    part.object->LoadModel2D(gCore, kShelfFile, part.model);
     const kyrmath::Vec3 p = part.object->GetPosition();
     part.object->SetPosition(p.x, part.y, p.z);
   }
@@ -413,8 +411,10 @@ bool CLevel::OnEnterPlay() {
   const bool chosen = choice >= 0 && choice < kTalismanCount;
   if (chosen) {
     const int step = choice % 3;
-    const float bySalon = nLevel <= 16 ? 20.0f : nLevel <= 32 ? 30.0f : 40.0f;
-    fComboMeterMax = step == 0 ? bySalon : step == 1 ? (nLevel <= 32 ? 20.0f : 30.0f) : 20.0f;
+    const int salon = SPlayerInfo::RoomTierOf(nLevel);
+    const float bySalon[SPlayerInfo::kRoomTierCount] = {20.0f, 30.0f, 40.0f};
+    const float bySalonStep1[SPlayerInfo::kRoomTierCount] = {20.0f, 20.0f, 30.0f};
+    fComboMeterMax = step == 0 ? bySalon[salon] : step == 1 ? bySalonStep1[salon] : 20.0f;
     const float durations[3] = {35.0f, 45.0f, 40.0f};
     fTalismanDuration = durations[choice / 3];
   }
@@ -443,7 +443,7 @@ bool CLevel::Load(const char* path) {
     gCurrentPlayer.mCurLevel = level = 1;
     file = kFirstLevelFile;
   }
-  gRoomTier = RoomTierOf(level);
+  gRoomTier = SPlayerInfo::RoomTierOf(level);
   gCurrentShop = gShops[gRoomTier];
   Reset();
   ClearDynamic();

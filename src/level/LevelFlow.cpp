@@ -34,7 +34,10 @@ constexpr const char* kSource = "Source\\Level";
 constexpr int kTalentMan = 17, kTalentWoman = 18;
 
 // Half hearts a customer needs before it wishes goods, by salon.
-int GoodsThreshold(int level) { return level <= 16 ? 6 : level <= 32 ? 8 : 10; }
+int GoodsThreshold(int level) {
+  constexpr int kBySalon[SPlayerInfo::kRoomTierCount] = {6, 8, 10};
+  return kBySalon[SPlayerInfo::RoomTierOf(level)];
+}
 
 }  // namespace
 

@@ -31,8 +31,6 @@ void PlayOnce(int index) {
   }
 }
 
-int RoomTierOf(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
-
 // "Sat Dec 26 17:45:55 2026": weekday, month, day in width 2, time, year.
 void WriteDate(std::FILE* file) {
   const std::time_t now = std::time(nullptr);
@@ -127,7 +125,7 @@ bool CLevel::WriteLevelRez() {
     std::fprintf(file, "Goal%d Value\t%d\nGoal%d Goal\t%d\n", g + 1, mGoal[g].nValue, g + 1, mGoal[g].nTarget);
   std::fprintf(file, "Upgrades\n");
   // Owned means owned in the salon of this level, the row the level was set up from.
-  const uint8_t* owned = gCurrentPlayer.mUpgradeOwned[RoomTierOf(nLevel)];
+  const uint8_t* owned = gCurrentPlayer.UpgradesOwned(SPlayerInfo::RoomTierOf(nLevel));
   for (int id = 0; id < UPGRADE_COUNT; ++id) {
     const int isOwned = owned[id] ? 1 : 0;
     const int isActive = gCurrentPlayer.mUpgradeActive[id] ? 1 : 0;

@@ -16,8 +16,10 @@
 #include "core/Status.h"
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
+#include "scene/DrawLayers.h"
 #include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
+#include "scene/PositionObject.h"
 #include "scene/SalonModels.h"
 #include "scene/Shop.h"
 #include "scene/ThinkBubble.h"
@@ -74,10 +76,7 @@ void LoadClickOf(CStation& station, const char* file, const char* mesh) {
   station.LoadClick(names);
 }
 
-// The depth of a floor point: nearer the viewer (lower z) is drawn later.
-float DepthOf(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
-
-kyrmath::Vec3 FloorPoint(float x, float z) { return kyrmath::Vec3(x, DepthOf(z), z); }
+kyrmath::Vec3 FloorPoint(float x, float z) { return kyrmath::Vec3(x, FloorDepth(z), z); }
 
 void PlaceAt(CStation& station, float x, float z) {
   const kyrmath::Vec3 p = FloorPoint(x, z);
@@ -101,7 +100,7 @@ bool CLevel::InitEffectsAndArrows() {
   Step();
   for (int i = 0; i < 3; ++i) {
     CSimpleObject& arrow = objHintArrow[i];
-    arrow.LoadModel(gCore, "Hint_strelka.KYRM", "Hint_strelka_01", 1, 2, 1, 0, 1);
+    arrow.LoadModel2D(gCore, "Hint_strelka.KYRM", "Hint_strelka_01");
     arrow.bTexMatrix = 1;
     arrow.mTexMatrix = kyrmath::Mat4::Identity();
     const float a = i == 0 ? kPi : -0.75f * kPi;
@@ -110,7 +109,7 @@ bool CLevel::InitEffectsAndArrows() {
                                    kyrmath::Vec3(0.0f, 1.0f, 0.0f));
     }
   }
-  objHintArrow[0].SetPosition(1.0f, 42.0f, 8.0f);
+  objHintArrow[0].SetPosition(1.0f, layer::kSalonHintArrow, 8.0f);
   return true;
 }
 
@@ -184,7 +183,7 @@ bool CLevel::InitStations() {
 }
 
 bool CLevel::InitSeller() {
-  objShampoo.LoadModel(gCore, "Shampun.KYRM", "Shampun", 1, 2, 1, 0, 1);
+  objShampoo.LoadModel2D(gCore, "Shampun.KYRM", "Shampun");
   objShampoo.SetPosition(objShampoo.GetPosition().x + 0.35f, 33.664326f, -13.55f);
   objHandShampoo = LoadModel("Shampun.KYRM", "Shampun_in_hand", "Init objHandShampoo");
   Step();
@@ -437,7 +436,7 @@ void CLevel::SetUpGoods(const int goods[kGoodsCount]) {
   if (!room) return;
   room->SetGoods(goods);
   const kyrmath::Vec3 table = room->objStol.pModel ? room->objStol.GetPosition() : kyrmath::Vec3(0, 0, 0);
-  const float y = DepthOf(table.z);
+  const float y = FloorDepth(table.z);
   const kyrmath::Vec3 pot(table.x - 0.9f, y + 0.016f, table.z + 1.3f);
   const kyrmath::Vec3 stand(table.x + 1.6f, y + 0.016f, table.z + 1.8f);
   objCoffeePot.SetPosition(&pot);

@@ -8,6 +8,7 @@
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
 #include "scene/DarkFade.h"
+#include "scene/DrawLayers.h"
 #include "scene/LoadProgress.h"
 
 CBuyShop* gBuyShop2 = nullptr;
@@ -16,7 +17,6 @@ CBuyShop* gBuyShop3 = nullptr;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\BuyShop";
-constexpr float kDimmerHeight = 45.0f;
 constexpr const char* kConfettiFile = "end_game.KYRM";
 const char* const kConfettiModels[CBuyShop::kConfettiKinds] = {"salut_konfeti_01", "salut_konfeti_02",
                                                                "salut_konfeti_03", "salut_konfeti_04"};
@@ -75,10 +75,10 @@ long CBuyShop::AfterLoad(TiXmlElement*) {
 }
 
 void CBuyShop::InitLayout() {
-  SetModelY(GetModel(MODEL_WINDOW), 47.0f);
-  SetModelY(GetModel(MODEL_SALON2), 48.0f);
-  SetModelY(GetModel(MODEL_SALON3), 48.0f);
-  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(48.0f);
+  SetModelY(GetModel(MODEL_WINDOW), layer::kOfferWindow);
+  SetModelY(GetModel(MODEL_SALON2), layer::kOfferPicture);
+  SetModelY(GetModel(MODEL_SALON3), layer::kOfferPicture);
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(layer::kOfferButton);
 }
 
 int CBuyShop::Show() {
@@ -86,7 +86,7 @@ int CBuyShop::Show() {
   if (CSimpleObject* salon2 = GetModel(MODEL_SALON2)) salon2->bVisible = bRoom2;
   if (CSimpleObject* salon3 = GetModel(MODEL_SALON3)) salon3->bVisible = bRoom2 ? 0 : 1;
   for (CKonfeti& piece : mConfetti) piece.Respawn();
-  gDarkFade.Show(kDimmerHeight);
+  gDarkFade.Show(layer::kMenuDimmer);
   mRenderList.SortByDepth();
   StartShowAnimation();
   return 1;

@@ -10,6 +10,7 @@
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,7 +80,7 @@ void CComicsScreen::ReadStories(TiXmlElement* form) {
 }
 
 void CComicsScreen::InitLayout() {
-  if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->SetY(45.0f);
+  if (CButtonModel* next = GetButtonModel(BUTTON_NEXT)) next->SetY(layer::kComicsButton);
 }
 
 bool CComicsScreen::LoadPages(MString file, int pageCount) {
@@ -94,7 +95,7 @@ bool CComicsScreen::LoadPages(MString file, int pageCount) {
   for (int i = 0; i < mPageCount; ++i) {
     const float lift = static_cast<float>(i) + 2.0f;
     CSimpleObject& page = mPages[i];
-    page.LoadModel(GetCore(), file.c_str(), FormatText("Object%02d", i + 1).c_str(), 1, 2, 1, 0, 1);
+    page.LoadModel2D(GetCore(), file.c_str(), FormatText("Object%02d", i + 1).c_str());
     if (page.pModel) {
       mEndDir[i] = page.pModel->GetDirection();
       mEndPos[i] = page.pModel->GetPosition() + kyrmath::Vec3(0.0f, lift, 0.0f);
@@ -105,7 +106,7 @@ bool CComicsScreen::LoadPages(MString file, int pageCount) {
     }
     mRenderList.Add(&page);
     CSimpleObject start;
-    start.LoadModel(GetCore(), file.c_str(), FormatText("Object%02d_copy", i + 1).c_str(), 1, 2, 1, 0, 1);
+    start.LoadModel2D(GetCore(), file.c_str(), FormatText("Object%02d_copy", i + 1).c_str());
     if (start.pModel) {
       mStartDir[i] = start.pModel->GetDirection();
       mStartPos[i] = start.pModel->GetPosition() + kyrmath::Vec3(0.0f, lift, 0.0f);

@@ -9,6 +9,7 @@
 #include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
 #include "menus/WorkshopItem.h"
+#include "scene/DrawLayers.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
@@ -22,7 +23,7 @@ constexpr const char* kSource = "Source\\Interface\\ConfirmBuy1";
 constexpr int kKeyReleased = 4;
 constexpr int kHintBoughtWorkshop = 16;  // "bought_workshop"
 // Where the upgrade's icon stands on the window, left of its texts.
-const kyrmath::Vec3 kIconAt(-6.5f, 49.0f, 0.0f);
+const kyrmath::Vec3 kIconAt(-6.5f, layer::kPopupIcon, 0.0f);
 
 }  // namespace
 
@@ -45,16 +46,16 @@ void CConfirmBuy1::OnCancel(CButtonModel*, float, float) { gConfirmResult = kAns
 
 void CConfirmBuy1::InitLayout() {
   // The shared window frame is this window's body.
-  SetModelY(&gModelMiniwindow02, 47.0f);
+  SetModelY(&gModelMiniwindow02, layer::kPopupWindow);
   mRenderList.Add(&gModelMiniwindow02);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(49.0f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kPopupButton);
 }
 
 int CConfirmBuy1::Show() {
   CFormModel::Show();
   // Another window may have moved the shared frame.
-  SetModelY(&gModelMiniwindow02, 47.0f);
+  SetModelY(&gModelMiniwindow02, layer::kPopupWindow);
   if (nUpgrade < 0 || nUpgrade >= SPlayerInfo::kUpgradeCount) {
     kyrcore::Report(kSource, __LINE__, "Wrong upgrade");
     return 0;

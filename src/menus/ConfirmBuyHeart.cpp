@@ -9,6 +9,7 @@
 #include "game/StaticObject3D.h"
 #include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
+#include "scene/DrawLayers.h"
 
 #include <tinyxml.h>
 
@@ -26,7 +27,7 @@ const char* const kComboPictures[3] = {"W_tal_ked", "W_tal_duxi", "W_tal_okna"};
 const char* const kSinglePictures[CConfirmBuyHeart::kSingleCount] = {
     "W_tal_remont", "W_tal_fen",  "W_tal_strigka", "W_tal_masag", "W_tal_vanna",
     "W_tal_dok",    "W_tal_stil", "W_tal_miska",   "W_tal_man",   "W_tal_wman"};
-const kyrmath::Vec3 kPicturePlace(-6.5f, 43.0f, -1.5f);
+const kyrmath::Vec3 kPicturePlace(-6.5f, layer::kTalentPicture, -1.5f);
 
 // "Value01", "Value02" ... of the element into texts.
 void ReadValues(TiXmlElement* form, const char* element, MString* texts, int count) {
@@ -81,7 +82,7 @@ void CConfirmBuyHeart::LoadTexts(TiXmlElement* form) {
 void CConfirmBuyHeart::LoadPictures() {
   for (int i = 0; i < kMarkCount; ++i)
     LoadPicture(mLevelMarks[i], GetCore(), FormatText("W_up_%02d", i + 1).c_str(), 1,
-                kyrmath::Vec3(-6.5f, 43.5f - 0.1f * static_cast<float>(i), -1.5f));
+                kyrmath::Vec3(-6.5f, layer::kTalentFirstMark - 0.1f * static_cast<float>(i), -1.5f));
   for (int i = 0; i < kComboCount; ++i)
     LoadPicture(mComboTalismans[i], GetCore(), kComboPictures[i / 3], 0, kPicturePlace);
   for (int i = 0; i < kSingleCount; ++i)
@@ -90,10 +91,10 @@ void CConfirmBuyHeart::LoadPictures() {
 
 void CConfirmBuyHeart::InitLayout() {
   // The shared window frame is this window's body.
-  SetModelY(&gModelMiniwindow02, 41.0f);
+  SetModelY(&gModelMiniwindow02, layer::kTalentWindow);
   mRenderList.Add(&gModelMiniwindow02);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(43.0f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kTalentButton);
 }
 
 int CConfirmBuyHeart::Show() {
@@ -103,7 +104,7 @@ int CConfirmBuyHeart::Show() {
     kyrcore::Report(kSource, __LINE__, "Wrong upgrade");
     return 0;
   }
-  SetModelY(&gModelMiniwindow02, 41.0f);
+  SetModelY(&gModelMiniwindow02, layer::kTalentWindow);
   fElapsed = 0.0f;
   if (single) {
     SetLabelText(LABEL_NAME, mSingleCaps[nSingle]);

@@ -107,7 +107,7 @@ void CDesignMenu::ArrangeSeats(CShop& room, int layout) {
 int CDesignMenu::Show() {
   CFormModel::Show();
   if (CShop* room = gCurrentShop) {
-    ArrangeSeats(*room, SeatLayoutOf(gCurrentPlayer.mUpgradeOwned[gRoomTier]));
+    ArrangeSeats(*room, SeatLayoutOf(gCurrentPlayer.UpgradesOwned(gRoomTier)));
     room->LoadTextures();
   }
   return 1;

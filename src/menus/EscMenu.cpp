@@ -13,6 +13,7 @@
 #include "level/Level.h"
 #include "menus/MenuCommon.h"
 #include "scene/DarkFade.h"
+#include "scene/DrawLayers.h"
 
 CEscMenu* gEscMenu = nullptr;
 int gEscMenuButton = -1;
@@ -20,7 +21,6 @@ int gEscMenuButton = -1;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\EscMenu";
-constexpr float kDimmerHeight = 45.0f;
 constexpr float kSoundFade = 0.4f;
 
 }  // namespace
@@ -55,9 +55,9 @@ void CEscMenu::OnEscMenuButton(CButtonModel* button, float, float) {
 }
 
 void CEscMenu::InitLayout() {
-  SetModelY(GetModel(MODEL_WINDOW), 45.5f);
+  SetModelY(GetModel(MODEL_WINDOW), layer::kMenuWindow);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(46.5f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kMenuButton);
 }
 
 int CEscMenu::Show() {
@@ -68,7 +68,7 @@ int CEscMenu::Show() {
     StopAllSounds(kSoundFade);
   }
   nPendingAction = -1;
-  gDarkFade.Show(kDimmerHeight);
+  gDarkFade.Show(layer::kMenuDimmer);
   CFormModel::Show();
   StartShowAnimation();
   return 1;

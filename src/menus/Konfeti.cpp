@@ -2,6 +2,7 @@
 
 #include "core/Rand.h"
 #include "game/StaticObject3D.h"
+#include "scene/DrawLayers.h"
 #include "scene/LevelGlobals.h"
 
 #include <cmath>
@@ -14,9 +15,6 @@ constexpr float kSwayTurns = 12.0f * kPi;
 constexpr float kSway = 0.7f;
 constexpr float kTop = 15.0f;
 constexpr float kFallHeight = 30.0f;
-// Behind the window (47 to 48), or in front of it.
-constexpr float kBehindWindow = 46.0f;
-constexpr float kInFrontOfWindow = 49.6f;
 
 float RandUnit() { return static_cast<float>(kyrcore::Rand()) / static_cast<float>(kyrcore::kRandMax); }
 
@@ -34,7 +32,8 @@ void CKonfeti::Respawn() {
   mDuration = 3.0f + static_cast<float>(kyrcore::Rand()) * 0.0003662221f;
   mX = (RandUnit() - 0.5f) * 40.0f;
   const bool inFront = BesideWindow(mX) && kyrcore::Rand() % 10 == 0;
-  mY = inFront ? kInFrontOfWindow : kBehindWindow + static_cast<float>(kyrcore::Rand()) / 65535.0f;
+  mY = inFront ? layer::kConfettiInFront
+               : layer::kConfettiBehindWindow + static_cast<float>(kyrcore::Rand()) / 65535.0f;
   bVisible = 0;
   mSpinAmplitude = 0.1f + static_cast<float>(kyrcore::Rand()) * 4.5777765e-6f;
   mSpinRate = static_cast<float>(kyrcore::Rand()) * 0.0018311106f;

@@ -12,6 +12,7 @@
 #include "menus/ConfirmBuyHeart.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 
 CLoadLevelMenu* gLoadLevelMenu = nullptr;
 int gStartLevelButton = -1;
@@ -99,12 +100,12 @@ long CLoadLevelMenu::AfterLoad(TiXmlElement* form) {
     kyrcore::Report(kSource, __LINE__, "Null pointer Element");
     return E_FAIL;
   }
-  LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 45.0f);
+  LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), layer::kResultsBackdrop);
   CSimpleObject& picture = mModels[MODEL_TALENT];
   picture.MakeModel(GetCore());
   if (const CSimpleObject* place = GetModel(MODEL_TALENT_PLACE); place && place->pModel) {
     const kyrmath::Vec3& at = place->pModel->GetPosition();
-    picture.SetPosition(at.x, 48.0f, at.z);
+    picture.SetPosition(at.x, layer::kResultsMedal, at.z);
   }
   if (kyrcore::CRenderSystem* render = GetRenderSystem())
     for (int i = 0; i < kComboTalentCount; ++i)
@@ -113,11 +114,11 @@ long CLoadLevelMenu::AfterLoad(TiXmlElement* form) {
 }
 
 void CLoadLevelMenu::InitLayout() {
-  SetModelY(GetModel(MODEL_WINDOW), 46.0f);
-  SetModelY(GetModel(MODEL_LINE), 46.5f);
-  for (int i : {MODEL_GOLD, MODEL_SILVER, MODEL_TALENT_PLACE}) SetModelY(GetModel(i), 47.0f);
+  SetModelY(GetModel(MODEL_WINDOW), layer::kResultsWindow);
+  SetModelY(GetModel(MODEL_LINE), layer::kLevelPanelLine);
+  for (int i : {MODEL_GOLD, MODEL_SILVER, MODEL_TALENT_PLACE}) SetModelY(GetModel(i), layer::kResultsMark);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(48.0f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kLevelPanelButton);
 }
 
 void CLoadLevelMenu::ShowChoice() {

@@ -17,6 +17,7 @@
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
+#include "scene/DrawLayers.h"
 #include "scene/LoadProgress.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
@@ -30,7 +31,7 @@ CMapMenu* gMapMenu = nullptr;
 uint8_t gMapLevelClicked = 0;
 uint8_t gMapCoinFlying = 0;
 const kyrmath::Vec3 CMapMenu::kMapOffset(0.0f, 0.0f, 2.1f);
-const kyrmath::Vec3 CMapMenu::kMapCoinTarget(2.11f, 49.3f, 13.71f);
+const kyrmath::Vec3 CMapMenu::kMapCoinTarget(2.11f, layer::kMapCoin, 13.71f);
 
 namespace {
 
@@ -61,10 +62,12 @@ const SDotRange kDotRanges[] = {{1, 2, 1},   {3, 8, 2},   {9, 12, 1},  {13, 15, 
 const int kMinigameUnlockLevels[CMapMenu::kMinigameCount] = {5, 10, 21, 26, 37, 42, 48};
 
 // The fireworks over a newly bought salon, by offer window.
-const kyrmath::Vec3 kSalon2Launch[CMapMenu::kLaunchPointCount] = {
-    {-2.85f, 49.3f, 6.0f}, {0.08f, 49.3f, 8.75f}, {3.59f, 49.3f, 7.0f}};
-const kyrmath::Vec3 kSalon3Launch[CMapMenu::kLaunchPointCount] = {
-    {12.3f, 49.3f, 0.6f}, {16.8f, 49.3f, -0.27f}, {16.37f, 49.3f, -5.78f}};
+const kyrmath::Vec3 kSalon2Launch[CMapMenu::kLaunchPointCount] = {{-2.85f, layer::kMapFireworks, 6.0f},
+                                                                  {0.08f, layer::kMapFireworks, 8.75f},
+                                                                  {3.59f, layer::kMapFireworks, 7.0f}};
+const kyrmath::Vec3 kSalon3Launch[CMapMenu::kLaunchPointCount] = {{12.3f, layer::kMapFireworks, 0.6f},
+                                                                  {16.8f, layer::kMapFireworks, -0.27f},
+                                                                  {16.37f, layer::kMapFireworks, -5.78f}};
 
 void MinigameClick(int icon) { gRequestedState = CMapMenu::MinigameState(icon); }
 void OnMapMinigame1(CButtonModel*, float, float) { MinigameClick(1); }
@@ -155,8 +158,6 @@ void CMapMenu::UseAlphaSetting(CSimpleObject& object) {
 }
 
 // --- Tables and callbacks ------------------------------------------------------------------------------------
-
-int CMapMenu::RoomTier(int level) { return level <= 16 ? 0 : level <= 32 ? 1 : 2; }
 
 int CMapMenu::DotKind(int level) {
   for (const SDotRange& range : kDotRanges)
@@ -274,10 +275,10 @@ void CMapMenu::LoadMinigameIcons(TiXmlElement* form) {
 }
 
 void CMapMenu::LoadMarker() {
-  mMarker.LoadModel(GetCore(), kSceneFile, "Big_dot_01", 1, 2, 1, 0, 1);
-  mGoldMark.LoadModel(GetCore(), kSceneFile, "M_mini_gold", 1, 2, 1, 0, 1);
-  mSilverMark.LoadModel(GetCore(), kSceneFile, "M_mini_silv", 1, 2, 1, 0, 1);
-  mPulse.LoadModel(GetCore(), kSceneFile, "puls_Big_dot", 1, 2, 1, 0, 1);
+  mMarker.LoadModel2D(GetCore(), kSceneFile, "Big_dot_01");
+  mGoldMark.LoadModel2D(GetCore(), kSceneFile, "M_mini_gold");
+  mSilverMark.LoadModel2D(GetCore(), kSceneFile, "M_mini_silv");
+  mPulse.LoadModel2D(GetCore(), kSceneFile, "puls_Big_dot");
 }
 
 void CMapMenu::LoadMedals(TiXmlElement* form) {
@@ -431,8 +432,8 @@ void CMapMenu::AskMapHints() {
   if (!gHintManager) return;
   if (player.mMaxLevel >= 2) {
     const int need = gUpgradeInfo.GetUpgradeNeed(2);
-    if (player.mMaxLevel <= 16 && gUpgradeInfo.nLevels > 2 && need >= 0 &&
-        !CUpgradeInfo::IsBought(need, player.mUpgradeOwned[RoomTier(player.mCurLevel)]))
+    if (SPlayerInfo::RoomTierOf(player.mMaxLevel) == 0 && gUpgradeInfo.nLevels > 2 && need >= 0 &&
+        !CUpgradeInfo::IsBought(need, player.UpgradesOwned(SPlayerInfo::RoomTierOf(player.mCurLevel))))
       player.bHintShown[kHintLevelFinished1] = 0;
     if (!player.bHintShown[kHintLevelFinished1]) gHintManager->ShowHint(kHintLevelFinished1);
     if (!gHintManager->IsActive()) gHintManager->ShowHint(kHintProgress);
@@ -453,7 +454,7 @@ void CMapMenu::ShowLevelDots() {
 
 void CMapMenu::RefreshRoom() {
   const SPlayerInfo& player = gCurrentPlayer;
-  const int tier = RoomTier(player.mCurLevel);
+  const int tier = SPlayerInfo::RoomTierOf(player.mCurLevel);
   gRoomTier = tier;
   gCurrentShop = gShops[tier];
   if (CButtonModel* house = GetButtonModel(BUTTON_HOUSE)) house->bVisible = player.mMaxLevel >= 4 ? 1 : 0;
@@ -465,8 +466,8 @@ void CMapMenu::RefreshRoom() {
   for (int i = 0; i < kMinigameCount; ++i) mMinigameButtons[i].bVisible = IsMinigameUnlocked(i + 1, player);
   bUpgradeAffordable = 0;
   if (player.mMaxLevel >= 2 && player.mMoney > 0) {
-    const int limit = std::min(16 * (tier + 1), static_cast<int>(player.mMaxLevel));
-    const uint8_t* row = player.mUpgradeOwned[tier];
+    const int limit = player.RoomTierLevelCap(tier);
+    const uint8_t* row = player.UpgradesOwned(tier);
     for (int id = 0; id < UPGRADE_COUNT && !bUpgradeAffordable; ++id)
       bUpgradeAffordable = gUpgradeInfo.IsShownAtLevel(id, limit) && !CUpgradeInfo::IsBought(id, row) &&
                            gUpgradeInfo.CanBuy(id, row, player.mMoney);

@@ -44,8 +44,6 @@ public:
   static void OnMapShop2(CButtonModel* button, float x, float z);
   static void OnMapShop3(CButtonModel* button, float x, float z);
   static void OnMapLevelClick(CButtonModel* button, float x, float z);
-  // The salon tier (0, 1, 2) of a level: levels 1-16, 17-32, 33-48.
-  static int RoomTier(int level);
   // The dot models (1..6) of a level 1..48.
   static int DotKind(int level);
   // Minigame icon 1..7 is unlocked for the player, and the state its click asks for.

@@ -77,7 +77,7 @@ void CMapMenu::InitDecorationPhases() {
 // --- Loading -------------------------------------------------------------------------------------------------
 
 void CMapMenu::LoadDecoration(CSimpleObject& object, const char* name, float lift, CRenderList* list, bool flat) {
-  if (!object.LoadModel(GetCore(), kSceneFile, name, 1, 2, 1, 0, 1) || !object.pModel) return;
+  if (!object.LoadModel2D(GetCore(), kSceneFile, name) || !object.pModel) return;
   const Vec3 at = object.GetPosition() + kMapOffset;
   object.SetPosition(at.x, at.y + lift, at.z);
   if (!flat) object.pModel->SetRender2D(0);
@@ -132,7 +132,7 @@ void CMapMenu::LoadScenery() {
     LoadDecoration(mYachtWaves[k], FormatText("map_wave_yahta_%02d", k + 1).c_str(), 31.0f, &mWaveList, false);
   TickLoading();
   for (CRenderList* list : {&mPalmList, &mTreeList, &mCloudList}) list->SortByDepth();
-  mCoin.LoadModel(GetCore(), "Game_panel.KYRM", "Moneta_01", 1, 2, 1, 0, 1);
+  mCoin.LoadModel2D(GetCore(), "Game_panel.KYRM", "Moneta_01");
   mCoin.bTexMatrix = 1;
   mCoin.mTexMatrix.SetIdentity();
   mCoin.bVisible = 0;

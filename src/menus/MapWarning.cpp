@@ -10,6 +10,7 @@
 #include "interface/WindowModels.h"
 #include "menus/MenuCommon.h"
 #include "scene/DarkFade.h"
+#include "scene/DrawLayers.h"
 #include "scene/UpgradeIcons.h"
 #include "scene/UpgradeInfo.h"
 
@@ -19,9 +20,8 @@ int gMapWarningResult = 0;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\MapWarning";
-constexpr float kDimmerHeight = 46.0f;
 // The upgrade's icon stands left of the texts, over the window.
-const kyrmath::Vec3 kIconPoint(-6.5f, 49.0f, 0.0f);
+const kyrmath::Vec3 kIconPoint(-6.5f, layer::kPopupIcon, 0.0f);
 constexpr int kKeyReleased = 4;
 // The tutorial event of a visit to the workshop from the map.
 constexpr int kHintClickShop1 = 4;
@@ -58,10 +58,10 @@ void CMapWarning::OnMapWarningCancel(CButtonModel*, float, float) { gMapWarningR
 
 void CMapWarning::InitLayout() {
   // The shared window frame is this window's body.
-  SetModelY(&gModelMiniwindow02, 47.0f);
+  SetModelY(&gModelMiniwindow02, layer::kPopupWindow);
   mRenderList.Add(&gModelMiniwindow02);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(49.0f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kPopupButton);
 }
 
 int CMapWarning::Show() {
@@ -70,9 +70,9 @@ int CMapWarning::Show() {
     return 0;
   }
   CFormModel::Show();
-  gDarkFade.Show(kDimmerHeight);
+  gDarkFade.Show(layer::kPopupDimmer);
   // Another window may have moved the shared frame.
-  SetModelY(&gModelMiniwindow02, 47.0f);
+  SetModelY(&gModelMiniwindow02, layer::kPopupWindow);
   mInputDelay = 0.0f;
   SetLabelText(LABEL_NAME, gUpgradeInfo.records[mUpgradeId].Name);
   SetVisible(true);

@@ -50,7 +50,7 @@ void SetModelY(CSimpleObject* model, float y) {
 }
 
 void LoadBackdrop(CSimpleObject& model, kyrcore::CCore* core, float y) {
-  model.LoadModel(core, "Interface.KYRM", "QTX_Start_back", 1, 2, 1, 0, 1);
+  model.LoadModel2D(core, "Interface.KYRM", "QTX_Start_back");
   SetModelY(&model, y);
 }
 

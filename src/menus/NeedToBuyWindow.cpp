@@ -16,6 +16,7 @@
 #include "menus/MapWarning.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeIcons.h"
@@ -34,6 +35,8 @@ constexpr const char* kSparkFile = "Map_02.kyrp";
 // strokes, their moving ends and masks.
 const float kModelDepths[CNeedToBuyWindow::MODEL_COUNT] = {40.0f, 39.0f, 44.0f, 45.1f, 44.1f, 44.1f, 44.1f,
                                                            44.3f, 44.8f, 44.6f, 45.0f, 44.2f, 44.7f};
+// Where the strokes' masks lie while the window shows: each over its stroke.
+constexpr float kStroke1MaskShown = 44.5f, kStroke2MaskShown = 44.9f;
 constexpr float kSlideSeconds = 0.07f;
 constexpr float kSignOut = 3.90625f;
 constexpr float kSparkInterval = 0.05f;
@@ -44,7 +47,7 @@ constexpr int kHintLevelFinished3 = 15;
 constexpr int kHintNoMoneyForUpgrade = 22;
 // The progress milestones: each icon lights up once the bar has come this far.
 constexpr int kMilestones[3] = {18, 36, 54};
-const Vec3 kUpgradeIconAt(-3.85f, 45.0f, -10.85f);
+const Vec3 kUpgradeIconAt(-3.85f, layer::kMapPanelIcon, -10.85f);
 
 float Random01() { return static_cast<float>(kyrcore::Rand()) / 32767.0f; }
 
@@ -101,7 +104,7 @@ void CNeedToBuyWindow::FillFormInfo() {
 int CNeedToBuyWindow::MissingUpgrade() {
   const SPlayerInfo& player = gCurrentPlayer;
   const int need = gUpgradeInfo.GetUpgradeNeed(player.mCurLevel);
-  const uint8_t* row = player.mUpgradeOwned[CMapMenu::RoomTier(player.mCurLevel)];
+  const uint8_t* row = player.UpgradesOwned(SPlayerInfo::RoomTierOf(player.mCurLevel));
   return need >= 0 && !CUpgradeInfo::IsBought(need, row) ? need : -1;
 }
 
@@ -146,7 +149,8 @@ void CNeedToBuyWindow::InitLayout() {
   for (int i : {MODEL_STROKE_1_MASK, MODEL_STROKE_2_MASK})
     if (CSimpleObject* mask = GetModel(i)) CMapMenu::UseAlphaSetting(*mask);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(42.0f + 0.05f * static_cast<float>(i));
+    if (CButtonModel* button = GetButtonModel(i))
+      button->SetY(layer::kMapPanelButton + 0.05f * static_cast<float>(i));
 }
 
 long CNeedToBuyWindow::AfterLoad(TiXmlElement* form) {
@@ -157,11 +161,11 @@ long CNeedToBuyWindow::AfterLoad(TiXmlElement* form) {
     const char* name;
     Vec3 at;
   };
-  const SArrow arrows[] = {{mArrowStart, "Up_left_strelka_01", Vec3(16.0f, 45.0f, -13.0f)},
-                           {mArrowHouse, "Up_left_strelka_01", Vec3(-8.5f, 45.0f, -13.5f)},
-                           {mArrowWorkshop, "Up_right_strelka_01", Vec3(8.5f, 45.0f, -13.5f)}};
+  const SArrow arrows[] = {{mArrowStart, "Up_left_strelka_01", Vec3(16.0f, layer::kMapPanelArrow, -13.0f)},
+                           {mArrowHouse, "Up_left_strelka_01", Vec3(-8.5f, layer::kMapPanelArrow, -13.5f)},
+                           {mArrowWorkshop, "Up_right_strelka_01", Vec3(8.5f, layer::kMapPanelArrow, -13.5f)}};
   for (const SArrow& a : arrows) {
-    a.arrow.LoadModel(GetCore(), "up_strelka.KYRM", a.name, 1, 2, 1, 0, 1);
+    a.arrow.LoadModel2D(GetCore(), "up_strelka.KYRM", a.name);
     a.arrow.SetPosition(a.at.x, a.at.y, a.at.z);
     a.arrow.bTexMatrix = 1;
     a.arrow.mTexMatrix.SetIdentity();
@@ -190,8 +194,8 @@ long CNeedToBuyWindow::ReleaseAll() {
 
 int CNeedToBuyWindow::Show() {
   CFormModel::Show();
-  SetModelY(GetModel(MODEL_STROKE_1_MASK), 44.5f);
-  SetModelY(GetModel(MODEL_STROKE_2_MASK), 44.9f);
+  SetModelY(GetModel(MODEL_STROKE_1_MASK), kStroke1MaskShown);
+  SetModelY(GetModel(MODEL_STROKE_2_MASK), kStroke2MaskShown);
   // The masks now lie over the strokes and are drawn after them.
   mRenderList.SortByDepth();
   const SPlayerInfo& player = gCurrentPlayer;
@@ -234,7 +238,7 @@ void CNeedToBuyWindow::ShowNeed(int upgrade) {
   if (CButtonModel* play = GetButtonModel(BUTTON_PLAY)) play->SetStateNow(kButtonDefault);
   bNeedUpgrade = 1;
   const SPlayerInfo& player = gCurrentPlayer;
-  const uint8_t* row = player.mUpgradeOwned[CMapMenu::RoomTier(player.mCurLevel)];
+  const uint8_t* row = player.UpgradesOwned(SPlayerInfo::RoomTierOf(player.mCurLevel));
   if (gHintManager && !gUpgradeInfo.CanBuy(upgrade, row, player.mMoney)) {
     // Reminded every time: the player has to go and earn the money first.
     gCurrentPlayer.bHintShown[kHintNoMoneyForUpgrade] = 0;

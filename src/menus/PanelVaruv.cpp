@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
+#include "scene/DrawLayers.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ void CPanelVaruv::OnToggleRandomSuit(CButtonModel*, float, float) {
 }
 
 void CPanelVaruv::InitLayout() {
-  SetModelY(GetModel(MODEL_PANEL), 47.0f);
-  SetModelY(GetModel(MODEL_CHECK_ON), 47.4f);
-  SetModelY(GetModel(MODEL_CHECK_OFF), 47.4f);
+  SetModelY(GetModel(MODEL_PANEL), layer::kOutfitPanel);
+  SetModelY(GetModel(MODEL_CHECK_ON), layer::kOutfitCheck);
+  SetModelY(GetModel(MODEL_CHECK_OFF), layer::kOutfitCheck);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(47.5f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kOutfitButton);
   if (CButtonModel* check = GetButtonModel(BUTTON_RAND_SUIT_CHECK))
     check->mCallbacks[kCallbackPress] = OnToggleRandomSuit;
 }

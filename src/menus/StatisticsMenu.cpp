@@ -11,6 +11,7 @@
 #include "game/StaticObject3D.h"
 #include "level/Level.h"
 #include "menus/MenuCommon.h"
+#include "scene/DrawLayers.h"
 
 CStatisticsMenu* gStatisticsMenu = nullptr;
 
@@ -66,22 +67,22 @@ void CStatisticsMenu::FillFormInfo() {
 }
 
 long CStatisticsMenu::AfterLoad(TiXmlElement*) {
-  LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), 45.0f);
+  LoadBackdrop(mModels[MODEL_BACKDROP], GetCore(), layer::kResultsBackdrop);
   return S_OK;
 }
 
 void CStatisticsMenu::InitLayout() {
-  SetModelY(GetModel(MODEL_BACKDROP), 45.0f);
-  SetModelY(GetModel(MODEL_WINDOW), 46.0f);
-  SetModelY(GetModel(MODEL_GOLD_MARK), 47.0f);
-  SetModelY(GetModel(MODEL_SILVER_MARK), 47.0f);
+  SetModelY(GetModel(MODEL_BACKDROP), layer::kResultsBackdrop);
+  SetModelY(GetModel(MODEL_WINDOW), layer::kResultsWindow);
+  SetModelY(GetModel(MODEL_GOLD_MARK), layer::kResultsMark);
+  SetModelY(GetModel(MODEL_SILVER_MARK), layer::kResultsMark);
   for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL}) {
     CSimpleObject* medal = GetModel(i);
     if (!medal || !medal->pModel) continue;
     const kyrmath::Vec3& at = medal->pModel->GetPosition();
-    medal->SetPosition(at.x, 48.0f, at.z - 0.5f);
+    medal->SetPosition(at.x, layer::kResultsMedal, at.z - 0.5f);
   }
-  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(46.0f);
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(layer::kResultsButton);
 }
 
 int CStatisticsMenu::Show() {

@@ -18,6 +18,7 @@
 #include "menus/MenuCommon.h"
 #include "menus/WorkshopItem.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/UpgradeInfo.h"
 
 #include <algorithm>
@@ -36,7 +37,6 @@ const char* const kGoodsMeshes[CTovarMenu::kGoodsCount] = {
 constexpr int kUpgradeOfGoods[CTovarMenu::kGoodsCount] = {30, 31, 32, 33, 35, 36, 40, 41,
                                                           42, 43, 37, 38, 39, 34, 44};
 constexpr int kGoodsOfUpgrade[CTovarMenu::kGoodsCount] = {0, 1, 2, 3, 13, 4, 5, 10, 11, 12, 6, 7, 8, 9, 14};
-constexpr float kBackY = 40.0f, kButtonY = 41.5f, kGoodsY = 42.0f, kTagY = 43.0f;
 // The price text on the tag, beside the tag's position.
 const kyrmath::Rect2 kTagText(-2.61f, -0.706f, -0.148f, -0.26f);
 
@@ -112,7 +112,8 @@ void CTovarMenu::LoadGoods() {
   const char* file = mFormInfo.MeshFile.c_str();
   for (int k = 0; k < kGoodsCount; ++k) {
     CSimpleObject& goods = mGoods[k];
-    if (goods.LoadModel(GetCore(), file, kGoodsMeshes[k], 0, 1, 1, 0, 1)) goods.SetPosition(0.0f, kGoodsY, 0.0f);
+    if (goods.LoadModel(GetCore(), file, kGoodsMeshes[k], 0, 1, 1, 0, 1))
+      goods.SetPosition(0.0f, layer::kGoodsShopGoods, 0.0f);
     mRenderList.Add(&goods);
     SPriceTag& tag = mTags[k];
     tag.mModel.LoadModel(GetCore(), file, "cennik", 0, 2, 1, 0, 1);
@@ -134,9 +135,9 @@ void CTovarMenu::LoadPriceFont(TiXmlElement* form) {
 }
 
 void CTovarMenu::InitLayout() {
-  SetModelY(GetModel(MODEL_BACK), kBackY);
+  SetModelY(GetModel(MODEL_BACK), layer::kGoodsShopBack);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(kButtonY);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kGoodsShopButton);
 }
 
 long CTovarMenu::Release(int flag) {
@@ -193,8 +194,8 @@ void CTovarMenu::PlaceGoods() {
     const int n = next[set]++;
     const kyrmath::Vec3 p = mPoints[POINTS_TOVAR + set].GetPoint(n, 1);
     const kyrmath::Vec3 t = mPoints[POINTS_TOVAR_TAG + set].GetPoint(n, 1);
-    if (mGoods[k].pModel) mGoods[k].SetPosition(p.x, kGoodsY, p.z);
-    mTags[k].Place(kyrmath::Vec3(t.x, kTagY, t.z));
+    if (mGoods[k].pModel) mGoods[k].SetPosition(p.x, layer::kGoodsShopGoods, p.z);
+    mTags[k].Place(kyrmath::Vec3(t.x, layer::kGoodsShopTag, t.z));
     if (mGoodsClick[i]) mGoodsClick[i]->SetPosition(p);
   }
 }

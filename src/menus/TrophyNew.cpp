@@ -10,6 +10,7 @@
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "scene/DrawLayers.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -73,9 +74,9 @@ long CTrophyNew::AfterLoad(TiXmlElement* form) {
 }
 
 void CTrophyNew::InitLayout() {
-  SetModelY(GetModel(MODEL_WINDOW), 48.0f);
-  for (int i = 0; i < kTrophyCount; ++i) SetModelY(GetModel(MODEL_FIRST_TROPHY + i), 48.5f);
-  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(48.5f);
+  SetModelY(GetModel(MODEL_WINDOW), layer::kTrophyWindow);
+  for (int i = 0; i < kTrophyCount; ++i) SetModelY(GetModel(MODEL_FIRST_TROPHY + i), layer::kTrophyPicture);
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(layer::kTrophyButton);
 }
 
 void CTrophyNew::SetTrophyAlpha(float alpha) {

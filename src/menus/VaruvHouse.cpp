@@ -17,6 +17,7 @@
 #include "menus/MenuCommon.h"
 #include "menus/VaruvOutfit.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 
 #include <memory>
 
@@ -193,7 +194,7 @@ long CVaruvHouse::AfterLoad(TiXmlElement* form) {
   LoadShelf();
   if (mPanel) {
     mPanel->Load(form);
-    mPanelProxy.Set(mPanel.get(), kPanelDepth);
+    mPanelProxy.Set(mPanel.get(), layer::kPanel);
     mRenderList.Add(&mPanelProxy);
   }
   LoadPriceFont(form);

@@ -57,7 +57,6 @@ public:
     BUTTON_FIRST_TALENT,
     BUTTON_COUNT = BUTTON_FIRST_TALENT + 19
   };
-  static constexpr float kPanelDepth = 40.0f;
   static constexpr int kCostumes = 3;
 
   explicit CVaruvHouse(kyrcore::CCore* core);

@@ -67,7 +67,7 @@ void CVaruvHouse::LoadShelf() {
   if (render) render->LoadMesh(kTagPointFile, points, nullptr, 0);
   for (int t = 0; t < kTalentCount; ++t) {
     CSimpleObject& object = TalentObject(t);
-    object.LoadModel(core, mFormInfo.MeshFile.c_str(), kShelf[t].model, 1, 2, 1, 0, 1);
+    object.LoadModel2D(core, mFormInfo.MeshFile.c_str(), kShelf[t].model);
     SetModelY(&object, t < kComboTalentCount ? kComboDepths[t % 3] : kSingleDepth);
     mRenderList.Add(&object);
     SPriceTag& tag = TalentTag(t);

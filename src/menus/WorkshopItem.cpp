@@ -13,8 +13,6 @@
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
 
-#include <algorithm>
-
 int gWorkshopHoverUpgrade = -1;
 int gWorkshopClickUpgrade = -1;
 CBuyHint* gWorkshopBuyHint = nullptr;
@@ -28,11 +26,9 @@ constexpr float kBlinkRow = 0.0625f;
 
 int State(int id) { return gUpgradeInfo.GetState(id, WorkshopOwnedRow(), WorkshopLevelCap()); }
 
-int TierIndex() { return std::clamp(gRoomTier, 0, SPlayerInfo::kRoomTierCount - 1); }
-
 }  // namespace
 
-uint8_t* WorkshopOwnedRow() { return gCurrentPlayer.mUpgradeOwned[TierIndex()]; }
+uint8_t* WorkshopOwnedRow() { return gCurrentPlayer.UpgradesOwned(gRoomTier); }
 
 bool WorkshopOwned(int id) { return CUpgradeInfo::IsBought(id, WorkshopOwnedRow()); }
 
@@ -43,7 +39,7 @@ bool WorkshopRequiredMissing() {
   return required >= 0 && !WorkshopOwned(required);
 }
 
-int WorkshopLevelCap() { return std::min((TierIndex() + 1) * 16, gCurrentPlayer.mMaxLevel); }
+int WorkshopLevelCap() { return gCurrentPlayer.RoomTierLevelCap(gRoomTier); }
 
 CWorkshopItem::CWorkshopItem() {
   mTextInfo.Color = mTextInfo.ColorEffect = 0xFFFFFFFFu;

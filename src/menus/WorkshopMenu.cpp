@@ -20,6 +20,7 @@
 #include "menus/MenuCommon.h"
 #include "menus/TovarMenu.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/ObjAnim_Scenary.h"
 #include "scene/Shop.h"
 #include "scene/UpgradeInfo.h"
@@ -42,7 +43,6 @@ constexpr const char* kShopModels = "Magazin.KYRM";
 constexpr const char* kShopClicks = "Magazin.KYRT";
 constexpr const char* kArrowFile = "up_strelka.KYRM";
 constexpr const char* kStationModels = "stanky.KYRM";
-constexpr float kArrowDoneY = 48.5f;  // over the panel and its buttons
 // The goods button's call for attention: 15 rows of a 16-row strip, 0.9 s a round.
 constexpr int kTovarFrames = 15;
 constexpr float kTovarFramesPerSecond = 16.666667f;
@@ -56,7 +56,7 @@ constexpr float kStepRise = 2.0f;
 constexpr int kStaffRank = 3;
 
 // The salon's depth rule: things further back lie lower.
-float FloorY(float z) { return 11.05f - (z - 11.0f) * 0.9211538f; }
+float FloorY(float z) { return FloorDepth(z); }
 
 // The placeholder models carry their colours in their materials, so a light or a dim is a factor on
 // the colours each part had when the workshop first touched it.
@@ -644,17 +644,17 @@ long CWorkshopMenu::AfterLoad(TiXmlElement* form) {
       mClick[i].reset();
     }
   }
-  mModelFen.LoadModel(GetCore(), kShopModels, "Fen", 1, 2, 1, 0, 1);
+  mModelFen.LoadModel2D(GetCore(), kShopModels, "Fen");
   mModelFen.SetPosition(8.0f, 27.0f, -2.3f);
-  mModelComb.LoadModel(GetCore(), kShopModels, "Rascheska", 1, 2, 1, 0, 1);
+  mModelComb.LoadModel2D(GetCore(), kShopModels, "Rascheska");
   mModelComb.SetPosition(12.0f, 27.0f, -2.3f);
   if (mClick[CLICK_FEN]) mClick[CLICK_FEN]->SetPosition(mModelFen.GetPosition());
   if (mClick[CLICK_COMB]) mClick[CLICK_COMB]->SetPosition(mModelComb.GetPosition());
-  mModelDocStation.LoadModel(GetCore(), kStationModels, "s_doc_plus_doc", 1, 2, 1, 0, 1);
-  mModelLenaStation.LoadModel(GetCore(), kStationModels, "s_stil_plus_lena", 1, 2, 1, 0, 1);
+  mModelDocStation.LoadModel2D(GetCore(), kStationModels, "s_doc_plus_doc");
+  mModelLenaStation.LoadModel2D(GetCore(), kStationModels, "s_stil_plus_lena");
   for (CSimpleObject* sign : {&mTovarSign, &mTovarSignText}) {
     const bool text = sign == &mTovarSignText;
-    sign->LoadModel(GetCore(), kShopModels, text ? "B_Tovary_Tabl_text" : "B_Tovary_Tabl", 1, 2, 1, 0, 1);
+    sign->LoadModel2D(GetCore(), kShopModels, text ? "B_Tovary_Tabl_text" : "B_Tovary_Tabl");
     const Vec3 p = sign->GetPosition();
     sign->SetPosition(p.x, text ? 21.0f : 19.0f, p.z);
   }
@@ -662,13 +662,13 @@ long CWorkshopMenu::AfterLoad(TiXmlElement* form) {
   if (form && mArrowScenario.Load(kyrcore::FirstChildElementNoCase(form, "Strelka")) && !mArrowScenario.items.empty())
     mArrowScenario.Start(&mArrowAnim, 0);
   // With nothing left to buy the arrow points down at the map button on the panel: the way on.
-  mArrowDone.LoadModel(GetCore(), kArrowFile, "Up_left_strelka_01", 1, 2, 1, 0, 1);
+  mArrowDone.LoadModel2D(GetCore(), kArrowFile, "Up_left_strelka_01");
   if (const CButtonModel* map = GetButtonModel(BUTTON_OK)) {
     const Vec3 at = map->GetPosition();
-    mArrowDone.SetPosition(at.x, kArrowDoneY, at.z);
+    mArrowDone.SetPosition(at.x, layer::kWorkshopDoneArrow, at.z);
   }
-  mArrowLeft.LoadModel(GetCore(), kArrowFile, "Up_left_strelka_01", 1, 2, 1, 0, 1);
-  mArrowRight.LoadModel(GetCore(), kArrowFile, "Up_right_strelka_01", 1, 2, 1, 0, 1);
+  mArrowLeft.LoadModel2D(GetCore(), kArrowFile, "Up_left_strelka_01");
+  mArrowRight.LoadModel2D(GetCore(), kArrowFile, "Up_right_strelka_01");
   for (CSimpleObject* arrow : {&mArrowDone, &mArrowLeft, &mArrowRight}) {
     if (arrow != &mArrowDone) arrow->SetPosition(0.0f, 40.0f, 0.0f);
     arrow->bTexMatrix = 1;
@@ -701,9 +701,9 @@ long CWorkshopMenu::ReInit(const kyrmath::Rect2* rect) {
 }
 
 void CWorkshopMenu::InitLayout() {
-  SetModelY(GetModel(MODEL_PANEL), 46.0f);
+  SetModelY(GetModel(MODEL_PANEL), layer::kWorkshopPanel);
   for (int i = 0; i < BUTTON_COUNT; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(47.0f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kWorkshopButton);
   // The goods-shop button stands in the room, not on the panel.
   if (CButtonModel* tovar = GetButtonModel(BUTTON_TOVAR)) tovar->SetY(20.0f);
 }

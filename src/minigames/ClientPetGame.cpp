@@ -11,6 +11,7 @@
 #include "interface/Dialogs.h"
 #include "menus/MenuCommon.h"
 #include "scene/DarkFade.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Minigames\\ClientPetGame";
-constexpr float kPanelDepth = 40.0f;
 constexpr float kMissLimit = 10.0f;
 constexpr float kMissForgiven = 7.0f;
 constexpr int kGoldPrize = 100;
@@ -97,7 +97,7 @@ void CClientPetGame::LoadPanel() {
     kyrcore::Report(kSource, __LINE__, "Init PanelMCF");
     pPanelMCF.reset();
   }
-  mPanelProxy.Set(pPanelMCF.get(), kPanelDepth);
+  mPanelProxy.Set(pPanelMCF.get(), layer::kPanel);
   mRenderList.Add(&mPanelProxy);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Xml.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
+#include "scene/DrawLayers.h"
 #include "scene/LoadProgress.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\Interface\\FormMinigame";
 constexpr int kSoundWindowFrom = 57;
-constexpr float kWindowY = 46.0f;
-constexpr float kButtonY = 47.0f;
-constexpr float kSlotY = 47.0f;
-constexpr float kCoinY = 47.016f;
-constexpr float kRowY = 49.0f;
 constexpr float kLayerStep = 0.016f;
 constexpr float kCoinPitch = 1.25f;
 constexpr float kRowZWithOk = -5.6f;
@@ -121,22 +117,22 @@ long CFormMinigame::LoadOwn(TiXmlElement* form) {
 
 void CFormMinigame::InitLayout() {
   if (CSimpleObject* window = GetModel(MODEL_WINDOW); window && window->pModel)
-    window->SetPosition(0.0f, kWindowY, 0.0f);
+    window->SetPosition(0.0f, layer::kMinigameWindow, 0.0f);
   for (int i = 0; i < kCoinSlots; ++i) {
     CSimpleObject* coin = GetModel(MODEL_COIN + i);
     CSimpleObject* empty = GetModel(MODEL_COIN_EMPTY + i);
     CSimpleObject* shine = GetModel(MODEL_COIN_SHINE + i);
     for (CSimpleObject* o : {coin, empty, shine})
       if (o) o->bVisible = 0;
-    SetModelY(coin, kCoinY);
-    SetModelY(empty, kSlotY);
+    SetModelY(coin, layer::kMinigameCoin);
+    SetModelY(empty, layer::kMinigameCoinSlot);
     if (coin) {
       coin->bTexMatrix = 1;
       coin->mTexMatrix = kyrmath::Mat4::Identity();
     }
   }
   for (int i = 0; i < nButtonModels; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(kButtonY);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kMinigameButton);
 }
 
 long CFormMinigame::Release(int flag) {
@@ -204,10 +200,10 @@ void CFormMinigame::SetCoinSlots(int n) {
       continue;
     }
     const float x = (mCoinSlots - 1) * -0.5f * kCoinPitch + kCoinPitch * i;
-    mCoinStart[i] = kyrmath::Vec3(x, kRowY + kLayerStep * (i + 7), z);
+    mCoinStart[i] = kyrmath::Vec3(x, layer::kMinigameCoinRow + kLayerStep * (i + 7), z);
     if (empty) {
       empty->bVisible = 1;
-      Place(empty, kyrmath::Vec3(x, kRowY + kLayerStep * i, z));
+      Place(empty, kyrmath::Vec3(x, layer::kMinigameCoinRow + kLayerStep * i, z));
       empty->SetAlpha(1.0f);
       empty->SetScale(1.0f);
     }
@@ -221,7 +217,7 @@ void CFormMinigame::SetCoinSlots(int n) {
       shine->bVisible = 0;
       shine->SetAlpha(0.0f);
       Scale(shine, 0.0f, 0.0f);
-      Place(shine, kyrmath::Vec3(x, kRowY + kLayerStep * i, z));
+      Place(shine, kyrmath::Vec3(x, layer::kMinigameCoinRow + kLayerStep * i, z));
     }
   }
 }

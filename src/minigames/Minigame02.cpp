@@ -16,6 +16,7 @@
 #include "interface/TextEffect.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 
 #include <algorithm>
@@ -45,7 +46,6 @@ constexpr float kArrowY = 48.0f;
 constexpr float kSectorY = 46.8f;
 constexpr float kSectorAlpha = 0.5f;
 constexpr float kCornerY = 46.9f;
-constexpr float kSparkleY = 49.3f;
 constexpr float kStartSpeed = 2.5f;
 constexpr float kClickAfter = 0.2f;
 constexpr float kChosenSeconds = 1.0f;
@@ -249,7 +249,7 @@ int CMinigame02::DearestTag() const {
 void CMinigame02::StartSparkle() {
   CParticleEffect& sparkle = Sparkle();
   const kyrmath::Vec3& at = mTags[DearestTag()].pos;
-  sparkle.vEmitPos = kyrmath::Vec3(at.x, kSparkleY, at.z);
+  sparkle.vEmitPos = kyrmath::Vec3(at.x, layer::kMinigameSparkle, at.z);
   sparkle.bActive = sparkle.bSpawn = 1;
   sparkle.Update(1.0f, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "game/StaticObject3D.h"
 #include "interface/MinigameHintManager.h"
 #include "menus/MenuCommon.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 
 #include <algorithm>
@@ -37,12 +38,10 @@ constexpr int kGroupFirst[CMinigameCoffee::kExtraGroups] = {CMinigameCoffee::ZEF
                                                             CMinigameCoffee::PECHENKO_1, CMinigameCoffee::LEMON,
                                                             CMinigameCoffee::SUGAR};
 constexpr int kGroupKinds[CMinigameCoffee::kExtraGroups] = {3, 2, 3, 1, 1};
-constexpr float kButtonY = 47.0f;
 constexpr float kHeartFullY = 48.5f;
 constexpr float kHeartEmptyY = 48.4f;
 constexpr float kHeartPitch = 1.45f;
 constexpr float kHeartZ = -8.5f;
-constexpr float kSparkleY = 49.3f;
 constexpr float kServedSeconds = 1.0f;
 constexpr int kHintFirst = 5;  // "coffee_00": the drink; 6 and 7 the two extras
 constexpr int kHintDone = 8;   // "coffee_done"
@@ -91,7 +90,7 @@ long CMinigameCoffee::AfterLoad(TiXmlElement*) {
     pComponentButtons[c] = button;
     if (!button) continue;
     button->mCallbacks[kCallbackPress] = OnCoffeeComponent;
-    button->SetY(kButtonY);
+    button->SetY(layer::kMinigameButton);
   }
   LoadModels();
   mRenderList.Add(&Sparkle());
@@ -220,7 +219,7 @@ void CMinigameCoffee::PointAt(int component, int hint) {
   if (gCurrentPlayer.bShowTips) {
     CParticleEffect& sparkle = Sparkle();
     sparkle.Stop();
-    sparkle.vEmitPos = kyrmath::Vec3(at.x, kSparkleY, at.z);
+    sparkle.vEmitPos = kyrmath::Vec3(at.x, layer::kMinigameSparkle, at.z);
     sparkle.bActive = sparkle.bSpawn = 1;
     sparkle.Update(1.0f, nullptr);
   }

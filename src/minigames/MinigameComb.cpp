@@ -71,7 +71,7 @@ void CMinigameComb::OnCombBack(CButtonModel*, float, float) { gCombBack = 1; }
 long CMinigameComb::InitModel() {
   for (int t = 0; t < kPetTypes; ++t) {
     const MString code = GroupTypeCode(t);
-    mPetBases[t].LoadModel(mCore, kHairdoFile, (code + "Z_pasp").c_str(), 1, 2, 1, 0, 1);
+    mPetBases[t].LoadModel2D(mCore, kHairdoFile, (code + "Z_pasp").c_str());
     for (int h = 0; h < kHairdos; ++h)
       mHairdos[t][h].LoadModel(mCore, kHairdoFile, FormatText("%sZ_prich_%02d", code.c_str(), h + 1).c_str(), 1, 2,
                                1, 0, 1);

@@ -14,6 +14,7 @@
 #include "interface/MinigameHintManager.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 
 #include <algorithm>
@@ -45,7 +46,6 @@ constexpr int kMaxUses = 3;  // outfits that may share a top kind or a bottom ki
 constexpr float kSlotHeight = 48.0f;
 constexpr float kPetHeight = 47.0f;
 constexpr float kPieceStep = 0.016f;
-constexpr float kSparkleHeight = 49.3f;
 constexpr float kHintArrowLift = 2.0f;
 
 CParticleEffect& Sparkle() { return gParticleManager.Get(PE_TARGET_GLOW); }
@@ -132,7 +132,7 @@ bool CMinigameFashion::LoadMeshes() {
 
 long CMinigameFashion::AfterLoad(TiXmlElement*) {
   for (int i = 0; i < kOutfits; ++i) {
-    mSlotFrames[i].LoadModel(mCore, kFile, FormatText("g_stil_%02d", i + 1).c_str(), 1, 2, 1, 0, 1);
+    mSlotFrames[i].LoadModel2D(mCore, kFile, FormatText("g_stil_%02d", i + 1).c_str());
     SetModelY(&mSlotFrames[i], kSlotHeight);
     mRenderList.Add(&mSlotFrames[i]);
     objClickDress[i] = std::make_unique<kyrgame::CTriangleObject3D>(mCore);
@@ -232,7 +232,7 @@ int CMinigameFashion::BestOutfit() const {
 void CMinigameFashion::SparkleAt(int outfit) {
   CParticleEffect& sparkle = Sparkle();
   const kyrmath::Vec3 at = mSlotFrames[outfit].GetPosition();
-  sparkle.vEmitPos = kyrmath::Vec3(at.x, kSparkleHeight, at.z);
+  sparkle.vEmitPos = kyrmath::Vec3(at.x, layer::kMinigameSparkle, at.z);
   sparkle.bVisible = sparkle.bActive = sparkle.bSpawn = 1;
   sparkle.fElapsed = sparkle.fInterval;  // its first glow in the next frame, not a second later
   mRenderList.SortByDepth();  // the shared effect may have stood anywhere before
@@ -251,7 +251,7 @@ void CMinigameFashion::SelectOutfit(int i) {
     const int best = BestOutfit();
     SparkleAt(best);
     const kyrmath::Vec3 at = mSlotFrames[best].GetPosition();
-    hints->ShowHintAt(kHintBest, at.x, kSparkleHeight, at.z + kHintArrowLift);
+    hints->ShowHintAt(kHintBest, at.x, layer::kMinigameSparkle, at.z + kHintArrowLift);
   }
   mPreview = i;
   SetCoins(mOutfitScore[static_cast<size_t>(i)]);

@@ -36,6 +36,13 @@ constexpr float kResultSeconds = 1.5f;
 constexpr float kAirNozzleX = 1.6f;
 constexpr float kAirHeight = 48.0f;
 constexpr float kMaskTopHeight = 46.9f;  // over the liquid while a game runs
+// The thermometer's parts from the back, and the pet over them.
+constexpr float kMarkersHeight = 46.5f;
+constexpr float kThermoBackHeight = 46.6f;
+constexpr float kMaskHeight = 46.7f;
+constexpr float kLiquidHeight = 46.8f;
+constexpr float kShineHeight = 47.0f;
+constexpr float kPetHeight = 47.1f;
 // The zone limits t1..t5 of the three variants; the best zone moves up from variant to variant.
 constexpr float kLimits[CMinigameFen::kVariants][5] = {
     {0.0f, 0.2f, 0.4f, 0.6f, 1.0f}, {0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, {0.4f, 0.6f, 0.8f, 1.1f, 1.0f}};
@@ -44,7 +51,7 @@ constexpr float kHintArrowX = -7.6f;
 constexpr float kHintArrowZ[CMinigameFen::kVariants] = {-0.47f, 0.74f, 1.84f};
 
 void LoadDryerModel(CSimpleObject& model, kyrcore::CCore* core, const char* name, float y, CRenderList& list) {
-  model.LoadModel(core, kDryerFile, name, 1, 2, 1, 0, 1);
+  model.LoadModel2D(core, kDryerFile, name);
   if (model.pModel) SetModelY(&model, y);
   list.Add(&model);
 }
@@ -95,13 +102,14 @@ void CMinigameFen::InitLayout() {
 
 long CMinigameFen::AfterLoad(TiXmlElement*) {
   for (int t = 0; t < kPetTypes; ++t)
-    LoadDryerModel(mPetBases[t], mCore, (MString(GroupTypeCode(t)) + "Z_pasp").c_str(), 47.1f, mRenderList);
-  LoadDryerModel(mThermoBack, mCore, "Gradusnik_fon", 46.6f, mRenderList);
-  LoadDryerModel(mMask, mCore, "Gradusnik_alfa", 46.7f, mRenderList);
-  LoadDryerModel(mLiquid, mCore, "Gradusnik_zhidkost", 46.8f, mRenderList);
-  LoadDryerModel(mShine, mCore, "Gradusnik_blesk", 47.0f, mRenderList);
+    LoadDryerModel(mPetBases[t], mCore, (MString(GroupTypeCode(t)) + "Z_pasp").c_str(), kPetHeight, mRenderList);
+  LoadDryerModel(mThermoBack, mCore, "Gradusnik_fon", kThermoBackHeight, mRenderList);
+  LoadDryerModel(mMask, mCore, "Gradusnik_alfa", kMaskHeight, mRenderList);
+  LoadDryerModel(mLiquid, mCore, "Gradusnik_zhidkost", kLiquidHeight, mRenderList);
+  LoadDryerModel(mShine, mCore, "Gradusnik_blesk", kShineHeight, mRenderList);
   for (int v = 0; v < kVariants; ++v)
-    LoadDryerModel(mMarkers[v], mCore, FormatText("Gradusnik_markers_%02d", v + 1).c_str(), 46.5f, mRenderList);
+    LoadDryerModel(mMarkers[v], mCore, FormatText("Gradusnik_markers_%02d", v + 1).c_str(), kMarkersHeight,
+                   mRenderList);
   // The mask hides the tube above the liquid and must blend over it.
   kyrcore::CRenderSystem* render = mCore ? mCore->GetRender() : nullptr;
   const int alpha = render ? render->GetRenderSetingID("MT_ALPHA") : -1;

@@ -11,6 +11,7 @@
 #include "interface/Dialogs.h"
 #include "menus/MenuCommon.h"
 #include "minigames/ResultMinigame.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 
 #include <algorithm>
@@ -59,16 +60,16 @@ void CMinigamePanel::FillPanelInfo(const char* mesh, const char* clickMesh, int 
 }
 
 void CMinigamePanel::InitLayout() {
-  SetModelY(GetModel(MODEL_PANEL), 40.0f);
-  SetModelY(GetModel(MODEL_GOLD_COIN), 41.0f);
-  SetModelY(GetModel(MODEL_SILVER_COIN), 41.0f);
+  SetModelY(GetModel(MODEL_PANEL), layer::kPanel);
+  SetModelY(GetModel(MODEL_GOLD_COIN), layer::kPanelCoin);
+  SetModelY(GetModel(MODEL_SILVER_COIN), layer::kPanelCoin);
   for (int i = 0; i < nButtonModels; ++i)
-    if (CButtonModel* button = GetButtonModel(i)) button->SetY(42.0f);
+    if (CButtonModel* button = GetButtonModel(i)) button->SetY(layer::kPanelButton);
 }
 
 long CMinigamePanel::AfterLoad(TiXmlElement* form) {
   if (CSimpleObject* coin = GetModel(MODEL_FLYING_COIN)) {
-    coin->LoadModel(GetCore(), "Game_panel.KYRM", "Moneta_01", 1, 2, 1, 0, 1);
+    coin->LoadModel2D(GetCore(), "Game_panel.KYRM", "Moneta_01");
     coin->bVisible = 0;
     coin->bTexMatrix = 1;
     coin->mTexMatrix = kyrmath::Mat4::Identity();

@@ -15,6 +15,7 @@
 #include "level/Level.h"
 #include "menus/MenuCommon.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 
 #include <algorithm>
@@ -37,7 +38,6 @@ constexpr int kSoundHint = 11;        // "Hint"
 constexpr float kCardHeight = 47.0f;
 constexpr float kCardScale = 1.3f;
 constexpr float kFrameWidth = 0.0625f;  // one of the strip's 16 frames
-constexpr float kSparkleHeight = 49.3f;
 constexpr float kClickDelay = 0.3f;  // the cards cannot be taken at once
 constexpr float kEndSeconds = 1.0f;
 constexpr float kPetHeight = 46.8f;
@@ -192,7 +192,7 @@ void CMinigameReklama::DealCards() {
     if (!sparkle || mCardProcedure[c] != CStation::kBowl) continue;
     CParticleEffect& glow = Sparkle();
     const kyrmath::Vec3 at = mCards[c].GetPosition();
-    glow.vEmitPos = kyrmath::Vec3(at.x, kSparkleHeight, at.z);
+    glow.vEmitPos = kyrmath::Vec3(at.x, layer::kMinigameSparkle, at.z);
     glow.bVisible = glow.bActive = glow.bSpawn = 1;
     glow.Update(1.0f, nullptr);
     mRenderList.SortByDepth();  // the shared effect may have stood anywhere before

@@ -4,18 +4,18 @@
 #include "base/GameStates.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 
 uint8_t gPanelHintPressed = 0;
 
-const kyrmath::Vec3 CPanelMCF::kCoinTarget(9.381f, 43.0f, 14.296f);
+const kyrmath::Vec3 CPanelMCF::kCoinTarget(9.381f, layer::kPanelCoinTarget, 14.296f);
 
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\PanelMCF";
 constexpr int kSoundClickAlarm = 3;
 constexpr float kRedSeconds = 1.5f;
-constexpr float kMarkerHeight = 43.5f;
 constexpr float kCoinBow = 15.0f;
 
 }  // namespace
@@ -71,7 +71,7 @@ void CPanelMCF::AddTime(float seconds) {
 }
 
 void CPanelMCF::SetMarker(const kyrmath::Vec3& position) {
-  vMarkerPos = kyrmath::Vec3(position.x, kMarkerHeight, position.z);
+  vMarkerPos = kyrmath::Vec3(position.x, layer::kPanelMarker, position.z);
   bMarker = 1;
   gParticleManager[PE_TARGET_GLOW].vEmitPos = vMarkerPos;
 }

@@ -3,10 +3,11 @@
 #include "core/Log.h"
 #include "menus/MenuCommon.h"
 #include "minigames/PanelMCF.h"
+#include "scene/DrawLayers.h"
 
 #include <memory>
 
-const kyrmath::Vec3 CPanelShow::kCoinTarget(-13.772f, 43.0f, 14.279f);
+const kyrmath::Vec3 CPanelShow::kCoinTarget(-13.772f, layer::kPanelCoinTarget, 14.279f);
 
 namespace {
 

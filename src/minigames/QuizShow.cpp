@@ -15,6 +15,7 @@
 #include "menus/MenuCommon.h"
 #include "minigames/PanelMCF.h"
 #include "render/RenderSystem.h"
+#include "scene/DrawLayers.h"
 #include "sound/Sound.h"
 #include "scene/DarkFade.h"
 #include "scene/ParticleManager.h"
@@ -29,7 +30,6 @@ const char* const CQuizShow::kPetCodes[kPetTypes] = {"SX_W", "TO_M", "YA_M", "YA
 namespace {
 
 constexpr const char* kStudioFile = "mini_food.KYRM";
-constexpr float kPanelDepth = 40.0f;
 constexpr int kSoundHostIn = 0;
 constexpr int kSoundHostOut = 1;
 constexpr int kSoundWrong = 7;
@@ -145,13 +145,13 @@ long CQuizShow::AfterLoad(TiXmlElement*) {
   }
   SetModelY(Model(HostModel(0)), 30.0f);
   SetModelY(Model(HostModel(1)), 30.0f);
-  SetModelY(Model(CurtainModel()), 40.0f);
+  SetModelY(Model(CurtainModel()), layer::kPanel);
   pPanel = std::make_unique<CPanelShow>(GetCore());
   if (FAILED(pPanel->Load("Data\\Interface\\PanelShow.xml", nullptr))) {
     kyrcore::Report(mSetup.source, __LINE__, "Init PanelShow");
     pPanel.reset();
   }
-  mPanelProxy.Set(pPanel.get(), kPanelDepth);
+  mPanelProxy.Set(pPanel.get(), layer::kPanel);
   mRenderList.Add(&mPanelProxy);
   return S_OK;
 }

@@ -12,6 +12,7 @@
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
 #include "scene/DarkFade.h"
+#include "scene/DrawLayers.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@ CResultMinigame* gResultMinigame = nullptr;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\ResultMinigame";
-constexpr float kDimmerHeight = 46.0f;
 constexpr float kMusicFade = 0.5f;
 
 MString TimeText(int seconds) { return FormatText("%02d:%02d", (seconds / 60) % 60, seconds % 60); }
@@ -62,23 +62,23 @@ void CResultMinigame::OnOkButton(CButtonModel*, float, float) {
 }
 
 void CResultMinigame::InitLayout() {
-  SetModelY(GetModel(MODEL_WINDOW), 47.0f);
-  SetModelY(GetModel(MODEL_GOLD_MARK), 48.0f);
-  SetModelY(GetModel(MODEL_SILVER_MARK), 48.0f);
+  SetModelY(GetModel(MODEL_WINDOW), layer::kPopupWindow);
+  SetModelY(GetModel(MODEL_GOLD_MARK), layer::kMinigameResultsMark);
+  SetModelY(GetModel(MODEL_SILVER_MARK), layer::kMinigameResultsMark);
   for (int i : {MODEL_GOLD_MEDAL, MODEL_SILVER_MEDAL}) {
     CSimpleObject* medal = GetModel(i);
     if (!medal || !medal->pModel) continue;
     const kyrmath::Vec3& at = medal->pModel->GetPosition();
-    medal->SetPosition(at.x, 49.0f, at.z - 0.5f);
+    medal->SetPosition(at.x, layer::kMinigameResultsMedal, at.z - 0.5f);
   }
-  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(47.0f);
+  if (CButtonModel* ok = GetButtonModel(BUTTON_OK)) ok->SetY(layer::kMinigameResultsButton);
 }
 
 int CResultMinigame::Show() {
   if (gMusicIndex >= 0 && gMusicIndex < kMusicCount && gMusic[gMusicIndex] && gMusic[gMusicIndex]->IsState() == 0)
     gMusic[gMusicIndex]->Stop(kMusicFade);
   PlaySoundOnce(kSoundLevelEnd);
-  gDarkFade.Show(kDimmerHeight);
+  gDarkFade.Show(layer::kPopupDimmer);
   CFormModel::Show();
   mRenderList.SortByDepth();
   mResult.TotalMoney = mResult.GotMoney;

@@ -3,6 +3,7 @@
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "game/StaticObject3D.h"
+#include "scene/DrawLayers.h"
 #include "scene/LevelGlobals.h"
 #include "scene/ParticleManager.h"
 #include "scene/ParticleSystem.h"
@@ -21,7 +22,6 @@ constexpr int kSoundBonusCombo = 2;
 constexpr int kSoundSuperCombo = 46;
 constexpr int kHintCombo = 41;
 constexpr int kHintSuperCombo = 51;
-constexpr float kPopupHeight = 42.0f;
 constexpr float kTitleLife = 1.4f;
 constexpr float kFadeOutTime = 0.2f;
 constexpr float kFadeInTime = 0.2f;
@@ -50,7 +50,7 @@ float CComboPopup::StarInterval(int number) { return std::min(0.4f / static_cast
 
 void CComboPopup::Start(const Vec3* pos, float value, int number) {
   vStart = *pos;
-  vPopup = Vec3(pos->x, kPopupHeight, pos->z + 1.0f);
+  vPopup = Vec3(pos->x, layer::kComboPopup, pos->z + 1.0f);
   fTime = 0.0f;
   fMeterValue = value;
   nNumber = std::min(number, kMaxNumber);
@@ -61,7 +61,7 @@ void CComboPopup::Start(const Vec3* pos, float value, int number) {
   const float full = DistanceXZ(20.0f, 15.0f, kMeterPoint.x, kMeterPoint.z);
   const float dist = DistanceXZ(vPopup.x, vPopup.z, kMeterPoint.x, kMeterPoint.z);
   fFlightTime = (dist / full * 0.7f + 0.3f) * 1.2f;
-  vText = Vec3(pos->x, kPopupHeight, pos->z + 0.7f);
+  vText = Vec3(pos->x, layer::kComboPopup, pos->z + 0.7f);
   fFadeTime = 0.0f;
   fLifeTime = kTitleLife;
   bFadingOut = 0;

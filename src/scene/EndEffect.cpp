@@ -21,7 +21,7 @@ CEndEffect::CEndEffect(CSimpleObject* parts, Vec3* base, int count, int stays, f
 void CEndEffect::LoadParts(const char* model, const char* const* names) {
   for (int i = 0; i < nCount; ++i) {
     CSimpleObject& part = pParts[i];
-    part.LoadModel(gCore, model, names[i], 1, 2, 1, 0, 1);
+    part.LoadModel2D(gCore, model, names[i]);
     pBase[i] = part.GetPosition() + Vec3(0, kLift, 0);
     part.SetPosition(pBase[i].x, pBase[i].y, pBase[i].z);
     mList.Add(&part);

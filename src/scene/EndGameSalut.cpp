@@ -1,5 +1,6 @@
 #include "scene/EndGameSalut.h"
 
+#include "scene/DrawLayers.h"
 #include "scene/ParticleManager.h"
 #include "base/GameGlobals.h"
 #include "base/Music.h"
@@ -19,10 +20,7 @@ constexpr int kSoundFanfare = 14;  // "Level_End"
 constexpr int kSoundCrackle = 62;  // "Feierverk"
 constexpr float kPi = 3.14159265358979f;
 
-constexpr float kLaunchY = 47.0f;
 constexpr float kLaunchZ = -8.5f;
-constexpr float kLightY = 45.0f;
-constexpr float kHeroineY = 49.0f;
 // Four rockets to the right fanning out from 27 degrees, four to the left from 153 degrees.
 constexpr float kBaseAngles[CEndGameSalut::kRocketCount] = {3 * kPi / 20,  5 * kPi / 20,  7 * kPi / 20,
                                                             9 * kPi / 20,  17 * kPi / 20, 15 * kPi / 20,
@@ -74,17 +72,17 @@ CParticleSystem* RandomBurstSystem() {
 CEndGameSalut::~CEndGameSalut() { Release(); }
 
 bool CEndGameSalut::Load() {
-  objVaruv.LoadModel(gCore, kModelFile, "End_game_Varuv", 1, 2, 1, 0, 1);
-  objLight.LoadModel(gCore, kModelFile, "End_lvl_light", 1, 2, 1, 0, 1);
+  objVaruv.LoadModel2D(gCore, kModelFile, "End_game_Varuv");
+  objLight.LoadModel2D(gCore, kModelFile, "End_lvl_light");
   const kyrmath::Vec3 light = objLight.GetPosition();
-  objLight.SetPosition(light.x, kLightY, light.z);
+  objLight.SetPosition(light.x, layer::kSalutLight, light.z);
   const kyrmath::Vec3 heroine = objVaruv.GetPosition();
-  objVaruv.SetPosition(heroine.x, kHeroineY, heroine.z);
+  objVaruv.SetPosition(heroine.x, layer::kSalutHeroine, heroine.z);
   for (int i = 0; i < kRocketCount; ++i) {
     SSalutRocket& rocket = rockets[i];
     rocket.fBaseAngle = kBaseAngles[i];
     rocket.fSpeedFactor = 2.0f;
-    rocket.vLaunch = kyrmath::Vec3(kLaunchX[i], kLaunchY, kLaunchZ);
+    rocket.vLaunch = kyrmath::Vec3(kLaunchX[i], layer::kSalutRocket, kLaunchZ);
     rocket.objRocket.LoadModel(gCore, kModelFile, "end_game_salut", 0, 1, 1, 0, 1);
     if (rocket.objRocket.pModel) rocket.objRocket.pModel->SetRender2D(0);
   }

@@ -76,7 +76,7 @@ const int kProcedureLoadOrder[kProcedureIconCount] = {1, 0, 2, 3, 4, 5};
 constexpr const char* kSource = "Source\\LevelGlobals";
 
 void LoadSprite(CSimpleObject& holder, const char* file, const char* model) {
-  holder.LoadModel(gCore, file, model, 1, 2, 1, 0, 1);
+  holder.LoadModel2D(gCore, file, model);
 }
 
 // A sprite strip whose frame is picked through the texture matrix.

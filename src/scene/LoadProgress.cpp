@@ -73,7 +73,7 @@ void CLoadProgress::LoadPictures() {
   // A picture that does not load is left out of the screen.
   for (int i = 0; i < kPictureCount; ++i) {
     CSimpleObject& picture = mPictures[i];
-    if (!picture.LoadModel(mCore, kModelFile, kPictures[i].name, 1, 2, 1, 0, 1)) continue;
+    if (!picture.LoadModel2D(mCore, kModelFile, kPictures[i].name)) continue;
     kyrmath::Vec3 position = picture.GetPosition();
     picture.SetPosition(position.x, kPictures[i].height, position.z);
   }

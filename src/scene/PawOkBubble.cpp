@@ -25,7 +25,7 @@ bool CPawOkBubble::Init() {
   for (int i = 0; i < kFrameCount; ++i) {
     MString name;
     name.Format("mysl_lapa_ok_%02d", i + 1);
-    objFrame[i].LoadModel(gCore, "mysl_lapa_ok.KYRM", name.c_str(), 1, 2, 1, 0, 1);
+    objFrame[i].LoadModel2D(gCore, "mysl_lapa_ok.KYRM", name.c_str());
   }
   return true;
 }

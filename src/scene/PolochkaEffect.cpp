@@ -20,7 +20,7 @@ constexpr float kPi = 3.14159265f;
 }  // namespace
 
 bool CPolochkaEffect::Init() {
-  objSprite.LoadModel(gCore, "Polochka_patr3.KYRM", "Polochka_patr3", 1, 2, 1, 0, 1);
+  objSprite.LoadModel2D(gCore, "Polochka_patr3.KYRM", "Polochka_patr3");
   return true;
 }
 

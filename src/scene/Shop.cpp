@@ -13,6 +13,7 @@
 #include "game/TriangleObject3D.h"
 #include "render/Mesh.h"
 #include "render/RenderSystem.h"
+#include "scene/PositionObject.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ CShop::CShop(const SShopFiles& files) : mFiles(files) {
 CShop::~CShop() { CShop::Release(); }
 
 bool CShop::Init() {
-  objPolochka.LoadModel(gCore, "Polochka_01.KYRM", "Polochka_01", 1, 2, 1, 0, 1);
+  objPolochka.LoadModel2D(gCore, "Polochka_01.KYRM", "Polochka_01");
   if (objPolochka.pModel) {
     const kyrmath::Vec3 p = objPolochka.GetPosition();
     objPolochka.SetPosition(p.x, kShelfY, p.z);
@@ -153,8 +154,7 @@ bool CShop::LoadFurniture() {
       kyrcore::Report(kSource, __LINE__, "Init objDivan");
       return false;
     }
-    for (CSimpleObject& place : objDivanPlace[i - 1])
-      place.LoadModel(gCore, mFiles.furniture, sofa.c_str(), 1, 2, 1, 0, 1);
+    for (CSimpleObject& place : objDivanPlace[i - 1]) place.LoadModel2D(gCore, mFiles.furniture, sofa.c_str());
     const std::string armchair = Variant(mFiles.armchair, i);
     objKreslo[i - 1] = LoadPart(mFiles.furniture, armchair, -1.0f, 0, 1);
     if (!objKreslo[i - 1]) {
@@ -162,7 +162,7 @@ bool CShop::LoadFurniture() {
       return false;
     }
     for (CSimpleObject& place : objKresloPlace[i - 1])
-      place.LoadModel(gCore, mFiles.furniture, armchair.c_str(), 1, 2, 1, 0, 1);
+      place.LoadModel2D(gCore, mFiles.furniture, armchair.c_str());
   }
   return true;
 }
@@ -181,7 +181,7 @@ void CShop::LoadCabinets() {
   objStol.LoadModel(gCore, "kofe.KYRM", mFiles.table, 0, 0, 0, 0, 1);
   // The table stands on the floor; its depth follows from where it stands.
   constexpr float kTableX = -5.5f, kTableZ = -1.0f;
-  objStol.SetPosition(kTableX, 11.05f - (kTableZ - 11.0f) * 0.92115384f, kTableZ);
+  objStol.SetPosition(kTableX, FloorDepth(kTableZ), kTableZ);
   struct SCabinet {
     CSimpleObject* object;
     std::unique_ptr<kyrcore::CMeshPoint>* points;
@@ -218,8 +218,7 @@ bool CShop::InitClicks() {
   // The overlays of the design screen, by the click meshes' names; the room never draws them.
   CSimpleObject* overlays[4] = {&objDveriSel, &objPolSel, &objStenaSel, &objPaneliSel};
   for (int i = 0; i < 4; ++i)
-    if (mFiles.clickNames[i])
-      overlays[i]->LoadModel(gCore, mFiles.overlayFile, mFiles.clickNames[i], 1, 2, 1, 0, 1);
+    if (mFiles.clickNames[i]) overlays[i]->LoadModel2D(gCore, mFiles.overlayFile, mFiles.clickNames[i]);
   return true;
 }
 
@@ -364,7 +363,7 @@ void CShop::OnClick(float, const kyrmath::Vec3* mouse) {
 
 bool CShop::LoadGoods() {
   for (int k = 0; k < kGoodsCount; ++k) {
-    objGoods[k].LoadModel(gCore, "Tovary.KYRM", kGoodsModels[k], 1, 2, 1, 0, 1);
+    objGoods[k].LoadModel2D(gCore, "Tovary.KYRM", kGoodsModels[k]);
     listTovar.Add(&objGoods[k]);
   }
   return true;
@@ -655,14 +654,14 @@ bool CShop3::Init() {
   const char* file = "Fon_03.kyrm";
   const char* layers[2] = {"Fon_03_1", "Fon_03_2"};
   for (int i = 0; i < 2; ++i) {
-    objBack[i].LoadModel(gCore, file, layers[i], 1, 2, 1, 0, 1);
+    objBack[i].LoadModel2D(gCore, file, layers[i]);
     const kyrmath::Vec3 p = objBack[i].GetPosition();
     objBack[i].SetPosition(p.x, i == 0 ? 1.0f : 3.0f, p.z);
   }
   for (int k = 0; k < kBoats; ++k) {
     const std::string name = Variant("flot%d", kBoats - k);
     for (CSimpleObject* boat : {&objBoatLR[k], &objBoatRL[k]}) {
-      boat->LoadModel(gCore, file, name.c_str(), 1, 2, 1, 0, 1);
+      boat->LoadModel2D(gCore, file, name.c_str());
       if (boat->pModel) boat->pModel->SetRender2D(0);
     }
     // The boat sailing back is the mirror image: same heading, upside down seen from above.

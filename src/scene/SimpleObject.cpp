@@ -12,6 +12,9 @@
 
 namespace {
 constexpr const char* kSource = "Source\\SimpleObject";
+// The four load options (handed to the loader, which keeps them) that nearly every object passes.
+constexpr int kUsualLoadOptions[4] = {1, 2, 1, 0};
+constexpr int kRender2D = 1;
 }  // namespace
 
 CSimpleObject gFrame;
@@ -61,6 +64,11 @@ kyrgame::CStaticObject3D& CSimpleObject::MakeModel(kyrcore::CCore* core) {
   delete pModel;
   pModel = new kyrgame::CStaticObject3D(core);
   return *pModel;
+}
+
+bool CSimpleObject::LoadModel2D(kyrcore::CCore* core, const char* file, const char* mesh) {
+  return LoadModel(core, file, mesh, kUsualLoadOptions[0], kUsualLoadOptions[1], kUsualLoadOptions[2],
+                   kUsualLoadOptions[3], kRender2D);
 }
 
 kyrmath::Vec3 CSimpleObject::GetPosition() const {

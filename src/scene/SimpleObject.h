@@ -31,6 +31,9 @@ public:
                  int render2D);
   // Holds a new empty model in place of any model held before, for meshes given to it later; returns it.
   kyrgame::CStaticObject3D& MakeModel(kyrcore::CCore* core);
+  // LoadModel for what most of the game loads: a model the interface's 2D world draws, with the load
+  // options nearly every object passes.
+  bool LoadModel2D(kyrcore::CCore* core, const char* file, const char* mesh);
   // The model's position; the zero vector without a model.
   kyrmath::Vec3 GetPosition() const;
   void SetPosition(float x, float y, float z);

@@ -52,7 +52,7 @@ bool CTVset::Init(const SInitInfoPosition* info) {
     return false;
   }
   const char* programmes[kDisks] = {"rec01", "rec02", "rec03"};
-  for (int i = 0; i < kDisks; ++i) objRec[i].LoadModel(gCore, file, programmes[i], 1, 2, 1, 0, 1);
+  for (int i = 0; i < kDisks; ++i) objRec[i].LoadModel2D(gCore, file, programmes[i]);
   if (!CClickGameObj::Init(info)) {
     kyrcore::Report(kSource, __LINE__, "Init base class");
     return false;

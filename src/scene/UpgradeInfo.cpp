@@ -3,6 +3,7 @@
 #include "base/Useful.h"
 #include "core/Log.h"
 #include "core/Xml.h"
+#include "scene/DrawLayers.h"
 
 #include <array>
 #include <tinyxml.h>
@@ -101,7 +102,7 @@ bool SUpgradeInfo::Load(const TiXmlElement* element) {
     Strelka.z = 15.0f - pixel.z * 0.0390625f;
     ReadAttrBool(arrow, &LeftStrelka, "LeftStrelka");
   }
-  Strelka.y = 45.0f;
+  Strelka.y = layer::kWorkshopArrow;
   return true;
 }
 

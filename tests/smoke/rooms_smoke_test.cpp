@@ -7,6 +7,7 @@
 #include "base/PlayerInfo.h"
 #include "core/Rand.h"
 #include "render/RenderSystem.h"
+#include "scene/PositionObject.h"
 #include "scene/SalonModels.h"
 #include "scene/TVset.h"
 #include "support/SmokeKit.h"
@@ -45,9 +46,6 @@ protected:
   smoke::CSmokeScreen Screen;
 };
 
-// The floor depth of a point, as the salon lays things out.
-float FloorY(float z) { return 11.05f - (z - 11.0f) * 0.92115384f; }
-
 }  // namespace
 
 TEST_F(RoomsSmoke, EachSalonIsDrawnWithItsWaitingAreaGoodsAndOutside) {
@@ -70,7 +68,7 @@ TEST_F(RoomsSmoke, EachSalonIsDrawnWithItsWaitingAreaGoodsAndOutside) {
     // The waiting area along the front of the room, as the level's chairs stand.
     const float zs[3] = {-11.0f, -11.0f, -11.0f};
     const float xs[3] = {4.0f, 11.5f, -4.0f};
-    for (int p = 0; p < 3; ++p) room.vSeatPos[p] = kyrmath::Vec3(xs[p], FloorY(zs[p]), zs[p]);
+    for (int p = 0; p < 3; ++p) room.vSeatPos[p] = kyrmath::Vec3(xs[p], FloorDepth(zs[p]), zs[p]);
     int goods[CShop::kGoodsCount];
     for (int k = 0; k < CShop::kGoodsCount; ++k) goods[k] = k < 12 && k % (3 - t) == 0 ? k : -1;
     ASSERT_TRUE(room.SetGoods(goods));

@@ -32,7 +32,7 @@ protected:
     gRequestedState = kStateMap;
     ASSERT_TRUE(WaitForState(kStateMap));
     for (int need = CNeedToBuyWindow::MissingUpgrade(); need >= 0; need = CNeedToBuyWindow::MissingUpgrade())
-      player.mUpgradeOwned[CMapMenu::RoomTier(player.mCurLevel)][need] = 1;
+      player.mUpgradeOwned[SPlayerInfo::RoomTierOf(player.mCurLevel)][need] = 1;
     ASSERT_TRUE(Game.CloseHints());
   }
   void TearDown() override { EXPECT_EQ(Game.ErrorText(), ""); }

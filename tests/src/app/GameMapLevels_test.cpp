@@ -59,7 +59,7 @@ protected:
     const int money = gCurrentPlayer.mMoney;
     ASSERT_TRUE(Player.BuyInWorkshop(need)) << "money " << money << Game.ErrorText();
     EXPECT_EQ(gCurrentPlayer.mMoney, money - gUpgradeInfo.records[need].Price);
-    EXPECT_EQ(gCurrentPlayer.mUpgradeOwned[CMapMenu::RoomTier(3)][need], 1);
+    EXPECT_EQ(gCurrentPlayer.mUpgradeOwned[SPlayerInfo::RoomTierOf(3)][need], 1);
     Click(gWorkshopMenu, CWorkshopMenu::BUTTON_OK);
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 200)) << gCurrentState;
     EXPECT_LT(CNeedToBuyWindow::MissingUpgrade(), 0);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +108,58 @@ TEST(PlayersRecord, SelectRoomUpgradesTakesTheRowOfTheLevelsSalon) {
     p.SelectRoomUpgrades();
     for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier)
       EXPECT_EQ(p.HasUpgrade(10 + tier), tier == c.tier) << "level " << c.level;
+  }
+}
+
+TEST(PlayersRecord, RoomTierOfALevelCountsSixteenLevelsASalon) {
+  const struct {
+    int level;
+    int tier;
+  } cases[] = {{1, 0}, {16, 0}, {17, 1}, {32, 1},   {33, 2},        {48, 2},
+               {0, 0}, {-5, 0}, {49, 2}, {1000, 2}, {INT32_MIN, 0}, {INT32_MAX, 2}};
+  for (const auto& c : cases) EXPECT_EQ(SPlayerInfo::RoomTierOf(c.level), c.tier) << "level " << c.level;
+}
+
+TEST(PlayersRecord, UpgradesOwnedReadsTheNearestSalonForATierOutOfRange) {
+  SPlayerInfo p;
+  const struct {
+    int tier;
+    int row;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {-1, 0}, {INT32_MIN, 0}, {3, 2}, {INT32_MAX, 2}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(p.UpgradesOwned(c.tier), p.mUpgradeOwned[c.row]) << "tier " << c.tier;
+    EXPECT_EQ(std::as_const(p).UpgradesOwned(c.tier), p.mUpgradeOwned[c.row]) << "tier " << c.tier;
+  }
+}
+
+TEST(PlayersRecord, ASalonsShopOffersUpToItsLastLevelOrTheHighestOpenedOne) {
+  SPlayerInfo p;
+  const struct {
+    int maxLevel;
+    int tier;
+    int cap;
+  } cases[] = {{48, 0, 16}, {48, 1, 32},  {48, 2, 48}, {20, 0, 16}, {20, 1, 20},
+               {20, 2, 20}, {48, -1, 16}, {48, 3, 48}, {5, 7, 5}};
+  for (const auto& c : cases) {
+    p.mMaxLevel = c.maxLevel;
+    EXPECT_EQ(p.RoomTierLevelCap(c.tier), c.cap) << "tier " << c.tier << ", highest level " << c.maxLevel;
+  }
+}
+
+TEST(PlayersRecord, AProfileWhoseCurrentLevelIsOutOfRangeSelectsTheNearestSalon) {
+  SPlayerInfo p;
+  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier) {
+    std::fill(std::begin(p.mUpgradeOwned[tier]), std::end(p.mUpgradeOwned[tier]), 0);
+    p.mUpgradeOwned[tier][10 + tier] = 1;
+  }
+  const struct {
+    int level;
+    int tier;
+  } cases[] = {{0, 0}, {-3, 0}, {49, 2}, {INT32_MAX, 2}};
+  for (const auto& c : cases) {
+    p.mCurLevel = c.level;
+    p.SelectRoomUpgrades();
+    EXPECT_EQ(OwnedIds(p.mUpgradeActive), std::set<int>{10 + c.tier}) << "level " << c.level;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/Rand.h"
 #include "game/StaticObject3D.h"
 #include "render/Mesh.h"
+#include "scene/PositionObject.h"
 
 #include <cmath>
 #include <vector>
@@ -127,7 +128,7 @@ TEST_F(SellerTest, WalksOneAxisPerFrameAlongZThenX) {
   EXPECT_EQ(moves, expected);
   EXPECT_EQ(facings.front(), CSeller::kBack);
   EXPECT_EQ(facings.back(), CSeller::kRight);
-  EXPECT_FLOAT_EQ(seller.mPos.y, 11.05f - (5.0f - 11.0f) * 0.92115384f);
+  EXPECT_FLOAT_EQ(seller.mPos.y, FloorDepth(5.0f));
   // The next frame is the arrival: the task goes to the level and she turns to the viewer.
   seller.Update(0.01f);
   EXPECT_EQ(seller.nTask, TASK_TAKE_MONEY);

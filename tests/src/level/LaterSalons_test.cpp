@@ -7,7 +7,6 @@
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "level/Level.h"
-#include "menus/MapMenu.h"
 #include "scene/Shop.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
@@ -37,7 +36,7 @@ protected:
     player.mCurLevel = player.mMaxLevel = level;
     player.mMoney = money;
     std::fill(player.bHintShown, player.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
-    gRoomTier = CMapMenu::RoomTier(level);
+    gRoomTier = SPlayerInfo::RoomTierOf(level);
     gCurrentShop = gShops[gRoomTier];
     gRequestedState = kStateWorkshop;
     ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateWorkshop; }, 200)) << gCurrentState;

@@ -111,3 +111,11 @@ TEST(PositionObject, RectPercentIsTheCoveredShare) {
     EXPECT_FLOAT_EQ(fraction, c.fraction) << c.r.left;
   }
 }
+
+TEST(PositionObject, TheFloorDepthRisesTowardsTheViewer) {
+  const struct {
+    float z;
+    float depth;
+  } cases[] = {{11.0f, 11.05f}, {-1.0f, 22.103846f}, {0.0f, 21.182692f}, {-11.2f, 31.499615f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(FloorDepth(c.z), c.depth) << "z " << c.z;
+}

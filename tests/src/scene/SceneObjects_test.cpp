@@ -105,6 +105,17 @@ TEST_F(SceneObjects, AMadeModelIsEmptyAndTakesThePlaceOfTheModelHeld) {
   EXPECT_EQ(picture.pModel, nullptr);
 }
 
+TEST_F(SceneObjects, LoadModel2DLoadsTheNamedModelDrawnIn2D) {
+  CSimpleObject quad, missing;
+  ASSERT_TRUE(quad.LoadModel2D(&mCore, kModels, "SampleQuad"));
+  ASSERT_NE(quad.pModel, nullptr);
+  EXPECT_EQ(quad.pModel->GetRender2D(), 1);
+  EXPECT_FLOAT_EQ(quad.GetDepth(), 1.0f);
+  EXPECT_FALSE(quad.LoadModel2D(&mCore, kModels, "SampleBox"));
+  EXPECT_FALSE(missing.LoadModel2D(&mCore, kModels, "NoSuchModel"));
+  EXPECT_EQ(missing.pModel, nullptr);
+}
+
 TEST_F(SceneObjects, AlphaOfHolderIsRawAndOfHelperClamped) {
   CSimpleObject box;
   ASSERT_TRUE(box.LoadModel(&mCore, kModels, "SampleBox", 1, 0, 1, 0, 1));
