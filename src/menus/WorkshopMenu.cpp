@@ -55,9 +55,6 @@ constexpr float kStepRise = 2.0f;
 // The render rank at which the goods sign and the staff are drawn among the items.
 constexpr int kStaffRank = 3;
 
-// The salon's depth rule: things further back lie lower.
-float FloorY(float z) { return FloorDepth(z); }
-
 // The placeholder models carry their colours in their materials, so a light or a dim is a factor on
 // the colours each part had when the workshop first touched it.
 struct SPartColour {
@@ -187,7 +184,7 @@ Vec3 RugPlace(int k) {
   return Vec3(queue.x, 10.936f + 0.016f * static_cast<float>(k), queue.z);
 }
 // The coffee table stands in the middle of the room, with the coffee machine and the leaflet stand on it.
-Vec3 TablePlace() { return Vec3(-2.5f, FloorY(0.0f), 0.0f); }
+Vec3 TablePlace() { return Vec3(-2.5f, FloorDepth(0.0f), 0.0f); }
 Vec3 MachinePlace() { return TablePlace() + Vec3(-0.9f, 0.016f, 1.3f); }
 Vec3 StandPlace() { return TablePlace() + Vec3(1.6f, 0.016f, 1.8f); }
 Vec3 TVPlace() { return Vec3(17.24f, 10.0f, 12.3f); }
@@ -520,7 +517,7 @@ void CWorkshopMenu::SetUpGroups() {
   const auto frontStep = [](int k) { return StationPlace(kFront[k], kStepRise); };
   const auto backStep = [at](int i) { return at(StationPlace(kBack[kBackStepStation[i]], kStepRise)); };
   const auto seat = [](int k) { return Vec3(kSeatX[k / 2], 10.0f, 6.7f); };
-  const auto girl = [](int k) { return Vec3(kGirlPlaces[k][0], FloorY(kGirlPlaces[k][1]), kGirlPlaces[k][1]); };
+  const auto girl = [](int k) { return Vec3(kGirlPlaces[k][0], FloorDepth(kGirlPlaces[k][1]), kGirlPlaces[k][1]); };
   const auto tool = [this](int k) { return (k == 0 ? mModelFen : mModelComb).GetPosition(); };
   // Show places and refreshes the groups in this order. The passes take the groups by their ranks;
   // groups of one rank take turns, item by item. The ranks are those of updating, drawing and the
@@ -585,9 +582,10 @@ long CWorkshopMenu::HandleKeyboard() { return HandleMapKey(GetCore()); }
 bool CWorkshopMenu::AllUpgradesBought(const SPlayerInfo& player) {
   if (player.mMaxLevel < SPlayerInfo::kLevelCount) return false;
   for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier) {
-    const int lastLevel = (tier + 1) * 16;
+    const int lastLevel = (tier + 1) * SPlayerInfo::kLevelsPerRoomTier;
+    const uint8_t* owned = player.UpgradesOwned(tier);
     for (int id = 0; id < UPGRADE_COUNT; ++id)
-      if (gUpgradeInfo.IsShownAtLevel(id, lastLevel) && !player.mUpgradeOwned[tier][id]) return false;
+      if (gUpgradeInfo.IsShownAtLevel(id, lastLevel) && !owned[id]) return false;
   }
   return true;
 }
@@ -792,7 +790,7 @@ int CWorkshopMenu::Hide() {
   // The salon gets back what the workshop moved or took away: the coffee table to its place and the
   // small shelf, which the workshop's cabinet stands in front of.
   if (gCurrentShop) {
-    gCurrentShop->objStol.SetPosition(-5.5f, FloorY(-1.0f), -1.0f);
+    gCurrentShop->objStol.SetPosition(-5.5f, FloorDepth(-1.0f), -1.0f);
     gCurrentShop->objPolochka.bVisible = 1;
     gCurrentShop->bBigCabinetPreview = 0;
   }
