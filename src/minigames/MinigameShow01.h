@@ -3,7 +3,10 @@
 // which silhouette belongs to a pet (kStateQuizSilhouette, mode 1). Five pets stand on the stage at a
 // time; fifteen come on in three groups of five, and each pet of a group is asked about once. Between
 // two groups the lamps run along the stage, go dark one by one, and the show's picture covers the stage
-// while the next five pets take their places.
+// while the next five pets take their places. Mind the numbers: the windows are counted 01 to 03 but the
+// quizzes' dialogs 01 to 04, one number a quiz, so the food quiz speaks "show01_start" and "show01_end"
+// and the silhouette quiz "show03_start" and "show03_end"; the "show03" dialogs are this class's, not
+// CMinigameShow03's.
 #include "minigames/QuizShow.h"
 
 class CMinigameShow01 : public CQuizShow {

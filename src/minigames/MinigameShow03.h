@@ -3,6 +3,8 @@
 // whole show, and the player picks, among four things, the one that belongs to the pet asked about: a
 // cat's thing for a cat, a dog's for a dog; the three others are everyday objects. Twelve questions come
 // in three groups of four, cat and dog by turns, with the show's picture over the stage between groups.
+// Mind the numbers: it is the third quiz window but the fourth quiz, and it speaks the "show04_start"
+// and "show04_end" dialogs; the "show03" ones belong to the silhouette quiz of CMinigameShow01.
 #include "minigames/QuizShow.h"
 
 class CMinigameShow03 : public CQuizShow {

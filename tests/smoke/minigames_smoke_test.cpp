@@ -28,14 +28,12 @@ protected:
     smoke::UseRealVideo();
     ASSERT_TRUE(Game.StartAtMainMenu(6, "[Video]\nFullScreen=0\n"));
   }
-  void TearDown() override { Paket4 = false; }
   // The salon with the open minigame over it, as the level draws them, read back before it is shown.
   smoke::SFrame DrawLevel() {
     return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [&] { gLevel->Render(); });
   }
   void Open(int kind, int param) {
-    gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
-    ASSERT_TRUE(gLevel->OpenMinigame(kind, 3, param));
+    ASSERT_TRUE(CGameFixture::OpenMinigameForNobody(kind, 3, param));
     ASSERT_TRUE(Game.Frames(10));
   }
   CGameFixture Game;

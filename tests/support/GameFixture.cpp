@@ -4,7 +4,6 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/PlayGlobals.h"
 #include "core/Core.h"
 #include "core/FileSystem.h"
 #include "app/FramePacer.h"
@@ -16,12 +15,13 @@
 #include "app/WindowTable.h"
 #include "game/Camera.h"
 #include "interface/HintManager.h"
+#include "level/Level.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "render/RenderSystem.h"
 #include "scene/DarkFade.h"
 #include "scene/ScreenFade.h"
-#include "scene/ThinkBubble.h"
+#include "scene/UpgradeInfo.h"
 #include "support/FreshPlayer.h"
 
 #include <algorithm>
@@ -75,7 +75,6 @@ std::atomic<int> gFixtureCount{0};
 }  // namespace
 
 CGameFixture::CGameFixture() {
-  mSavedAppDataPath = gAppDataPath;
   mFolder = kyrcore::GetUserDataDir() + "/game-fixture-" + std::to_string(++gFixtureCount);
   std::filesystem::remove_all(mFolder);
   kyrcore::MakeDirs(mFolder);
@@ -103,12 +102,6 @@ CGameFixture::~CGameFixture() {
   kyrcore::SetLogCapture({});
   kyrcore::SetSeedSource({});
   std::filesystem::remove_all(mFolder);
-  // The tests that follow do not write into the removed folder.
-  std::snprintf(gAppDataPath, sizeof gAppDataPath, "%s", mSavedAppDataPath.c_str());
-  // A level the game ended or a minigame it left open leaves the salon's play globals as they set
-  // them; the tests that follow find them as a fresh process has them.
-  gShowThinkBubbles = gSellerFree = 1;
-  gLevelEnded = gMeltFrozen = 0;
 }
 
 void CGameFixture::WriteIni(const std::string& text) { std::ofstream(mFolder + "/game.ini") << text; }
@@ -262,6 +255,25 @@ bool CGameFixture::PressLevelPlay(bool readHints) {
   const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
   ClickWorld(play.x, play.z);
   return RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200);
+}
+
+bool CGameFixture::OpenMinigameForNobody(int kind, int petType, int param) {
+  gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
+  return gLevel->OpenMinigame(kind, petType, param);
+}
+
+void CGameFixture::FinishLevels(int done) {
+  SPlayerInfo& player = gCurrentPlayer;
+  player.mMaxLevel = player.mCurLevel = done + 1;
+  for (int level = 1; level <= done; ++level) {
+    player.mLevelResults[level - 1].bCompleted = 1;
+    player.mLevelResults[level - 1].mMedal = 2;
+    player.mLevelResults[level - 1].mCoinFlightShown = 1;
+  }
+  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier)
+    for (int id = 0; id < UPGRADE_COUNT; ++id) player.mUpgradeOwned[tier][id] = 1;
+  for (uint8_t& played : player.mMinigamePlayed) played = 1;
+  player.bOfferRoom2 = player.bOfferRoom3 = 0;
 }
 
 void CGameFixture::ForceState(int state) {

@@ -3,10 +3,12 @@
 // fresh per-user folder, and driven frame by frame: each frame is one pass of the main loop with a
 // fixed frame time and whatever keys and clicks the test injected before it. Tests read the game's
 // own globals afterwards (gCurrentState, gMusicIndex ...). A test can also put windows of its own
-// into the window table to watch what the state machine does with them.
+// into the window table to watch what the state machine does with them. The globals it and its test
+// change come back as they were once it is gone.
 #include "base/GameStates.h"
 #include "core/Log.h"
 #include "interface/FormModel.h"
+#include "support/GlobalsSnapshot.h"
 
 #include <functional>
 #include <memory>
@@ -99,6 +101,14 @@ public:
   // hints off, past its start window; true once the level is in play.
   bool StartLevelWithoutTips();
 
+  // The level opens the station minigame of kind for a pet of petType, with param, as the heroine
+  // would, for nobody in particular (the level then pays no one); false when the level would not open it.
+  static bool OpenMinigameForNobody(int kind, int petType, int param);
+
+  // The player has finished levels 1 .. done with gold and plays the next one, owns every upgrade of
+  // every salon, has played every minigame once and is offered no salon: the map shows all it can.
+  static void FinishLevels(int done);
+
   // Makes state the current and the requested one at once, without a change.
   void ForceState(int state);
   // From the main menu into state through the game's screen change; true once state is on.
@@ -126,9 +136,9 @@ private:
   // readHints); true once the level is in play.
   bool PressLevelPlay(bool readHints);
 
+  // Taken before the fixture touches a global, put back after all else of it has gone.
+  CGlobalsSnapshot mGlobals;
   std::string mFolder;
-  // The application-data folder before this game's, put back at the end.
-  std::string mSavedAppDataPath;
   std::unique_ptr<CGameApp> mApp;
   std::unique_ptr<CWindowTable> mSavedTable;
   std::vector<std::unique_ptr<CTestWindow>> mWindows;

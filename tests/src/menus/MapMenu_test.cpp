@@ -33,20 +33,6 @@ protected:
     gCurrentPlayer.bOfferRoom2 = gCurrentPlayer.bOfferRoom3 = 0;
   }
 
-  // A player with levels 1 .. done finished (gold medals), the next one open and current.
-  static void FinishLevels(int done) {
-    SPlayerInfo& player = gCurrentPlayer;
-    player.mMaxLevel = player.mCurLevel = done + 1;
-    for (int level = 1; level <= done; ++level) {
-      player.mLevelResults[level - 1].bCompleted = 1;
-      player.mLevelResults[level - 1].mMedal = 2;
-      player.mLevelResults[level - 1].mCoinFlightShown = 1;
-    }
-    for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier)
-      for (int id = 0; id < UPGRADE_COUNT; ++id) player.mUpgradeOwned[tier][id] = 1;
-    for (uint8_t& played : player.mMinigamePlayed) played = 1;
-  }
-
   // From the main menu to the map, the way the game changes screens.
   bool EnterMap() {
     Game.ForceState(kStateMainMenu);
@@ -124,7 +110,7 @@ TEST_F(MapMenuTest, ANewPlayerSeesOnlyTheFirstDotOverAnEmptyBar) {
 }
 
 TEST_F(MapMenuTest, AFinishedLevelSendsItsCoinIntoTheBarOnce) {
-  FinishLevels(3);
+  CGameFixture::FinishLevels(3);
   gCurrentPlayer.mLevelResults[2].mCoinFlightShown = 0;
   ASSERT_TRUE(EnterMap());
   EXPECT_TRUE(gMapMenu->bCoinFlying);
@@ -148,7 +134,7 @@ TEST_F(MapMenuTest, AFinishedLevelSendsItsCoinIntoTheBarOnce) {
 }
 
 TEST_F(MapMenuTest, ClickingALaterDotSwitchesTheSalonAndHopsTheMarker) {
-  FinishLevels(20);
+  CGameFixture::FinishLevels(20);
   gCurrentPlayer.mCurLevel = 5;
   ASSERT_TRUE(EnterMap());
   ASSERT_TRUE(Game.Frames(16));
@@ -178,7 +164,7 @@ TEST_F(MapMenuTest, ClickingALaterDotSwitchesTheSalonAndHopsTheMarker) {
 }
 
 TEST_F(MapMenuTest, ALockedDotTakesNoClick) {
-  FinishLevels(4);
+  CGameFixture::FinishLevels(4);
   ASSERT_TRUE(EnterMap());
   ASSERT_TRUE(Game.Frames(16));
   ClickLevel(9);
@@ -186,7 +172,7 @@ TEST_F(MapMenuTest, ALockedDotTakesNoClick) {
 }
 
 TEST_F(MapMenuTest, AnUnplayedMinigameStartsBeforeTheMapStartsAnything) {
-  FinishLevels(16);
+  CGameFixture::FinishLevels(16);
   gCurrentPlayer.mMinigamePlayed[0] = 0;
   // Back from the second salon's offer: the map would set off its fireworks, but the dog game is due.
   Game.ForceState(kStateBuyShop2);
@@ -204,7 +190,7 @@ TEST_F(MapMenuTest, AnUnplayedMinigameStartsBeforeTheMapStartsAnything) {
 }
 
 TEST_F(MapMenuTest, BackFromTheOfferTheFireworksFireTenBursts) {
-  FinishLevels(16);
+  CGameFixture::FinishLevels(16);
   Game.ForceState(kStateBuyShop2);
   gRequestedState = kStateMap;
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateMap; }, 10));
@@ -221,7 +207,7 @@ TEST_F(MapMenuTest, BackFromTheOfferTheFireworksFireTenBursts) {
 }
 
 TEST_F(MapMenuTest, TheSalonOfferComesBeforeATrophyAndEachOnlyOnce) {
-  FinishLevels(48);
+  CGameFixture::FinishLevels(48);
   gCurrentPlayer.mMaxLevel = 48;
   gCurrentPlayer.mCurLevel = 48;
   gCurrentPlayer.bOfferRoom2 = 1;
@@ -242,7 +228,7 @@ TEST_F(MapMenuTest, PlayLoadsTheChosenLevelAndLevelThreeOpensWithItsComic) {
     int state;
   };
   for (const SCase& c : {SCase{2, kStateLevelStart}, SCase{3, kStateComicsFirst + 2}}) {
-    FinishLevels(c.level - 1);
+    CGameFixture::FinishLevels(c.level - 1);
     ASSERT_TRUE(EnterMap());
     ASSERT_TRUE(Game.Frames(8));
     const kyrmath::Vec3 play = Panel().GetButtonModel(CNeedToBuyWindow::BUTTON_PLAY)->GetPosition();
@@ -252,7 +238,7 @@ TEST_F(MapMenuTest, PlayLoadsTheChosenLevelAndLevelThreeOpensWithItsComic) {
 }
 
 TEST_F(MapMenuTest, AMissingUpgradeShowsTheSignAndPlayOpensTheWarning) {
-  FinishLevels(5);
+  CGameFixture::FinishLevels(5);
   const int need = gUpgradeInfo.GetUpgradeNeed(6);
   ASSERT_GE(need, 0) << "level 6 asks for an upgrade";
   gCurrentPlayer.mUpgradeOwned[0][need] = 0;
@@ -308,7 +294,7 @@ TEST_F(MapMenuTest, SparklesRiseOverTheHouseWhenTheFirstTalentIsAffordable) {
   };
   // The first talent costs 30 hearts; the house opens at level 4.
   for (const SCase& c : {SCase{4, 30, true}, SCase{4, 29, false}, SCase{3, 500, false}}) {
-    FinishLevels(c.maxLevel - 1);
+    CGameFixture::FinishLevels(c.maxLevel - 1);
     gCurrentPlayer.mHearts = c.hearts;
     ASSERT_TRUE(EnterMap());
     EXPECT_EQ(gMapMenu->bTalentAffordable != 0, c.sparkles) << c.maxLevel << " " << c.hearts;
@@ -317,7 +303,7 @@ TEST_F(MapMenuTest, SparklesRiseOverTheHouseWhenTheFirstTalentIsAffordable) {
 }
 
 TEST_F(MapMenuTest, TheFirstTutorialHintHoldsTheDotsUntilItIsRead) {
-  FinishLevels(1);
+  CGameFixture::FinishLevels(1);
   gCurrentPlayer.bShowTips = 1;
   gCurrentPlayer.bHintShown[1] = 0;
   ASSERT_TRUE(EnterMap());
@@ -330,7 +316,7 @@ TEST_F(MapMenuTest, TheFirstTutorialHintHoldsTheDotsUntilItIsRead) {
 TEST_F(MapMenuTest, FromTheFirstLevelWonTheBoxShowsTheMoneyAndTheHeartsHeld) {
   for (int done : {0, 1}) {
     SCOPED_TRACE(done);
-    FinishLevels(done);
+    CGameFixture::FinishLevels(done);
     ASSERT_TRUE(EnterMap());
     EXPECT_EQ(Panel().GetLabel(CNeedToBuyWindow::LABEL_MONEY)->GetVisible(), done > 0);
     EXPECT_EQ(Panel().GetLabel(CNeedToBuyWindow::LABEL_HEART)->GetVisible(), done > 0);
@@ -339,7 +325,7 @@ TEST_F(MapMenuTest, FromTheFirstLevelWonTheBoxShowsTheMoneyAndTheHeartsHeld) {
 
 TEST_F(MapMenuTest, TheHouseTipOnceClosedStaysClosed) {
   constexpr int kLevelFinished3 = 15;
-  FinishLevels(3);
+  CGameFixture::FinishLevels(3);
   gCurrentPlayer.mTalentOwned[0] = 0;
   gCurrentPlayer.bShowTips = 1;
   std::fill(gCurrentPlayer.bHintShown, gCurrentPlayer.bHintShown + SPlayerInfo::kTutorialHintCount, 1);

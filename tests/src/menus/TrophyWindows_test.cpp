@@ -15,7 +15,6 @@
 #include "menus/TrophyNew.h"
 #include "menus/WorkshopMenu.h"
 #include "render/Mesh.h"
-#include "scene/DarkFade.h"
 #include "scene/UpgradeInfo.h"
 #include "src/interface/InterfaceTestKit.h"
 
@@ -30,50 +29,15 @@ using kyrmath::Vec3;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
-const Vec3 kNowhere(0.0f, 0.0f, 14.5f);
 // A state no window asks for.
 constexpr int kUnchanged = 6;
 
-class TrophyWindowsTest : public interface_test::InterfaceTest {
+class TrophyWindowsTest : public interface_test::LayoutWindowTest {
 protected:
   void SetUp() override {
-    InterfaceTest::SetUp();
+    LayoutWindowTest::SetUp();
     gCurrentPlayer = SPlayerInfo();
     gRequestedState = gCurrentState = gPreviousState = kUnchanged;
-  }
-  void TearDown() override {
-    gUpgradeInfo.Clear();
-    gDarkFade.Hide();
-    gCurrentPlayer = SPlayerInfo();
-    gRequestedState = gCurrentState = gPreviousState = kStateMainMenu;
-    InterfaceTest::TearDown();
-  }
-  template <class T>
-  std::unique_ptr<T> Open(const char* layout) {
-    auto form = std::make_unique<T>(&Core);
-    EXPECT_EQ(form->Load((std::string("Data\\Interface\\") + layout).c_str(), nullptr), S_OK);
-    return form;
-  }
-  void Step(CFormModel& form, const Vec3& mouse = kNowhere, int press = -1) {
-    Frame(
-        mouse, [&] { form.Update(kFrame, gMouseCursor); }, press);
-    form.Render();
-  }
-  void Settle(CFormModel& form, int frames) {
-    for (int i = 0; i < frames; ++i) Step(form);
-  }
-  // Pressed in one frame and released over the button in the next.
-  void ClickButton(CFormModel& form, int index) {
-    const Vec3 at = form.GetButtonModel(index)->GetPosition();
-    Step(form, at, 1);
-    Step(form, at, 0);
-  }
-  void Tap(CFormModel& form, int key) {
-    Input().InjectKey(key, true);
-    Step(form);
-    Input().InjectKey(key, false);
-    Step(form);
   }
   static float MeshAlpha(CSimpleObject* model) {
     kyrcore::CSubMesh sub;

@@ -54,23 +54,21 @@
 
 #include <tinyxml.h>
 
-using interface_test::InterfaceTest;
+using interface_test::LayoutWindowTest;
 using kyrmath::Vec3;
 
 namespace {
 
-constexpr float kFrame = 0.02f;
-const Vec3 kNowhere(0.0f, 0.0f, 14.5f);
 // A state no window asks for: the request keeps it unless the window asks for another.
 constexpr int kUnchanged = 6;
 // Where a key counts: when it goes down (1) or when it comes up (4).
 constexpr int kKeyDown = 1;
 constexpr int kKeyUp = 4;
 
-class WindowsTest : public InterfaceTest {
+class WindowsTest : public LayoutWindowTest {
 protected:
   void SetUp() override {
-    InterfaceTest::SetUp();
+    LayoutWindowTest::SetUp();
     // The workshop offers the vet's and the stylist's stations in the salon's own models.
     Render().AddModelPath("Data\\Models\\Game");
     Render().AddTexturePath("Data\\Textures\\Game");
@@ -91,39 +89,13 @@ protected:
   }
 
   void TearDown() override {
+    // Nothing reaches the level while it goes.
     gLevel = nullptr;
     mLevel.reset();
-    gMiniWindow = nullptr;
-    gCurrentPlayer = SPlayerInfo();
-    gVideo = mVideo;
-    gVideoRequest = 0;
-    gReInitToOptions = 0;
-    gRequestedState = gCurrentState = gPreviousState = kStateMainMenu;
-    InterfaceTest::TearDown();
-  }
-
-  // The layout file of the game's Data tree.
-  static std::string Layout(const char* file) { return std::string("Data\\Interface\\") + file; }
-
-  // Runs frames until the drop-in is over, without touching anything.
-  void Settle(CFormModel& form, int frames = 40) {
-    for (int i = 0; i < frames; ++i) Step(form);
-  }
-  void Step(CFormModel& form, const Vec3& mouse = kNowhere, int press = -1) {
-    Frame(
-        mouse, [&] { form.Update(kFrame, gMouseCursor); }, press);
-    form.Render();
-  }
-  // A key pressed in one frame and let go in the next; the window is updated in both.
-  void Tap(CFormModel& form, int key) {
-    Input().InjectKey(key, true);
-    Step(form);
-    Input().InjectKey(key, false);
-    Step(form);
+    LayoutWindowTest::TearDown();
   }
 
   std::vector<std::string> Errors;
-  const kyrcore::SDevInitParams mVideo = gVideo;
   std::unique_ptr<CLevel> mLevel;
 };
 
@@ -255,20 +227,6 @@ TEST_F(WindowsTest, EveryWindowLoadsShowsDrawsAndLeavesByEscape) {
 
 class WindowsDetailTest : public WindowsTest {
 public:
-  // Pressed in one frame and released over the button in the next.
-  void ClickButton(CFormModel& form, int index) {
-    CButtonModel* button = form.GetButtonModel(index);
-    ASSERT_NE(button, nullptr);
-    const Vec3 at = button->GetPosition();
-    Step(form, at, 1);
-    Step(form, at, 0);
-  }
-  template <class T>
-  std::unique_ptr<T> Open(const char* layout) {
-    auto form = std::make_unique<T>(&Core);
-    EXPECT_EQ(form->Load(Layout(layout).c_str(), nullptr), S_OK);
-    return form;
-  }
   static const char* Text(const CFormModel& form, int label) { return form.GetLabel(label)->GetText(); }
   static bool Shown(const CFormModel& form, int label) { return form.GetLabel(label)->GetVisible(); }
   // Frames until the window has dropped in.

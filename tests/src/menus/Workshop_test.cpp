@@ -10,7 +10,6 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/PlayGlobals.h"
 #include "base/Trophies.h"
 #include "characters/Seller.h"
 #include "core/Rand.h"
@@ -19,7 +18,6 @@
 #include "interface/HintManager.h"
 #include "level/Level.h"
 #include "menus/ConfirmBuy1.h"
-#include "menus/MainMenu.h"
 #include "menus/MenuCommon.h"
 #include "menus/TovarMenu.h"
 #include "menus/TrophyNew.h"
@@ -90,18 +88,7 @@ int TovarRow(const CButtonModel& button) {
 
 class WorkshopTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    Game.AddPlayer("Anna");
-    Game.WriteIni("[Game]\nPlayerName=Anna\n");
-    ASSERT_TRUE(Game.Start());
-    ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
-  }
-  void TearDown() override {
-    Game.Stop();
-    // A finished level leaves the salon's play globals as the end sequence set them.
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
-  }
+  void SetUp() override { ASSERT_TRUE(Game.StartAtMainMenu()); }
 
   // The salon of this tier.
   static void InSalon(int tier) {

@@ -23,7 +23,6 @@
 #include "minigames/QuizShow.h"
 #include "minigames/ResultMinigame.h"
 #include "scene/ParticleManager.h"
-#include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 #include "support/PetGameSolver.h"
 #include "support/QuizSolver.h"
@@ -370,20 +369,9 @@ TEST_F(PetGameTest, AcornsFillThePileInTheOrderFoundAndTheShadowGrows) {
 }
 
 TEST_F(PetGameTest, ThePlayerOpensTheDogGameFromTheMapAndPlaysItWithTheMouse) {
-  SPlayerInfo& player = gCurrentPlayer;
-  player.mMaxLevel = player.mCurLevel = 7;
-  for (int level = 1; level < 7; ++level) {
-    player.mLevelResults[level - 1].bCompleted = 1;
-    player.mLevelResults[level - 1].mMedal = 2;
-    player.mLevelResults[level - 1].mCoinFlightShown = 1;
-  }
-  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier)
-    for (int id = 0; id < UPGRADE_COUNT; ++id) player.mUpgradeOwned[tier][id] = 1;
-  for (uint8_t& played : player.mMinigamePlayed) played = 1;
-  player.bOfferRoom2 = player.bOfferRoom3 = 0;
-  const int money = player.mMoney;
-  Game.ForceState(kStateMainMenu);
-  gRequestedState = kStateMap;
+  CGameFixture::FinishLevels(6);
+  const int money = gCurrentPlayer.mMoney;
+  ASSERT_TRUE(Game.EnterFromMainMenu(kStateMap));
   CPetGameSolver solver(Game);
   ASSERT_TRUE(solver.OpenFromMap(1)) << gCurrentState;
   EXPECT_EQ(gCurrentState, kStateMinigameDog);

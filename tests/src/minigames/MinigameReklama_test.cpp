@@ -12,20 +12,12 @@ namespace {
 
 class Leaflet : public StyleGames {
 protected:
-  void SetUp() override {
-    StyleGames::SetUp();
-    std::copy(gLevel->nStationCount, gLevel->nStationCount + CLevel::kKindCount, savedCounts);
-  }
-  void TearDown() override {
-    if (gLevel) std::copy(std::begin(savedCounts), std::end(savedCounts), gLevel->nStationCount);
-  }
   CMinigameReklama& Window() { return *gMinigameReklama; }
-  // The salon has a station of exactly these kinds.
+  // The salon has a station of exactly these kinds (for as long as the test's level lives).
   void SalonOf(std::initializer_list<int> kinds) {
     std::fill(gLevel->nStationCount, gLevel->nStationCount + CLevel::kKindCount, 0);
     for (int kind : kinds) gLevel->nStationCount[kind] = 1;
   }
-  int savedCounts[CLevel::kKindCount] = {};
 };
 
 TEST_F(Leaflet, TheClickedCardBecomesTheCustomersWish) {

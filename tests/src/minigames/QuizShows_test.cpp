@@ -18,7 +18,6 @@
 #include "minigames/MinigameShow03.h"
 #include "minigames/ResultMinigame.h"
 #include "scene/ParticleManager.h"
-#include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 #include "support/QuizSolver.h"
 
@@ -361,21 +360,10 @@ TEST_F(QuizShowTest, TheFootprintHintHoldsTheClockAndItsSparkleGoesAtTheFirstCli
 }
 
 TEST_F(QuizShowTest, AFootprintQuizPlayedFromTheMapWithTheMouseLeadsToItsComic) {
-  SPlayerInfo& player = gCurrentPlayer;
-  player.mMaxLevel = player.mCurLevel = 12;
-  for (int level = 1; level < 12; ++level) {
-    player.mLevelResults[level - 1].bCompleted = 1;
-    player.mLevelResults[level - 1].mMedal = 2;
-    player.mLevelResults[level - 1].mCoinFlightShown = 1;
-  }
-  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier)
-    for (int id = 0; id < UPGRADE_COUNT; ++id) player.mUpgradeOwned[tier][id] = 1;
-  for (uint8_t& played : player.mMinigamePlayed) played = 1;
-  player.bOfferRoom2 = player.bOfferRoom3 = 0;
-  player.bShowTips = 1;
-  const int money = player.mMoney;
-  Game.ForceState(kStateMainMenu);
-  gRequestedState = kStateMap;
+  CGameFixture::FinishLevels(11);
+  gCurrentPlayer.bShowTips = 1;
+  const int money = gCurrentPlayer.mMoney;
+  ASSERT_TRUE(Game.EnterFromMainMenu(kStateMap));
   CQuizSolver solver(Game);
   solver.mMisses = {3};
   ASSERT_TRUE(solver.OpenFromMap(2)) << gCurrentState;

@@ -13,8 +13,6 @@
 #include "interface/MinigameHintManager.h"
 #include "level/Level.h"
 #include "menus/MenuCommon.h"
-#include "menus/LoadLevelMenu.h"
-#include "menus/MainMenu.h"
 #include "minigames/Minigame01.h"
 #include "minigames/Minigame02.h"
 #include "minigames/MinigameCoffee.h"
@@ -40,28 +38,15 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(Game.StartAtMainMenu());
     gCurrentPlayer.mMaxLevel = gCurrentPlayer.mCurLevel = 2;
-    gCurrentPlayer.bShowTips = 0;  // the first-time help is tested on its own
-    for (uint8_t& done : gCurrentPlayer.bMinigameHintDone) done = 1;
-    gRequestedState = kStateLoadLevel;
-    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200));
-    ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 400));
-    const kyrmath::Vec3 play = gLoadLevelMenu->GetButtonModel(CLoadLevelMenu::BUTTON_PLAY)->GetPosition();
-    Game.ClickWorld(play.x, play.z);
-    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));
+    // The first-time help is tested on its own.
+    ASSERT_TRUE(Game.StartLevelWithoutTips());
     // The salon runs (and takes the mouse) once the screen fade into it is over.
     ASSERT_TRUE(Game.RunUntil([] { return gLevel->TimeGame > 0.1f; }, 200));
     kyrcore::SRand(77);
   }
-  void TearDown() override {
-    gSkipMinigames = 0;
-    Paket2 = Paket3 = true;
-    Paket4 = false;
-    Game.Stop();
-  }
   // The window of kind opens for nobody in particular (the level then pays no one).
   void Open(int kind, int param) {
-    gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
-    ASSERT_TRUE(gLevel->OpenMinigame(kind, kPetType, param));
+    ASSERT_TRUE(CGameFixture::OpenMinigameForNobody(kind, kPetType, param));
     ASSERT_EQ(gLevel->nMinigame, kind);
   }
   bool Closes(int frames = 200) { return Game.RunUntil([] { return gLevel->nMinigame < 0; }, frames); }
@@ -158,8 +143,7 @@ TEST_F(StationMinigames, AFindTheGoodsThatCannotStartLeavesNoHintBehindAndTheSal
   gCurrentPlayer.bMinigameHintDone[5] = 0;
   for (kyrcore::CMeshPoint& layout : gMinigame01->ptPos) layout.Release();
   gCurrentPlayer.bShowTips = 1;
-  gLevel->nMinigameGroup = gLevel->nMinigameStation = -1;
-  EXPECT_FALSE(gLevel->OpenMinigame(kFindGoods, kPetType, 0));
+  EXPECT_FALSE(CGameFixture::OpenMinigameForNobody(kFindGoods, kPetType, 0));
   gCurrentPlayer.bShowTips = 0;
   EXPECT_TRUE(Game.Logged("Too few points in the layout of minigame01"));
   EXPECT_EQ(gLevel->nMinigame, -1);
@@ -273,8 +257,7 @@ TEST_F(StationMinigames, TheTagCountFollowsTheLevelsBagSizesAndTheGoodsOnSale) {
 
 TEST_F(StationMinigames, WithFewerThanTwoGoodsOnSaleThePriceTagsDoNotOpen) {
   ShelfGoods({3});
-  gLevel->nMinigameGroup = -1;
-  EXPECT_FALSE(gLevel->OpenMinigame(kPriceTags, kPetType, -1));
+  EXPECT_FALSE(CGameFixture::OpenMinigameForNobody(kPriceTags, kPetType, -1));
   EXPECT_TRUE(Game.Logged("Wrong nTovarCurrent"));
   EXPECT_EQ(gLevel->nMinigame, -1);
 }
