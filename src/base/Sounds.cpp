@@ -80,18 +80,23 @@ const char* const kFixedNames[] = {"Vedushiy_L",
                                    "Varuv_help",
                                    "Feierverk"};
 constexpr int kFixedCount = sizeof(kFixedNames) / sizeof(kFixedNames[0]);
-static_assert(kFixedCount == 63, "entries 0 to 62 have fixed names");
+static_assert(kFixedCount == kSoundTypePet1, "the entries before the families have fixed names");
 
 // Entries 63 to 112: five families of ten, one member per customer type code.
 const char* const kTypeCodes[] = {"SX_W", "TO_M", "YA_M", "YA_W", "CH_M", "BI_M", "SX_M", "CH_W", "GR_W", "BI_W"};
 constexpr int kTypeCount = 10;
 const char* const kFamilyFormats[] = {"%sZ_01", "%sZ_02", "%s_Hello", "%s_Yes", "%s_No"};
 static_assert(kFixedCount + 5 * kTypeCount == kSoundCount, "the families fill the table");
+static_assert(kSoundTypePet2 == kSoundTypePet1 + kTypeCount && kSoundTypeHello == kSoundTypePet2 + kTypeCount &&
+                  kSoundTypeYes == kSoundTypeHello + kTypeCount && kSoundTypeNo == kSoundTypeYes + kTypeCount,
+              "one family after the other, in the order of their name formats");
 
 // Loaded with flag 1, as the music is; every other entry with 0.
-constexpr int kFlagOneEntries[] = {0, 1, 7, 9, 14, 22, 50, 56};
-// Left playing by StopAllSounds: "Click_Predmet", "Take_From", "Take_To" and the three window sounds.
-constexpr int kKeepPlayingEntries[] = {8, 47, 48, 57, 58, 59};
+constexpr int kFlagOneEntries[] = {kSoundVedushiyL, kSoundVedushiyR, kSoundClickNo,   kSoundClickYes,
+                                   kSoundLevelEnd,  kSoundDoktorOff, kSoundTelevizor, kSoundTrofei};
+// Left playing by StopAllSounds: the pick-up, the put-down and the three window sounds.
+constexpr int kKeepPlayingEntries[] = {kSoundClickPredmet, kSoundTakeFrom,   kSoundTakeTo,
+                                       kSoundWindowFrom,   kSoundWindowStop, kSoundWindowTo};
 
 template <std::size_t N>
 bool Contains(const int (&list)[N], int index) {

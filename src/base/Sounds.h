@@ -3,13 +3,12 @@
 // every station, prop, character and screen. A null entry is a sound that is not available; callers
 // test for it before playing. Two entries made from one file are separate sounds that play and stop
 // on their own.
+#include "base/SoundIds.h"
 #include "core/MString.h"
 
 namespace kyrsound {
 class CSound;
 }
-
-constexpr int kSoundCount = 113;
 
 extern kyrsound::CSound* gSounds[kSoundCount];
 

@@ -28,8 +28,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\GroupBuyer";
 
-constexpr int kSoundThinkCreate = 53;
-constexpr int kSoundThinkDelete = 54;
 constexpr int kRichType = 9;
 // Tutorial hints "buyer_tovar" and "bantik"; level hints "buyer_procedure" and "buyer_money".
 constexpr int kHintGoods = 10;

@@ -29,7 +29,6 @@ constexpr float kServingWait[3] = {35.0f, 20.0f, 13.0f};
 constexpr int kEatEffectFirst = 25;
 constexpr float kEatBurst = 0.3f;
 constexpr int kFoodGoodsFirst = 12;
-constexpr int kSoundPetBackFirst = 73;
 
 }  // namespace
 
@@ -82,7 +81,7 @@ int CMiskaStation::ReleaseAnimal() {
   pet.mJump.Start(2, 0.35f, &vPetPoint, &group->mPos, &vPetPoint, &near);
   group->ReturnAnimal();
   if (group->ID_type >= 0 && group->ID_type < 10) {
-    if (kyrsound::CSound* s = gSounds[kSoundPetBackFirst + group->ID_type]) s->Play(1, 0.0f);
+    if (kyrsound::CSound* s = gSounds[kSoundTypePet2 + group->ID_type]) s->Play(1, 0.0f);
   }
   pGroup = nullptr;
   state = kFree;

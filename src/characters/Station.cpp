@@ -33,9 +33,6 @@ constexpr float kFinishWishTimeout = 12.0f;
 constexpr int kUpgradeComb = 55;
 constexpr int kUpgradeDryer = 56;
 constexpr int kTalentSpeedRemont = 9;
-constexpr int kSoundClear = 19;
-constexpr int kSoundWear = 45;
-constexpr int kSoundPetBackFirst = 73;
 constexpr int kEffectClean = 28;
 constexpr int kHintStartClean = 5;
 constexpr int kHintStartRemont = 7;
@@ -328,7 +325,7 @@ int CStation::ReleaseAnimal() {
   group->Update(0.0f, nullptr);
   if (WorkersOfType() > 1) HintAt(kHintBigAnimalDone, Vec3(mPos.x, mPos.y, mPos.z - 1.5f));
   if (group->ID_type >= 0 && group->ID_type < 10) {
-    if (kyrsound::CSound* s = gSounds[kSoundPetBackFirst + group->ID_type]) s->Play(1, 0.0f);
+    if (kyrsound::CSound* s = gSounds[kSoundTypePet2 + group->ID_type]) s->Play(1, 0.0f);
   }
   pGroup = nullptr;
   state = kFree;

@@ -24,9 +24,6 @@ const kyrmath::Vec3 CGameInterface::kGoalIconPoint[2] = {{-9.185f, 40.8f, 14.254
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\GameInterface";
-constexpr int kSoundPointCoin = 15;
-constexpr int kSoundPointHeart = 16;
-constexpr int kSoundPointPopularity = 60;
 // Flights run just above the goal icons.
 constexpr float kFlightLift = 0.032f;
 
@@ -386,7 +383,7 @@ bool CGameInterface::AddGoalProgress(float x, float z, int value, int goalKind, 
     case 1:
       if (value == 0) return false;
       icon = value > 0 ? value + 1 : 1;
-      Replay(value > 0 ? kSoundPointHeart : kSoundPointPopularity);
+      Replay(value > 0 ? kSoundPointHeart : kSoundPointPopulyarnost);
       break;
     case 2: icon = 7; break;
     case 3:

@@ -23,9 +23,6 @@
 namespace {
 
 constexpr int kTalentCombo = 0;  // "RPG_Combo_Speedwalk_1" opens the combos
-constexpr int kSoundPointHeart = 16;
-constexpr int kSoundPointStar = 17;
-constexpr int kSoundTalismanOn = 49;
 constexpr int kHintTalismanActive = 36;
 constexpr int kHintCombo = 41, kHintSuperCombo = 51;
 constexpr float kPopupHeight = 25.0f;

@@ -123,13 +123,12 @@ constexpr int kHintBuyerComeNig = 27;    // "buyer_come_nig"
 constexpr int kLevelHintBuyerCome = 1;   // "buyer_come_1"
 constexpr int kLevelHintFifa = 11;       // "buyer_come_fifa"
 constexpr int kTalentCombo = 0;
-constexpr int kSoundTypeFirst = 63;    // then five families of ten: arrival, sitting, hello, yes, no
 constexpr int kFirstArrivalSound = 3;  // the first three customers of a level come in quietly
 constexpr float kAppearTime = 0.15f;
 
 void PlayTypeSound(int family, int type) {
   if (type < 0 || type >= kGroupTypeCount) return;
-  if (kyrsound::CSound* s = gSounds[kSoundTypeFirst + family * kGroupTypeCount + type]) {
+  if (kyrsound::CSound* s = gSounds[kSoundTypePet1 + family * kGroupTypeCount + type]) {
     s->Stop(0.0f);
     s->Play(0, 0.0f);
   }

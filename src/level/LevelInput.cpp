@@ -30,10 +30,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\Level";
 constexpr float kFarZ = 15.0f;          // beyond it the mouse is over the wall, not the salon floor
-constexpr int kSoundClickObject = 8;    // "Click_Predmet"
-constexpr int kSoundTakeFrom = 47;      // "Take_From"
-constexpr int kSoundTakeTo = 48;        // "Take_To"
-constexpr int kSoundClickNo = 51;       // "Think_Click_No"
 constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
 constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
 constexpr int kHintAny = 20;
@@ -46,7 +42,6 @@ constexpr int kHintLenaTalk = 23;           // "lena_talk"
 constexpr int kHintDoctorSleep = 25;        // "doctor_sleep"
 constexpr int kHintTV = 34;                 // "tv"
 constexpr int kHintTVStart = 35;            // "start_tv"
-constexpr int kSoundThinkCreate = 53;       // "Think_Create"
 constexpr int kHintCoffee = 31;             // "coffee"
 constexpr int kHintCoffeeStart = 32;        // "start_coffee"
 constexpr int kHintLeaflets = 33;           // "reklama"
@@ -65,7 +60,6 @@ constexpr int kRichType = 9;
 constexpr int kNigType = 6;
 constexpr int kMinigameCoffee = 6;
 constexpr int kMinigameLeaflet = 7;
-constexpr int kSoundTypeYes = 93;  // "%s_Yes" of each customer type
 constexpr int kPickupFood = 1;
 constexpr int kPickupShampoo = 2;
 
@@ -199,7 +193,7 @@ void CLevel::ProcessInput(bool leftClick, bool rightClick) {
   const bool cup = CupInHand();
   const bool leaflet = LeafletInHand();
   if (leftClick) {
-    if (mPick.refused) PlaySound(kSoundClickNo);
+    if (mPick.refused) PlaySound(kSoundThinkClickNo);
     ClickPick();
   }
   // What was in hand before the click and was not given goes back.
@@ -212,10 +206,10 @@ void CLevel::ClickTV() {
   const bool hintSeen = !gCurrentPlayer.bShowTips || gCurrentPlayer.bHintShown[kHintTV] ||
                         (HintService() && HintService()->IsHint(kHintTV));
   if (!objTV.Use() || !hintSeen) {
-    PlaySound(kSoundClickNo);
+    PlaySound(kSoundThinkClickNo);
     return;
   }
-  PlaySound(kSoundClickObject);
+  PlaySound(kSoundClickPredmet);
   std::vector<CGroupBuyer*> choice;
   for (CGroupBuyer* c : vGroupsInSalon)
     if (c->IsSeated() && c->mBubble.nKind != kThinkGoods && !c->mBubble.bSelected) choice.push_back(c);
@@ -369,7 +363,7 @@ void ClickStation(CLevel& level, CStation& s, int index, int category) {
   } else if (category == 1 && s.state == CStation::kWaitFinish) {
     a.task = TASK_FINISH_STYLE;
   } else if (category == 2) {
-    PlaySound(kSoundClickObject);
+    PlaySound(kSoundClickPredmet);
     s.bTaskQueued = 1;
     // The worker girls do the repair: the station waits for one in their line.
     level.qWaitWorkers.push_back(index);
@@ -420,7 +414,7 @@ void CLevel::ClickPick() {
       if (CStation* s = StationAt(mPick.target); s && CanQueue() && s->StartForsage()) {
         gSeller->AddAction(Action(TASK_HELP_STATION, mPick.target, s->nHelpPoint));
         s->bTaskQueued = 1;
-        PlaySound(kSoundClickObject);
+        PlaySound(kSoundClickPredmet);
       }
       break;
     default: break;

@@ -46,9 +46,6 @@ constexpr int kHintBuyerCome = 1;  // level hint "buyer_come_1"
 constexpr int kHintMiska = 55;
 constexpr int kHintLeafletGirl = 56;
 constexpr int kUpgradeBowl = 20;
-constexpr int kSoundDoctorOff = 22;
-constexpr int kSoundDoctorOn = 23;
-constexpr int kSoundRepair = 35;
 constexpr int kEffectMoodUp = 33;
 constexpr int kEffectMoodDown = 32;
 constexpr float kArrowFrames = 20.0f;
@@ -185,8 +182,8 @@ void CLevel::UpdateProps(float dt) {
       if (rug.bVisible) rug.Update(LevelSpeed * dt, nullptr);
   }
   if (mDoctor.GetState() == CDoctor::kSleep && nStationCount[CStation::kVet] > 0) {
-    StopSound(kSoundDoctorOn);
-    LoopSound(kSoundDoctorOff, 0.3f);
+    StopSound(kSoundDoktorOn);
+    LoopSound(kSoundDoktorOff, 0.3f);
   }
   objTV.bSelected = 0;
   if (IsFree(kHintTV)) objTV.Update(dt, &gMouseWorld);

@@ -21,10 +21,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kSoundBowl = 28;        // "S_Miska"
-constexpr int kSoundTakeFrom = 47;    // "Take_From"
-constexpr int kSoundTakeTo = 48;      // "Take_To"
-constexpr int kSoundHelp = 61;        // "Varuv_help"
 constexpr int kTalentDryerComb = 10;  // "RPG_Rascheska_Fen"
 constexpr int kTalentStyle = 15;      // "RPG_Style"
 constexpr int kMinigameGoods = 1;
@@ -39,7 +35,6 @@ constexpr int kLevelHintHelp = 8;    // "start_forsage"
 constexpr int kLevelHintMoney = 10;  // "start_buyer_money"
 constexpr int kPickupGoods = 1;      // the goods shelf's waypoint
 constexpr int kHintDoctorAwake = 26;
-constexpr int kSoundTypeYes = 63 + 3 * 10;  // "%s_Yes" of each customer type
 
 void PlaySound(int index) {
   if (kyrsound::CSound* s = gSounds[index]) {
@@ -144,7 +139,7 @@ void ServeWithoutPet(CStation* s) {
   }
   s->bubbleWish.Reset();
   gSeller->ClearHand(h);
-  PlaySound(kSoundBowl);
+  PlaySound(kSoundMiska);
 }
 
 void PutOnStation(CLevel& level, CStation* s) {
@@ -273,7 +268,7 @@ void HelpStation(CStation* s) {
   s->bTaskQueued = 0;
   if (IHintService* hints = HintService())
     hints->ShowLevelHintAt(kLevelHintHelp, s->mPos.x, s->mPos.y, s->mPos.z);
-  PlaySound(kSoundHelp);
+  PlaySound(kSoundVaruvHelp);
 }
 
 void TakeOrder(CLevel& level, CGroupBuyer* c) {

@@ -390,7 +390,7 @@ void CMapMenu::StartOfferFireworks() {
   mFireworksTime = 0.7f;
   mFireworksBursts = 0;
   bFireworks = 1;
-  if (kyrsound::CSound* sound = Sound(kSoundFireworks)) {
+  if (kyrsound::CSound* sound = Sound(kSoundFeierverk)) {
     sound->Stop(0.0f);
     sound->PlayLoop(1, 0.3f);
   }
@@ -481,7 +481,7 @@ void CMapMenu::RefreshRoom() {
 
 int CMapMenu::Hide() {
   CFormModel::Hide();
-  if (kyrsound::CSound* sound = Sound(kSoundFireworks)) sound->Stop(0.0f);
+  if (kyrsound::CSound* sound = Sound(kSoundFeierverk)) sound->Stop(0.0f);
   if (mPanel) mPanel->FinishProgress();
   for (int i : {PE_COIN_SPARKLES, PE_LEVEL_PANEL_SPARKLES}) SetEffects(i, i, false);
   SetEffects(PE_SALUTE_TRAIL_1, PE_SALUTE_BURST_LAST, false);

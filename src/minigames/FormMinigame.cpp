@@ -1,6 +1,7 @@
 #include "minigames/FormMinigame.h"
 
 #include "base/GameGlobals.h"
+#include "base/SoundIds.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "core/Xml.h"
@@ -17,7 +18,6 @@ uint8_t gMinigameOkPressed = 0;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\FormMinigame";
-constexpr int kSoundWindowFrom = 57;
 constexpr float kWindowY = 46.0f;
 constexpr float kButtonY = 47.0f;
 constexpr float kSlotY = 47.0f;

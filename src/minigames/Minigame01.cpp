@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/Log.h"
@@ -33,9 +34,6 @@ constexpr int kGoodsPrice[CMinigame01::kGoodsPictures] = {20, 30, 25, 35, 40, 50
 constexpr int kHintStart = 14;  // "tovarmcf_00"
 constexpr int kHintDone = 15;   // "tovarmcf_done"
 constexpr int kHelpDoneFlag = 5;
-constexpr int kSoundBad = 4;
-constexpr int kSoundGood = 6;
-constexpr int kSoundTypeYes = 93;
 constexpr float kHelpAfter = 6.5f;
 constexpr float kVanishStep = 0.03f;
 constexpr float kLingerAfterVanish = 0.5f;
@@ -278,11 +276,11 @@ void CMinigame01::PickAtMouse() {
   }
   if (hit != mTargetSlot) {
     bFirstTry = 0;
-    PlaySoundOnce(kSoundBad);
+    PlaySoundOnce(kSoundClickBad);
     return;
   }
   if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
-  PlaySoundOnce(kSoundGood);
+  PlaySoundOnce(kSoundClickGood);
   mState = STATE_FOUND;
   StartResult(kGoodsPrice[mWishGoods], kMoneyZ);
   mVanishTime = 0.0f;

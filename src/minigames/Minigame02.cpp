@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/Log.h"
@@ -54,10 +55,6 @@ constexpr float kTagsLowered = 2.147f;
 constexpr int kHintStart = 12;  // "tovarcena_00"
 constexpr int kHintDone = 13;   // "tovarcena_done"
 constexpr int kHelpDoneFlag = 4;
-constexpr int kSoundBad = 4;
-constexpr int kSoundGood = 6;
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
 constexpr int kLoadType = 2;
 
 // Where the tags stand, by their count, before they are lowered.
@@ -321,12 +318,12 @@ void CMinigame02::Choose(int tag) {
   StartResult(mTags[tag].price, kMoneyZ);
   mStateTime = 0.0f;
   if (mTags[tag].price < mMaxPrice) {
-    PlaySoundOnce(kSoundBad);
+    PlaySoundOnce(kSoundClickBad);
     PlayVoice(kSoundTypeNo, ID_type);
     return;
   }
   AddTrophyProgress(kTrophyPriceTag);
-  PlaySoundOnce(kSoundGood);
+  PlaySoundOnce(kSoundClickGood);
   PlayVoice(kSoundTypeYes, ID_type);
 }
 

@@ -1,6 +1,7 @@
 #include "minigames/MinigameCoffee.h"
 
 #include "base/BasePlayers.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "core/Log.h"
 #include "core/Rand.h"
@@ -47,11 +48,6 @@ constexpr float kServedSeconds = 1.0f;
 constexpr int kHintFirst = 5;  // "coffee_00": the drink; 6 and 7 the two extras
 constexpr int kHintDone = 8;   // "coffee_done"
 constexpr int kHelpDoneFlag = 2;
-constexpr int kSoundBad = 4;
-constexpr int kSoundGood = 6;
-constexpr int kSoundTakeFrom = 47;
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
 constexpr int kLoadType = 2;
 
 CParticleEffect& Sparkle() { return gParticleManager[PE_TARGET_GLOW]; }
@@ -250,10 +246,10 @@ void CMinigameCoffee::Pick(int c) {
   if (hintShown >= 0 && c != mOrder[hintShown]) return;
   if (InOrder(c)) {
     ++mGoodPicks;
-    PlaySoundOnce(kSoundGood);
+    PlaySoundOnce(kSoundClickGood);
     ShowHearts();
   } else {
-    PlaySoundOnce(kSoundBad);
+    PlaySoundOnce(kSoundClickBad);
   }
   PutInCup(c);
   ++mPicks;

@@ -1,6 +1,7 @@
 #include "minigames/MinigameComb.h"
 
 #include "base/BasePlayers.h"
+#include "base/SoundIds.h"
 #include "base/Useful.h"
 #include "base/Trophies.h"
 #include "characters/GroupType.h"
@@ -33,8 +34,6 @@ constexpr int kBestCoins = 4;
 constexpr float kPetHeight = 47.4f;
 constexpr float kHairdoHeight = 47.5f;
 constexpr float kModelLift = 1.0f;  // the pet stands a little higher than it lies in the file
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
 
 void Lift(CSimpleObject& model, float y) {
   if (!model.pModel) return;

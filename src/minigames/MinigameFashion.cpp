@@ -2,6 +2,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
@@ -37,11 +38,7 @@ constexpr int kDoneFlag = 3;      // the fashion game's entry of the player's mi
 constexpr int kHintStart = 9;     // "fashion_00"
 constexpr int kHintBest = 10;     // "fashion_01"
 constexpr int kHintDone = 11;     // "fashion_done"
-constexpr int kSoundBad = 4;      // "Click_Bad"
-constexpr int kSoundGood = 6;     // "Click_Good"
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
-constexpr int kMaxUses = 3;  // outfits that may share a top kind or a bottom kind
+constexpr int kMaxUses = 3;       // outfits that may share a top kind or a bottom kind
 constexpr float kSlotHeight = 48.0f;
 constexpr float kPetHeight = 47.0f;
 constexpr float kPieceStep = 0.016f;
@@ -296,6 +293,6 @@ void CMinigameFashion::Choose() {
   StartResult(mCoinMoney, CoinRowZ());
   const bool best = mCoinMoney >= mBestMoney;
   if (best) AddTrophyProgress(kTrophyStyle);
-  PlaySoundOnce(best ? kSoundGood : kSoundBad);
+  PlaySoundOnce(best ? kSoundClickGood : kSoundClickBad);
   if (ID_type >= 0) PlaySoundOnce((best ? kSoundTypeYes : kSoundTypeNo) + ID_type);
 }

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
@@ -29,9 +30,6 @@ constexpr int kTalentDryerComb = 10;  // "Rascheska_Fen"
 constexpr int kDoneFlag = 0;          // the dryer's entry of the player's minigame-done flags
 constexpr int kHintStart = 0;         // "fen_00"
 constexpr int kHintDone = 1;          // "fen_done"
-constexpr int kSoundFen = 5;          // "Click_Fen"
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
 constexpr float kResultSeconds = 1.5f;
 constexpr float kAirNozzleX = 1.6f;
 constexpr float kAirHeight = 48.0f;
@@ -194,7 +192,7 @@ void CMinigameFen::UpdateRunning(float dt) {
   if (!gFenPressed) return;
   if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
   SwitchAir(true);
-  PlaySoundOnce(kSoundFen);
+  PlaySoundOnce(kSoundClickFen);
   mState = STATE_DRYING;
   StartResult(mCoinMoney, CoinRowZ());
   // The result hides the window's buttons; the dryer stays in view while it blows.

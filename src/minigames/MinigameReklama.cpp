@@ -2,6 +2,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/SoundIds.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
 #include "characters/Station.h"
@@ -33,7 +34,6 @@ constexpr const char* kIconNames[CMinigameReklama::kProcedures] = {
 constexpr int kGroupA[] = {CStation::kBowl, CStation::kStyle, CStation::kVet};
 constexpr int kGroupB[] = {CStation::kMassage, CStation::kWash, CStation::kHaircut};
 constexpr int kHintLeafletGirl = 56;  // "reklama_girl": the bowl's card sparkles until it is read
-constexpr int kSoundHint = 11;        // "Hint"
 constexpr float kCardHeight = 47.0f;
 constexpr float kCardScale = 1.3f;
 constexpr float kFrameWidth = 0.0625f;  // one of the strip's 16 frames

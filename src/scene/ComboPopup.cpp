@@ -17,8 +17,6 @@ const Vec3 CComboPopup::kMeterPoint(-13.55f, 16.0f, 10.6f);
 
 namespace {
 
-constexpr int kSoundBonusCombo = 2;
-constexpr int kSoundSuperCombo = 46;
 constexpr int kHintCombo = 41;
 constexpr int kHintSuperCombo = 51;
 constexpr float kPopupHeight = 42.0f;
