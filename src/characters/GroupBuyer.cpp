@@ -2,6 +2,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
@@ -29,11 +30,6 @@ namespace {
 constexpr const char* kSource = "Source\\GroupBuyer";
 
 constexpr int kRichType = 9;
-// Tutorial hints "buyer_tovar" and "bantik"; level hints "buyer_procedure" and "buyer_money".
-constexpr int kHintGoods = 10;
-constexpr int kHintBow = 44;
-constexpr int kLevelHintProcedure = 5;
-constexpr int kLevelHintMoney = 9;
 
 void Replay(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
@@ -458,7 +454,7 @@ void CGroupBuyer::Update(float dt, const kyrmath::Vec3* held) {
                  IsOneOf(mBubble.nKind, {kThinkOrder, kThinkProcedure, kThinkGoods});
   IHintService* hints = HintService();
   if (nHearts >= nGoodsThreshold && hints)
-    hints->ShowHintAt(kHintBow, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
+    hints->ShowHintAt(kHintBantik, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
 }
 
 bool CGroupBuyer::UpdateReading(float dt) {
@@ -471,7 +467,7 @@ bool CGroupBuyer::UpdateReading(float dt) {
     SetState(nNextPose == kTalk || nNextPose == kPlay ? nNextPose : kSit);
     NextWish(ptrType->fWishTimeout);
     if (IHintService* hints = HintService())
-      hints->ShowLevelHintAt(kLevelHintProcedure, vMarker.x + 0.65f, vMarker.y, vMarker.z - 2.6f);
+      hints->ShowLevelHintAt(kLevelHintBuyerProcedure, vMarker.x + 0.65f, vMarker.y, vMarker.z - 2.6f);
   }
   return true;
 }
@@ -497,7 +493,7 @@ void CGroupBuyer::ShowGoodsWish() {
   mBubble.Set(kindIcon, ptrType->fGoodsTimeout, 0.0f);
   bBillShown = 0;
   if (IHintService* hints = HintService())
-    hints->ShowHintAt(kHintGoods, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
+    hints->ShowHintAt(kHintBuyerTovar, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
   Replay(kSoundThinkCreate);
 }
 
@@ -524,7 +520,7 @@ void CGroupBuyer::UpdateVisit() {
     mBubble.Set(kindIcon, 0.0f, 0.0f);
     LeaveSeatedList();
     if (IHintService* hints = HintService())
-      hints->ShowLevelHintAt(kLevelHintMoney, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
+      hints->ShowLevelHintAt(kLevelHintBuyerMoney, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
   } else {
     SetState(gLevelEnded ? kPay : kLeaveAngry);
   }

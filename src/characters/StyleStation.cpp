@@ -1,6 +1,7 @@
 #include "characters/StyleStation.h"
 
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "characters/GroupBuyer.h"
@@ -19,8 +20,6 @@ using kyrmath::Vec3;
 namespace {
 
 constexpr const char* kSource = "Source\\StyleStation";
-constexpr int kHintLenaTalk = 23;
-constexpr int kHintClickLena = 24;
 constexpr float kQuietestTalk = 0.5f;
 
 bool Playing(int sound) { return gSounds[sound] && gSounds[sound]->IsState() == 0; }
@@ -107,7 +106,7 @@ bool CStyleStation::StopLenaTalk() {
   }
   if (pLena) pLena->SetState(pGroup ? CLena::kWork : CLena::kStay);
   if (pEffects[4]) pEffects[4]->Stop();
-  if (IHintService* hints = HintService()) hints->ShowHint(kHintClickLena);
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintClickLenaTalk);
   Stop(kSoundStilOff01);
   Stop(kSoundStilOff02);
   Restart(kSoundStilOn);

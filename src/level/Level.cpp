@@ -51,7 +51,6 @@ constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{2, 5}, {14, 17}, {8, 1
 
 constexpr const char* kShelfFile = "Polochka_01.KYRM";
 constexpr int kUpgradeTV = 52, kUpgradeTV2 = 53, kUpgradeTV3 = 54;
-constexpr int kHintBuyerComeCombo = 39, kHintBuyerSitCombo = 40;
 // What a procedure earns, the bowl's food more; the talents 11 "RPG_Strijka" to 16 "RPG_Miska", one a
 // station kind in kind order, add their bonus to it.
 constexpr int kStationPrice = 10, kBowlPrice = 15, kStationTalentBonus = 5;

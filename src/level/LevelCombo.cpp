@@ -4,6 +4,7 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr int kTalentCombo = 0;  // "RPG_Combo_Speedwalk_1" opens the combos
-constexpr int kHintTalismanActive = 36;
-constexpr int kHintCombo = 41, kHintSuperCombo = 51;
 constexpr float kPopupHeight = 25.0f;
 constexpr float kMeterShareWhileRunning = 0.7f;
 constexpr float kGlowTime = 0.5f;
@@ -132,7 +131,7 @@ void CLevel::StartTalisman() {
   fTalismanTime = 0.0f;
   if (IHintService* hints = HintService()) {
     const kyrmath::Vec3 shelf = objTalisman.GetPosition();
-    hints->ShowHintAt(kHintTalismanActive, shelf.x + 0.5f, shelf.y, shelf.z - 0.5f);
+    hints->ShowHintAt(kHintRpgComboActive, shelf.x + 0.5f, shelf.y, shelf.z - 0.5f);
   }
   RestartSellerParticles(44, 45);  // her bonus sparkles
   CParticleEffect& sparkle = gParticleManager[PE_LEVEL_SPARKLE];

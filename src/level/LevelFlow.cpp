@@ -4,6 +4,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
@@ -117,11 +118,6 @@ void CLevel::FreeStation(CStation& station) {
 
 namespace {
 
-constexpr int kHintIdentical = 42;       // "identical"
-constexpr int kHintBuyerComeCombo = 39;  // "buyercome_combo"
-constexpr int kHintBuyerComeNig = 27;    // "buyer_come_nig"
-constexpr int kLevelHintBuyerCome = 1;   // "buyer_come_1"
-constexpr int kLevelHintFifa = 11;       // "buyer_come_fifa"
 constexpr int kTalentCombo = 0;
 constexpr int kFirstArrivalSound = 3;  // the first three customers of a level come in quietly
 constexpr float kAppearTime = 0.15f;
@@ -192,9 +188,9 @@ void CLevel::ShowArrivalHints(const CGroupBuyer& g) {
   if (!hints) return;
   if (g.ID == 1 && nLevel == 3) hints->ShowHint(kHintIdentical);
   if (g.ID == 1 && nLevel == 4 && gCurrentPlayer.mTalentOwned[kTalentCombo]) hints->ShowHint(kHintBuyerComeCombo);
-  if (g.ID == 0) hints->ShowLevelHint(kLevelHintBuyerCome);
+  if (g.ID == 0) hints->ShowLevelHint(kLevelHintBuyerCome1);
   const kyrmath::Vec3 at = g.mPos + kyrmath::Vec3(0.5f, 0.0f, 2.0f);
-  if (g.ID_type == 0) hints->ShowLevelHintAt(kLevelHintFifa, at.x, at.y, at.z);
+  if (g.ID_type == 0) hints->ShowLevelHintAt(kLevelHintBuyerComeFifa, at.x, at.y, at.z);
   if (g.ID_type == 6 && nLevel < 14) hints->ShowHintAt(kHintBuyerComeNig, at.x, at.y, at.z);
 }
 

@@ -6,6 +6,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
@@ -35,16 +36,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kHintBigAnimal = 20;  // "biganimal_station": the salon runs on under it
-constexpr int kHintMusor = 2;
-constexpr int kHintRemont = 6;
-constexpr int kHintShampoo = 8;
-constexpr int kHintCoffee = 31;
-constexpr int kHintTV = 34;
-constexpr int kHintMinigameBubble = 45;
-constexpr int kHintBuyerCome = 1;  // level hint "buyer_come_1"
-constexpr int kHintMiska = 55;
-constexpr int kHintLeafletGirl = 56;
 constexpr int kUpgradeBowl = 20;
 constexpr int kEffectMoodUp = 33;
 constexpr int kEffectMoodDown = 32;
@@ -122,7 +113,7 @@ bool KeyPressed(int key) { return gInputSys && gInputSys->IsKey(key, kyrcore::IN
 // screen is the big-animal one or the object's own.
 bool CLevel::IsFree(int ownHint) const {
   if (MinigameHintOn()) return false;
-  return !TutorialHintOn() || HintIs(kHintBigAnimal) || (ownHint >= 0 && HintIs(ownHint));
+  return !TutorialHintOn() || HintIs(kHintBigAnimalStation) || (ownHint >= 0 && HintIs(ownHint));
 }
 
 int CLevel::Update(float dt) {
@@ -213,7 +204,7 @@ void CLevel::UpdateStations(float dt) {
     const bool runs = free ? !bubbleHint || s->state != CStation::kWaitFinish : HoldsHeroine(*s);
     if (runs) s->Update(LevelSpeed * dt, &gMouseWorld);
   }
-  if (TutorialHintOn() && !HintIs(kHintBigAnimal)) return;
+  if (TutorialHintOn() && !HintIs(kHintBigAnimalStation)) return;
   const kyrmath::Vec3 beside(1.0f, 0.0f, 1.0f);
   for (CStation* s : vStations) {
     if (s->bNeedClear) ShowHintAt(kHintMusor, s->mPos + beside);
@@ -347,7 +338,7 @@ void CLevel::UpdateArrows(float dt) {
     arrow.bTexMatrix = 1;
     arrow.mTexMatrix = TextureShiftU(frame);
   }
-  objHintArrow[0].bVisible = nLevel == 1 && nHeldGroup >= 0 && HintIs(kHintBuyerCome);
+  objHintArrow[0].bVisible = nLevel == 1 && nHeldGroup >= 0 && HintIs(kLevelHintBuyerCome1);
   const bool bowlArrow = nMinigame < 0 && !gCurrentPlayer.bHintShown[kHintMiska] &&
                          gCurrentPlayer.HasUpgrade(kUpgradeBowl) && nStationCount[CStation::kBowl] > 0 &&
                          mStationMis[0].bubbleWish.bVisible;
@@ -358,7 +349,7 @@ void CLevel::UpdateArrows(float dt) {
   }
   objHintArrow[2].bVisible = 0;
   if (nMinigame >= 0 || gCurrentPlayer.bShowTips != 1 || !gCurrentPlayer.HasUpgrade(kUpgradeBowl) ||
-      gCurrentPlayer.bHintShown[kHintLeafletGirl] || nLevel != 6 || !LeafletInHand())
+      gCurrentPlayer.bHintShown[kHintReklamaGirl] || nLevel != 6 || !LeafletInHand())
     return;
   for (const CGroupBuyer* c : vGroupsInSalon) {
     if (c->ID_type != 3 || !IsSeatedState(c->nState)) continue;

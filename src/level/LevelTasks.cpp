@@ -4,6 +4,7 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/SellerAction.h"
 #include "base/Services.h"
@@ -30,11 +31,7 @@ constexpr int kMinigameStyle = 4;
 constexpr int kMinigamePrice = 5;
 constexpr int kMinigameCoffee = 6;
 constexpr int kMinigameLeaflet = 7;
-constexpr int kLevelHintOrder = 4;   // "start_buyer_zakaz"
-constexpr int kLevelHintHelp = 8;    // "start_forsage"
-constexpr int kLevelHintMoney = 10;  // "start_buyer_money"
-constexpr int kPickupGoods = 1;      // the goods shelf's waypoint
-constexpr int kHintDoctorAwake = 26;
+constexpr int kPickupGoods = 1;  // the goods shelf's waypoint
 
 void PlaySound(int index) {
   if (kyrsound::CSound* s = gSounds[index]) {
@@ -190,7 +187,7 @@ void TakeMoney(CLevel& level, CGroupBuyer* c) {
   level.ComboStep(TASK_TAKE_MONEY, &c->mBubble.mPos);
   c->mBubble.Reset();
   c->SetState(CGroupBuyer::kPay);
-  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintMoney);
+  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintStartBuyerMoney);
 }
 
 // The goods go on the heroine's list at once and are paid now.
@@ -267,7 +264,7 @@ void HelpStation(CStation* s) {
   gSeller->animWork.Start(&gSeller->mAnimState, 0);
   s->bTaskQueued = 0;
   if (IHintService* hints = HintService())
-    hints->ShowLevelHintAt(kLevelHintHelp, s->mPos.x, s->mPos.y, s->mPos.z);
+    hints->ShowLevelHintAt(kLevelHintStartForsage, s->mPos.x, s->mPos.y, s->mPos.z);
   PlaySound(kSoundVaruvHelp);
 }
 
@@ -277,7 +274,7 @@ void TakeOrder(CLevel& level, CGroupBuyer* c) {
   c->mBubble.Reset();
   c->SetState(CGroupBuyer::kRead);
   c->fMeltTimer = 0.0f;
-  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintOrder);
+  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintStartBuyerZakaz);
 }
 
 // The doctor is back at work when a pet waits on his table, else he stands by.

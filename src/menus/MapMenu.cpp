@@ -40,11 +40,6 @@ constexpr const char* kPathFile = "Map_put_01.KYRP";
 const float kModelDepths[CMapMenu::MODEL_COUNT] = {5.0f, 10.5f, 11.0f, 10.4f};
 constexpr float kDotY = 20.0f;
 constexpr float kMinigameIconY = 18.0f;
-constexpr int kHintLevelFinished1 = 1;
-constexpr int kHintClickShop1 = 4;
-constexpr int kHintClickHouse = 14;
-constexpr int kHintLevelFinished3 = 15;
-constexpr int kHintProgress = 52;
 
 // The level of each dot kind's models: dot kind k covers the ranges of row k - 1.
 struct SDotRange {
@@ -192,7 +187,7 @@ int CMapMenu::Progress(const SPlayerInfo& player, int playedMinigames) {
 void CMapMenu::OnMapVaruvHouse(CButtonModel*, float, float) {
   if (gCurrentPlayer.mMaxLevel < 3) return;
   gRequestedState = kStateVaruvHouse;
-  if (gHintManager) gHintManager->ShowHint(kHintClickHouse);
+  if (gHintManager) gHintManager->ShowHint(kHintClickMashaHouse);
 }
 
 void CMapMenu::OnMapShop1(CButtonModel*, float, float) {

@@ -37,9 +37,6 @@ const float kModelDepths[CNeedToBuyWindow::MODEL_COUNT] = {40.0f, 39.0f, 44.0f, 
 constexpr float kSlideSeconds = 0.07f;
 constexpr float kSignOut = 3.90625f;
 constexpr float kSparkInterval = 0.05f;
-constexpr int kHintClickShop1 = 4;
-constexpr int kHintLevelFinished3 = 15;
-constexpr int kHintNoMoneyForUpgrade = 22;
 // The progress milestones: each icon lights up once the bar has come this far.
 constexpr int kMilestones[3] = {18, 36, 54};
 const Vec3 kUpgradeIconAt(-3.85f, 45.0f, -10.85f);

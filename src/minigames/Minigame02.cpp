@@ -52,8 +52,6 @@ constexpr float kClickAfter = 0.2f;
 constexpr float kChosenSeconds = 1.0f;
 constexpr float kMoneyZ = -8.0f;
 constexpr float kTagsLowered = 2.147f;
-constexpr int kHintStart = 12;  // "tovarcena_00"
-constexpr int kHintDone = 13;   // "tovarcena_done"
 constexpr int kHelpDoneFlag = 4;
 constexpr int kLoadType = 2;
 
@@ -267,7 +265,7 @@ int CMinigame02::Show() {
   DealGoods();
   SwitchSparkle(false);
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag]) {
-    gMinigameHintManager->ShowHint(kHintStart);
+    gMinigameHintManager->ShowHint(kMinigameHintTovarCena00);
     if (gCurrentPlayer.bShowTips) StartSparkle();
   }
   mStateTime = 0.0f;
@@ -311,7 +309,7 @@ void CMinigame02::Swing(float dt) {
 }
 
 void CMinigame02::Choose(int tag) {
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintTovarCenaDone);
   SwitchSparkle(false);
   mChosen = tag;
   mState = STATE_CHOSEN;

@@ -35,9 +35,6 @@ constexpr const char* kFile = "g_stil.kyrm";
 constexpr const char* kClickFile = "g_stil.kyrt";
 constexpr int kTalentStyle = 15;  // "Style": one more coin slot and coin
 constexpr int kDoneFlag = 3;      // the fashion game's entry of the player's minigame-done flags
-constexpr int kHintStart = 9;     // "fashion_00"
-constexpr int kHintBest = 10;     // "fashion_01"
-constexpr int kHintDone = 11;     // "fashion_done"
 constexpr int kMaxUses = 3;       // outfits that may share a top kind or a bottom kind
 constexpr float kSlotHeight = 48.0f;
 constexpr float kPetHeight = 47.0f;
@@ -176,8 +173,8 @@ int CMinigameFashion::Show() {
   SelectOutfit(-1);
   SparkleOff();
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag]) {
-    gMinigameHintManager->ShowHint(kHintStart);
-    if (gMinigameHintManager->IsHint(kHintStart)) mHintOutfit = BestOutfit();
+    gMinigameHintManager->ShowHint(kMinigameHintFashion00);
+    if (gMinigameHintManager->IsHint(kMinigameHintFashion00)) mHintOutfit = BestOutfit();
   }
   Update(0.0f, nullptr);
   return 1;
@@ -243,12 +240,12 @@ void CMinigameFashion::SelectOutfit(int i) {
     return;
   }
   CMinigameHintManager* hints = gMinigameHintManager;
-  if (hints && !gCurrentPlayer.bMinigameHintDone[kDoneFlag] && !hints->IsHint(kHintBest) &&
+  if (hints && !gCurrentPlayer.bMinigameHintDone[kDoneFlag] && !hints->IsHint(kMinigameHintFashion01) &&
       gCurrentPlayer.bShowTips == 1) {
     const int best = BestOutfit();
     SparkleAt(best);
     const kyrmath::Vec3 at = mSlotFrames[best].GetPosition();
-    hints->ShowHintAt(kHintBest, at.x, kSparkleHeight, at.z + kHintArrowLift);
+    hints->ShowHintAt(kMinigameHintFashion01, at.x, kSparkleHeight, at.z + kHintArrowLift);
   }
   mPreview = i;
   SetCoins(mOutfitScore[static_cast<size_t>(i)]);
@@ -287,7 +284,7 @@ long CMinigameFashion::Update(float dt, kyrgame::CMouseCursor* cursor) {
 }
 
 void CMinigameFashion::Choose() {
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintFashionDone);
   SparkleOff();
   mState = STATE_CHOSEN;
   StartResult(mCoinMoney, CoinRowZ());

@@ -28,8 +28,6 @@ constexpr const char* kSource = "Source\\MinigameFen";
 constexpr const char* kDryerFile = "Fen.KYRM";
 constexpr int kTalentDryerComb = 10;  // "Rascheska_Fen"
 constexpr int kDoneFlag = 0;          // the dryer's entry of the player's minigame-done flags
-constexpr int kHintStart = 0;         // "fen_00"
-constexpr int kHintDone = 1;          // "fen_done"
 constexpr float kResultSeconds = 1.5f;
 constexpr float kAirNozzleX = 1.6f;
 constexpr float kAirHeight = 48.0f;
@@ -153,7 +151,7 @@ int CMinigameFen::Show() {
   for (int i = 0; i < 5; ++i) mZoneLimits[i] = kLimits[mVariant][i];
   mState = STATE_RUNNING;
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag])
-    gMinigameHintManager->ShowHintAt(kHintStart, kHintArrowX, 0.0f, kHintArrowZ[mVariant]);
+    gMinigameHintManager->ShowHintAt(kMinigameHintFen00, kHintArrowX, 0.0f, kHintArrowZ[mVariant]);
   Update(0.0f, nullptr);
   return 1;
 }
@@ -190,7 +188,7 @@ void CMinigameFen::UpdateRunning(float dt) {
   ShowLevel();
   SetCoins(ZoneCoins(Zone(mZoneLimits, gFenLevel)));
   if (!gFenPressed) return;
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintFenDone);
   SwitchAir(true);
   PlaySoundOnce(kSoundClickFen);
   mState = STATE_DRYING;

@@ -154,8 +154,8 @@ bool CMinigameShow02::ClockAdvances() const { return !HintOnScreen(); }
 
 void CMinigameShow02::OnIntroEnd() {
   if (!gHintManager) return;
-  gHintManager->ShowHint(kHintShow);
-  if (!gHintManager->IsHint(kHintShow) || nRightSlot < 0) return;
+  gHintManager->ShowHint(kHintFirstShow);
+  if (!gHintManager->IsHint(kHintFirstShow) || nRightSlot < 0) return;
   // The sparkle over the right TV set goes with the first hint only.
   CParticleEffect& marker = gParticleManager[PE_TARGET_GLOW];
   marker.bActive = 1;
@@ -164,7 +164,7 @@ void CMinigameShow02::OnIntroEnd() {
 }
 
 void CMinigameShow02::OnValidClick() {
-  if (gHintManager) gHintManager->ShowHint(kHintStartShow);
+  if (gHintManager) gHintManager->ShowHint(kHintStartFirstShow);
   StopMarker();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
@@ -44,7 +45,6 @@ constexpr double kOrderHoldSeconds = 30.0;  // the longest an order waits for a 
 constexpr float kHintWaitsSeconds = 4.0f;
 constexpr int kFramesPerComicPage = 30;
 constexpr int kComicPagesAtMost = 40;
-constexpr int kHintTV = 34;
 constexpr float kFloorHalfWidth = 20.0f;  // the salon as the camera shows it, in world units
 constexpr float kFloorHalfDepth = 15.0f;
 constexpr float kProbeStep = 0.5f;

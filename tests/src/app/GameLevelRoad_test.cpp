@@ -4,6 +4,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "core/ScanCodes.h"
 #include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kHintCombo = 41;  // "combo"
 
 class GameLevelRoad : public ::testing::Test {
 protected:
