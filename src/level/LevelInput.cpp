@@ -6,6 +6,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/HintIds.h"
+#include "base/MinigameIds.h"
 #include "base/SellerAction.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
@@ -35,8 +36,6 @@ constexpr int kUpgradeLeaflets = 49;        // "upgrade_reklama"
 constexpr int kTalentCombo = 0;
 constexpr int kRichType = 9;
 constexpr int kNigType = 6;
-constexpr int kMinigameCoffee = 6;
-constexpr int kMinigameLeaflet = 7;
 constexpr int kPickupFood = 1;
 constexpr int kPickupShampoo = 2;
 

@@ -7,6 +7,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/HintIds.h"
+#include "base/MinigameIds.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
@@ -41,11 +42,6 @@ constexpr int kEffectMoodUp = 33;
 constexpr int kEffectMoodDown = 32;
 constexpr float kArrowFrames = 20.0f;
 constexpr int kBuyerTypes = 10;
-constexpr int kMinigameDryer = 2;
-constexpr int kMinigameComb = 3;
-constexpr int kMinigameStyle = 4;
-constexpr int kMinigameCoffee = 6;
-constexpr int kMinigameLeaflet = 7;
 
 // The station minigames the developer opens by key, for no customer: the dryer and the comb need a pet
 // type and are given a random one; the styling and the leaflet pick their own pet, the coffee plays

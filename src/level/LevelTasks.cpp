@@ -5,6 +5,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/HintIds.h"
+#include "base/MinigameIds.h"
 #include "base/PlayGlobals.h"
 #include "base/SellerAction.h"
 #include "base/Services.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr const char* kSource = "Source\\Level";
 constexpr int kTalentDryerComb = 10;  // "RPG_Rascheska_Fen"
 constexpr int kTalentStyle = 15;      // "RPG_Style"
-constexpr int kMinigameGoods = 1;
-constexpr int kMinigameDryer = 2;
-constexpr int kMinigameComb = 3;
-constexpr int kMinigameStyle = 4;
-constexpr int kMinigamePrice = 5;
-constexpr int kMinigameCoffee = 6;
-constexpr int kMinigameLeaflet = 7;
 constexpr int kPickupGoods = 1;  // the goods shelf's waypoint
 
 void PlaySound(int index) {
