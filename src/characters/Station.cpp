@@ -6,6 +6,7 @@
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/UpgradeIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "core/Log.h"
@@ -31,8 +32,6 @@ constexpr int kClockFrames = 31;
 constexpr float kFrameWidth = 0.03125f;
 constexpr float kRepairSeconds = 12.0f;
 constexpr float kFinishWishTimeout = 12.0f;
-constexpr int kUpgradeComb = 55;
-constexpr int kUpgradeDryer = 56;
 constexpr int kTalentSpeedRemont = 9;
 constexpr int kEffectClean = 28;
 
@@ -455,7 +454,7 @@ void CStation::EndWork() {
   state = kFree;
   for (int i = 0; i < 2; ++i)
     if (pEffects[i]) pEffects[i]->bSpawn = 0;
-  const bool comb = gCurrentPlayer.HasUpgrade(kUpgradeComb), dryer = gCurrentPlayer.HasUpgrade(kUpgradeDryer);
+  const bool comb = gCurrentPlayer.HasUpgrade(kUpgradeComb), dryer = gCurrentPlayer.HasUpgrade(kUpgradeFen);
   if ((comb || dryer) && ID_procedure >= kHaircut && ID_procedure <= kWash &&
       kyrmath::RandomFloat() <= gFenRascheskaProb) {
     const int icon = comb && kyrmath::RandomFloat() <= 0.5f ? 1 : 0;

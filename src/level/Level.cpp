@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
+#include "base/UpgradeIds.h"
 #include "base/Useful.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
@@ -39,18 +40,18 @@ constexpr const char* kFirstLevelFile = "Data\\Levels\\01.xml";
 
 // The goods item each goods upgrade 30 + k puts on sale; items 12 to 14 are the bowl foods.
 constexpr int kGoodsOfUpgrade[CLevel::kGoodsCount] = {0, 1, 2, 3, 13, 4, 5, 10, 11, 12, 6, 7, 8, 9, 14};
-constexpr int kFirstGoodsUpgrade = 30;
 constexpr int kCabinetGoods = 12;  // items 0..11 stand in the cabinet
 constexpr int kFoodMeat = 12, kFoodGrain = 13, kFoodGreens = 14;
-constexpr int kUpgradeMeatFood = 39;
-constexpr int kUpgradeComb = 55, kUpgradeDryer = 56;
-constexpr int kUpgradeWorker2 = 0, kUpgradeWorker3 = 1;
 
 // The first and second station upgrade of each kind (haircut, massage, wash, vet, style, bowl); -1 none.
-constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{2, 5}, {14, 17}, {8, 11}, {24, -1}, {26, -1}, {20, 22}};
+constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{kUpgradeStrijka1, kUpgradeStrijka2},
+                                                         {kUpgradeMasaj1, kUpgradeMasaj2},
+                                                         {kUpgradeMoika1, kUpgradeMoika2},
+                                                         {kUpgradeVet, -1},
+                                                         {kUpgradeStyle, -1},
+                                                         {kUpgradeMiska1, kUpgradeMiska2}};
 
 constexpr const char* kShelfFile = "Polochka_01.KYRM";
-constexpr int kUpgradeTV = 52, kUpgradeTV2 = 53, kUpgradeTV3 = 54;
 // What a procedure earns, the bowl's food more; the talents 11 "RPG_Strijka" to 16 "RPG_Miska", one a
 // station kind in kind order, add their bonus to it.
 constexpr int kStationPrice = 10, kBowlPrice = 15, kStationTalentBonus = 5;
@@ -93,7 +94,7 @@ void StartPlayEffects() {
 
 // The goods table: per goods upgrade 30 + k, its goods item when bought, else -1.
 void MakeGoodsTable(int table[CLevel::kGoodsCount]) {
-  for (int k = 0; k < CLevel::kGoodsCount; ++k) table[k] = Has(kFirstGoodsUpgrade + k) ? kGoodsOfUpgrade[k] : -1;
+  for (int k = 0; k < CLevel::kGoodsCount; ++k) table[k] = Has(kUpgradeTovar1 + k) ? kGoodsOfUpgrade[k] : -1;
 }
 
 MString BuyerTypeElement(int type) {
@@ -125,7 +126,7 @@ bool NeedsTooManyWorkers(int type, int workers) {
 
 // Whether the pets of this type eat only the special food, which the salon does not sell.
 bool LacksSpecialFood(int type) {
-  return gGroupTypes[type] && gGroupTypes[type]->bSpecialFood && !Has(kUpgradeMeatFood);
+  return gGroupTypes[type] && gGroupTypes[type]->bSpecialFood && !Has(kUpgradeTovar6);
 }
 
 // The level owns the group types' table: whatever it holds when a level is made or released is freed.
@@ -538,7 +539,7 @@ void CLevel::ReadSettings(TiXmlElement* root) {
   readFloat("PaketSpeed", &PaketSpeed);
   readFloat("ComboKoef_Money", &ComboKoef_Money);
   // With both finishing tools the better chance of a finishing touch, else the smaller one.
-  const bool bothTools = Has(kUpgradeComb) && Has(kUpgradeDryer);
+  const bool bothTools = Has(kUpgradeComb) && Has(kUpgradeFen);
   gFenRascheskaProb =
       bothTools ? std::max(FenRascheskaProb1, FenRascheskaProb2) : std::min(FenRascheskaProb1, FenRascheskaProb2);
   ReadProcedureWeights(kyrcore::FirstChildElementNoCase(root, "ProcMax"), gProcMax, 10, false);
@@ -621,7 +622,7 @@ void CLevel::DeriveGoodsAndFood() {
         type.foodWish[g - kFoodMeat] = 1;
       } else if (g == kFoodMeat && group->bSpecialFood) {
         type.foodWish[g - kFoodMeat] = 1;
-      } else if (g == kFoodGrain && (!group->bSpecialFood || !Has(kUpgradeMeatFood))) {
+      } else if (g == kFoodGrain && (!group->bSpecialFood || !Has(kUpgradeTovar6))) {
         type.foodWish[g - kFoodMeat] = 1;
       }
     }

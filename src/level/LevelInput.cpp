@@ -10,6 +10,7 @@
 #include "base/SellerAction.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/UpgradeIds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\Level";
 constexpr float kFarZ = 15.0f;          // beyond it the mouse is over the wall, not the salon floor
-constexpr int kUpgradeLeaflets = 49;        // "upgrade_reklama"
 constexpr int kTalentCombo = 0;
 constexpr int kRichType = 9;
 constexpr int kNigType = 6;
@@ -444,7 +444,7 @@ void CLevel::ShowSeatHints(const CGroupBuyer& g) {
   if (g.ID_type == kNigType) hints->ShowHint(kHintBuyerSitNig);
   hints->ShowLevelHint(kLevelHintBuyerSit);
   hints->ShowLevelHintAt(kLevelHintBuyerZakaz, g.vMarker.x + 0.65f, g.vMarker.y, g.vMarker.z - 0.65f);
-  if (gCurrentPlayer.HasUpgrade(kUpgradeLeaflets))
+  if (gCurrentPlayer.HasUpgrade(kUpgradeReklama))
     hints->ShowHintAt(kHintReklama, pLeaflets->mPos.x + 1.0f, pLeaflets->mPos.y, pLeaflets->mPos.z);
 }
 

@@ -13,6 +13,7 @@
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "base/Trophies.h"
+#include "base/UpgradeIds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/ManPlace.h"
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kUpgradeBowl = 20;
 constexpr int kEffectMoodUp = 33;
 constexpr int kEffectMoodDown = 32;
 constexpr float kArrowFrames = 20.0f;
@@ -336,7 +336,7 @@ void CLevel::UpdateArrows(float dt) {
   }
   objHintArrow[0].bVisible = nLevel == 1 && nHeldGroup >= 0 && HintIs(kLevelHintBuyerCome1);
   const bool bowlArrow = nMinigame < 0 && !gCurrentPlayer.bHintShown[kHintMiska] &&
-                         gCurrentPlayer.HasUpgrade(kUpgradeBowl) && nStationCount[CStation::kBowl] > 0 &&
+                         gCurrentPlayer.HasUpgrade(kUpgradeMiska1) && nStationCount[CStation::kBowl] > 0 &&
                          mStationMis[0].bubbleWish.bVisible;
   objHintArrow[1].bVisible = bowlArrow;
   if (bowlArrow) {
@@ -344,7 +344,7 @@ void CLevel::UpdateArrows(float dt) {
     objHintArrow[1].SetPosition(p.x, p.y, p.z);
   }
   objHintArrow[2].bVisible = 0;
-  if (nMinigame >= 0 || gCurrentPlayer.bShowTips != 1 || !gCurrentPlayer.HasUpgrade(kUpgradeBowl) ||
+  if (nMinigame >= 0 || gCurrentPlayer.bShowTips != 1 || !gCurrentPlayer.HasUpgrade(kUpgradeMiska1) ||
       gCurrentPlayer.bHintShown[kHintReklamaGirl] || nLevel != 6 || !LeafletInHand())
     return;
   for (const CGroupBuyer* c : vGroupsInSalon) {

@@ -3,6 +3,7 @@
 // the order in which everything is drawn.
 #include "level/Level.h"
 
+#include "base/UpgradeIds.h"
 #include "level/InterfaceLayer.h"
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
@@ -281,9 +282,9 @@ void CLevel::ReleaseStaffAndGoods() {
 
 void CLevel::SetUpRugsAndQueue() {
   objKovrik[0].bVisible = 1;
-  objKovrik[1].bVisible = Has(63) ? 1 : 0;
-  objKovrik[2].bVisible = Has(65) ? 1 : 0;
-  const int speeds[3] = {62, 64, 66};
+  objKovrik[1].bVisible = Has(kUpgradeKovrik2) ? 1 : 0;
+  objKovrik[2].bVisible = Has(kUpgradeKovrik3) ? 1 : 0;
+  const int speeds[3] = {kUpgradeKovrik1Speed, kUpgradeKovrik2Speed, kUpgradeKovrik3Speed};
   for (int i = 0; i < 3; ++i) {
     objKovrik[i].SetSpeed(Has(speeds[i]) ? 1 : 0);
     const kyrmath::Vec3 at = mQueue[i].vPos;
@@ -298,9 +299,15 @@ void CLevel::SetUpStations() {
     int kind, first, firstRemont, firstSpeed, second, secondRemont, secondSpeed;
     float timeSpeed, timeNormal;
   } kinds[] = {
-      {CStation::kBowl, 20, -1, 21, 22, -1, 23, 6, 9},  {CStation::kWash, 8, 9, 10, 11, 12, 13, 10, 15},
-      {CStation::kHaircut, 2, 3, 4, 5, 6, 7, 10, 15},   {CStation::kMassage, 14, 15, 16, 17, 18, 19, 10, 15},
-      {CStation::kVet, 24, -1, 25, -1, -1, -1, 10, 15}, {CStation::kStyle, 26, 27, 28, -1, -1, -1, 10, 15}};
+      {CStation::kBowl, kUpgradeMiska1, -1, kUpgradeMiska1Speed, kUpgradeMiska2, -1, kUpgradeMiska2Speed, 6, 9},
+      {CStation::kWash, kUpgradeMoika1, kUpgradeMoika1Remont, kUpgradeMoika1Speed, kUpgradeMoika2,
+       kUpgradeMoika2Remont, kUpgradeMoika2Speed, 10, 15},
+      {CStation::kHaircut, kUpgradeStrijka1, kUpgradeStrijka1Remont, kUpgradeStrijka1Speed, kUpgradeStrijka2,
+       kUpgradeStrijka2Remont, kUpgradeStrijka2Speed, 10, 15},
+      {CStation::kMassage, kUpgradeMasaj1, kUpgradeMasaj1Remont, kUpgradeMasaj1Speed, kUpgradeMasaj2,
+       kUpgradeMasaj2Remont, kUpgradeMasaj2Speed, 10, 15},
+      {CStation::kVet, kUpgradeVet, -1, kUpgradeVetSpeed, -1, -1, -1, 10, 15},
+      {CStation::kStyle, kUpgradeStyle, kUpgradeStyleRemont, kUpgradeStyleSpeed, -1, -1, -1, 10, 15}};
   auto bought = [](int id) { return id >= 0 && Has(id); };
   for (const SKindUpgrades& k : kinds) {
     if (!Has(k.first)) continue;
@@ -330,7 +337,7 @@ void CLevel::SetUpStations() {
 }
 
 void CLevel::ArrangeStations() {
-  const bool m = Has(14), w = Has(11), h = Has(5);
+  const bool m = Has(kUpgradeMasaj1), w = Has(kUpgradeMoika2), h = Has(kUpgradeStrijka2);
   if (m) {
     PlaceAt(mStationStr[0], 0.0f, -7.0f);
     PlaceAt(mStationStr[1], w ? 3.0f : -5.0f, -12.8f);
@@ -352,23 +359,23 @@ void CLevel::ArrangeStations() {
     PlaceAt(mStationStr[0], 0.0f, -7.0f);
     PlaceAt(mStationMoi[0], -9.0f, -7.0f);
   }
-  if (Has(22)) {
+  if (Has(kUpgradeMiska2)) {
     PlaceAt(mStationMis[0], 4.0f, -1.15f);
     PlaceAt(mStationMis[1], 10.0f, -1.15f);
   } else {
     PlaceAt(mStationMis[0], 8.0f, -1.15f);
   }
   PlaceAt(mStationVet, 17.4f, -4.5f);
-  PlaceAt(mStationSty, 17.4f, Has(24) ? -12.8f : -4.5f);
+  PlaceAt(mStationSty, 17.4f, Has(kUpgradeVet) ? -12.8f : -4.5f);
   const float offsets[kKindCount][2] = {{0, 2.1f}, {0, 2.1f}, {0, 1.2f}, {0, 2.1f}, {0, 2.1f}, {0, 0.5f}};
   for (int kind = 0; kind < kKindCount; ++kind)
     for (CStation* s : pStations[kind])
       if (s) s->PlaceEffects(offsets[kind]);
   float girls[3][2];
-  if (Has(26) && Has(24)) {
+  if (Has(kUpgradeStyle) && Has(kUpgradeVet)) {
     const float g[3][2] = {{7.3f, -13.6f}, {10.4f, -13.2f}, {13.1f, -13.6f}};
     std::copy(&g[0][0], &g[0][0] + 6, &girls[0][0]);
-  } else if (!Has(1)) {
+  } else if (!Has(kUpgradeWorker3)) {
     const float g[3][2] = {{12.0f, -12.8f}, {15.3f, -12.8f}, {15.3f, -12.8f}};
     std::copy(&g[0][0], &g[0][0] + 6, &girls[0][0]);
   } else {
@@ -385,9 +392,9 @@ void CLevel::ArrangeStations() {
 
 void CLevel::SetUpProps() {
   int stand = 0;
-  if (Has(49)) stand = Has(50) ? (Has(51) ? 3 : 2) : 1;
+  if (Has(kUpgradeReklama)) stand = Has(kUpgradeReklama2) ? (Has(kUpgradeReklama3) ? 3 : 2) : 1;
   objReklama.nAvailable = objReklama.nStacks = objReklama.nShown = stand;
-  objCoffeePot.SetUpgradeLevel(Has(47) ? (Has(48) ? 1 : 0) : -1);
+  objCoffeePot.SetUpgradeLevel(Has(kUpgradeCoffee) ? (Has(kUpgradeCoffee2) ? 1 : 0) : -1);
   SetUpTV();
 }
 
@@ -405,13 +412,13 @@ void CLevel::SetUpChairs() {
   const kyrmath::Vec3 sofa = take(1);
   kyrmath::Vec3 seatPos[3] = {kyrmath::Vec3(0, 0, 0), sofa, kyrmath::Vec3(0, 0, 0)};
   if (room) seatPos[0] = room->vSeatPos[0], seatPos[2] = room->vSeatPos[2];
-  if (Has(57)) {
-    seatPos[0] = take(Has(58) ? 0 : 3);
-    seats = Has(58) ? 4 : 3;
+  if (Has(kUpgradeChair3)) {
+    seatPos[0] = take(Has(kUpgradeChair4) ? 0 : 3);
+    seats = Has(kUpgradeChair4) ? 4 : 3;
   }
-  if (Has(59)) {
-    seatPos[2] = take(Has(60) ? 2 : 4);
-    seats += Has(60) ? 2 : 1;
+  if (Has(kUpgradeChair5)) {
+    seatPos[2] = take(Has(kUpgradeChair6) ? 2 : 4);
+    seats += Has(kUpgradeChair6) ? 2 : 1;
   }
   const float shift = seats == 3 || seats == 4 ? 4.25f : 0.0f;
   for (kyrmath::Vec3& p : seatPos) p.x += shift;
@@ -428,7 +435,7 @@ void CLevel::SetUpChairs() {
   for (int i = 0; i < 3; ++i) room->vSeatPos[i] = seatPos[i];
   if (room->pRoomState) {
     room->pRoomState->mSeatCount = seats;
-    room->pRoomState->mCabinetKind = Has(29) ? 1 : 0;
+    room->pRoomState->mCabinetKind = Has(kUpgradeShkaf) ? 1 : 0;
   }
 }
 
@@ -489,11 +496,12 @@ void CLevel::BuildPathGraph() {
   const struct {
     int upgrade;
     CStation* station;
-  } blockers[] = {{24, &mStationVet},   {26, &mStationSty},   {14, &mStationMas[0]},
-                  {8, &mStationMoi[0]}, {2, &mStationStr[0]}, {20, &mStationMis[0]}};
+  } blockers[] = {{kUpgradeVet, &mStationVet},         {kUpgradeStyle, &mStationSty},
+                  {kUpgradeMasaj1, &mStationMas[0]},   {kUpgradeMoika1, &mStationMoi[0]},
+                  {kUpgradeStrijka1, &mStationStr[0]}, {kUpgradeMiska1, &mStationMis[0]}};
   for (const auto& b : blockers)
     if (Has(b.upgrade)) path.AddExclude(&b.station->mRectExclude);
-  if (Has(20) && Has(22)) path.AddExclude(&mStationMis[1].mRectExclude);
+  if (Has(kUpgradeMiska1) && Has(kUpgradeMiska2)) path.AddExclude(&mStationMis[1].mRectExclude);
   path.Build();
 }
 
@@ -519,7 +527,7 @@ void CLevel::RegisterObjects() {
   list.Add(&mDoctor);
   for (int i = 0; i < nWorkerCount && i < 3; ++i) list.Add(pWorkers[i]);
   for (CStation* s : vStations) list.Add(s);
-  if (Has(8)) list.Add(&objShampoo);
+  if (Has(kUpgradeMoika1)) list.Add(&objShampoo);
   if (gCurrentShop && (objCoffeePot.nLevel >= 0 || objReklama.nStacks > 0)) list.Add(&gCurrentShop->objStol);
   list.Add(&objReklama);
   list.Add(&objCoffeePot);

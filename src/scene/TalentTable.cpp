@@ -1,5 +1,6 @@
 #include "scene/TalentTable.h"
 
+#include "base/UpgradeIds.h"
 #include "scene/UpgradeInfo.h"
 
 const int gTalentPriceCombo[kComboTalentCount] = {30, 450, 750, 250, 450, 750, 150, 450, 750};
@@ -14,15 +15,6 @@ const char* const gTalentNames[kTalentCount] = {
 
 namespace {
 
-// Upgrade ids the single talents wait for.
-constexpr int kUpgradeStrijka = 2;
-constexpr int kUpgradeMoika = 8;
-constexpr int kUpgradeMasaj = 14;
-constexpr int kUpgradeMiska = 20;
-constexpr int kUpgradeVet = 24;
-constexpr int kUpgradeStyle = 26;
-constexpr int kUpgradeComb = 55;
-constexpr int kUpgradeFen = 56;
 constexpr int kGateTalent = 0;
 
 bool SingleConditionsMet(const SPlayerInfo& player, const CUpgradeInfo& upgrades, int talent) {
@@ -31,12 +23,12 @@ bool SingleConditionsMet(const SPlayerInfo& player, const CUpgradeInfo& upgrades
   switch (talent) {
     case 9: return level >= kTalentThirdLevelFrom;
     case 10: return up(kUpgradeFen) && up(kUpgradeComb);
-    case 11: return up(kUpgradeStrijka);
-    case 12: return up(kUpgradeMasaj);
-    case 13: return up(kUpgradeMoika);
+    case 11: return up(kUpgradeStrijka1);
+    case 12: return up(kUpgradeMasaj1);
+    case 13: return up(kUpgradeMoika1);
     case 14: return up(kUpgradeVet);
     case 15: return upgrades.IsShownAtLevel(kUpgradeStyle, level) && up(kUpgradeStyle);
-    case 16: return up(kUpgradeMiska);
+    case 16: return up(kUpgradeMiska1);
     case 17:
     case 18: return level >= kTalentSecondLevelFrom;
     default: return false;

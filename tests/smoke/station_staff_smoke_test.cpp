@@ -12,6 +12,7 @@
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/SellerAction.h"
+#include "base/UpgradeIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "characters/Seller.h"
@@ -31,7 +32,8 @@
 namespace {
 
 // The stations of every kind, two worker girls and the first salon.
-constexpr int kUpgrades[] = {0, 2, 8, 14, 20, 24, 26};
+constexpr int kUpgrades[] = {kUpgradeWorker2, kUpgradeStrijka1, kUpgradeMoika1, kUpgradeMasaj1,
+                             kUpgradeMiska1,  kUpgradeVet,      kUpgradeStyle};
 constexpr int kTwoGirlsType = 5;  // BI_M: a monkey that needs two worker girls
 // The piece of the window around a station: the girls off its ends and the heroine behind it.
 constexpr int kTileWidth = 300;

@@ -189,7 +189,7 @@ bool CScriptedPlayer::PointAtWorkshopItem(const CWorkshopItem& item, int upgrade
 }
 
 bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {
-  const int index = upgrade - CTovarMenu::kFirstGoodsUpgrade;
+  const int index = upgrade - kUpgradeTovar1;
   if (gCurrentState != kStateTovar || index < 0 || index >= CTovarMenu::kGoodsCount || !mGame.CloseHints())
     return false;
   if (gTovarMenu->mBuyable[index] != upgrade || !gTovarMenu->mGoodsClick[index]) return false;
