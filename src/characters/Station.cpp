@@ -6,6 +6,7 @@
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "base/UpgradeIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
@@ -32,7 +33,6 @@ constexpr int kClockFrames = 31;
 constexpr float kFrameWidth = 0.03125f;
 constexpr float kRepairSeconds = 12.0f;
 constexpr float kFinishWishTimeout = 12.0f;
-constexpr int kTalentSpeedRemont = 9;
 constexpr int kEffectClean = 28;
 
 Vec3 ToVec3(const float v[3]) { return Vec3(v[0], v[1], v[2]); }

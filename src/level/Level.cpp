@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
+#include "base/TalentIds.h"
 #include "base/UpgradeIds.h"
 #include "base/Useful.h"
 #include "characters/BuyerType.h"
@@ -55,7 +56,6 @@ constexpr const char* kShelfFile = "Polochka_01.KYRM";
 // What a procedure earns, the bowl's food more; the talents 11 "RPG_Strijka" to 16 "RPG_Miska", one a
 // station kind in kind order, add their bonus to it.
 constexpr int kStationPrice = 10, kBowlPrice = 15, kStationTalentBonus = 5;
-constexpr int kTalentFirstStation = 11;
 
 // The talisman of a combo talent: 0-2 speed walk (sneakers), 3-5 hearts (perfume), 6-8 skipped minigames.
 const char* const kTalismanMeshes[CLevel::kTalismanCount] = {
@@ -401,7 +401,7 @@ void CLevel::SetStationPrices() {
     // A station at work keeps the price its work began with (the styling's is the minigame's).
     if (s->pGroup) continue;
     const int kind = s->ID_procedure;
-    const bool talent = gCurrentPlayer.mTalentOwned[kTalentFirstStation + kind] != 0;
+    const bool talent = gCurrentPlayer.mTalentOwned[kTalentStrijka + kind] != 0;
     s->nPrice = (kind == CStation::kBowl ? kBowlPrice : kStationPrice) + (talent ? kStationTalentBonus : 0);
   }
 }

@@ -9,6 +9,7 @@
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupBuyer.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kTalentCombo = 0;  // "RPG_Combo_Speedwalk_1" opens the combos
 constexpr float kPopupHeight = 25.0f;
 constexpr float kMeterShareWhileRunning = 0.7f;
 constexpr float kGlowTime = 0.5f;
@@ -69,7 +69,7 @@ void CLevel::ComboStep(int kind, const kyrmath::Vec3* pos) {
 int CLevel::ComboNumber(int count) { return count < 3 ? count : 2 * count - 2; }
 
 bool CLevel::ComboPopup(const kyrmath::Vec3* pos) {
-  if (!pos || !gCurrentPlayer.mTalentOwned[kTalentCombo]) return false;
+  if (!pos || !gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1]) return false;
   if (nComboCount >= 3) AddTrophyProgress(kTrophySuperCombo);
   const int number = ComboNumber(nComboCount);
   const kyrmath::Vec3 at(pos->x, pos->y + kPopupHeight, pos->z);

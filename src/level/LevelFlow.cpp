@@ -9,6 +9,7 @@
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupComing.h"
@@ -32,7 +33,6 @@ int gGroupsLeftPaying = 0;
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kTalentMan = 17, kTalentWoman = 18;
 
 // Half hearts a customer needs before it wishes goods, by salon.
 int GoodsThreshold(int level) { return level <= 16 ? 6 : level <= 32 ? 8 : 10; }
@@ -118,7 +118,6 @@ void CLevel::FreeStation(CStation& station) {
 
 namespace {
 
-constexpr int kTalentCombo = 0;
 constexpr int kFirstArrivalSound = 3;  // the first three customers of a level come in quietly
 constexpr float kAppearTime = 0.15f;
 
@@ -187,7 +186,8 @@ void CLevel::ShowArrivalHints(const CGroupBuyer& g) {
   IHintService* hints = HintService();
   if (!hints) return;
   if (g.ID == 1 && nLevel == 3) hints->ShowHint(kHintIdentical);
-  if (g.ID == 1 && nLevel == 4 && gCurrentPlayer.mTalentOwned[kTalentCombo]) hints->ShowHint(kHintBuyerComeCombo);
+  if (g.ID == 1 && nLevel == 4 && gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1])
+    hints->ShowHint(kHintBuyerComeCombo);
   if (g.ID == 0) hints->ShowLevelHint(kLevelHintBuyerCome1);
   const kyrmath::Vec3 at = g.mPos + kyrmath::Vec3(0.5f, 0.0f, 2.0f);
   if (g.ID_type == 0) hints->ShowLevelHintAt(kLevelHintBuyerComeFifa, at.x, at.y, at.z);

@@ -10,6 +10,7 @@
 #include "base/SellerAction.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "base/UpgradeIds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\Level";
 constexpr float kFarZ = 15.0f;          // beyond it the mouse is over the wall, not the salon floor
-constexpr int kTalentCombo = 0;
 constexpr int kRichType = 9;
 constexpr int kNigType = 6;
 constexpr int kPickupFood = 1;
@@ -437,7 +437,7 @@ void SitDown(CManPlace& chair, CGroupBuyer& g) {
 void CLevel::ShowSeatHints(const CGroupBuyer& g) {
   IHintService* hints = HintService();
   if (!hints) return;
-  if (nSeatedByDrag > 1 && gCurrentPlayer.mTalentOwned[kTalentCombo] && nLevel == 4)
+  if (nSeatedByDrag > 1 && gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1] && nLevel == 4)
     hints->ShowHint(kHintBuyerSitCombo);
   if (nLevel > 2) hints->ShowHint(kHintIdenticalSit);
   if (g.ID_type == kRichType) hints->ShowHintAt(kHintBuyerSitRich, g.mPos.x, g.mPos.y, g.mPos.z - 3.0f);

@@ -10,6 +10,7 @@
 #include "base/SellerAction.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/MiskaStation.h"
 #include "characters/Seller.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kTalentDryerComb = 10;  // "RPG_Rascheska_Fen"
-constexpr int kTalentStyle = 15;      // "RPG_Style"
 constexpr int kPickupGoods = 1;  // the goods shelf's waypoint
 
 void PlaySound(int index) {
@@ -228,7 +227,7 @@ void FinishStyle(CLevel& level, CStation* s) {
   if (level.OpenMinigame(icon == 0 ? kMinigameDryer : kMinigameComb, owner->ID_type, PricheskaCount)) return;
   level.nMinigameGroup = level.nMinigameStation = -1;
   s->bFinishReady = 1;
-  const int money = (icon == 0 ? 15 : 20) + Talent(kTalentDryerComb, 5);
+  const int money = (icon == 0 ? 15 : 20) + Talent(kTalentRascheskaFen, 5);
   owner->nBill += money;
   const kyrmath::Vec3 clock(s->mPos.x + s->dClock.x, s->mPos.y + 0.032f, s->mPos.z + s->dClock.y);
   PayOut(level, money, s->vPetPoint.x, s->vPetPoint.z, 2.5f, owner->ID_type, clock);

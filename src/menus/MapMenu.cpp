@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/Log.h"
@@ -87,7 +88,7 @@ bool HintShown(int id) { return gHintManager && gHintManager->IsHint(id); }
 
 // The first salon's tutorial holds the workshops shut until the first talent is bought.
 bool WorkshopsHeldByTutorial() {
-  return HintShown(kHintLevelFinished3) && !gCurrentPlayer.mTalentOwned[0];
+  return HintShown(kHintLevelFinished3) && !gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1];
 }
 
 void OpenShop(int tier) {
@@ -435,7 +436,8 @@ void CMapMenu::AskMapHints() {
     if (!gHintManager->IsActive()) gHintManager->ShowHint(kHintProgress);
   }
   // Shown once: closed, it stays closed, as its seen-flag says.
-  if (!player.mTalentOwned[0] && player.mMaxLevel >= 4) gHintManager->ShowHint(kHintLevelFinished3);
+  if (!player.mTalentOwned[kTalentComboSpeedwalk1] && player.mMaxLevel >= 4)
+    gHintManager->ShowHint(kHintLevelFinished3);
 }
 
 void CMapMenu::ShowLevelDots() {

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Rand.h"
@@ -45,7 +46,8 @@ float Random01() { return static_cast<float>(kyrcore::Rand()) / 32767.0f; }
 
 // The salon tutorial keeps the player from leaving for a level or a workshop until the first talent.
 bool TutorialHoldsPlay() {
-  return gHintManager && gHintManager->IsHint(kHintLevelFinished3) && !gCurrentPlayer.mTalentOwned[0];
+  return gHintManager && gHintManager->IsHint(kHintLevelFinished3) &&
+         !gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1];
 }
 
 void ShowModel(CSimpleObject* model, bool visible) {
@@ -282,7 +284,7 @@ void CNeedToBuyWindow::UpdateSlide(float dt) {
 
 void CNeedToBuyWindow::UpdateArrows(float dt) {
   const SPlayerInfo& player = gCurrentPlayer;
-  mArrowHouse.bVisible = !player.mTalentOwned[0] && player.mMaxLevel >= 4;
+  mArrowHouse.bVisible = !player.mTalentOwned[kTalentComboSpeedwalk1] && player.mMaxLevel >= 4;
   mArrowWorkshop.bVisible = bNeedUpgrade && !mArrowHouse.bVisible;
   if (!mArrowHouse.bVisible && !mArrowWorkshop.bVisible && !mArrowStart.bVisible) return;
   mArrowScenario.Update(dt, &mArrowState);

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "core/Core.h"
@@ -225,7 +226,8 @@ int CVaruvHouse::Show() {
     kyrcore::Report(kSource, __LINE__, "Show failed");
     return 0;
   }
-  if (!gCurrentPlayer.mTalentOwned[0] && gHintManager) gHintManager->ShowHint(kHintFirstMashaHouse);
+  if (!gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1] && gHintManager)
+    gHintManager->ShowHint(kHintFirstMashaHouse);
   if (gConfirmBuyHeart) gConfirmBuyHeart->Hide();
   LoadTextures();
   if (!Look().bCustomLook) RandomOutfit();

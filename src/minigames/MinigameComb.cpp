@@ -2,6 +2,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/SoundIds.h"
+#include "base/TalentIds.h"
 #include "base/Useful.h"
 #include "base/Trophies.h"
 #include "characters/GroupType.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\MinigameComb";
 constexpr const char* kHairdoFile = "pricheska.KYRM";
-constexpr int kTalentDryerComb = 10;  // "Rascheska_Fen": one more coin slot and coin
 constexpr int kDoneFlag = 1;          // the comb's entry of the player's minigame-done flags
 constexpr int kHairdoSlots = 4;  // coin slots: the best hairdo fills them all
 constexpr int kBestCoins = 4;
@@ -106,7 +106,7 @@ long CMinigameComb::Release(int) {
 int CMinigameComb::Show() {
   CFormMinigame::Show();
   const bool firstTime = gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag];
-  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentDryerComb] ? 1 : 0;
+  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentRascheskaFen] ? 1 : 0;
   SetCoinSlots(kHairdoSlots);
   mBestMoney = (kBestCoins + mBonusCoin) * 5;
   if (mShowCount < 2) {

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/SoundIds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr const char* kSource = "Source\\MinigameFashion";
 constexpr const char* kFile = "g_stil.kyrm";
 constexpr const char* kClickFile = "g_stil.kyrt";
-constexpr int kTalentStyle = 15;  // "Style": one more coin slot and coin
 constexpr int kDoneFlag = 3;      // the fashion game's entry of the player's minigame-done flags
 constexpr int kMaxUses = 3;       // outfits that may share a top kind or a bottom kind
 constexpr float kSlotHeight = 48.0f;

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
 #include "base/SoundIds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
@@ -26,8 +27,7 @@ namespace {
 
 constexpr const char* kSource = "Source\\MinigameFen";
 constexpr const char* kDryerFile = "Fen.KYRM";
-constexpr int kTalentDryerComb = 10;  // "Rascheska_Fen"
-constexpr int kDoneFlag = 0;          // the dryer's entry of the player's minigame-done flags
+constexpr int kDoneFlag = 0;  // the dryer's entry of the player's minigame-done flags
 constexpr float kResultSeconds = 1.5f;
 constexpr float kAirNozzleX = 1.6f;
 constexpr float kAirHeight = 48.0f;
@@ -129,7 +129,7 @@ void CMinigameFen::SwitchAir(bool on) {
 
 int CMinigameFen::Show() {
   CFormMinigame::Show();
-  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentDryerComb] ? 1 : 0;
+  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentRascheskaFen] ? 1 : 0;
   mBestMoney = 5 * mBonusCoin + 15;
   mVariant = kyrcore::Rand() % kVariants;
   gFenLevel = 0.0f;

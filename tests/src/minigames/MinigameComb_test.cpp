@@ -4,11 +4,10 @@
 #include "minigames/MinigameFen.h"
 #include "src/minigames/StyleGamesKit.h"
 
+#include "base/TalentIds.h"
 #include "core/ScanCodes.h"
 
 namespace {
-
-constexpr int kTalentDryerComb = 10;
 
 class CombAndDryer : public StyleGames {
 protected:
@@ -29,7 +28,7 @@ TEST_F(CombAndDryer, OkPaysTheHairdoOnThePetOntoTheBill) {
     int money;  // 0: the money of the hairdo shown
   } cases[] = {{false, true, 20}, {true, true, 25}, {false, false, 0}};
   for (const Case& c : cases) {
-    gCurrentPlayer.mTalentOwned[kTalentDryerComb] = c.talent;
+    gCurrentPlayer.mTalentOwned[kTalentRascheskaFen] = c.talent;
     const int bill = customer->nBill;
     const int trophies = gCurrentPlayer.mTrophyCount[kTrophyHairdo];
     ASSERT_TRUE(Open(kComb, 4, 0));
