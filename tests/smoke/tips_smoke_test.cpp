@@ -32,7 +32,6 @@
 
 namespace {
 
-
 class TipsSmoke : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -20,7 +20,6 @@
 
 namespace {
 
-
 class GameLevelRoad : public ::testing::Test {
 protected:
   void SetUp() override {

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 struct FakeHud : IHudService {
   bool AddMoneyText(const char*, float, float, float, int) override { return true; }
   void AddFlyingCoins(int amount, float, float, bool, float) override { coins += amount; }
