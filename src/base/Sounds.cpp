@@ -1,5 +1,6 @@
 #include "base/Sounds.h"
 
+#include "base/BuyerTypeIds.h"
 #include "base/GameGlobals.h"
 #include "base/Music.h"
 #include "base/Services.h"
@@ -84,11 +85,12 @@ static_assert(kFixedCount == kSoundTypePet1, "the entries before the families ha
 
 // Entries 63 to 112: five families of ten, one member per customer type code.
 const char* const kTypeCodes[] = {"SX_W", "TO_M", "YA_M", "YA_W", "CH_M", "BI_M", "SX_M", "CH_W", "GR_W", "BI_W"};
-constexpr int kTypeCount = 10;
 const char* const kFamilyFormats[] = {"%sZ_01", "%sZ_02", "%s_Hello", "%s_Yes", "%s_No"};
-static_assert(kFixedCount + 5 * kTypeCount == kSoundCount, "the families fill the table");
-static_assert(kSoundTypePet2 == kSoundTypePet1 + kTypeCount && kSoundTypeHello == kSoundTypePet2 + kTypeCount &&
-                  kSoundTypeYes == kSoundTypeHello + kTypeCount && kSoundTypeNo == kSoundTypeYes + kTypeCount,
+static_assert(kFixedCount + 5 * kBuyerTypeCount == kSoundCount, "the families fill the table");
+static_assert(kSoundTypePet2 == kSoundTypePet1 + kBuyerTypeCount &&
+                  kSoundTypeHello == kSoundTypePet2 + kBuyerTypeCount &&
+                  kSoundTypeYes == kSoundTypeHello + kBuyerTypeCount &&
+                  kSoundTypeNo == kSoundTypeYes + kBuyerTypeCount,
               "one family after the other, in the order of their name formats");
 
 // Loaded with flag 1, as the music is; every other entry with 0.
@@ -111,8 +113,8 @@ MString GetSoundName(int index) {
   MString name;
   if (index < 0 || index >= kSoundCount) return name;
   if (index < kFixedCount) return kFixedNames[index];
-  int family = (index - kFixedCount) / kTypeCount;
-  int type = (index - kFixedCount) % kTypeCount;
+  int family = (index - kFixedCount) / kBuyerTypeCount;
+  int type = (index - kFixedCount) % kBuyerTypeCount;
   name.Format(kFamilyFormats[family], kTypeCodes[type]);
   return name;
 }

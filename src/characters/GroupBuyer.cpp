@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\GroupBuyer";
 
-constexpr int kRichType = 9;
 
 void Replay(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
@@ -183,7 +182,7 @@ bool CGroupBuyer::IsMeltBlinkOn() const {
 bool CGroupBuyer::IsSeated() const { return IsOneOf(nState, {kSit, kPlay, kDrink, kTalk, kRead}); }
 
 bool CGroupBuyer::LeaveSeatedList() {
-  if (ID_type != kRichType) return false;
+  if (ID_type != kBuyerTypeBiW) return false;
   const auto it = std::find(gRichSeated.begin(), gRichSeated.end(), this);
   if (it == gRichSeated.end()) return false;
   gRichSeated.erase(it);
@@ -450,7 +449,7 @@ void CGroupBuyer::Update(float dt, const kyrmath::Vec3* held) {
     if ((nState == kPay && fStateTime >= 1.0f) || (nState == kLeaveAngry && fStateTime >= 2.5f)) bAlive = 0;
   }
   mAnimal.Update(dt, held);
-  bRichWaiting = ID_type == kRichType && mBubble.bVisible && !mBubble.bSelected &&
+  bRichWaiting = ID_type == kBuyerTypeBiW && mBubble.bVisible && !mBubble.bSelected &&
                  IsOneOf(mBubble.nKind, {kThinkOrder, kThinkProcedure, kThinkGoods});
   IHintService* hints = HintService();
   if (nHearts >= nGoodsThreshold && hints)
@@ -482,7 +481,7 @@ void CGroupBuyer::UpdateMelting(float dt) {
 }
 
 void CGroupBuyer::ShowGoodsWish() {
-  if (bBillShown && ID_type == kRichType &&
+  if (bBillShown && ID_type == kBuyerTypeBiW &&
       std::find(gRichSeated.begin(), gRichSeated.end(), this) == gRichSeated.end())
     gRichSeated.push_back(this);
   nGoodsItem = gBuyerTypes[ID_type].ChooseGoods();
@@ -571,7 +570,7 @@ void CGroupBuyer::Render() {
     if (IsSeated() && bReadingMenu && mBubble.nKind == kThinkNone) {
       mBubble.RenderQuestion(fReadTimer);
     } else if (!(bGoodsOrdered && mBubble.nKind == kThinkGoods)) {
-      if (IsSeated() && ID_type == kRichType && mBubble.nKind != kThinkPayment && !mBubble.bSelected)
+      if (IsSeated() && ID_type == kBuyerTypeBiW && mBubble.nKind != kThinkPayment && !mBubble.bSelected)
         mBubble.RenderFirstCloud(bLastHeart != 0, melted);
       else
         mBubble.RenderBuyerCloud(bLastHeart != 0, melted);

@@ -80,7 +80,7 @@ int CMiskaStation::ReleaseAnimal() {
   const Vec3 near(group->mPos.x + side, group->mPos.y, group->mPos.z - 3.0f);
   pet.mJump.Start(2, 0.35f, &vPetPoint, &group->mPos, &vPetPoint, &near);
   group->ReturnAnimal();
-  if (group->ID_type >= 0 && group->ID_type < 10) {
+  if (group->ID_type >= 0 && group->ID_type < kBuyerTypeCount) {
     if (kyrsound::CSound* s = gSounds[kSoundTypePet2 + group->ID_type]) s->Play(1, 0.0f);
   }
   pGroup = nullptr;

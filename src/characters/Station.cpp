@@ -317,7 +317,7 @@ int CStation::ReleaseAnimal() {
   group->ReturnAnimal();
   group->Update(0.0f, nullptr);
   if (WorkersOfType() > 1) HintAt(kHintDoneBigAnimalStation, Vec3(mPos.x, mPos.y, mPos.z - 1.5f));
-  if (group->ID_type >= 0 && group->ID_type < 10) {
+  if (group->ID_type >= 0 && group->ID_type < kBuyerTypeCount) {
     if (kyrsound::CSound* s = gSounds[kSoundTypePet2 + group->ID_type]) s->Play(1, 0.0f);
   }
   pGroup = nullptr;

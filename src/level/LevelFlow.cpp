@@ -190,8 +190,8 @@ void CLevel::ShowArrivalHints(const CGroupBuyer& g) {
     hints->ShowHint(kHintBuyerComeCombo);
   if (g.ID == 0) hints->ShowLevelHint(kLevelHintBuyerCome1);
   const kyrmath::Vec3 at = g.mPos + kyrmath::Vec3(0.5f, 0.0f, 2.0f);
-  if (g.ID_type == 0) hints->ShowLevelHintAt(kLevelHintBuyerComeFifa, at.x, at.y, at.z);
-  if (g.ID_type == 6 && nLevel < 14) hints->ShowHintAt(kHintBuyerComeNig, at.x, at.y, at.z);
+  if (g.ID_type == kBuyerTypeSxW) hints->ShowLevelHintAt(kLevelHintBuyerComeFifa, at.x, at.y, at.z);
+  if (g.ID_type == kBuyerTypeSxM && nLevel < 14) hints->ShowHintAt(kHintBuyerComeNig, at.x, at.y, at.z);
 }
 
 // A customer whose walk out has ended leaves the salon: true when it has gone this frame.

@@ -34,8 +34,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\Level";
 constexpr float kFarZ = 15.0f;          // beyond it the mouse is over the wall, not the salon floor
-constexpr int kRichType = 9;
-constexpr int kNigType = 6;
 constexpr int kPickupFood = 1;
 constexpr int kPickupShampoo = 2;
 
@@ -440,8 +438,8 @@ void CLevel::ShowSeatHints(const CGroupBuyer& g) {
   if (nSeatedByDrag > 1 && gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1] && nLevel == 4)
     hints->ShowHint(kHintBuyerSitCombo);
   if (nLevel > 2) hints->ShowHint(kHintIdenticalSit);
-  if (g.ID_type == kRichType) hints->ShowHintAt(kHintBuyerSitRich, g.mPos.x, g.mPos.y, g.mPos.z - 3.0f);
-  if (g.ID_type == kNigType) hints->ShowHint(kHintBuyerSitNig);
+  if (g.ID_type == kBuyerTypeBiW) hints->ShowHintAt(kHintBuyerSitRich, g.mPos.x, g.mPos.y, g.mPos.z - 3.0f);
+  if (g.ID_type == kBuyerTypeSxM) hints->ShowHint(kHintBuyerSitNig);
   hints->ShowLevelHint(kLevelHintBuyerSit);
   hints->ShowLevelHintAt(kLevelHintBuyerZakaz, g.vMarker.x + 0.65f, g.vMarker.y, g.vMarker.z - 0.65f);
   if (gCurrentPlayer.HasUpgrade(kUpgradeReklama))
@@ -486,7 +484,7 @@ void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
   const int queueIndex = g->nPlaceKind == CManPlace::kQueue && g->nPlaceId >= 0 && g->nPlaceId < 3 ? g->nPlaceId : -1;
   CManPlace* queuePlace = queueIndex >= 0 ? vQueuePlaces[queueIndex] : nullptr;
   if (leftClick && chosen && !leaving && chosen->TakeSeatAt(g, queuePlace, true)) {
-    if (g->ID_type == kRichType && std::find(gRichSeated.begin(), gRichSeated.end(), g) == gRichSeated.end())
+    if (g->ID_type == kBuyerTypeBiW && std::find(gRichSeated.begin(), gRichSeated.end(), g) == gRichSeated.end())
       gRichSeated.push_back(g);
     if (queueIndex >= 0) objKovrik[queueIndex].nState = CKovrik::kDirty;
     SitDown(*chosen, *g);

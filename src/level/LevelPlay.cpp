@@ -41,7 +41,6 @@ constexpr const char* kSource = "Source\\Level";
 constexpr int kEffectMoodUp = 33;
 constexpr int kEffectMoodDown = 32;
 constexpr float kArrowFrames = 20.0f;
-constexpr int kBuyerTypes = 10;
 
 // The station minigames the developer opens by key, for no customer: the dryer and the comb need a pet
 // type and are given a random one; the styling and the leaflet pick their own pet, the coffee plays
@@ -464,7 +463,7 @@ void CLevel::DeveloperMinigameKeys() {
   if (nMinigame >= 0) return;
   for (const SDeveloperMinigame& m : kDeveloperMinigames) {
     if (!KeyPressed(m.key)) continue;
-    const int pet = m.randomPet ? kyrcore::Rand() % kBuyerTypes : -1;
+    const int pet = m.randomPet ? kyrcore::Rand() % kBuyerTypeCount : -1;
     nMinigameGroup = nMinigameStation = -1;  // nobody is paid when it ends
     IMinigameService* windows = MinigameService();
     if (windows && windows->Show(m.kind, pet, m.kind == kMinigameComb ? PricheskaCount : -1))

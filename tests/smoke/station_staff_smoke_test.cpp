@@ -34,7 +34,6 @@ namespace {
 // The stations of every kind, two worker girls and the first salon.
 constexpr int kUpgrades[] = {kUpgradeWorker2, kUpgradeStrijka1, kUpgradeMoika1, kUpgradeMasaj1,
                              kUpgradeMiska1,  kUpgradeVet,      kUpgradeStyle};
-constexpr int kTwoGirlsType = 5;  // BI_M: a monkey that needs two worker girls
 // The piece of the window around a station: the girls off its ends and the heroine behind it.
 constexpr int kTileWidth = 300;
 constexpr int kTileHeight = 330;
@@ -55,8 +54,8 @@ protected:
   // A customer of the salon's own making, away from its seat while its pet is on the station.
   CGroupBuyer* Customer() {
     SGroupBuyerInfo info;
-    info.ID_type = kTwoGirlsType;
-    info.ptrType = gGroupTypes[kTwoGirlsType];
+    info.ID_type = kBuyerTypeBiM;
+    info.ptrType = gGroupTypes[kBuyerTypeBiM];
     info.ID = static_cast<int>(gLevel->vGroups.size());
     auto group = std::make_unique<CGroupBuyer>();
     if (!info.ptrType || !group->Init(&info)) return nullptr;
