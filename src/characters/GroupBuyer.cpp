@@ -43,8 +43,6 @@ float LevelTime() {
 }
 
 // Hearts lost and gained burst from the heart row.
-constexpr int kEffectHeartGained = PE_HEARTS_GAINED;
-constexpr int kEffectHeartLost = PE_HEARTS_LOST;
 
 void EmitHeart(int effect, float x, float z) {
   CParticleEffect& burst = gParticleManager[effect];
@@ -293,11 +291,11 @@ void CGroupBuyer::SetHearts(int halves) {
   if (halves < nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts - 2) * 0.2925f;
     for (int i = 0; i < (nHearts - halves - 1) / 2 + 1; ++i, x -= 0.585f)
-      EmitHeart(kEffectHeartLost, x, vHeartsPos.z);
+      EmitHeart(PE_HEARTS_LOST, x, vHeartsPos.z);
   } else if (halves > nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts) * 0.2925f;
     for (int i = 0; i < (halves - nHearts - 1) / 2 + 1; ++i, x += 0.585f)
-      EmitHeart(kEffectHeartGained, x, vHeartsPos.z);
+      EmitHeart(PE_HEARTS_GAINED, x, vHeartsPos.z);
   }
   nHearts = halves;
 }

@@ -26,7 +26,6 @@ kyrgame::CStaticObject3D* gFoodModels[3] = {nullptr, nullptr, nullptr};
 namespace {
 
 constexpr float kServingWait[3] = {35.0f, 20.0f, 13.0f};
-constexpr int kEatEffectFirst = 25;
 constexpr float kEatBurst = 0.3f;
 constexpr int kFoodGoodsFirst = 12;
 
@@ -96,7 +95,7 @@ void CMiskaStation::SendHome() {
 
 void CMiskaStation::UpdateEating(float dt) {
   fEatEffectTimer += dt;
-  CParticleEffect& effect = gParticleManager.Get(kEatEffectFirst + nFood);
+  CParticleEffect& effect = gParticleManager.Get(PE_FOOD_1 + nFood);
   while (fEatEffectTimer >= kEatBurst) {
     effect.vEmitPos = mPos;
     effect.Spawn();

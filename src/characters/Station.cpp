@@ -33,7 +33,6 @@ constexpr int kClockFrames = 31;
 constexpr float kFrameWidth = 0.03125f;
 constexpr float kRepairSeconds = 12.0f;
 constexpr float kFinishWishTimeout = 12.0f;
-constexpr int kEffectClean = 28;
 
 Vec3 ToVec3(const float v[3]) { return Vec3(v[0], v[1], v[2]); }
 
@@ -370,7 +369,7 @@ bool CStation::StartClear() {
   bTaskQueued = 0;
   bubbleLitter.Deselect();
   Hint(kHintStartClean);
-  CParticleEffect& clean = gParticleManager.Get(kEffectClean);
+  CParticleEffect& clean = gParticleManager.Get(PE_STATION_CLEANING);
   clean.Stop();
   clean.bActive = clean.bSpawn = 1;
   clean.vEmitPos = vEffectPoint;
@@ -510,7 +509,7 @@ void CStation::Update(float dt, const Vec3* mouse) {
         gSellerFree = 1;
         bNeedClear = 0;
         OnIdle();
-        gParticleManager.Get(kEffectClean).bSpawn = 0;
+        gParticleManager.Get(PE_STATION_CLEANING).bSpawn = 0;
       }
       break;
     }

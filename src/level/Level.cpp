@@ -683,7 +683,7 @@ void CLevel::ResetViewValues() {
   gSkipMinigames = 0;
   gSpeedWalkOn = 0;
   if (objMeterAlpha.pModel) objMeterAlpha.pModel->SetScale(kyrmath::Vec3(1.0f, 1.0f, 1.0f));
-  gParticleManager.Get(46).bSpawn = 0;
+  gParticleManager.Get(PE_LEVEL_SPARKLE).bSpawn = 0;
   objTalismanOn.bVisible = 0;
   objTalismanClock.bVisible = 0;
 }

@@ -38,8 +38,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kEffectMoodUp = 33;
-constexpr int kEffectMoodDown = 32;
 constexpr float kArrowFrames = 20.0f;
 
 // The station minigames the developer opens by key, for no customer: the dryer and the comb need a pet
@@ -297,7 +295,8 @@ void CLevel::UpdateMoodRings() {
       continue;
     const size_t id = static_cast<size_t>(g->ID);
     if (vMoodRing.size() <= id) vMoodRing.resize(id + 1, 0.0f);
-    CParticleSystem* system = gParticleManager.GetSystem(g->nMoodDir >= 1 ? kEffectMoodUp : kEffectMoodDown);
+    CParticleSystem* system =
+        gParticleManager.GetSystem(g->nMoodDir >= 1 ? PE_RING_HEARTS_PLUS : PE_RING_HEARTS_MINUS);
     if (system) EmitRing(system, &g->vHeartsPos, nullptr, &vMoodRing[id]);
   }
 }

@@ -138,23 +138,26 @@ bool CLevel::InitProps() {
 
 bool CLevel::InitStations() {
   const SInitInfoStation haircut = StationInfo(CStation::kHaircut);
-  const int haircut1[5] = {12, -1, 13, 16, -1}, haircut2[5] = {14, -1, 15, 17, -1};
+  const int haircut1[5] = {PE_HAIRCUT_STEAM_1, -1, PE_HAIRCUT_MIST_1, PE_HAIRCUT_FUR_1, -1},
+            haircut2[5] = {PE_HAIRCUT_STEAM_2, -1, PE_HAIRCUT_MIST_2, PE_HAIRCUT_FUR_2, -1};
   InitWithEffects(mStationStr[0], haircut, haircut1);
   InitWithEffects(mStationStr[1], haircut, haircut2);
   Step();
   const SInitInfoStation massage = StationInfo(CStation::kMassage);
-  const int massage1[5] = {6, 10, 7, -1, -1}, massage2[5] = {8, 11, 9, -1, -1};
+  const int massage1[5] = {PE_MASSAGE_STEAM_1, PE_MASSAGE_HANDS_1, PE_MASSAGE_MIST_1, -1, -1},
+            massage2[5] = {PE_MASSAGE_STEAM_2, PE_MASSAGE_HANDS_2, PE_MASSAGE_MIST_2, -1, -1};
   InitWithEffects(mStationMas[0], massage, massage1);
   InitWithEffects(mStationMas[1], massage, massage2);
   Step();
-  const int style[5] = {18, -1, 19, 20, 21};
+  const int style[5] = {PE_STYLE_STEAM, -1, PE_STYLE_RIBBON_1, PE_STYLE_RIBBON_2, PE_STYLE_FLASH};
   InitWithEffects(mStationSty, StationInfo(CStation::kStyle), style);
   Step();
-  const int vet[5] = {22, -1, 23, -1, 24};
+  const int vet[5] = {PE_VET_SPARKS_1, -1, PE_VET_SPARKS_2, -1, PE_VET_SLEEP};
   InitWithEffects(mStationVet, StationInfo(CStation::kVet), vet);
   Step();
   const SInitInfoStationMoika wash = WashStationInfo();
-  const int wash1[5] = {2, -1, 0, 1, -1}, wash2[5] = {5, -1, 3, 4, -1};
+  const int wash1[5] = {PE_WASH_STEAM_1, -1, PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, -1},
+            wash2[5] = {PE_WASH_STEAM_2, -1, PE_WASH_FOAM_BIG_2, PE_WASH_FOAM_SMALL_2, -1};
   InitWithEffects(mStationMoi[0], wash, wash1);
   InitWithEffects(mStationMoi[1], wash, wash2);
   Step();
