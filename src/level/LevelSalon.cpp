@@ -3,6 +3,7 @@
 // the order in which everything is drawn.
 #include "level/Level.h"
 
+#include "base/SoundIds.h"
 #include "base/UpgradeIds.h"
 #include "level/InterfaceLayer.h"
 #include "base/BasePlayers.h"
@@ -176,9 +177,14 @@ bool CLevel::InitStations() {
   struct SSounds {
     CStation* station;
     int work, helped;
-  } sounds[] = {{&mStationStr[0], 41, 42}, {&mStationStr[1], 43, 44}, {&mStationMas[0], 24, 25},
-                {&mStationMas[1], 26, 27}, {&mStationMoi[0], 29, 33}, {&mStationMoi[1], 30, 34},
-                {&mStationSty, 37, 36},    {&mStationVet, 21, 20}};
+  } sounds[] = {{&mStationStr[0], kSoundStrizhka1, kSoundStrizhkaM1},
+                {&mStationStr[1], kSoundStrizhka2, kSoundStrizhkaM2},
+                {&mStationMas[0], kSoundMassazh1, kSoundMassazhM1},
+                {&mStationMas[1], kSoundMassazh2, kSoundMassazhM2},
+                {&mStationMoi[0], kSoundMoika1, kSoundMoikaM1},
+                {&mStationMoi[1], kSoundMoika2, kSoundMoikaM2},
+                {&mStationSty, kSoundStilM, kSoundStil},
+                {&mStationVet, kSoundDoktorM, kSoundDoktor}};
   for (const SSounds& s : sounds) {
     s.station->nSoundWork = s.work;
     s.station->nSoundHelped = s.helped;
