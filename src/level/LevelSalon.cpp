@@ -3,6 +3,7 @@
 // the order in which everything is drawn.
 #include "level/Level.h"
 
+#include "base/HintIds.h"
 #include "base/SoundIds.h"
 #include "base/UpgradeIds.h"
 #include "level/InterfaceLayer.h"
@@ -518,7 +519,7 @@ void CLevel::RegisterObjects() {
   CRenderList& list = mRenderList;
   list.Clear();
   if (nLevel == 1) list.Add(&objHintArrow[0]);
-  if (!gCurrentPlayer.bHintShown[55]) list.Add(&objHintArrow[1]);
+  if (!gCurrentPlayer.bHintShown[kHintMiska]) list.Add(&objHintArrow[1]);
   if (nLevel == 6) list.Add(&objHintArrow[2]);
   list.Add(&objTalismanClock);
   list.Add(&effectEndLevel);
