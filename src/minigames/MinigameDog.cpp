@@ -62,7 +62,7 @@ void CMinigameDog::ResetTargets() {
 
 void CMinigameDog::OnPlayStart() {
   if (!gHintManager || gHintManager->IsActive()) return;
-  const kyrmath::Vec3 at = objTarget[kHintBone].GetPosition();
+  const kyrmath::Vec3 at = objTarget[kPointedBone].GetPosition();
   gHintManager->ShowHintAt(kHintFirstMcf, at.x, at.y, at.z);
   if (gHintManager->IsHint(kHintFirstMcf) && pPanelMCF) pPanelMCF->SetMarker(at);
 }

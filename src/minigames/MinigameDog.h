@@ -18,7 +18,7 @@ struct SBoneFlight {
 class CMinigameDog : public CClientPetGame {
 public:
   static constexpr float kFlightSeconds = 3.0f;
-  static constexpr int kHintBone = 8;  // bone 9
+  static constexpr int kPointedBone = 8;  // bone 9
 
   explicit CMinigameDog(kyrcore::CCore* core);
   ~CMinigameDog() override;
