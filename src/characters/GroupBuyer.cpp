@@ -29,7 +29,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\GroupBuyer";
 
-
 void Replay(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
     s->Stop(0.0f);

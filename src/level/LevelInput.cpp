@@ -33,7 +33,7 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr float kFarZ = 15.0f;          // beyond it the mouse is over the wall, not the salon floor
+constexpr float kFarZ = 15.0f;  // beyond it the mouse is over the wall, not the salon floor
 constexpr int kPickupFood = 1;
 constexpr int kPickupShampoo = 2;
 

@@ -34,8 +34,8 @@ namespace {
 constexpr const char* kSource = "Source\\MinigameFashion";
 constexpr const char* kFile = "g_stil.kyrm";
 constexpr const char* kClickFile = "g_stil.kyrt";
-constexpr int kDoneFlag = 3;      // the fashion game's entry of the player's minigame-done flags
-constexpr int kMaxUses = 3;       // outfits that may share a top kind or a bottom kind
+constexpr int kDoneFlag = 3;  // the fashion game's entry of the player's minigame-done flags
+constexpr int kMaxUses = 3;   // outfits that may share a top kind or a bottom kind
 constexpr float kSlotHeight = 48.0f;
 constexpr float kPetHeight = 47.0f;
 constexpr float kPieceStep = 0.016f;
