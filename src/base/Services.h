@@ -88,8 +88,8 @@ struct SMinigameOutcome {
   int nMoney = 0;
 };
 
-// The level's station minigame windows (find the goods 1, dryer 2, comb 3, styling 4, the bag's price 5,
-// coffee 6, leaflet 7) as the level opens, runs and closes them. One runs at a time.
+// The level's station minigame windows, by EMinigameKind, as the level opens, runs and closes them. One
+// runs at a time.
 class IMinigameService {
 public:
   virtual ~IMinigameService() = default;

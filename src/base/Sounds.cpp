@@ -1,5 +1,6 @@
 #include "base/Sounds.h"
 
+#include "base/BuyerTypeIds.h"
 #include "base/GameGlobals.h"
 #include "base/Music.h"
 #include "base/Services.h"
@@ -80,18 +81,24 @@ const char* const kFixedNames[] = {"Vedushiy_L",
                                    "Varuv_help",
                                    "Feierverk"};
 constexpr int kFixedCount = sizeof(kFixedNames) / sizeof(kFixedNames[0]);
-static_assert(kFixedCount == 63, "entries 0 to 62 have fixed names");
+static_assert(kFixedCount == kSoundTypePet1, "the entries before the families have fixed names");
 
 // Entries 63 to 112: five families of ten, one member per customer type code.
 const char* const kTypeCodes[] = {"SX_W", "TO_M", "YA_M", "YA_W", "CH_M", "BI_M", "SX_M", "CH_W", "GR_W", "BI_W"};
-constexpr int kTypeCount = 10;
 const char* const kFamilyFormats[] = {"%sZ_01", "%sZ_02", "%s_Hello", "%s_Yes", "%s_No"};
-static_assert(kFixedCount + 5 * kTypeCount == kSoundCount, "the families fill the table");
+static_assert(kFixedCount + 5 * kBuyerTypeCount == kSoundCount, "the families fill the table");
+static_assert(kSoundTypePet2 == kSoundTypePet1 + kBuyerTypeCount &&
+                  kSoundTypeHello == kSoundTypePet2 + kBuyerTypeCount &&
+                  kSoundTypeYes == kSoundTypeHello + kBuyerTypeCount &&
+                  kSoundTypeNo == kSoundTypeYes + kBuyerTypeCount,
+              "one family after the other, in the order of their name formats");
 
 // Loaded with flag 1, as the music is; every other entry with 0.
-constexpr int kFlagOneEntries[] = {0, 1, 7, 9, 14, 22, 50, 56};
-// Left playing by StopAllSounds: "Click_Predmet", "Take_From", "Take_To" and the three window sounds.
-constexpr int kKeepPlayingEntries[] = {8, 47, 48, 57, 58, 59};
+constexpr int kFlagOneEntries[] = {kSoundVedushiyL, kSoundVedushiyR, kSoundClickNo,   kSoundClickYes,
+                                   kSoundLevelEnd,  kSoundDoktorOff, kSoundTelevizor, kSoundTrofei};
+// Left playing by StopAllSounds: the pick-up, the put-down and the three window sounds.
+constexpr int kKeepPlayingEntries[] = {kSoundClickPredmet, kSoundTakeFrom,   kSoundTakeTo,
+                                       kSoundWindowFrom,   kSoundWindowStop, kSoundWindowTo};
 
 template <std::size_t N>
 bool Contains(const int (&list)[N], int index) {
@@ -106,8 +113,8 @@ MString GetSoundName(int index) {
   MString name;
   if (index < 0 || index >= kSoundCount) return name;
   if (index < kFixedCount) return kFixedNames[index];
-  int family = (index - kFixedCount) / kTypeCount;
-  int type = (index - kFixedCount) % kTypeCount;
+  int family = (index - kFixedCount) / kBuyerTypeCount;
+  int type = (index - kFixedCount) % kBuyerTypeCount;
   name.Format(kFamilyFormats[family], kTypeCodes[type]);
   return name;
 }
@@ -150,6 +157,12 @@ void StopAllSounds(float fadeSeconds) {
     if (Contains(kKeepPlayingEntries, i)) continue;
     if (gSounds[i] && gSounds[i]->IsState() == 0) gSounds[i]->Stop(fadeSeconds);
   }
+}
+
+void ReplaySound(int index) {
+  if (index < 0 || index >= kSoundCount || !gSounds[index]) return;
+  gSounds[index]->Stop(0.0f);
+  gSounds[index]->Play(1, 0.0f);
 }
 
 void ReleaseSounds() {

@@ -3,13 +3,12 @@
 // every station, prop, character and screen. A null entry is a sound that is not available; callers
 // test for it before playing. Two entries made from one file are separate sounds that play and stop
 // on their own.
+#include "base/SoundIds.h"
 #include "core/MString.h"
 
 namespace kyrsound {
 class CSound;
 }
-
-constexpr int kSoundCount = 113;
 
 extern kyrsound::CSound* gSounds[kSoundCount];
 
@@ -25,5 +24,7 @@ void ClearSounds();
 bool LoadSounds();
 // Stops, with the given fade, every playing sound except the pick-up, put-down and window sounds.
 void StopAllSounds(float fadeSeconds);
+// Plays the sound once from its start, so that a sound still ringing rings again; nothing when unloaded.
+void ReplaySound(int index);
 // Deletes every loaded sound and nulls its entry.
 void ReleaseSounds();

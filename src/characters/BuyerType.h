@@ -3,6 +3,8 @@
 // procedures they wish and which, the goods they like, and the running counts of their visits, which
 // the arrival schedule weighs. Rebuilt from the level file on every level load. Also the procedure
 // choice shared with the arrival entries and the level's demand counters it is damped by.
+#include "base/BuyerTypeIds.h"
+
 #include <cstdint>
 
 class TiXmlElement;
@@ -12,7 +14,6 @@ constexpr int kProcedureBowl = 5;
 constexpr int kWishSets = 3;
 constexpr int kGoodsWeightCount = 15;  // goods items 0..14; 15, the bag, has no weight
 constexpr int kGoodsBag = 15;
-constexpr int kBuyerTypeCount = 10;
 
 // Attribute names of the procedures, in procedure order.
 extern const char* const kProcedureNames[kProcedureCount];

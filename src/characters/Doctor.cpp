@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kSoundAsleep = 22;  // "S_Doktor_Off"
-constexpr int kSoundAwake = 23;   // "S_Doktor_On"
 constexpr float kNoLimit = 10000.0f;
 
 void StartSleepEffect() {
@@ -38,10 +36,10 @@ void CDoctor::StopSleepEffect() {
 }
 
 void CDoctor::PlayWakeSounds() {
-  if (gSounds[kSoundAsleep]) gSounds[kSoundAsleep]->Stop(0.0f);
-  if (gSounds[kSoundAwake]) {
-    gSounds[kSoundAwake]->Stop(0.0f);
-    gSounds[kSoundAwake]->Play(0, 0.0f);
+  if (gSounds[kSoundDoktorOff]) gSounds[kSoundDoktorOff]->Stop(0.0f);
+  if (gSounds[kSoundDoktorOn]) {
+    gSounds[kSoundDoktorOn]->Stop(0.0f);
+    gSounds[kSoundDoktorOn]->Play(0, 0.0f);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
@@ -28,15 +29,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\GroupBuyer";
 
-constexpr int kSoundThinkCreate = 53;
-constexpr int kSoundThinkDelete = 54;
-constexpr int kRichType = 9;
-// Tutorial hints "buyer_tovar" and "bantik"; level hints "buyer_procedure" and "buyer_money".
-constexpr int kHintGoods = 10;
-constexpr int kHintBow = 44;
-constexpr int kLevelHintProcedure = 5;
-constexpr int kLevelHintMoney = 9;
-
 void Replay(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
     s->Stop(0.0f);
@@ -50,8 +42,6 @@ float LevelTime() {
 }
 
 // Hearts lost and gained burst from the heart row.
-constexpr int kEffectHeartGained = PE_HEARTS_GAINED;
-constexpr int kEffectHeartLost = PE_HEARTS_LOST;
 
 void EmitHeart(int effect, float x, float z) {
   CParticleEffect& burst = gParticleManager[effect];
@@ -189,7 +179,7 @@ bool CGroupBuyer::IsMeltBlinkOn() const {
 bool CGroupBuyer::IsSeated() const { return IsOneOf(nState, {kSit, kPlay, kDrink, kTalk, kRead}); }
 
 bool CGroupBuyer::LeaveSeatedList() {
-  if (ID_type != kRichType) return false;
+  if (ID_type != kBuyerTypeBiW) return false;
   const auto it = std::find(gRichSeated.begin(), gRichSeated.end(), this);
   if (it == gRichSeated.end()) return false;
   gRichSeated.erase(it);
@@ -300,11 +290,11 @@ void CGroupBuyer::SetHearts(int halves) {
   if (halves < nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts - 2) * 0.2925f;
     for (int i = 0; i < (nHearts - halves - 1) / 2 + 1; ++i, x -= 0.585f)
-      EmitHeart(kEffectHeartLost, x, vHeartsPos.z);
+      EmitHeart(PE_HEARTS_LOST, x, vHeartsPos.z);
   } else if (halves > nHearts) {
     float x = vHeartsPos.x + static_cast<float>(nHearts) * 0.2925f;
     for (int i = 0; i < (halves - nHearts - 1) / 2 + 1; ++i, x += 0.585f)
-      EmitHeart(kEffectHeartGained, x, vHeartsPos.z);
+      EmitHeart(PE_HEARTS_GAINED, x, vHeartsPos.z);
   }
   nHearts = halves;
 }
@@ -456,11 +446,11 @@ void CGroupBuyer::Update(float dt, const kyrmath::Vec3* held) {
     if ((nState == kPay && fStateTime >= 1.0f) || (nState == kLeaveAngry && fStateTime >= 2.5f)) bAlive = 0;
   }
   mAnimal.Update(dt, held);
-  bRichWaiting = ID_type == kRichType && mBubble.bVisible && !mBubble.bSelected &&
+  bRichWaiting = ID_type == kBuyerTypeBiW && mBubble.bVisible && !mBubble.bSelected &&
                  IsOneOf(mBubble.nKind, {kThinkOrder, kThinkProcedure, kThinkGoods});
   IHintService* hints = HintService();
   if (nHearts >= nGoodsThreshold && hints)
-    hints->ShowHintAt(kHintBow, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
+    hints->ShowHintAt(kHintBantik, vMarker.x + 0.8f, vMarker.y, vMarker.z - 1.7f);
 }
 
 bool CGroupBuyer::UpdateReading(float dt) {
@@ -473,7 +463,7 @@ bool CGroupBuyer::UpdateReading(float dt) {
     SetState(nNextPose == kTalk || nNextPose == kPlay ? nNextPose : kSit);
     NextWish(ptrType->fWishTimeout);
     if (IHintService* hints = HintService())
-      hints->ShowLevelHintAt(kLevelHintProcedure, vMarker.x + 0.65f, vMarker.y, vMarker.z - 2.6f);
+      hints->ShowLevelHintAt(kLevelHintBuyerProcedure, vMarker.x + 0.65f, vMarker.y, vMarker.z - 2.6f);
   }
   return true;
 }
@@ -488,7 +478,7 @@ void CGroupBuyer::UpdateMelting(float dt) {
 }
 
 void CGroupBuyer::ShowGoodsWish() {
-  if (bBillShown && ID_type == kRichType &&
+  if (bBillShown && ID_type == kBuyerTypeBiW &&
       std::find(gRichSeated.begin(), gRichSeated.end(), this) == gRichSeated.end())
     gRichSeated.push_back(this);
   nGoodsItem = gBuyerTypes[ID_type].ChooseGoods();
@@ -499,7 +489,7 @@ void CGroupBuyer::ShowGoodsWish() {
   mBubble.Set(kindIcon, ptrType->fGoodsTimeout, 0.0f);
   bBillShown = 0;
   if (IHintService* hints = HintService())
-    hints->ShowHintAt(kHintGoods, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
+    hints->ShowHintAt(kHintBuyerTovar, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
   Replay(kSoundThinkCreate);
 }
 
@@ -526,7 +516,7 @@ void CGroupBuyer::UpdateVisit() {
     mBubble.Set(kindIcon, 0.0f, 0.0f);
     LeaveSeatedList();
     if (IHintService* hints = HintService())
-      hints->ShowLevelHintAt(kLevelHintMoney, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
+      hints->ShowLevelHintAt(kLevelHintBuyerMoney, vMarker.x + 0.5f, vMarker.y, vMarker.z - 1.2f);
   } else {
     SetState(gLevelEnded ? kPay : kLeaveAngry);
   }
@@ -577,7 +567,7 @@ void CGroupBuyer::Render() {
     if (IsSeated() && bReadingMenu && mBubble.nKind == kThinkNone) {
       mBubble.RenderQuestion(fReadTimer);
     } else if (!(bGoodsOrdered && mBubble.nKind == kThinkGoods)) {
-      if (IsSeated() && ID_type == kRichType && mBubble.nKind != kThinkPayment && !mBubble.bSelected)
+      if (IsSeated() && ID_type == kBuyerTypeBiW && mBubble.nKind != kThinkPayment && !mBubble.bSelected)
         mBubble.RenderFirstCloud(bLastHeart != 0, melted);
       else
         mBubble.RenderBuyerCloud(bLastHeart != 0, melted);

@@ -5,6 +5,7 @@
 // markers and pick rectangles, and a few gameplay numbers. Groups keep a pointer to it and draw
 // through it. SGroupTypeInfo is the record it is made from: names from the type code, numbers from
 // the fixed table below.
+#include "base/BuyerTypeIds.h"
 #include "core/MString.h"
 #include "math/KyrMath.h"
 #include "scene/AnimationScenary.h"
@@ -21,7 +22,7 @@ namespace kyrcore {
 class CMeshTri;
 }
 
-constexpr int kGroupTypeCount = 10;
+constexpr int kGroupTypeCount = kBuyerTypeCount;
 constexpr int kBuyerStateCount = 9;    // 0 queue .. 8 read; 9 (leave at once) has no look
 constexpr int kAnimalStateCount = 14;  // 0 with owner .. 13
 constexpr int kBuyerShadowCount = 5;

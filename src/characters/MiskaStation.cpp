@@ -26,10 +26,8 @@ kyrgame::CStaticObject3D* gFoodModels[3] = {nullptr, nullptr, nullptr};
 namespace {
 
 constexpr float kServingWait[3] = {35.0f, 20.0f, 13.0f};
-constexpr int kEatEffectFirst = 25;
 constexpr float kEatBurst = 0.3f;
 constexpr int kFoodGoodsFirst = 12;
-constexpr int kSoundPetBackFirst = 73;
 
 }  // namespace
 
@@ -81,8 +79,8 @@ int CMiskaStation::ReleaseAnimal() {
   const Vec3 near(group->mPos.x + side, group->mPos.y, group->mPos.z - 3.0f);
   pet.mJump.Start(2, 0.35f, &vPetPoint, &group->mPos, &vPetPoint, &near);
   group->ReturnAnimal();
-  if (group->ID_type >= 0 && group->ID_type < 10) {
-    if (kyrsound::CSound* s = gSounds[kSoundPetBackFirst + group->ID_type]) s->Play(1, 0.0f);
+  if (group->ID_type >= 0 && group->ID_type < kBuyerTypeCount) {
+    if (kyrsound::CSound* s = gSounds[kSoundTypePet2 + group->ID_type]) s->Play(1, 0.0f);
   }
   pGroup = nullptr;
   state = kFree;
@@ -97,7 +95,7 @@ void CMiskaStation::SendHome() {
 
 void CMiskaStation::UpdateEating(float dt) {
   fEatEffectTimer += dt;
-  CParticleEffect& effect = gParticleManager.Get(kEatEffectFirst + nFood);
+  CParticleEffect& effect = gParticleManager.Get(PE_FOOD_1 + nFood);
   while (fEatEffectTimer >= kEatBurst) {
     effect.vEmitPos = mPos;
     effect.Spawn();

@@ -28,7 +28,6 @@ float gWalkFrameTime = 0.03f;
 namespace {
 
 constexpr const char* kSource = "Source\\Seller";
-constexpr int kHelpSound = 61;  // "Varuv_help", played by the station she helps
 constexpr float kNever = 100000.0f;
 constexpr float kBlinkFrameTime = 0.12f;
 constexpr float kBlinkAgain = 0.25f;
@@ -306,8 +305,9 @@ void CSeller::Update(float dt) {
       return;
     }
     nHelpStation = -1;
-  } else if (gSounds[kHelpSound] && gSounds[kHelpSound]->IsLoaded() && gSounds[kHelpSound]->IsState() == 0) {
-    gSounds[kHelpSound]->Stop(0.0f);
+  } else if (gSounds[kSoundVaruvHelp] && gSounds[kSoundVaruvHelp]->IsLoaded() &&
+             gSounds[kSoundVaruvHelp]->IsState() == 0) {
+    gSounds[kSoundVaruvHelp]->Stop(0.0f);
   }
   bool walked = false;
   UpdateMode(dt, walked);

@@ -11,6 +11,7 @@
 #include "characters/SellerFoot.h"
 #include "characters/SellerHead.h"
 #include "scene/AnimationScenary.h"
+#include "scene/ParticleManager.h"
 #include "scene/PathGraph.h"
 #include "scene/RenderObject.h"
 
@@ -31,7 +32,7 @@ public:
   static constexpr int kCostumes = 3;
   static constexpr int kQueueLimit = 200;
   // Her particle effects 41 to 45: dust, the speed trail (two) and the bonus sparkles (two).
-  static constexpr int kFirstEffect = 41;
+  static constexpr int kFirstEffect = PE_HEROINE_DUST;
   static constexpr int kEffects = 5;
 
   struct SHand {

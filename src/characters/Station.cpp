@@ -2,9 +2,12 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
+#include "base/UpgradeIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "core/Log.h"
@@ -30,20 +33,6 @@ constexpr int kClockFrames = 31;
 constexpr float kFrameWidth = 0.03125f;
 constexpr float kRepairSeconds = 12.0f;
 constexpr float kFinishWishTimeout = 12.0f;
-constexpr int kUpgradeComb = 55;
-constexpr int kUpgradeDryer = 56;
-constexpr int kTalentSpeedRemont = 9;
-constexpr int kSoundClear = 19;
-constexpr int kSoundWear = 45;
-constexpr int kSoundPetBackFirst = 73;
-constexpr int kEffectClean = 28;
-constexpr int kHintStartClean = 5;
-constexpr int kHintStartRemont = 7;
-constexpr int kHintBigAnimal = 20;
-constexpr int kHintBigAnimalDone = 21;
-constexpr int kHintFinishWish = 45;
-constexpr int kHintStartFinish = 46;
-constexpr int kLevelHintForsage = 7;
 
 Vec3 ToVec3(const float v[3]) { return Vec3(v[0], v[1], v[2]); }
 
@@ -282,7 +271,7 @@ bool CStation::PlaceAnimal(int* outTask, CGroupBuyer* group) {
   pet.SetPosition(&vPetPoint);
   pet.SetState(CGroupAnimal::kService);
   if (WorkersOfType() > 1 && ID_procedure != kVet && ID_procedure != kStyle && ID_procedure != kBowl)
-    Hint(kHintBigAnimal);
+    Hint(kHintBigAnimalStation);
   bubbleWish.SetPositionXYZ(mPos.x, mPos.y + 0.144f, vPetPoint.z + pet.fMarkerOffset);
   state = kPlaced;
   nWorkersNeeded = WorkersOfType();
@@ -326,9 +315,9 @@ int CStation::ReleaseAnimal() {
   pet.mJump.Start(2, 0.8f, &from, &group->mPos, &high, &near);
   group->ReturnAnimal();
   group->Update(0.0f, nullptr);
-  if (WorkersOfType() > 1) HintAt(kHintBigAnimalDone, Vec3(mPos.x, mPos.y, mPos.z - 1.5f));
-  if (group->ID_type >= 0 && group->ID_type < 10) {
-    if (kyrsound::CSound* s = gSounds[kSoundPetBackFirst + group->ID_type]) s->Play(1, 0.0f);
+  if (WorkersOfType() > 1) HintAt(kHintDoneBigAnimalStation, Vec3(mPos.x, mPos.y, mPos.z - 1.5f));
+  if (group->ID_type >= 0 && group->ID_type < kBuyerTypeCount) {
+    if (kyrsound::CSound* s = gSounds[kSoundTypePet2 + group->ID_type]) s->Play(1, 0.0f);
   }
   pGroup = nullptr;
   state = kFree;
@@ -380,7 +369,7 @@ bool CStation::StartClear() {
   bTaskQueued = 0;
   bubbleLitter.Deselect();
   Hint(kHintStartClean);
-  CParticleEffect& clean = gParticleManager.Get(kEffectClean);
+  CParticleEffect& clean = gParticleManager.Get(PE_STATION_CLEANING);
   clean.Stop();
   clean.bActive = clean.bSpawn = 1;
   clean.vEmitPos = vEffectPoint;
@@ -393,7 +382,7 @@ bool CStation::ApplyFinish() {
   fElapsed = 0.0f;
   state = kFinishing;
   bTaskQueued = 0;
-  HintAt(kHintStartFinish, bubbleWish.mPos + Vec3(1.3f, 0, 0));
+  HintAt(kHintStartMinigameBubble, bubbleWish.mPos + Vec3(1.3f, 0, 0));
   return true;
 }
 
@@ -459,12 +448,12 @@ void CStation::WorkStep(float dt) {
 void CStation::EndWork() {
   StopForsage();
   if (ID_procedure != kStyle && ID_procedure != kBowl) Pay(vEffectPoint.z - 1.0f, 2.5f);
-  if (WorkersOfType() > 1) HintAt(kHintBigAnimalDone, Vec3(mPos.x, mPos.y, mPos.z - 1.5f));
+  if (WorkersOfType() > 1) HintAt(kHintDoneBigAnimalStation, Vec3(mPos.x, mPos.y, mPos.z - 1.5f));
   ReleaseWorkers();
   state = kFree;
   for (int i = 0; i < 2; ++i)
     if (pEffects[i]) pEffects[i]->bSpawn = 0;
-  const bool comb = gCurrentPlayer.HasUpgrade(kUpgradeComb), dryer = gCurrentPlayer.HasUpgrade(kUpgradeDryer);
+  const bool comb = gCurrentPlayer.HasUpgrade(kUpgradeComb), dryer = gCurrentPlayer.HasUpgrade(kUpgradeFen);
   if ((comb || dryer) && ID_procedure >= kHaircut && ID_procedure <= kWash &&
       kyrmath::RandomFloat() <= gFenRascheskaProb) {
     const int icon = comb && kyrmath::RandomFloat() <= 0.5f ? 1 : 0;
@@ -474,9 +463,9 @@ void CStation::EndWork() {
     bubbleWish.bVisible = 1;
     state = kWaitFinish;
     fElapsed = 0.0f;
-    HintAt(kHintFinishWish, bubbleWish.mPos + Vec3(1.3f, 0, 0));
+    HintAt(kHintMinigameBubble, bubbleWish.mPos + Vec3(1.3f, 0, 0));
     IHintService* hints = HintService();
-    if (hints && gCurrentPlayer.bShowTips == 1 && hints->IsHint(kHintFinishWish)) {
+    if (hints && gCurrentPlayer.bShowTips == 1 && hints->IsHint(kHintMinigameBubble)) {
       // While the tutorial explains it, the wish starts part-way through and without its pop-in.
       bubbleWish.fTimer = 0.35f * kFinishWishTimeout;
       bubbleWish.fRatio = 0.35f;
@@ -502,7 +491,7 @@ void CStation::Update(float dt, const Vec3* mouse) {
       WorkStep(dt);
       if (fElapsed >= 0.3f * fWorkTime) {
         if (IHintService* hints = HintService())
-          hints->ShowLevelHintAt(kLevelHintForsage, mPos.x + 0.5f, mPos.y, mPos.z + 2.0f);
+          hints->ShowLevelHintAt(kLevelHintNeedForsage, mPos.x + 0.5f, mPos.y, mPos.z + 2.0f);
         if (ILevelService* level = LevelService()) level->AllowForsage();
       }
       if (fElapsed >= fWorkTime && pGroup) EndWork();
@@ -520,7 +509,7 @@ void CStation::Update(float dt, const Vec3* mouse) {
         gSellerFree = 1;
         bNeedClear = 0;
         OnIdle();
-        gParticleManager.Get(kEffectClean).bSpawn = 0;
+        gParticleManager.Get(PE_STATION_CLEANING).bSpawn = 0;
       }
       break;
     }

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\StationMoika";
-constexpr int kSoundShampooOut = 31;
-constexpr int kSoundShampooIn = 32;
 
 void Restart(int sound) {
   if (kyrsound::CSound* s = gSounds[sound]) {
@@ -78,7 +76,7 @@ void CStationMoika::RollLitter() {
     bNeedClear = type && b <= type->fLitterChance;
     if (objMusor) objMusor->GetMesh().SetAlphaAll(1.0f);
   }
-  if (bNeedShampoo) Restart(kSoundShampooOut);
+  if (bNeedShampoo) Restart(kSoundMoikaEmpty);
 }
 
 void CStationMoika::CheckBreak() {
@@ -113,7 +111,7 @@ bool CStationMoika::RefillShampoo() {
   bTaskQueued = 0;
   OnIdle();
   bubbleShampoo.Deselect();
-  Restart(kSoundShampooIn);
+  Restart(kSoundMoikaInundate);
   return true;
 }
 

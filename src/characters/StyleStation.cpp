@@ -1,6 +1,7 @@
 #include "characters/StyleStation.h"
 
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "characters/GroupBuyer.h"
@@ -19,11 +20,6 @@ using kyrmath::Vec3;
 namespace {
 
 constexpr const char* kSource = "Source\\StyleStation";
-constexpr int kSoundRing = 38;     // "S_Stil_Off_01"
-constexpr int kSoundTalking = 39;  // "S_Stil_Off_02"
-constexpr int kSoundHangUp = 40;   // "S_Stil_On"
-constexpr int kHintLenaTalk = 23;
-constexpr int kHintClickLena = 24;
 constexpr float kQuietestTalk = 0.5f;
 
 bool Playing(int sound) { return gSounds[sound] && gSounds[sound]->IsState() == 0; }
@@ -110,10 +106,10 @@ bool CStyleStation::StopLenaTalk() {
   }
   if (pLena) pLena->SetState(pGroup ? CLena::kWork : CLena::kStay);
   if (pEffects[4]) pEffects[4]->Stop();
-  if (IHintService* hints = HintService()) hints->ShowHint(kHintClickLena);
-  Stop(kSoundRing);
-  Stop(kSoundTalking);
-  Restart(kSoundHangUp);
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintClickLenaTalk);
+  Stop(kSoundStilOff01);
+  Stop(kSoundStilOff02);
+  Restart(kSoundStilOn);
   return true;
 }
 
@@ -162,19 +158,19 @@ void CStyleStation::UpdateStyled(float dt) {
 void CStyleStation::UpdateCall(float dt) {
   if (fTalkTimer >= fNextTalk && !Talking()) {
     pLena->SetState(CLena::kTalk);
-    Stop(kSoundHangUp);
-    Stop(kSoundTalking);
-    Restart(kSoundRing);
+    Stop(kSoundStilOn);
+    Stop(kSoundStilOff02);
+    Restart(kSoundStilOff01);
     fTalkVolume = 1.0f;
   } else if (fTalkTimer < fNextTalk && !pGroup && pLena->GetState() == CLena::kWork) {
     pLena->SetState(CLena::kStay);
   }
   ShowWear();
   // After the ring she chats on, quieter and quieter, until the player clicks her.
-  if (!Talking() || Playing(kSoundRing)) return;
+  if (!Talking() || Playing(kSoundStilOff01)) return;
   if (fTalkVolume > kQuietestTalk) fTalkVolume = std::max(kQuietestTalk, fTalkVolume - dt * 0.0625f);
-  kyrsound::CSound* talk = gSounds[kSoundTalking];
-  if (!Playing(kSoundTalking)) {
+  kyrsound::CSound* talk = gSounds[kSoundStilOff02];
+  if (!Playing(kSoundStilOff02)) {
     if (talk) talk->PlayLoop(1, 0.0f);
     if (IHintService* hints = HintService())
       hints->ShowHintAt(kHintLenaTalk, mPos.x - 2.0f, mPos.y, mPos.z + 1.5f);

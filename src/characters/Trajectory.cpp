@@ -19,17 +19,15 @@ float FloorDistance(const kyrmath::Vec3& a, const kyrmath::Vec3& b) {
 }
 
 // The particle effects of the walk and the vanish: paw prints and a splash.
-constexpr int kEffectPawPrint = PE_PAW_PRINTS;
-constexpr int kEffectSplash = PE_RING_HEARTS_MINUS;
 
 bool HasEffect(int effect) { return gParticleManager.GetSystem(effect) != nullptr; }
 
 void EmitPawPrint(const kyrmath::Vec3& at, const kyrmath::Vec3& direction) {
-  EmitOriented(gParticleManager.GetSystem(kEffectPawPrint), &at, &direction);
+  EmitOriented(gParticleManager.GetSystem(PE_PAW_PRINTS), &at, &direction);
 }
 
 void EmitSplash(const kyrmath::Vec3& at, const kyrmath::Vec3& velocity) {
-  gParticleManager.GetSystem(kEffectSplash)->Emit(at, velocity, 0.0f, 0.0f);
+  gParticleManager.GetSystem(PE_RING_HEARTS_MINUS)->Emit(at, velocity, 0.0f, 0.0f);
 }
 
 float Random01() { return static_cast<float>(kyrcore::Rand()) / static_cast<float>(kyrcore::kRandMax); }
@@ -137,7 +135,7 @@ void CTrajectory::UpdateWalk(float t, float u) {
   const float length = std::sqrt(dx * dx + dz * dz);
   if (length > 0.0f) vWalkDir = kyrmath::Vec3(dx / length, 0.0f, dz / length);
   const float spacing = 0.1f * fDuration;
-  while (HasEffect(kEffectPawPrint) && fParticleTime >= spacing) {
+  while (HasEffect(PE_PAW_PRINTS) && fParticleTime >= spacing) {
     const float a = static_cast<float>(kyrcore::Rand()) * 0.00019175345f;
     const kyrmath::Vec3 at(vCurrent.x + 0.4f * std::sin(a), 6.6f, vCurrent.z + 0.4f * std::cos(a) - 3.0f);
     EmitPawPrint(at, vWalkDir);
@@ -147,7 +145,7 @@ void CTrajectory::UpdateWalk(float t, float u) {
 
 void CTrajectory::UpdateVanish(float t) {
   vCurrent = P0;
-  if (t > 0.12f && t < 0.75f && HasEffect(kEffectSplash)) {
+  if (t > 0.12f && t < 0.75f && HasEffect(PE_RING_HEARTS_MINUS)) {
     while (fParticleTime >= 0.08f) {
       const float r3 = Random01();
       const float r2 = Random01();

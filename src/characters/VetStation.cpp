@@ -1,6 +1,7 @@
 #include "characters/VetStation.h"
 
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "characters/Doctor.h"
@@ -12,8 +13,6 @@
 using kyrmath::Vec3;
 
 namespace {
-
-constexpr int kHintDoctorSleep = 25;
 
 void SetSpawn(CParticleEffect* effect, bool on) {
   if (effect) effect->bSpawn = on ? 1 : 0;

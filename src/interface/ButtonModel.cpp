@@ -257,25 +257,25 @@ void CButtonModel::HandleInput(const kyrmath::Vec3* point, int) {
   int newState = kButtonActive;
   if (IsMouse(kyrcore::INPUT_PRESSED) && !IsMouse(kyrcore::INPUT_DOUBLE)) {
     bArmed = 1;
-    PlayOnce(mSounds[kSoundClick]);
+    PlayOnce(mSounds[kButtonSoundClick]);
     Fire(kCallbackPress, *point);
     newState = kButtonDown;
     // Aimed at Down at once, so that a release in the same frame completes the click.
     SetState(newState);
   }
   if (IsMouse(kyrcore::INPUT_HELD)) {
-    PlayOnce(mSounds[kSoundDown]);
+    PlayOnce(mSounds[kButtonSoundDown]);
     Fire(kCallbackHeld, *point);
     newState = kButtonDown;
   }
   if (IsMouse(kyrcore::INPUT_UP)) Fire(kCallbackUp, *point);
   if (bArmed && (nState == kButtonDown || nTargetState == kButtonDown) && IsMouse(kyrcore::INPUT_RELEASED)) {
-    PlayOnce(mSounds[kSoundUp]);
+    PlayOnce(mSounds[kButtonSoundUp]);
     Fire(kCallbackClick, *point);
   }
   if (IsMouse(kyrcore::INPUT_DOUBLE)) {
     bArmed = 1;
-    PlayOnce(mSounds[kSoundDbClick]);
+    PlayOnce(mSounds[kButtonSoundDbClick]);
     Fire(kCallbackDbClick, *point);
   }
   SetState(newState);

@@ -26,8 +26,10 @@ struct SSoundChild {
   const char* name;
   int index;
 };
-const SSoundChild kSoundChildren[kButtonSoundCount] = {
-    {"Click", kSoundClick}, {"Up", kSoundUp}, {"Down", kSoundDown}, {"DbClick", kSoundDbClick}};
+const SSoundChild kSoundChildren[kButtonSoundCount] = {{"Click", kButtonSoundClick},
+                                                       {"Up", kButtonSoundUp},
+                                                       {"Down", kButtonSoundDown},
+                                                       {"DbClick", kButtonSoundDbClick}};
 
 TiXmlElement* Child(const TiXmlElement* element, const char* name) {
   return kyrcore::FirstChildElementNoCase(const_cast<TiXmlElement*>(element), name);

@@ -31,11 +31,11 @@ constexpr int kCallbackPress = 4;    // went down
 constexpr int kCallbackHover = 5;    // every frame over the button
 constexpr int kButtonCallbackCount = 6;
 
-// The sounds by index.
-constexpr int kSoundClick = 0;
-constexpr int kSoundDown = 1;
-constexpr int kSoundUp = 2;
-constexpr int kSoundDbClick = 3;
+// A button's own sounds by index (not the sound table's).
+constexpr int kButtonSoundClick = 0;
+constexpr int kButtonSoundDown = 1;
+constexpr int kButtonSoundUp = 2;
+constexpr int kButtonSoundDbClick = 3;
 constexpr int kButtonSoundCount = 4;
 
 // The alpha change per second of a fade when the layout gives none: the switch is immediate.

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\BuyHint";
-constexpr int kSoundHintMini = 12;
 constexpr float kFadeOutRate = 3.3333f;  // 0.3 s
 constexpr float kFadeInRate = 4.0f;      // 0.25 s
 constexpr float kGrowFrom = 0.95f;

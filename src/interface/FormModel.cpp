@@ -21,8 +21,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\FormModel";
-// Sound table entry played when a form drops in.
-constexpr int kSoundWindowFrom = 57;
 // Screen pixels per world unit at 768 lines.
 constexpr float kPixelsPerUnit = 25.6f;
 

@@ -26,9 +26,6 @@ const kyrmath::Vec3 CGameInterface::kGoalIconPoint[2] = {{-9.185f, layer::kHudGo
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\GameInterface";
-constexpr int kSoundPointCoin = 15;
-constexpr int kSoundPointHeart = 16;
-constexpr int kSoundPointPopularity = 60;
 // Flights run just above the goal icons.
 constexpr float kFlightLift = 0.032f;
 
@@ -40,13 +37,6 @@ const char* const kGoalMeshNames[CGameInterface::kGoalMeshCount] = {"i_moneta", 
                                                                     "i_miska1", "i_miska2"};
 
 kyrcore::CRenderSystem* RenderSystem() { return gCore ? gCore->GetRender() : nullptr; }
-
-void Replay(int sound) {
-  if (kyrsound::CSound* s = gSounds[sound]) {
-    s->Stop(0);
-    s->Play(1, 0.0f);
-  }
-}
 
 void SetFirstRenderSeting(kyrcore::CMesh& mesh, int id) {
   kyrcore::CSubMesh sub;
@@ -296,7 +286,7 @@ void CGameInterface::UpdateEffects(float dt) {
     delete coin;
     AddTrophyProgress(kTrophyMoney, amount);
     LandCoin(amount);
-    Replay(kSoundPointCoin);
+    ReplaySound(kSoundPointCoin);
   });
   SweepEffects(
       mTextEffects,
@@ -390,7 +380,7 @@ bool CGameInterface::AddGoalProgress(float x, float z, int value, int goalKind, 
     case 1:
       if (value == 0) return false;
       icon = value > 0 ? value + 1 : 1;
-      Replay(value > 0 ? kSoundPointHeart : kSoundPointPopularity);
+      ReplaySound(value > 0 ? kSoundPointHeart : kSoundPointPopulyarnost);
       break;
     case 2: icon = 7; break;
     case 3:

@@ -25,7 +25,6 @@ int gHintCloseRequest = 0;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\HintBox";
-constexpr int kSoundHint = 11;
 constexpr float kPi = 3.14159265f;
 // The view the boxes are placed on, in world units, and the height of the close button.
 constexpr float kViewHalfW = 20.0f;

@@ -82,6 +82,8 @@ const char* const kTutorialHintKeys[kTutorialHints] = {"click",
                                                        "start_firstshow",
                                                        "miska",
                                                        "reklama_girl"};
+static_assert(kLevelHintBuyerComeFifa + 1 == kLevelHintCount, "a level hint per key");
+static_assert(kHintReklamaGirl + 1 == kTutorialHints, "a tutorial hint per key");
 
 namespace {
 

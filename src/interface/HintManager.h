@@ -3,6 +3,7 @@
 // shown once per loaded level hint file. Asking for a hint by its number also fires the event of that
 // number, which first closes the hint on screen that it ends. The texts, places, arrows and closing
 // events are data: one "Hint" element per key of the layout file (and of the level's hint file).
+#include "base/HintIds.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "interface/HintBox.h"
@@ -27,8 +28,6 @@ std::unique_ptr<CHintBox> MakeHintBox(const TiXmlElement* root, const char* sour
 
 constexpr int kLevelHintCount = 12;
 constexpr int kTutorialHints = SPlayerInfo::kTutorialHintCount;
-constexpr int kHintBigAnimalStation = 20;  // yields to any other hint
-constexpr int kHintClick = 0;
 extern const char* const kLevelHintKeys[kLevelHintCount];
 extern const char* const kTutorialHintKeys[kTutorialHints];
 

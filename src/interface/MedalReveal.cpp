@@ -1,5 +1,6 @@
 #include "interface/MedalReveal.h"
 
+#include "base/SoundIds.h"
 #include "base/Sounds.h"
 #include "core/Core.h"
 #include "core/InputSystem.h"
@@ -13,21 +14,11 @@
 
 namespace {
 
-constexpr int kSoundPointCoin = 15;
-constexpr int kSoundWindowTo = 59;
 constexpr int kNoSound = -1;
 // A big medal starts at twice its size.
 constexpr float kBigMedalScale = 2.0f;
 // Buttons and keys in the input's "went down this frame" mode.
 constexpr int kPressed = 1;
-
-// From its start, so that a sound still ringing from the step before rings again.
-void PlayFromStart(int sound) {
-  if (kyrsound::CSound* s = gSounds[sound]) {
-    s->Stop(0.0f);
-    s->Play(1, 0.0f);
-  }
-}
 
 }  // namespace
 
@@ -94,7 +85,7 @@ bool CMedalReveal::Update(float dt, CSimpleObject* bigMedal) {
 void CMedalReveal::Next(int phase, int sound) {
   mState.phase = phase;
   mState.phaseTime = 0.0f;
-  if (sound != kNoSound) PlayFromStart(sound);
+  if (sound != kNoSound) ReplaySound(sound);
 }
 
 void CMedalReveal::UpdatePause(CSimpleObject* bigMedal) {

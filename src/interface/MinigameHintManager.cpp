@@ -19,12 +19,12 @@ constexpr const char* kSource = "Source\\Interface\\MinigameHintManager";
 // The "done" events and the minigame-done flag each sets.
 int DoneFlag(int id) {
   switch (id) {
-    case 1: return 0;
-    case 4: return 1;
-    case 8: return 2;
-    case 11: return 3;
-    case 13: return 4;
-    case 15: return 5;
+    case kMinigameHintFenDone: return 0;
+    case kMinigameHintCombDone: return 1;
+    case kMinigameHintCoffeeDone: return 2;
+    case kMinigameHintFashionDone: return 3;
+    case kMinigameHintTovarCenaDone: return 4;
+    case kMinigameHintTovarMcfDone: return 5;
     default: return -1;
   }
 }

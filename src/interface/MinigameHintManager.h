@@ -3,8 +3,8 @@
 // time they are asked for; firing a minigame's "done" event while its hint is up records that the player
 // has learnt that minigame. The level owns the manager and runs it while a minigame runs.
 #include "interface/HintManager.h"
+#include "interface/MinigameHintIds.h"
 
-constexpr int kMinigameHintCount = 16;
 extern const char* const kMinigameHintKeys[kMinigameHintCount];
 
 class CMinigameHintManager {

@@ -3,6 +3,8 @@
 #include "base/BasePlayers.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
+#include "base/TalentIds.h"
+#include "base/UpgradeIds.h"
 #include "base/Useful.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
@@ -39,23 +41,21 @@ constexpr const char* kFirstLevelFile = "Data\\Levels\\01.xml";
 
 // The goods item each goods upgrade 30 + k puts on sale; items 12 to 14 are the bowl foods.
 constexpr int kGoodsOfUpgrade[CLevel::kGoodsCount] = {0, 1, 2, 3, 13, 4, 5, 10, 11, 12, 6, 7, 8, 9, 14};
-constexpr int kFirstGoodsUpgrade = 30;
 constexpr int kCabinetGoods = 12;  // items 0..11 stand in the cabinet
 constexpr int kFoodMeat = 12, kFoodGrain = 13, kFoodGreens = 14;
-constexpr int kUpgradeMeatFood = 39;
-constexpr int kUpgradeComb = 55, kUpgradeDryer = 56;
-constexpr int kUpgradeWorker2 = 0, kUpgradeWorker3 = 1;
 
 // The first and second station upgrade of each kind (haircut, massage, wash, vet, style, bowl); -1 none.
-constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{2, 5}, {14, 17}, {8, 11}, {24, -1}, {26, -1}, {20, 22}};
+constexpr int kStationUpgrades[CLevel::kKindCount][2] = {{kUpgradeStrijka1, kUpgradeStrijka2},
+                                                         {kUpgradeMasaj1, kUpgradeMasaj2},
+                                                         {kUpgradeMoika1, kUpgradeMoika2},
+                                                         {kUpgradeVet, -1},
+                                                         {kUpgradeStyle, -1},
+                                                         {kUpgradeMiska1, kUpgradeMiska2}};
 
 constexpr const char* kShelfFile = "Polochka_01.KYRM";
-constexpr int kUpgradeTV = 52, kUpgradeTV2 = 53, kUpgradeTV3 = 54;
-constexpr int kHintBuyerComeCombo = 39, kHintBuyerSitCombo = 40;
 // What a procedure earns, the bowl's food more; the talents 11 "RPG_Strijka" to 16 "RPG_Miska", one a
 // station kind in kind order, add their bonus to it.
 constexpr int kStationPrice = 10, kBowlPrice = 15, kStationTalentBonus = 5;
-constexpr int kTalentFirstStation = 11;
 
 // The talisman of a combo talent: 0-2 speed walk (sneakers), 3-5 hearts (perfume), 6-8 skipped minigames.
 const char* const kTalismanMeshes[CLevel::kTalismanCount] = {
@@ -92,7 +92,7 @@ void StartPlayEffects() {
 
 // The goods table: per goods upgrade 30 + k, its goods item when bought, else -1.
 void MakeGoodsTable(int table[CLevel::kGoodsCount]) {
-  for (int k = 0; k < CLevel::kGoodsCount; ++k) table[k] = Has(kFirstGoodsUpgrade + k) ? kGoodsOfUpgrade[k] : -1;
+  for (int k = 0; k < CLevel::kGoodsCount; ++k) table[k] = Has(kUpgradeTovar1 + k) ? kGoodsOfUpgrade[k] : -1;
 }
 
 MString BuyerTypeElement(int type) {
@@ -124,7 +124,7 @@ bool NeedsTooManyWorkers(int type, int workers) {
 
 // Whether the pets of this type eat only the special food, which the salon does not sell.
 bool LacksSpecialFood(int type) {
-  return gGroupTypes[type] && gGroupTypes[type]->bSpecialFood && !Has(kUpgradeMeatFood);
+  return gGroupTypes[type] && gGroupTypes[type]->bSpecialFood && !Has(kUpgradeTovar6);
 }
 
 // The level owns the group types' table: whatever it holds when a level is made or released is freed.
@@ -398,7 +398,7 @@ void CLevel::SetStationPrices() {
     // A station at work keeps the price its work began with (the styling's is the minigame's).
     if (s->pGroup) continue;
     const int kind = s->ID_procedure;
-    const bool talent = gCurrentPlayer.mTalentOwned[kTalentFirstStation + kind] != 0;
+    const bool talent = gCurrentPlayer.mTalentOwned[kTalentStrijka + kind] != 0;
     s->nPrice = (kind == CStation::kBowl ? kBowlPrice : kStationPrice) + (talent ? kStationTalentBonus : 0);
   }
 }
@@ -538,7 +538,7 @@ void CLevel::ReadSettings(TiXmlElement* root) {
   readFloat("PaketSpeed", &PaketSpeed);
   readFloat("ComboKoef_Money", &ComboKoef_Money);
   // With both finishing tools the better chance of a finishing touch, else the smaller one.
-  const bool bothTools = Has(kUpgradeComb) && Has(kUpgradeDryer);
+  const bool bothTools = Has(kUpgradeComb) && Has(kUpgradeFen);
   gFenRascheskaProb =
       bothTools ? std::max(FenRascheskaProb1, FenRascheskaProb2) : std::min(FenRascheskaProb1, FenRascheskaProb2);
   ReadProcedureWeights(kyrcore::FirstChildElementNoCase(root, "ProcMax"), gProcMax, 10, false);
@@ -621,7 +621,7 @@ void CLevel::DeriveGoodsAndFood() {
         type.foodWish[g - kFoodMeat] = 1;
       } else if (g == kFoodMeat && group->bSpecialFood) {
         type.foodWish[g - kFoodMeat] = 1;
-      } else if (g == kFoodGrain && (!group->bSpecialFood || !Has(kUpgradeMeatFood))) {
+      } else if (g == kFoodGrain && (!group->bSpecialFood || !Has(kUpgradeTovar6))) {
         type.foodWish[g - kFoodMeat] = 1;
       }
     }
@@ -682,7 +682,7 @@ void CLevel::ResetViewValues() {
   gSkipMinigames = 0;
   gSpeedWalkOn = 0;
   if (objMeterAlpha.pModel) objMeterAlpha.pModel->SetScale(kyrmath::Vec3(1.0f, 1.0f, 1.0f));
-  gParticleManager.Get(46).bSpawn = 0;
+  gParticleManager.Get(PE_LEVEL_SPARKLE).bSpawn = 0;
   objTalismanOn.bVisible = 0;
   objTalismanClock.bVisible = 0;
 }

@@ -4,10 +4,12 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupBuyer.h"
@@ -22,12 +24,6 @@
 
 namespace {
 
-constexpr int kTalentCombo = 0;  // "RPG_Combo_Speedwalk_1" opens the combos
-constexpr int kSoundPointHeart = 16;
-constexpr int kSoundPointStar = 17;
-constexpr int kSoundTalismanOn = 49;
-constexpr int kHintTalismanActive = 36;
-constexpr int kHintCombo = 41, kHintSuperCombo = 51;
 constexpr float kPopupHeight = 25.0f;
 constexpr float kMeterShareWhileRunning = 0.7f;
 constexpr float kGlowTime = 0.5f;
@@ -73,7 +69,7 @@ void CLevel::ComboStep(int kind, const kyrmath::Vec3* pos) {
 int CLevel::ComboNumber(int count) { return count < 3 ? count : 2 * count - 2; }
 
 bool CLevel::ComboPopup(const kyrmath::Vec3* pos) {
-  if (!pos || !gCurrentPlayer.mTalentOwned[kTalentCombo]) return false;
+  if (!pos || !gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1]) return false;
   if (nComboCount >= 3) AddTrophyProgress(kTrophySuperCombo);
   const int number = ComboNumber(nComboCount);
   const kyrmath::Vec3 at(pos->x, pos->y + kPopupHeight, pos->z);
@@ -135,7 +131,7 @@ void CLevel::StartTalisman() {
   fTalismanTime = 0.0f;
   if (IHintService* hints = HintService()) {
     const kyrmath::Vec3 shelf = objTalisman.GetPosition();
-    hints->ShowHintAt(kHintTalismanActive, shelf.x + 0.5f, shelf.y, shelf.z - 0.5f);
+    hints->ShowHintAt(kHintRpgComboActive, shelf.x + 0.5f, shelf.y, shelf.z - 0.5f);
   }
   RestartSellerParticles(44, 45);  // her bonus sparkles
   CParticleEffect& sparkle = gParticleManager[PE_LEVEL_SPARKLE];

@@ -4,10 +4,12 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupComing.h"
@@ -31,7 +33,6 @@ int gGroupsLeftPaying = 0;
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kTalentMan = 17, kTalentWoman = 18;
 
 // Half hearts a customer needs before it wishes goods, by salon.
 int GoodsThreshold(int level) {
@@ -120,19 +121,12 @@ void CLevel::FreeStation(CStation& station) {
 
 namespace {
 
-constexpr int kHintIdentical = 42;       // "identical"
-constexpr int kHintBuyerComeCombo = 39;  // "buyercome_combo"
-constexpr int kHintBuyerComeNig = 27;    // "buyer_come_nig"
-constexpr int kLevelHintBuyerCome = 1;   // "buyer_come_1"
-constexpr int kLevelHintFifa = 11;       // "buyer_come_fifa"
-constexpr int kTalentCombo = 0;
-constexpr int kSoundTypeFirst = 63;    // then five families of ten: arrival, sitting, hello, yes, no
 constexpr int kFirstArrivalSound = 3;  // the first three customers of a level come in quietly
 constexpr float kAppearTime = 0.15f;
 
 void PlayTypeSound(int family, int type) {
   if (type < 0 || type >= kGroupTypeCount) return;
-  if (kyrsound::CSound* s = gSounds[kSoundTypeFirst + family * kGroupTypeCount + type]) {
+  if (kyrsound::CSound* s = gSounds[kSoundTypePet1 + family * kGroupTypeCount + type]) {
     s->Stop(0.0f);
     s->Play(0, 0.0f);
   }
@@ -195,11 +189,12 @@ void CLevel::ShowArrivalHints(const CGroupBuyer& g) {
   IHintService* hints = HintService();
   if (!hints) return;
   if (g.ID == 1 && nLevel == 3) hints->ShowHint(kHintIdentical);
-  if (g.ID == 1 && nLevel == 4 && gCurrentPlayer.mTalentOwned[kTalentCombo]) hints->ShowHint(kHintBuyerComeCombo);
-  if (g.ID == 0) hints->ShowLevelHint(kLevelHintBuyerCome);
+  if (g.ID == 1 && nLevel == 4 && gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1])
+    hints->ShowHint(kHintBuyerComeCombo);
+  if (g.ID == 0) hints->ShowLevelHint(kLevelHintBuyerCome1);
   const kyrmath::Vec3 at = g.mPos + kyrmath::Vec3(0.5f, 0.0f, 2.0f);
-  if (g.ID_type == 0) hints->ShowLevelHintAt(kLevelHintFifa, at.x, at.y, at.z);
-  if (g.ID_type == 6 && nLevel < 14) hints->ShowHintAt(kHintBuyerComeNig, at.x, at.y, at.z);
+  if (g.ID_type == kBuyerTypeSxW) hints->ShowLevelHintAt(kLevelHintBuyerComeFifa, at.x, at.y, at.z);
+  if (g.ID_type == kBuyerTypeSxM && nLevel < 14) hints->ShowHintAt(kHintBuyerComeNig, at.x, at.y, at.z);
 }
 
 // A customer whose walk out has ended leaves the salon: true when it has gone this frame.

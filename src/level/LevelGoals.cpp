@@ -19,8 +19,6 @@ uint8_t gLevelRezOff = 1;
 
 namespace {
 
-constexpr int kSoundGoalYes = 10;
-constexpr int kSoundTimeEnd = 55;
 constexpr float kWarningLead = 3.0f;  // the clock warns this many seconds before each time target
 constexpr const char* kRezFile = "LevelRez.txt";
 

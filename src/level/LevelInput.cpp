@@ -5,9 +5,13 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
+#include "base/MinigameIds.h"
 #include "base/SellerAction.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
+#include "base/UpgradeIds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
@@ -29,43 +33,7 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr float kFarZ = 15.0f;          // beyond it the mouse is over the wall, not the salon floor
-constexpr int kSoundClickObject = 8;    // "Click_Predmet"
-constexpr int kSoundTakeFrom = 47;      // "Take_From"
-constexpr int kSoundTakeTo = 48;        // "Take_To"
-constexpr int kSoundClickNo = 51;       // "Think_Click_No"
-constexpr int kLevelHintProcedure = 6;  // "start_buyer_procedure"
-constexpr int kHintGoodsStart = 11;     // "start_buyer_tovar"
-constexpr int kHintAny = 20;
-constexpr int kHintLitter = 2;              // "musor"
-constexpr int kHintRepair = 6;              // "remont"
-constexpr int kHintShampoo = 8;             // "shampoo"
-constexpr int kHintMinigameBubble = 45;     // "minigame_bubble"
-constexpr int kHintShampooStart = 9;        // "start_shampoo"
-constexpr int kHintLenaTalk = 23;           // "lena_talk"
-constexpr int kHintDoctorSleep = 25;        // "doctor_sleep"
-constexpr int kHintTV = 34;                 // "tv"
-constexpr int kHintTVStart = 35;            // "start_tv"
-constexpr int kSoundThinkCreate = 53;       // "Think_Create"
-constexpr int kHintCoffee = 31;             // "coffee"
-constexpr int kHintCoffeeStart = 32;        // "start_coffee"
-constexpr int kHintLeaflets = 33;           // "reklama"
-constexpr int kHintGoods = 10;              // "buyer_tovar"
-constexpr int kLevelHintProcedureWish = 5;  // "buyer_procedure"
-constexpr int kLevelHintMoneyWish = 9;      // "buyer_money"
-constexpr int kHintSitCombo = 40;           // "buyer_sit_combo"
-constexpr int kHintIdenticalSit = 43;       // "identical_sit"
-constexpr int kHintSitRich = 29;            // "buyer_sit_rich"
-constexpr int kHintSitNig = 28;             // "buyer_sit_nig"
-constexpr int kLevelHintSit = 2;            // "buyer_sit"
-constexpr int kLevelHintOrder = 3;          // "buyer_zakaz"
-constexpr int kUpgradeLeaflets = 49;        // "upgrade_reklama"
-constexpr int kTalentCombo = 0;
-constexpr int kRichType = 9;
-constexpr int kNigType = 6;
-constexpr int kMinigameCoffee = 6;
-constexpr int kMinigameLeaflet = 7;
-constexpr int kSoundTypeYes = 93;  // "%s_Yes" of each customer type
+constexpr float kFarZ = 15.0f;  // beyond it the mouse is over the wall, not the salon floor
 constexpr int kPickupFood = 1;
 constexpr int kPickupShampoo = 2;
 
@@ -90,7 +58,7 @@ SSellerAction Action(int task, int target, int dest, int itemKind = -1, int item
 // No hint is on screen but the one the prop's own tutorial shows (or the general one).
 bool HintAllows(int hint) {
   const IHintService* hints = HintService();
-  return !hints || !hints->IsActive() || hints->IsHint(hint) || hints->IsHint(kHintAny);
+  return !hints || !hints->IsActive() || hints->IsHint(hint) || hints->IsHint(kHintBigAnimalStation);
 }
 
 // A click gated on one hint alone acts only while no hint is up or that one is.
@@ -171,7 +139,7 @@ void CLevel::PickAt(const kyrmath::Vec3& mouse) {
   }
   if (!itemInHand && pCoffeePot && HintAllows(kHintCoffee) && pCoffeePot->HitTest(mouse, depth))
     Offer(mPick, depth, 9, 0, 5);
-  if (!itemInHand && pLeaflets && HintAllows(kHintLeaflets) && pLeaflets->HitTest(mouse, depth)) {
+  if (!itemInHand && pLeaflets && HintAllows(kHintReklama) && pLeaflets->HitTest(mouse, depth)) {
     Offer(mPick, depth, 10, 0, 5);
     pLeaflets->SetHighlight(true);
   }
@@ -199,7 +167,7 @@ void CLevel::ProcessInput(bool leftClick, bool rightClick) {
   const bool cup = CupInHand();
   const bool leaflet = LeafletInHand();
   if (leftClick) {
-    if (mPick.refused) PlaySound(kSoundClickNo);
+    if (mPick.refused) PlaySound(kSoundThinkClickNo);
     ClickPick();
   }
   // What was in hand before the click and was not given goes back.
@@ -212,10 +180,10 @@ void CLevel::ClickTV() {
   const bool hintSeen = !gCurrentPlayer.bShowTips || gCurrentPlayer.bHintShown[kHintTV] ||
                         (HintService() && HintService()->IsHint(kHintTV));
   if (!objTV.Use() || !hintSeen) {
-    PlaySound(kSoundClickNo);
+    PlaySound(kSoundThinkClickNo);
     return;
   }
-  PlaySound(kSoundClickObject);
+  PlaySound(kSoundClickPredmet);
   std::vector<CGroupBuyer*> choice;
   for (CGroupBuyer* c : vGroupsInSalon)
     if (c->IsSeated() && c->mBubble.nKind != kThinkGoods && !c->mBubble.bSelected) choice.push_back(c);
@@ -233,7 +201,7 @@ void CLevel::ClickTV() {
     c->mBubble.Set(kindIcon, c->ptrType ? c->ptrType->fGoodsTimeout : 0.0f, 0.0f);
     PlaySound(kSoundThinkCreate);
   }
-  if (IHintService* hints = HintService()) hints->ShowHint(kHintTVStart);
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintStartTV);
 }
 
 bool CLevel::CupInHand() const { return pCoffeePot && pCoffeePot->bTaken; }
@@ -253,7 +221,7 @@ void CLevel::GiveCup(CGroupBuyer& c) {
   }
   // The cup is gone either way and the machine brews the next one.
   pCoffeePot->bTaken = pCoffeePot->bReady = 0;
-  if (IHintService* hints = HintService()) hints->ShowHint(kHintCoffeeStart);
+  if (IHintService* hints = HintService()) hints->ShowHint(kHintStartCoffee);
   PlaySound(kSoundTakeFrom);
 }
 
@@ -286,13 +254,14 @@ namespace {
 // While a tutorial hint is up, only the customer wish it talks about may be clicked.
 bool HintAllowsWish(int kind) {
   const IHintService* hints = HintService();
-  if (!hints || !hints->IsActive() || hints->IsHint(kHintAny)) return true;
+  if (!hints || !hints->IsActive() || hints->IsHint(kHintBigAnimalStation)) return true;
   switch (kind) {
-    case kThinkGoods: return hints->IsHint(kHintGoods);
-    case kThinkProcedure: return hints->IsHint(kLevelHintProcedureWish);
-    case kThinkPayment: return hints->IsHint(kLevelHintMoneyWish);
+    case kThinkGoods: return hints->IsHint(kHintBuyerTovar);
+    case kThinkProcedure: return hints->IsHint(kLevelHintBuyerProcedure);
+    case kThinkPayment: return hints->IsHint(kLevelHintBuyerMoney);
     case kThinkOrder:
-      return hints->IsHint(kLevelHintOrder) || hints->IsHint(kLevelHintSit) || hints->IsHint(kHintSitCombo);
+      return hints->IsHint(kLevelHintBuyerZakaz) || hints->IsHint(kLevelHintBuyerSit) ||
+             hints->IsHint(kHintBuyerSitCombo);
     default: return false;
   }
 }
@@ -309,7 +278,7 @@ void ClickCustomer(CLevel& level, CGroupBuyer& c) {
   if (b.nKind == kThinkGoods) {
     if (gSeller->AddAction(Action(TASK_GOODS_ORDER, c.ID, c.nPathPoint))) {
       b.Select(false);
-      if (IHintService* hints = HintService()) hints->ShowHint(kHintGoodsStart);
+      if (IHintService* hints = HintService()) hints->ShowHint(kHintStartBuyerTovar);
     }
   } else if (b.nKind == kThinkProcedure) {
     b.EndSwap();
@@ -332,7 +301,7 @@ void ClickCustomer(CLevel& level, CGroupBuyer& c) {
       b.Select(false);
       ++reserved;
       s.bTaskQueued = 1;
-      if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintProcedure);
+      if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintStartBuyerProcedure);
       return;
     }
   } else if (b.nKind == kThinkPayment || b.nKind == kThinkOrder) {
@@ -345,10 +314,10 @@ bool StationHintAllows(const CStation& s, int category) {
   switch (category) {
     case 1:
       if (s.ID_procedure == CStation::kVet) return HintAllows(kHintDoctorSleep);
-      if (s.ID_procedure == CStation::kBowl) return HintAllows(kHintAny);
+      if (s.ID_procedure == CStation::kBowl) return HintAllows(kHintBigAnimalStation);
       return HintAllows(kHintMinigameBubble);
-    case 2: return HintAllowsOnly(kHintRepair);
-    case 3: return HintAllowsOnly(kHintLitter);
+    case 2: return HintAllowsOnly(kHintRemont);
+    case 3: return HintAllowsOnly(kHintMusor);
     case 4: return HintAllowsOnly(kHintShampoo);
     default: return true;
   }
@@ -369,7 +338,7 @@ void ClickStation(CLevel& level, CStation& s, int index, int category) {
   } else if (category == 1 && s.state == CStation::kWaitFinish) {
     a.task = TASK_FINISH_STYLE;
   } else if (category == 2) {
-    PlaySound(kSoundClickObject);
+    PlaySound(kSoundClickPredmet);
     s.bTaskQueued = 1;
     // The worker girls do the repair: the station waits for one in their line.
     level.qWaitWorkers.push_back(index);
@@ -377,7 +346,7 @@ void ClickStation(CLevel& level, CStation& s, int index, int category) {
     return;
   } else if (category == 4) {
     // The shampoo hint gives way to the one that says the bottle is on its way.
-    if (IHintService* hints = HintService()) hints->ShowHint(kHintShampooStart);
+    if (IHintService* hints = HintService()) hints->ShowHint(kHintStartShampoo);
     a = Action(TASK_PUT_ON_STATION, index, s.nPathPoint, TASK_TAKE_SHAMPOO, 0, kPickupShampoo);
   }
   if (!gSeller->AddAction(a)) return;
@@ -420,7 +389,7 @@ void CLevel::ClickPick() {
       if (CStation* s = StationAt(mPick.target); s && CanQueue() && s->StartForsage()) {
         gSeller->AddAction(Action(TASK_HELP_STATION, mPick.target, s->nHelpPoint));
         s->bTaskQueued = 1;
-        PlaySound(kSoundClickObject);
+        PlaySound(kSoundClickPredmet);
       }
       break;
     default: break;
@@ -466,15 +435,15 @@ void SitDown(CManPlace& chair, CGroupBuyer& g) {
 void CLevel::ShowSeatHints(const CGroupBuyer& g) {
   IHintService* hints = HintService();
   if (!hints) return;
-  if (nSeatedByDrag > 1 && gCurrentPlayer.mTalentOwned[kTalentCombo] && nLevel == 4)
-    hints->ShowHint(kHintSitCombo);
+  if (nSeatedByDrag > 1 && gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1] && nLevel == 4)
+    hints->ShowHint(kHintBuyerSitCombo);
   if (nLevel > 2) hints->ShowHint(kHintIdenticalSit);
-  if (g.ID_type == kRichType) hints->ShowHintAt(kHintSitRich, g.mPos.x, g.mPos.y, g.mPos.z - 3.0f);
-  if (g.ID_type == kNigType) hints->ShowHint(kHintSitNig);
-  hints->ShowLevelHint(kLevelHintSit);
-  hints->ShowLevelHintAt(kLevelHintOrder, g.vMarker.x + 0.65f, g.vMarker.y, g.vMarker.z - 0.65f);
-  if (gCurrentPlayer.HasUpgrade(kUpgradeLeaflets))
-    hints->ShowHintAt(kHintLeaflets, pLeaflets->mPos.x + 1.0f, pLeaflets->mPos.y, pLeaflets->mPos.z);
+  if (g.ID_type == kBuyerTypeBiW) hints->ShowHintAt(kHintBuyerSitRich, g.mPos.x, g.mPos.y, g.mPos.z - 3.0f);
+  if (g.ID_type == kBuyerTypeSxM) hints->ShowHint(kHintBuyerSitNig);
+  hints->ShowLevelHint(kLevelHintBuyerSit);
+  hints->ShowLevelHintAt(kLevelHintBuyerZakaz, g.vMarker.x + 0.65f, g.vMarker.y, g.vMarker.z - 0.65f);
+  if (gCurrentPlayer.HasUpgrade(kUpgradeReklama))
+    hints->ShowHintAt(kHintReklama, pLeaflets->mPos.x + 1.0f, pLeaflets->mPos.y, pLeaflets->mPos.z);
 }
 
 void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
@@ -515,7 +484,7 @@ void CLevel::DragHeldGroup(bool leftClick, bool rightClick) {
   const int queueIndex = g->nPlaceKind == CManPlace::kQueue && g->nPlaceId >= 0 && g->nPlaceId < 3 ? g->nPlaceId : -1;
   CManPlace* queuePlace = queueIndex >= 0 ? vQueuePlaces[queueIndex] : nullptr;
   if (leftClick && chosen && !leaving && chosen->TakeSeatAt(g, queuePlace, true)) {
-    if (g->ID_type == kRichType && std::find(gRichSeated.begin(), gRichSeated.end(), g) == gRichSeated.end())
+    if (g->ID_type == kBuyerTypeBiW && std::find(gRichSeated.begin(), gRichSeated.end(), g) == gRichSeated.end())
       gRichSeated.push_back(g);
     if (queueIndex >= 0) objKovrik[queueIndex].nState = CKovrik::kDirty;
     SitDown(*chosen, *g);

@@ -6,11 +6,14 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
+#include "base/MinigameIds.h"
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "base/Trophies.h"
+#include "base/UpgradeIds.h"
 #include "characters/BuyerType.h"
 #include "characters/GroupBuyer.h"
 #include "characters/ManPlace.h"
@@ -35,29 +38,7 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kHintBigAnimal = 20;  // "biganimal_station": the salon runs on under it
-constexpr int kHintMusor = 2;
-constexpr int kHintRemont = 6;
-constexpr int kHintShampoo = 8;
-constexpr int kHintCoffee = 31;
-constexpr int kHintTV = 34;
-constexpr int kHintMinigameBubble = 45;
-constexpr int kHintBuyerCome = 1;  // level hint "buyer_come_1"
-constexpr int kHintMiska = 55;
-constexpr int kHintLeafletGirl = 56;
-constexpr int kUpgradeBowl = 20;
-constexpr int kSoundDoctorOff = 22;
-constexpr int kSoundDoctorOn = 23;
-constexpr int kSoundRepair = 35;
-constexpr int kEffectMoodUp = 33;
-constexpr int kEffectMoodDown = 32;
 constexpr float kArrowFrames = 20.0f;
-constexpr int kBuyerTypes = 10;
-constexpr int kMinigameDryer = 2;
-constexpr int kMinigameComb = 3;
-constexpr int kMinigameStyle = 4;
-constexpr int kMinigameCoffee = 6;
-constexpr int kMinigameLeaflet = 7;
 
 // The station minigames the developer opens by key, for no customer: the dryer and the comb need a pet
 // type and are given a random one; the styling and the leaflet pick their own pet, the coffee plays
@@ -125,7 +106,7 @@ bool KeyPressed(int key) { return gInputSys && gInputSys->IsKey(key, kyrcore::IN
 // screen is the big-animal one or the object's own.
 bool CLevel::IsFree(int ownHint) const {
   if (MinigameHintOn()) return false;
-  return !TutorialHintOn() || HintIs(kHintBigAnimal) || (ownHint >= 0 && HintIs(ownHint));
+  return !TutorialHintOn() || HintIs(kHintBigAnimalStation) || (ownHint >= 0 && HintIs(ownHint));
 }
 
 int CLevel::Update(float dt) {
@@ -185,8 +166,8 @@ void CLevel::UpdateProps(float dt) {
       if (rug.bVisible) rug.Update(LevelSpeed * dt, nullptr);
   }
   if (mDoctor.GetState() == CDoctor::kSleep && nStationCount[CStation::kVet] > 0) {
-    StopSound(kSoundDoctorOn);
-    LoopSound(kSoundDoctorOff, 0.3f);
+    StopSound(kSoundDoktorOn);
+    LoopSound(kSoundDoktorOff, 0.3f);
   }
   objTV.bSelected = 0;
   if (IsFree(kHintTV)) objTV.Update(dt, &gMouseWorld);
@@ -216,7 +197,7 @@ void CLevel::UpdateStations(float dt) {
     const bool runs = free ? !bubbleHint || s->state != CStation::kWaitFinish : HoldsHeroine(*s);
     if (runs) s->Update(LevelSpeed * dt, &gMouseWorld);
   }
-  if (TutorialHintOn() && !HintIs(kHintBigAnimal)) return;
+  if (TutorialHintOn() && !HintIs(kHintBigAnimalStation)) return;
   const kyrmath::Vec3 beside(1.0f, 0.0f, 1.0f);
   for (CStation* s : vStations) {
     if (s->bNeedClear) ShowHintAt(kHintMusor, s->mPos + beside);
@@ -314,7 +295,8 @@ void CLevel::UpdateMoodRings() {
       continue;
     const size_t id = static_cast<size_t>(g->ID);
     if (vMoodRing.size() <= id) vMoodRing.resize(id + 1, 0.0f);
-    CParticleSystem* system = gParticleManager.GetSystem(g->nMoodDir >= 1 ? kEffectMoodUp : kEffectMoodDown);
+    CParticleSystem* system =
+        gParticleManager.GetSystem(g->nMoodDir >= 1 ? PE_RING_HEARTS_PLUS : PE_RING_HEARTS_MINUS);
     if (system) EmitRing(system, &g->vHeartsPos, nullptr, &vMoodRing[id]);
   }
 }
@@ -350,9 +332,9 @@ void CLevel::UpdateArrows(float dt) {
     arrow.bTexMatrix = 1;
     arrow.mTexMatrix = TextureShiftU(frame);
   }
-  objHintArrow[0].bVisible = nLevel == 1 && nHeldGroup >= 0 && HintIs(kHintBuyerCome);
+  objHintArrow[0].bVisible = nLevel == 1 && nHeldGroup >= 0 && HintIs(kLevelHintBuyerCome1);
   const bool bowlArrow = nMinigame < 0 && !gCurrentPlayer.bHintShown[kHintMiska] &&
-                         gCurrentPlayer.HasUpgrade(kUpgradeBowl) && nStationCount[CStation::kBowl] > 0 &&
+                         gCurrentPlayer.HasUpgrade(kUpgradeMiska1) && nStationCount[CStation::kBowl] > 0 &&
                          mStationMis[0].bubbleWish.bVisible;
   objHintArrow[1].bVisible = bowlArrow;
   if (bowlArrow) {
@@ -360,8 +342,8 @@ void CLevel::UpdateArrows(float dt) {
     objHintArrow[1].SetPosition(p.x, p.y, p.z);
   }
   objHintArrow[2].bVisible = 0;
-  if (nMinigame >= 0 || gCurrentPlayer.bShowTips != 1 || !gCurrentPlayer.HasUpgrade(kUpgradeBowl) ||
-      gCurrentPlayer.bHintShown[kHintLeafletGirl] || nLevel != 6 || !LeafletInHand())
+  if (nMinigame >= 0 || gCurrentPlayer.bShowTips != 1 || !gCurrentPlayer.HasUpgrade(kUpgradeMiska1) ||
+      gCurrentPlayer.bHintShown[kHintReklamaGirl] || nLevel != 6 || !LeafletInHand())
     return;
   for (const CGroupBuyer* c : vGroupsInSalon) {
     if (c->ID_type != 3 || !IsSeatedState(c->nState)) continue;
@@ -480,7 +462,7 @@ void CLevel::DeveloperMinigameKeys() {
   if (nMinigame >= 0) return;
   for (const SDeveloperMinigame& m : kDeveloperMinigames) {
     if (!KeyPressed(m.key)) continue;
-    const int pet = m.randomPet ? kyrcore::Rand() % kBuyerTypes : -1;
+    const int pet = m.randomPet ? kyrcore::Rand() % kBuyerTypeCount : -1;
     nMinigameGroup = nMinigameStation = -1;  // nobody is paid when it ends
     IMinigameService* windows = MinigameService();
     if (windows && windows->Show(m.kind, pet, m.kind == kMinigameComb ? PricheskaCount : -1))

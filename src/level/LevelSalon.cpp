@@ -3,6 +3,9 @@
 // the order in which everything is drawn.
 #include "level/Level.h"
 
+#include "base/HintIds.h"
+#include "base/SoundIds.h"
+#include "base/UpgradeIds.h"
 #include "level/InterfaceLayer.h"
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
@@ -136,23 +139,26 @@ bool CLevel::InitProps() {
 
 bool CLevel::InitStations() {
   const SInitInfoStation haircut = StationInfo(CStation::kHaircut);
-  const int haircut1[5] = {12, -1, 13, 16, -1}, haircut2[5] = {14, -1, 15, 17, -1};
+  const int haircut1[5] = {PE_HAIRCUT_STEAM_1, -1, PE_HAIRCUT_MIST_1, PE_HAIRCUT_FUR_1, -1},
+            haircut2[5] = {PE_HAIRCUT_STEAM_2, -1, PE_HAIRCUT_MIST_2, PE_HAIRCUT_FUR_2, -1};
   InitWithEffects(mStationStr[0], haircut, haircut1);
   InitWithEffects(mStationStr[1], haircut, haircut2);
   Step();
   const SInitInfoStation massage = StationInfo(CStation::kMassage);
-  const int massage1[5] = {6, 10, 7, -1, -1}, massage2[5] = {8, 11, 9, -1, -1};
+  const int massage1[5] = {PE_MASSAGE_STEAM_1, PE_MASSAGE_HANDS_1, PE_MASSAGE_MIST_1, -1, -1},
+            massage2[5] = {PE_MASSAGE_STEAM_2, PE_MASSAGE_HANDS_2, PE_MASSAGE_MIST_2, -1, -1};
   InitWithEffects(mStationMas[0], massage, massage1);
   InitWithEffects(mStationMas[1], massage, massage2);
   Step();
-  const int style[5] = {18, -1, 19, 20, 21};
+  const int style[5] = {PE_STYLE_STEAM, -1, PE_STYLE_RIBBON_1, PE_STYLE_RIBBON_2, PE_STYLE_FLASH};
   InitWithEffects(mStationSty, StationInfo(CStation::kStyle), style);
   Step();
-  const int vet[5] = {22, -1, 23, -1, 24};
+  const int vet[5] = {PE_VET_SPARKS_1, -1, PE_VET_SPARKS_2, -1, PE_VET_SLEEP};
   InitWithEffects(mStationVet, StationInfo(CStation::kVet), vet);
   Step();
   const SInitInfoStationMoika wash = WashStationInfo();
-  const int wash1[5] = {2, -1, 0, 1, -1}, wash2[5] = {5, -1, 3, 4, -1};
+  const int wash1[5] = {PE_WASH_STEAM_1, -1, PE_WASH_FOAM_BIG_1, PE_WASH_FOAM_SMALL_1, -1},
+            wash2[5] = {PE_WASH_STEAM_2, -1, PE_WASH_FOAM_BIG_2, PE_WASH_FOAM_SMALL_2, -1};
   InitWithEffects(mStationMoi[0], wash, wash1);
   InitWithEffects(mStationMoi[1], wash, wash2);
   Step();
@@ -171,9 +177,14 @@ bool CLevel::InitStations() {
   struct SSounds {
     CStation* station;
     int work, helped;
-  } sounds[] = {{&mStationStr[0], 41, 42}, {&mStationStr[1], 43, 44}, {&mStationMas[0], 24, 25},
-                {&mStationMas[1], 26, 27}, {&mStationMoi[0], 29, 33}, {&mStationMoi[1], 30, 34},
-                {&mStationSty, 37, 36},    {&mStationVet, 21, 20}};
+  } sounds[] = {{&mStationStr[0], kSoundStrizhka1, kSoundStrizhkaM1},
+                {&mStationStr[1], kSoundStrizhka2, kSoundStrizhkaM2},
+                {&mStationMas[0], kSoundMassazh1, kSoundMassazhM1},
+                {&mStationMas[1], kSoundMassazh2, kSoundMassazhM2},
+                {&mStationMoi[0], kSoundMoika1, kSoundMoikaM1},
+                {&mStationMoi[1], kSoundMoika2, kSoundMoikaM2},
+                {&mStationSty, kSoundStilM, kSoundStil},
+                {&mStationVet, kSoundDoktorM, kSoundDoktor}};
   for (const SSounds& s : sounds) {
     s.station->nSoundWork = s.work;
     s.station->nSoundHelped = s.helped;
@@ -280,9 +291,9 @@ void CLevel::ReleaseStaffAndGoods() {
 
 void CLevel::SetUpRugsAndQueue() {
   objKovrik[0].bVisible = 1;
-  objKovrik[1].bVisible = Has(63) ? 1 : 0;
-  objKovrik[2].bVisible = Has(65) ? 1 : 0;
-  const int speeds[3] = {62, 64, 66};
+  objKovrik[1].bVisible = Has(kUpgradeKovrik2) ? 1 : 0;
+  objKovrik[2].bVisible = Has(kUpgradeKovrik3) ? 1 : 0;
+  const int speeds[3] = {kUpgradeKovrik1Speed, kUpgradeKovrik2Speed, kUpgradeKovrik3Speed};
   for (int i = 0; i < 3; ++i) {
     objKovrik[i].SetSpeed(Has(speeds[i]) ? 1 : 0);
     const kyrmath::Vec3 at = mQueue[i].vPos;
@@ -297,9 +308,15 @@ void CLevel::SetUpStations() {
     int kind, first, firstRemont, firstSpeed, second, secondRemont, secondSpeed;
     float timeSpeed, timeNormal;
   } kinds[] = {
-      {CStation::kBowl, 20, -1, 21, 22, -1, 23, 6, 9},  {CStation::kWash, 8, 9, 10, 11, 12, 13, 10, 15},
-      {CStation::kHaircut, 2, 3, 4, 5, 6, 7, 10, 15},   {CStation::kMassage, 14, 15, 16, 17, 18, 19, 10, 15},
-      {CStation::kVet, 24, -1, 25, -1, -1, -1, 10, 15}, {CStation::kStyle, 26, 27, 28, -1, -1, -1, 10, 15}};
+      {CStation::kBowl, kUpgradeMiska1, -1, kUpgradeMiska1Speed, kUpgradeMiska2, -1, kUpgradeMiska2Speed, 6, 9},
+      {CStation::kWash, kUpgradeMoika1, kUpgradeMoika1Remont, kUpgradeMoika1Speed, kUpgradeMoika2,
+       kUpgradeMoika2Remont, kUpgradeMoika2Speed, 10, 15},
+      {CStation::kHaircut, kUpgradeStrijka1, kUpgradeStrijka1Remont, kUpgradeStrijka1Speed, kUpgradeStrijka2,
+       kUpgradeStrijka2Remont, kUpgradeStrijka2Speed, 10, 15},
+      {CStation::kMassage, kUpgradeMasaj1, kUpgradeMasaj1Remont, kUpgradeMasaj1Speed, kUpgradeMasaj2,
+       kUpgradeMasaj2Remont, kUpgradeMasaj2Speed, 10, 15},
+      {CStation::kVet, kUpgradeVet, -1, kUpgradeVetSpeed, -1, -1, -1, 10, 15},
+      {CStation::kStyle, kUpgradeStyle, kUpgradeStyleRemont, kUpgradeStyleSpeed, -1, -1, -1, 10, 15}};
   auto bought = [](int id) { return id >= 0 && Has(id); };
   for (const SKindUpgrades& k : kinds) {
     if (!Has(k.first)) continue;
@@ -329,7 +346,7 @@ void CLevel::SetUpStations() {
 }
 
 void CLevel::ArrangeStations() {
-  const bool m = Has(14), w = Has(11), h = Has(5);
+  const bool m = Has(kUpgradeMasaj1), w = Has(kUpgradeMoika2), h = Has(kUpgradeStrijka2);
   if (m) {
     PlaceAt(mStationStr[0], 0.0f, -7.0f);
     PlaceAt(mStationStr[1], w ? 3.0f : -5.0f, -12.8f);
@@ -351,23 +368,23 @@ void CLevel::ArrangeStations() {
     PlaceAt(mStationStr[0], 0.0f, -7.0f);
     PlaceAt(mStationMoi[0], -9.0f, -7.0f);
   }
-  if (Has(22)) {
+  if (Has(kUpgradeMiska2)) {
     PlaceAt(mStationMis[0], 4.0f, -1.15f);
     PlaceAt(mStationMis[1], 10.0f, -1.15f);
   } else {
     PlaceAt(mStationMis[0], 8.0f, -1.15f);
   }
   PlaceAt(mStationVet, 17.4f, -4.5f);
-  PlaceAt(mStationSty, 17.4f, Has(24) ? -12.8f : -4.5f);
+  PlaceAt(mStationSty, 17.4f, Has(kUpgradeVet) ? -12.8f : -4.5f);
   const float offsets[kKindCount][2] = {{0, 2.1f}, {0, 2.1f}, {0, 1.2f}, {0, 2.1f}, {0, 2.1f}, {0, 0.5f}};
   for (int kind = 0; kind < kKindCount; ++kind)
     for (CStation* s : pStations[kind])
       if (s) s->PlaceEffects(offsets[kind]);
   float girls[3][2];
-  if (Has(26) && Has(24)) {
+  if (Has(kUpgradeStyle) && Has(kUpgradeVet)) {
     const float g[3][2] = {{7.3f, -13.6f}, {10.4f, -13.2f}, {13.1f, -13.6f}};
     std::copy(&g[0][0], &g[0][0] + 6, &girls[0][0]);
-  } else if (!Has(1)) {
+  } else if (!Has(kUpgradeWorker3)) {
     const float g[3][2] = {{12.0f, -12.8f}, {15.3f, -12.8f}, {15.3f, -12.8f}};
     std::copy(&g[0][0], &g[0][0] + 6, &girls[0][0]);
   } else {
@@ -384,9 +401,9 @@ void CLevel::ArrangeStations() {
 
 void CLevel::SetUpProps() {
   int stand = 0;
-  if (Has(49)) stand = Has(50) ? (Has(51) ? 3 : 2) : 1;
+  if (Has(kUpgradeReklama)) stand = Has(kUpgradeReklama2) ? (Has(kUpgradeReklama3) ? 3 : 2) : 1;
   objReklama.nAvailable = objReklama.nStacks = objReklama.nShown = stand;
-  objCoffeePot.SetUpgradeLevel(Has(47) ? (Has(48) ? 1 : 0) : -1);
+  objCoffeePot.SetUpgradeLevel(Has(kUpgradeCoffee) ? (Has(kUpgradeCoffee2) ? 1 : 0) : -1);
   SetUpTV();
 }
 
@@ -404,13 +421,13 @@ void CLevel::SetUpChairs() {
   const kyrmath::Vec3 sofa = take(1);
   kyrmath::Vec3 seatPos[3] = {kyrmath::Vec3(0, 0, 0), sofa, kyrmath::Vec3(0, 0, 0)};
   if (room) seatPos[0] = room->vSeatPos[0], seatPos[2] = room->vSeatPos[2];
-  if (Has(57)) {
-    seatPos[0] = take(Has(58) ? 0 : 3);
-    seats = Has(58) ? 4 : 3;
+  if (Has(kUpgradeChair3)) {
+    seatPos[0] = take(Has(kUpgradeChair4) ? 0 : 3);
+    seats = Has(kUpgradeChair4) ? 4 : 3;
   }
-  if (Has(59)) {
-    seatPos[2] = take(Has(60) ? 2 : 4);
-    seats += Has(60) ? 2 : 1;
+  if (Has(kUpgradeChair5)) {
+    seatPos[2] = take(Has(kUpgradeChair6) ? 2 : 4);
+    seats += Has(kUpgradeChair6) ? 2 : 1;
   }
   const float shift = seats == 3 || seats == 4 ? 4.25f : 0.0f;
   for (kyrmath::Vec3& p : seatPos) p.x += shift;
@@ -427,7 +444,7 @@ void CLevel::SetUpChairs() {
   for (int i = 0; i < 3; ++i) room->vSeatPos[i] = seatPos[i];
   if (room->pRoomState) {
     room->pRoomState->mSeatCount = seats;
-    room->pRoomState->mCabinetKind = Has(29) ? 1 : 0;
+    room->pRoomState->mCabinetKind = Has(kUpgradeShkaf) ? 1 : 0;
   }
 }
 
@@ -488,11 +505,12 @@ void CLevel::BuildPathGraph() {
   const struct {
     int upgrade;
     CStation* station;
-  } blockers[] = {{24, &mStationVet},   {26, &mStationSty},   {14, &mStationMas[0]},
-                  {8, &mStationMoi[0]}, {2, &mStationStr[0]}, {20, &mStationMis[0]}};
+  } blockers[] = {{kUpgradeVet, &mStationVet},         {kUpgradeStyle, &mStationSty},
+                  {kUpgradeMasaj1, &mStationMas[0]},   {kUpgradeMoika1, &mStationMoi[0]},
+                  {kUpgradeStrijka1, &mStationStr[0]}, {kUpgradeMiska1, &mStationMis[0]}};
   for (const auto& b : blockers)
     if (Has(b.upgrade)) path.AddExclude(&b.station->mRectExclude);
-  if (Has(20) && Has(22)) path.AddExclude(&mStationMis[1].mRectExclude);
+  if (Has(kUpgradeMiska1) && Has(kUpgradeMiska2)) path.AddExclude(&mStationMis[1].mRectExclude);
   path.Build();
 }
 
@@ -500,7 +518,7 @@ void CLevel::RegisterObjects() {
   CRenderList& list = mRenderList;
   list.Clear();
   if (nLevel == 1) list.Add(&objHintArrow[0]);
-  if (!gCurrentPlayer.bHintShown[55]) list.Add(&objHintArrow[1]);
+  if (!gCurrentPlayer.bHintShown[kHintMiska]) list.Add(&objHintArrow[1]);
   if (nLevel == 6) list.Add(&objHintArrow[2]);
   list.Add(&objTalismanClock);
   list.Add(&effectEndLevel);
@@ -518,7 +536,7 @@ void CLevel::RegisterObjects() {
   list.Add(&mDoctor);
   for (int i = 0; i < nWorkerCount && i < 3; ++i) list.Add(pWorkers[i]);
   for (CStation* s : vStations) list.Add(s);
-  if (Has(8)) list.Add(&objShampoo);
+  if (Has(kUpgradeMoika1)) list.Add(&objShampoo);
   if (gCurrentShop && (objCoffeePot.nLevel >= 0 || objReklama.nStacks > 0)) list.Add(&gCurrentShop->objStol);
   list.Add(&objReklama);
   list.Add(&objCoffeePot);

@@ -4,10 +4,13 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
+#include "base/MinigameIds.h"
 #include "base/PlayGlobals.h"
 #include "base/SellerAction.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/MiskaStation.h"
 #include "characters/Seller.h"
@@ -21,25 +24,7 @@
 namespace {
 
 constexpr const char* kSource = "Source\\Level";
-constexpr int kSoundBowl = 28;        // "S_Miska"
-constexpr int kSoundTakeFrom = 47;    // "Take_From"
-constexpr int kSoundTakeTo = 48;      // "Take_To"
-constexpr int kSoundHelp = 61;        // "Varuv_help"
-constexpr int kTalentDryerComb = 10;  // "RPG_Rascheska_Fen"
-constexpr int kTalentStyle = 15;      // "RPG_Style"
-constexpr int kMinigameGoods = 1;
-constexpr int kMinigameDryer = 2;
-constexpr int kMinigameComb = 3;
-constexpr int kMinigameStyle = 4;
-constexpr int kMinigamePrice = 5;
-constexpr int kMinigameCoffee = 6;
-constexpr int kMinigameLeaflet = 7;
-constexpr int kLevelHintOrder = 4;   // "start_buyer_zakaz"
-constexpr int kLevelHintHelp = 8;    // "start_forsage"
-constexpr int kLevelHintMoney = 10;  // "start_buyer_money"
-constexpr int kPickupGoods = 1;      // the goods shelf's waypoint
-constexpr int kHintDoctorAwake = 26;
-constexpr int kSoundTypeYes = 63 + 3 * 10;  // "%s_Yes" of each customer type
+constexpr int kPickupGoods = 1;  // the goods shelf's waypoint
 
 void PlaySound(int index) {
   if (kyrsound::CSound* s = gSounds[index]) {
@@ -144,7 +129,7 @@ void ServeWithoutPet(CStation* s) {
   }
   s->bubbleWish.Reset();
   gSeller->ClearHand(h);
-  PlaySound(kSoundBowl);
+  PlaySound(kSoundMiska);
 }
 
 void PutOnStation(CLevel& level, CStation* s) {
@@ -195,7 +180,7 @@ void TakeMoney(CLevel& level, CGroupBuyer* c) {
   level.ComboStep(TASK_TAKE_MONEY, &c->mBubble.mPos);
   c->mBubble.Reset();
   c->SetState(CGroupBuyer::kPay);
-  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintMoney);
+  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintStartBuyerMoney);
 }
 
 // The goods go on the heroine's list at once and are paid now.
@@ -242,7 +227,7 @@ void FinishStyle(CLevel& level, CStation* s) {
   if (level.OpenMinigame(icon == 0 ? kMinigameDryer : kMinigameComb, owner->ID_type, PricheskaCount)) return;
   level.nMinigameGroup = level.nMinigameStation = -1;
   s->bFinishReady = 1;
-  const int money = (icon == 0 ? 15 : 20) + Talent(kTalentDryerComb, 5);
+  const int money = (icon == 0 ? 15 : 20) + Talent(kTalentRascheskaFen, 5);
   owner->nBill += money;
   const kyrmath::Vec3 clock(s->mPos.x + s->dClock.x, s->mPos.y + 0.032f, s->mPos.z + s->dClock.y);
   PayOut(level, money, s->vPetPoint.x, s->vPetPoint.z, 2.5f, owner->ID_type, clock);
@@ -272,8 +257,8 @@ void HelpStation(CStation* s) {
   gSeller->animWork.Start(&gSeller->mAnimState, 0);
   s->bTaskQueued = 0;
   if (IHintService* hints = HintService())
-    hints->ShowLevelHintAt(kLevelHintHelp, s->mPos.x, s->mPos.y, s->mPos.z);
-  PlaySound(kSoundHelp);
+    hints->ShowLevelHintAt(kLevelHintStartForsage, s->mPos.x, s->mPos.y, s->mPos.z);
+  PlaySound(kSoundVaruvHelp);
 }
 
 void TakeOrder(CLevel& level, CGroupBuyer* c) {
@@ -282,7 +267,7 @@ void TakeOrder(CLevel& level, CGroupBuyer* c) {
   c->mBubble.Reset();
   c->SetState(CGroupBuyer::kRead);
   c->fMeltTimer = 0.0f;
-  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintOrder);
+  if (IHintService* hints = HintService()) hints->ShowLevelHint(kLevelHintStartBuyerZakaz);
 }
 
 // The doctor is back at work when a pet waits on his table, else he stands by.

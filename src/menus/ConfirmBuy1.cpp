@@ -1,6 +1,7 @@
 #include "menus/ConfirmBuy1.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "core/Log.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kSource = "Source\\Interface\\ConfirmBuy1";
 constexpr int kKeyReleased = 4;
-constexpr int kHintBoughtWorkshop = 16;  // "bought_workshop"
 // Where the upgrade's icon stands on the window, left of its texts.
 const kyrmath::Vec3 kIconAt(-6.5f, layer::kPopupIcon, 0.0f);
 

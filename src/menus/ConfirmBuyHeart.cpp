@@ -1,6 +1,7 @@
 #include "menus/ConfirmBuyHeart.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
 #include "base/Services.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
@@ -22,7 +23,6 @@ constexpr const char* kSource = "Source\\Interface\\ConfirmBuyHeart";
 constexpr const char* kPictureFile = "W_tal.KYRM";
 constexpr int kAnswerOk = 1;
 constexpr int kAnswerCancel = 2;
-constexpr int kHintBoughtTalent = 17;  // "bought_mashahouse"
 const char* const kComboPictures[3] = {"W_tal_ked", "W_tal_duxi", "W_tal_okna"};
 const char* const kSinglePictures[CConfirmBuyHeart::kSingleCount] = {
     "W_tal_remont", "W_tal_fen",  "W_tal_strigka", "W_tal_masag", "W_tal_vanna",
@@ -161,7 +161,7 @@ void CConfirmBuyHeart::Buy() {
       player.mComboChoice = nCombo;
     }
     player.mHearts -= nPrice;
-    if (IHintService* hints = HintService()) hints->ShowHint(kHintBoughtTalent);
+    if (IHintService* hints = HintService()) hints->ShowHint(kHintBoughtMashaHouse);
   }
   Hide();
 }

@@ -4,6 +4,7 @@
 #include "base/GameStates.h"
 #include "base/BasePlayers.h"
 #include "base/PlayerInfo.h"
+#include "base/UpgradeIds.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "game/MouseCursor.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* kSource = "Source\\Interface\\DesignMenu";
 constexpr int kCursorArrow = 0;
 // The seat upgrades, the highest first: the first one owned decides the layout.
-constexpr int kSeatUpgrades[] = {60, 59, 58, 57};
+constexpr int kSeatUpgrades[] = {kUpgradeChair6, kUpgradeChair5, kUpgradeChair4, kUpgradeChair3};
 constexpr int kLayoutOfSeatUpgrade[] = {4, 3, 2, 1};
 
 // The seats stand where the level's waiting area puts them, on the floor just below the back wall.

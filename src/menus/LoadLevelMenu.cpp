@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "core/Log.h"
 #include "core/ScanCodes.h"
 #include "core/Status.h"
@@ -26,12 +27,6 @@ const char* const kShelfMeshes[CLoadLevelMenu::kComboTalentCount] = {
     "polochka_duxi_03", "polochka_okna_01", "polochka_okna_02", "polochka_okna_03"};
 // The families in the order the choice offers them, by their first talent.
 const int kFamilyOrder[3] = {3, 0, 6};
-// Tutorial hints of the window.
-constexpr int kHintChangeTalent = 37;       // "rpg_can_change"
-constexpr int kHintChangeTalentStart = 38;  // "start_rpg_can_change"
-constexpr int kHintLevelGoals = 47;         // "levelgoals"
-constexpr int kHintLevelPrizes = 48;        // "levelpriz"
-
 void AskHint(int id) {
   if (IHintService* hints = HintService()) hints->ShowHint(id);
 }
@@ -156,7 +151,7 @@ int CLoadLevelMenu::Show() {
   mComboIndex = -1;
   for (int i = 0; i < mComboCount; ++i)
     if (mComboList[i] == gCurrentPlayer.mComboChoice) mComboIndex = i;
-  if (mComboCount > 1) AskHint(kHintChangeTalent);
+  if (mComboCount > 1) AskHint(kHintRpgCanChange);
   const bool offered = mComboCount >= 1;
   for (int i : {LABEL_RPG_CENTER, LABEL_RPG_TITLE})
     if (CFormLabel* label = GetLabel(i)) label->SetVisible(offered);
@@ -172,7 +167,7 @@ int CLoadLevelMenu::Show() {
 }
 
 void CLoadLevelMenu::Cycle(int button) {
-  AskHint(kHintChangeTalentStart);
+  AskHint(kHintStartRpgCanChange);
   if (mComboCount <= 0) return;
   if (button == BUTTON_NEXT) mComboIndex = mComboIndex + 1 >= mComboCount ? 0 : mComboIndex + 1;
   if (button == BUTTON_PREV) mComboIndex = mComboIndex - 1 < 0 ? mComboCount - 1 : mComboIndex - 1;
@@ -201,8 +196,7 @@ long CLoadLevelMenu::Update(float dt, kyrgame::CMouseCursor* cursor) {
   if (gStartLevelButton >= 0) Cycle(gStartLevelButton);
   // The prize hint follows once the goals hint has been read and closed.
   const uint8_t* shown = gCurrentPlayer.bHintShown;
-  if (shown[kHintLevelGoals] && !shown[kHintLevelPrizes] && HintService() && !HintOpen())
-    AskHint(kHintLevelPrizes);
+  if (shown[kHintLevelGoals] && !shown[kHintLevelPriz] && HintService() && !HintOpen()) AskHint(kHintLevelPriz);
   return S_OK;
 }
 

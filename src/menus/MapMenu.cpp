@@ -5,6 +5,7 @@
 #include "base/GameStates.h"
 #include "base/MapMinigames.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/Log.h"
@@ -42,11 +43,6 @@ constexpr const char* kPathFile = "Map_put_01.KYRP";
 const float kModelDepths[CMapMenu::MODEL_COUNT] = {5.0f, 10.5f, 11.0f, 10.4f};
 constexpr float kDotY = 20.0f;
 constexpr float kMinigameIconY = 18.0f;
-constexpr int kHintLevelFinished1 = 1;
-constexpr int kHintClickShop1 = 4;
-constexpr int kHintClickHouse = 14;
-constexpr int kHintLevelFinished3 = 15;
-constexpr int kHintProgress = 52;
 
 // The level of each dot kind's models: dot kind k covers the ranges of row k - 1.
 struct SDotRange {
@@ -93,7 +89,7 @@ bool HintShown(int id) { return gHintManager && gHintManager->IsHint(id); }
 
 // The first salon's tutorial holds the workshops shut until the first talent is bought.
 bool WorkshopsHeldByTutorial() {
-  return HintShown(kHintLevelFinished3) && !gCurrentPlayer.mTalentOwned[0];
+  return HintShown(kHintLevelFinished3) && !gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1];
 }
 
 void OpenShop(int tier) {
@@ -191,7 +187,7 @@ int CMapMenu::Progress(const SPlayerInfo& player, int playedMinigames) {
 void CMapMenu::OnMapVaruvHouse(CButtonModel*, float, float) {
   if (gCurrentPlayer.mMaxLevel < 3) return;
   gRequestedState = kStateVaruvHouse;
-  if (gHintManager) gHintManager->ShowHint(kHintClickHouse);
+  if (gHintManager) gHintManager->ShowHint(kHintClickMashaHouse);
 }
 
 void CMapMenu::OnMapShop1(CButtonModel*, float, float) {
@@ -389,7 +385,7 @@ void CMapMenu::StartOfferFireworks() {
   mFireworksTime = 0.7f;
   mFireworksBursts = 0;
   bFireworks = 1;
-  if (kyrsound::CSound* sound = Sound(kSoundFireworks)) {
+  if (kyrsound::CSound* sound = Sound(kSoundFeierverk)) {
     sound->Stop(0.0f);
     sound->PlayLoop(1, 0.3f);
   }
@@ -439,7 +435,8 @@ void CMapMenu::AskMapHints() {
     if (!gHintManager->IsActive()) gHintManager->ShowHint(kHintProgress);
   }
   // Shown once: closed, it stays closed, as its seen-flag says.
-  if (!player.mTalentOwned[0] && player.mMaxLevel >= 4) gHintManager->ShowHint(kHintLevelFinished3);
+  if (!player.mTalentOwned[kTalentComboSpeedwalk1] && player.mMaxLevel >= 4)
+    gHintManager->ShowHint(kHintLevelFinished3);
 }
 
 void CMapMenu::ShowLevelDots() {
@@ -480,7 +477,7 @@ void CMapMenu::RefreshRoom() {
 
 int CMapMenu::Hide() {
   CFormModel::Hide();
-  if (kyrsound::CSound* sound = Sound(kSoundFireworks)) sound->Stop(0.0f);
+  if (kyrsound::CSound* sound = Sound(kSoundFeierverk)) sound->Stop(0.0f);
   if (mPanel) mPanel->FinishProgress();
   for (int i : {PE_COIN_SPARKLES, PE_LEVEL_PANEL_SPARKLES}) SetEffects(i, i, false);
   SetEffects(PE_SALUTE_TRAIL_1, PE_SALUTE_BURST_LAST, false);

@@ -6,6 +6,7 @@
 // flies from a finished level into the progress bar, the fireworks over a newly opened salon, the
 // salute after the last level, the salon offers, the new trophies and the minigames that start by
 // themselves once unlocked. Clouds drift, waves run up the beach, the yacht rocks and the palms sway.
+#include "base/SoundIds.h"
 #include "interface/FormModel.h"
 #include "menus/NeedToBuyWindow.h"
 #include "render/Mesh.h"
@@ -157,8 +158,6 @@ public:
 private:
   // The marker's height, over every dot.
   static constexpr float kMarkerY = 35.0f;
-  // "Feierverk" of the sound table.
-  static constexpr int kSoundFireworks = 62;
   static void TickLoading();
   void FillFormInfo();
   // AfterLoad's parts.

@@ -264,7 +264,7 @@ void CMapMenu::UpdateFireworks(float dt) {
     if (mFireworksBursts >= kBurstCount) bFireworks = 0;
   }
   if (!bFireworks)
-    if (kyrsound::CSound* sound = gSounds[kSoundFireworks]) sound->Stop(1.0f);
+    if (kyrsound::CSound* sound = gSounds[kSoundFeierverk]) sound->Stop(1.0f);
 }
 
 void CMapMenu::FireBurst() {

@@ -2,6 +2,7 @@
 
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
 #include "core/Log.h"
@@ -23,9 +24,6 @@ constexpr const char* kSource = "Source\\Interface\\MapWarning";
 // The upgrade's icon stands left of the texts, over the window.
 const kyrmath::Vec3 kIconPoint(-6.5f, layer::kPopupIcon, 0.0f);
 constexpr int kKeyReleased = 4;
-// The tutorial event of a visit to the workshop from the map.
-constexpr int kHintClickShop1 = 4;
-
 }  // namespace
 
 CMapWarning::CMapWarning(kyrcore::CCore* core) : CFormModel(core) {

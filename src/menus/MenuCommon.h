@@ -2,6 +2,7 @@
 // Small pieces that many menu and minigame windows share: the buttons that lead to the world map and
 // to the main menu, playing an effect sound of the sound table once,
 // a key pressed this frame, and the full-screen backdrop that windows put behind themselves.
+#include "base/SoundIds.h"
 #include "core/MString.h"
 #include "interface/ButtonModelParam.h"
 
@@ -12,13 +13,6 @@ struct SFormInfo;
 namespace kyrcore {
 class CCore;
 }
-
-// The effect sounds of the sound table that the windows play.
-constexpr int kSoundClickPredmet = 8;
-constexpr int kSoundLevelEnd = 14;
-constexpr int kSoundPointCoin = 15;
-constexpr int kSoundTrofei = 56;
-constexpr int kSoundWindowTo = 59;
 
 // printf into a new string.
 MString FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -4,6 +4,7 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/Sounds.h"
+#include "base/TalentIds.h"
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Rand.h"
@@ -40,11 +41,6 @@ constexpr float kStroke1MaskShown = 44.5f, kStroke2MaskShown = 44.9f;
 constexpr float kSlideSeconds = 0.07f;
 constexpr float kSignOut = 3.90625f;
 constexpr float kSparkInterval = 0.05f;
-constexpr int kSoundTakeFrom = 47;
-constexpr int kSoundTakeTo = 48;
-constexpr int kHintClickShop1 = 4;
-constexpr int kHintLevelFinished3 = 15;
-constexpr int kHintNoMoneyForUpgrade = 22;
 // The progress milestones: each icon lights up once the bar has come this far.
 constexpr int kMilestones[3] = {18, 36, 54};
 const Vec3 kUpgradeIconAt(-3.85f, layer::kMapPanelIcon, -10.85f);
@@ -53,7 +49,8 @@ float Random01() { return static_cast<float>(kyrcore::Rand()) / 32767.0f; }
 
 // The salon tutorial keeps the player from leaving for a level or a workshop until the first talent.
 bool TutorialHoldsPlay() {
-  return gHintManager && gHintManager->IsHint(kHintLevelFinished3) && !gCurrentPlayer.mTalentOwned[0];
+  return gHintManager && gHintManager->IsHint(kHintLevelFinished3) &&
+         !gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1];
 }
 
 void ShowModel(CSimpleObject* model, bool visible) {
@@ -291,7 +288,7 @@ void CNeedToBuyWindow::UpdateSlide(float dt) {
 
 void CNeedToBuyWindow::UpdateArrows(float dt) {
   const SPlayerInfo& player = gCurrentPlayer;
-  mArrowHouse.bVisible = !player.mTalentOwned[0] && player.mMaxLevel >= 4;
+  mArrowHouse.bVisible = !player.mTalentOwned[kTalentComboSpeedwalk1] && player.mMaxLevel >= 4;
   mArrowWorkshop.bVisible = bNeedUpgrade && !mArrowHouse.bVisible;
   if (!mArrowHouse.bVisible && !mArrowWorkshop.bVisible && !mArrowStart.bVisible) return;
   mArrowScenario.Update(dt, &mArrowState);

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/UpgradeIds.h"
 #include "base/Useful.h"
 #include "core/Core.h"
 #include "core/InputSystem.h"
@@ -34,8 +35,10 @@ const char* const kPointNames[CTovarMenu::POINTS_COUNT] = {"Tovar", "Paket", "To
 const char* const kGoodsMeshes[CTovarMenu::kGoodsCount] = {
     "Bantik",      "Myshka",      "Tor",    "Kostochka", "Myachik_1",  "Myachik_2",  "Osheinik_B1", "Osheinik_B2",
     "Osheinik_A1", "Osheinik_A2", "Svinka", "Utochka",   "Meal_myaso", "Meal_zerno", "Meal_trava"};
-constexpr int kUpgradeOfGoods[CTovarMenu::kGoodsCount] = {30, 31, 32, 33, 35, 36, 40, 41,
-                                                          42, 43, 37, 38, 39, 34, 44};
+constexpr int kUpgradeOfGoods[CTovarMenu::kGoodsCount] = {
+    kUpgradeTovar1,  kUpgradeTovar1U, kUpgradeTovar2,  kUpgradeTovar2U, kUpgradeTovar4,
+    kUpgradeTovar4U, kUpgradeTovar7,  kUpgradeTovar7U, kUpgradeTovar8,  kUpgradeTovar8U,
+    kUpgradeTovar5,  kUpgradeTovar5U, kUpgradeTovar6,  kUpgradeTovar3,  kUpgradeTovar9};
 constexpr int kGoodsOfUpgrade[CTovarMenu::kGoodsCount] = {0, 1, 2, 3, 13, 4, 5, 10, 11, 12, 6, 7, 8, 9, 14};
 // The price text on the tag, beside the tag's position.
 const kyrmath::Rect2 kTagText(-2.61f, -0.706f, -0.148f, -0.26f);
@@ -205,7 +208,7 @@ void CTovarMenu::RefreshGoods(int hovered) {
   // The workshop's salon and level cap, the tier held to the three salons.
   const int level = WorkshopLevelCap();
   for (int i = 0; i < kGoodsCount; ++i) {
-    const int id = kFirstGoodsUpgrade + i;
+    const int id = kUpgradeTovar1 + i;
     const int k = kGoodsOfUpgrade[i];
     mBuyable[i] = mShown[i] = -1;
     kyrgame::CStaticObject3D* model = mGoods[k].pModel;

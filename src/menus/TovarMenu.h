@@ -5,6 +5,7 @@
 // mouse; goods on sale already stand in full colour; goods not offered yet are nearly invisible.
 // Pointing at goods describes them in the buy hint; a click on goods that can be bought opens the
 // purchase confirmation. "Ok" and Escape go back to the workshop.
+#include "base/UpgradeIds.h"
 #include "interface/FormModel.h"
 #include "menus/PriceTag.h"
 #include "render/Font.h"
@@ -23,7 +24,6 @@ public:
   enum { LABEL_TITLE, LABEL_MONEY_NAME, LABEL_MONEY, LABEL_COUNT };
   enum { POINTS_TOVAR, POINTS_PAKET, POINTS_TOVAR_TAG, POINTS_PAKET_TAG, POINTS_COUNT };
   static constexpr int kGoodsCount = CShop::kGoodsCount;
-  static constexpr int kFirstGoodsUpgrade = 30;
   // Kinds 12..14 are the bags of food; they stand on the "Paket" points, the others on "Tovar".
   static constexpr int kFirstFood = 12;
 

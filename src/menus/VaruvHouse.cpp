@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "core/Core.h"
@@ -34,8 +35,6 @@ const float kModelDepths[CVaruvHouse::MODEL_COUNT] = {1.0f,   2.0f, 4.0f,   3.0f
 // Depths of the costume buttons, by button index.
 const float kCostumeDepths[6] = {2.032f, 4.032f, 3.032f, 4.032f, 2.032f, 3.032f};
 constexpr float kOtherButtonDepth = 7.0f;
-// The tutorial hint of the first visit, until the first talent is bought.
-constexpr int kHintFirstVisit = 13;  // "first_mashahouse"
 // What the developer's key gives.
 constexpr int kDeveloperHearts = 1000;
 
@@ -228,7 +227,8 @@ int CVaruvHouse::Show() {
     kyrcore::Report(kSource, __LINE__, "Show failed");
     return 0;
   }
-  if (!gCurrentPlayer.mTalentOwned[0] && gHintManager) gHintManager->ShowHint(kHintFirstVisit);
+  if (!gCurrentPlayer.mTalentOwned[kTalentComboSpeedwalk1] && gHintManager)
+    gHintManager->ShowHint(kHintFirstMashaHouse);
   if (gConfirmBuyHeart) gConfirmBuyHeart->Hide();
   LoadTextures();
   if (!Look().bCustomLook) RandomOutfit();

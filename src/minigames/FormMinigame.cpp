@@ -2,6 +2,7 @@
 
 #include "base/GameGlobals.h"
 #include "base/Services.h"
+#include "base/SoundIds.h"
 #include "core/Log.h"
 #include "core/Status.h"
 #include "core/Xml.h"
@@ -19,7 +20,6 @@ uint8_t gMinigameOkPressed = 0;
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\FormMinigame";
-constexpr int kSoundWindowFrom = 57;
 constexpr float kLayerStep = 0.016f;
 constexpr float kCoinPitch = 1.25f;
 constexpr float kRowZWithOk = -5.6f;

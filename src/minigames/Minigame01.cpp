@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/Log.h"
@@ -30,12 +31,7 @@ constexpr const char* kGoodsNames[CMinigame01::kGoodsPictures] = {
     "Bantik",      "Myshka",      "Tor",         "Kostochka", "Myachik_1", "Myachik_2",
     "Osheinik_B1", "Osheinik_B2", "Osheinik_A1", "Osheinik_A2", "Svinka",  "Utochka"};
 constexpr int kGoodsPrice[CMinigame01::kGoodsPictures] = {20, 30, 25, 35, 40, 50, 60, 70, 65, 75, 45, 55};
-constexpr int kHintStart = 14;  // "tovarmcf_00"
-constexpr int kHintDone = 15;   // "tovarmcf_done"
 constexpr int kHelpDoneFlag = 5;
-constexpr int kSoundBad = 4;
-constexpr int kSoundGood = 6;
-constexpr int kSoundTypeYes = 93;
 constexpr float kHelpAfter = 6.5f;
 constexpr float kVanishStep = 0.03f;
 constexpr float kLingerAfterVanish = 0.5f;
@@ -194,7 +190,7 @@ int CMinigame01::Show() {
   }
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag]) {
     bHelp = gCurrentPlayer.bShowTips ? 1 : 0;
-    gMinigameHintManager->ShowHint(kHintStart);
+    gMinigameHintManager->ShowHint(kMinigameHintTovarMcf00);
   }
   SetSparkle(bHelp);
   DealPictures(layout);
@@ -248,7 +244,7 @@ long CMinigame01::Update(float dt, kyrgame::CMouseCursor* cursor) {
     Vanish(dt);
   if (bFinished) {
     mState = STATE_GAVE_UP;
-    if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+    if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintTovarMcfDone);
   }
   return S_OK;
 }
@@ -278,11 +274,11 @@ void CMinigame01::PickAtMouse() {
   }
   if (hit != mTargetSlot) {
     bFirstTry = 0;
-    PlaySoundOnce(kSoundBad);
+    PlaySoundOnce(kSoundClickBad);
     return;
   }
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
-  PlaySoundOnce(kSoundGood);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintTovarMcfDone);
+  PlaySoundOnce(kSoundClickGood);
   mState = STATE_FOUND;
   StartResult(kGoodsPrice[mWishGoods], kMoneyZ);
   mVanishTime = 0.0f;

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "core/Core.h"
 #include "core/Log.h"
@@ -51,13 +52,7 @@ constexpr float kClickAfter = 0.2f;
 constexpr float kChosenSeconds = 1.0f;
 constexpr float kMoneyZ = -8.0f;
 constexpr float kTagsLowered = 2.147f;
-constexpr int kHintStart = 12;  // "tovarcena_00"
-constexpr int kHintDone = 13;   // "tovarcena_done"
 constexpr int kHelpDoneFlag = 4;
-constexpr int kSoundBad = 4;
-constexpr int kSoundGood = 6;
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
 constexpr int kLoadType = 2;
 
 // Where the tags stand, by their count, before they are lowered.
@@ -270,7 +265,7 @@ int CMinigame02::Show() {
   DealGoods();
   SwitchSparkle(false);
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag]) {
-    gMinigameHintManager->ShowHint(kHintStart);
+    gMinigameHintManager->ShowHint(kMinigameHintTovarCena00);
     if (gCurrentPlayer.bShowTips) StartSparkle();
   }
   mStateTime = 0.0f;
@@ -314,19 +309,19 @@ void CMinigame02::Swing(float dt) {
 }
 
 void CMinigame02::Choose(int tag) {
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintTovarCenaDone);
   SwitchSparkle(false);
   mChosen = tag;
   mState = STATE_CHOSEN;
   StartResult(mTags[tag].price, kMoneyZ);
   mStateTime = 0.0f;
   if (mTags[tag].price < mMaxPrice) {
-    PlaySoundOnce(kSoundBad);
+    PlaySoundOnce(kSoundClickBad);
     PlayVoice(kSoundTypeNo, ID_type);
     return;
   }
   AddTrophyProgress(kTrophyPriceTag);
-  PlaySoundOnce(kSoundGood);
+  PlaySoundOnce(kSoundClickGood);
   PlayVoice(kSoundTypeYes, ID_type);
 }
 

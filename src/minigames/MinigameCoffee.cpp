@@ -1,6 +1,7 @@
 #include "minigames/MinigameCoffee.h"
 
 #include "base/BasePlayers.h"
+#include "base/SoundIds.h"
 #include "base/Trophies.h"
 #include "core/Log.h"
 #include "core/Rand.h"
@@ -43,14 +44,7 @@ constexpr float kHeartEmptyY = 48.4f;
 constexpr float kHeartPitch = 1.45f;
 constexpr float kHeartZ = -8.5f;
 constexpr float kServedSeconds = 1.0f;
-constexpr int kHintFirst = 5;  // "coffee_00": the drink; 6 and 7 the two extras
-constexpr int kHintDone = 8;   // "coffee_done"
 constexpr int kHelpDoneFlag = 2;
-constexpr int kSoundBad = 4;
-constexpr int kSoundGood = 6;
-constexpr int kSoundTakeFrom = 47;
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
 constexpr int kLoadType = 2;
 
 CParticleEffect& Sparkle() { return gParticleManager[PE_TARGET_GLOW]; }
@@ -166,7 +160,8 @@ int CMinigameCoffee::Show() {
   TakeOrder();
   mGoodPicks = 0;
   ShowHearts();
-  if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag]) PointAt(mOrder[0], kHintFirst);
+  if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag])
+    PointAt(mOrder[0], kMinigameHintCoffee00);
   return 1;
 }
 
@@ -245,22 +240,22 @@ void CMinigameCoffee::Pick(int c) {
   // While a first-time hint shows the next item, only that item can be taken.
   int hintShown = -1;
   for (int step = 0; step < 3 && gMinigameHintManager; ++step)
-    if (gMinigameHintManager->IsHint(kHintFirst + step)) hintShown = step;
+    if (gMinigameHintManager->IsHint(kMinigameHintCoffee00 + step)) hintShown = step;
   if (hintShown >= 0 && c != mOrder[hintShown]) return;
   if (InOrder(c)) {
     ++mGoodPicks;
-    PlaySoundOnce(kSoundGood);
+    PlaySoundOnce(kSoundClickGood);
     ShowHearts();
   } else {
-    PlaySoundOnce(kSoundBad);
+    PlaySoundOnce(kSoundClickBad);
   }
   PutInCup(c);
   ++mPicks;
   PlaySoundOnce(kSoundTakeFrom);
   if (!gCurrentPlayer.bMinigameHintDone[kHelpDoneFlag] && (hintShown == 0 || hintShown == 1))
-    PointAt(mOrder[hintShown + 1], kHintFirst + hintShown + 1);
+    PointAt(mOrder[hintShown + 1], kMinigameHintCoffee00 + hintShown + 1);
   if (mPicks < mOrderSize) return;
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintCoffeeDone);
   Sparkle().bActive = Sparkle().bSpawn = 0;
   Sparkle().Stop();
   mState = STATE_SERVED;

@@ -1,6 +1,8 @@
 #include "minigames/MinigameComb.h"
 
 #include "base/BasePlayers.h"
+#include "base/SoundIds.h"
+#include "base/TalentIds.h"
 #include "base/Useful.h"
 #include "base/Trophies.h"
 #include "characters/GroupType.h"
@@ -23,18 +25,12 @@ namespace {
 
 constexpr const char* kSource = "Source\\MinigameComb";
 constexpr const char* kHairdoFile = "pricheska.KYRM";
-constexpr int kTalentDryerComb = 10;  // "Rascheska_Fen": one more coin slot and coin
 constexpr int kDoneFlag = 1;          // the comb's entry of the player's minigame-done flags
-constexpr int kHintStart = 2;         // "comb_00"
-constexpr int kHintBest = 3;          // "comb_01"
-constexpr int kHintDone = 4;          // "comb_done"
 constexpr int kHairdoSlots = 4;  // coin slots: the best hairdo fills them all
 constexpr int kBestCoins = 4;
 constexpr float kPetHeight = 47.4f;
 constexpr float kHairdoHeight = 47.5f;
 constexpr float kModelLift = 1.0f;  // the pet stands a little higher than it lies in the file
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
 
 void Lift(CSimpleObject& model, float y) {
   if (!model.pModel) return;
@@ -110,7 +106,7 @@ long CMinigameComb::Release(int) {
 int CMinigameComb::Show() {
   CFormMinigame::Show();
   const bool firstTime = gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag];
-  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentDryerComb] ? 1 : 0;
+  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentRascheskaFen] ? 1 : 0;
   SetCoinSlots(kHairdoSlots);
   mBestMoney = (kBestCoins + mBonusCoin) * 5;
   if (mShowCount < 2) {
@@ -133,7 +129,7 @@ int CMinigameComb::Show() {
   mDone = 0;
   for (int b = 0; b < BUTTON_COUNT; ++b)
     if (CButtonModel* button = GetButtonModel(b)) button->bVisible = 1;
-  if (firstTime) gMinigameHintManager->ShowHint(kHintStart);
+  if (firstTime) gMinigameHintManager->ShowHint(kMinigameHintComb00);
   return 1;
 }
 
@@ -143,7 +139,7 @@ void CMinigameComb::Select(int k) {
   mSelected = k;
   SetCoins(mCoinsOf[static_cast<size_t>(k)]);
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag] && mCoinMoney >= mBestMoney)
-    gMinigameHintManager->ShowHint(kHintBest);
+    gMinigameHintManager->ShowHint(kMinigameHintComb01);
 }
 
 long CMinigameComb::Update(float dt, kyrgame::CMouseCursor* cursor) {
@@ -154,18 +150,18 @@ long CMinigameComb::Update(float dt, kyrgame::CMouseCursor* cursor) {
   }
   CMinigameHintManager* hints = gMinigameHintManager;
   // While the best hairdo's hint is up the player looks at it; the first hint must be read first.
-  if (!(hints && hints->IsHint(kHintBest))) {
+  if (!(hints && hints->IsHint(kMinigameHintComb01))) {
     if (gCombForward) Select(mSelected + 1);
     if (gCombBack) Select(mSelected - 1);
   }
-  if (hints && hints->IsHint(kHintStart)) bFinished = 0;
+  if (hints && hints->IsHint(kMinigameHintComb00)) bFinished = 0;
   if (bFinished && !bResultShown) FinishGame();
   if (bResultDone) mDone = 1;
   return S_OK;
 }
 
 void CMinigameComb::FinishGame() {
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintCombDone);
   StartResult(mCoinMoney, CoinRowZ());
   if (ID_type < 0 || ID_type >= kPetTypes) return;
   if (mCoinMoney < mBestMoney) {

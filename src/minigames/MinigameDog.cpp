@@ -62,9 +62,9 @@ void CMinigameDog::ResetTargets() {
 
 void CMinigameDog::OnPlayStart() {
   if (!gHintManager || gHintManager->IsActive()) return;
-  const kyrmath::Vec3 at = objTarget[kHintBone].GetPosition();
-  gHintManager->ShowHintAt(kHintFirst, at.x, at.y, at.z);
-  if (gHintManager->IsHint(kHintFirst) && pPanelMCF) pPanelMCF->SetMarker(at);
+  const kyrmath::Vec3 at = objTarget[kPointedBone].GetPosition();
+  gHintManager->ShowHintAt(kHintFirstMcf, at.x, at.y, at.z);
+  if (gHintManager->IsHint(kHintFirstMcf) && pPanelMCF) pPanelMCF->SetMarker(at);
 }
 
 void CMinigameDog::UpdateMotion(float dt) {
@@ -106,7 +106,7 @@ bool CMinigameDog::TakeTarget(int index, kyrmath::Vec3& coinFrom) {
   flight.pBone = &bone;
   vFlights.push_back(flight);
   coinFrom = bone.GetPosition();
-  if (gHintManager) gHintManager->ShowHint(kHintAfterFirst);
+  if (gHintManager) gHintManager->ShowHint(kHintStartFirstMcf);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // CMinigameDog: the client's-pet game of the student's dog. Seventeen bones lie around the park; a bone
 // clicked is tossed off the screen, spinning faster as it falls and fading away. The first time, a
 // tutorial hint points at one bone to show the way.
+#include "base/HintIds.h"
 #include "minigames/ClientPetGame.h"
 
 #include <vector>
@@ -17,9 +18,7 @@ struct SBoneFlight {
 class CMinigameDog : public CClientPetGame {
 public:
   static constexpr float kFlightSeconds = 3.0f;
-  static constexpr int kHintFirst = 49;       // "firstmcf", pointing at a bone as play starts
-  static constexpr int kHintAfterFirst = 50;  // "start_firstmcf", once a bone is taken
-  static constexpr int kHintBone = 8;         // bone 9
+  static constexpr int kPointedBone = 8;  // bone 9
 
   explicit CMinigameDog(kyrcore::CCore* core);
   ~CMinigameDog() override;

@@ -2,6 +2,8 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/SoundIds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
@@ -33,16 +35,8 @@ namespace {
 constexpr const char* kSource = "Source\\MinigameFashion";
 constexpr const char* kFile = "g_stil.kyrm";
 constexpr const char* kClickFile = "g_stil.kyrt";
-constexpr int kTalentStyle = 15;  // "Style": one more coin slot and coin
-constexpr int kDoneFlag = 3;      // the fashion game's entry of the player's minigame-done flags
-constexpr int kHintStart = 9;     // "fashion_00"
-constexpr int kHintBest = 10;     // "fashion_01"
-constexpr int kHintDone = 11;     // "fashion_done"
-constexpr int kSoundBad = 4;      // "Click_Bad"
-constexpr int kSoundGood = 6;     // "Click_Good"
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
-constexpr int kMaxUses = 3;  // outfits that may share a top kind or a bottom kind
+constexpr int kDoneFlag = 3;  // the fashion game's entry of the player's minigame-done flags
+constexpr int kMaxUses = 3;   // outfits that may share a top kind or a bottom kind
 constexpr float kSlotHeight = 48.0f;
 constexpr float kPetHeight = 47.0f;
 constexpr float kPieceStep = 0.016f;
@@ -179,8 +173,8 @@ int CMinigameFashion::Show() {
   SelectOutfit(-1);
   SparkleOff();
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag]) {
-    gMinigameHintManager->ShowHint(kHintStart);
-    if (gMinigameHintManager->IsHint(kHintStart)) mHintOutfit = BestOutfit();
+    gMinigameHintManager->ShowHint(kMinigameHintFashion00);
+    if (gMinigameHintManager->IsHint(kMinigameHintFashion00)) mHintOutfit = BestOutfit();
   }
   Update(0.0f, nullptr);
   return 1;
@@ -246,12 +240,12 @@ void CMinigameFashion::SelectOutfit(int i) {
     return;
   }
   CMinigameHintManager* hints = gMinigameHintManager;
-  if (hints && !gCurrentPlayer.bMinigameHintDone[kDoneFlag] && !hints->IsHint(kHintBest) &&
+  if (hints && !gCurrentPlayer.bMinigameHintDone[kDoneFlag] && !hints->IsHint(kMinigameHintFashion01) &&
       gCurrentPlayer.bShowTips == 1) {
     const int best = BestOutfit();
     SparkleAt(best);
     const kyrmath::Vec3 at = mSlotFrames[best].GetPosition();
-    hints->ShowHintAt(kHintBest, at.x, layer::kMinigameSparkle, at.z + kHintArrowLift);
+    hints->ShowHintAt(kMinigameHintFashion01, at.x, layer::kMinigameSparkle, at.z + kHintArrowLift);
   }
   mPreview = i;
   SetCoins(mOutfitScore[static_cast<size_t>(i)]);
@@ -290,12 +284,12 @@ long CMinigameFashion::Update(float dt, kyrgame::CMouseCursor* cursor) {
 }
 
 void CMinigameFashion::Choose() {
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintFashionDone);
   SparkleOff();
   mState = STATE_CHOSEN;
   StartResult(mCoinMoney, CoinRowZ());
   const bool best = mCoinMoney >= mBestMoney;
   if (best) AddTrophyProgress(kTrophyStyle);
-  PlaySoundOnce(best ? kSoundGood : kSoundBad);
+  PlaySoundOnce(best ? kSoundClickGood : kSoundClickBad);
   if (ID_type >= 0) PlaySoundOnce((best ? kSoundTypeYes : kSoundTypeNo) + ID_type);
 }

@@ -3,6 +3,8 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayGlobals.h"
+#include "base/SoundIds.h"
+#include "base/TalentIds.h"
 #include "base/Trophies.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
@@ -25,13 +27,7 @@ namespace {
 
 constexpr const char* kSource = "Source\\MinigameFen";
 constexpr const char* kDryerFile = "Fen.KYRM";
-constexpr int kTalentDryerComb = 10;  // "Rascheska_Fen"
-constexpr int kDoneFlag = 0;          // the dryer's entry of the player's minigame-done flags
-constexpr int kHintStart = 0;         // "fen_00"
-constexpr int kHintDone = 1;          // "fen_done"
-constexpr int kSoundFen = 5;          // "Click_Fen"
-constexpr int kSoundTypeYes = 93;
-constexpr int kSoundTypeNo = 103;
+constexpr int kDoneFlag = 0;  // the dryer's entry of the player's minigame-done flags
 constexpr float kResultSeconds = 1.5f;
 constexpr float kAirNozzleX = 1.6f;
 constexpr float kAirHeight = 48.0f;
@@ -141,7 +137,7 @@ void CMinigameFen::SwitchAir(bool on) {
 
 int CMinigameFen::Show() {
   CFormMinigame::Show();
-  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentDryerComb] ? 1 : 0;
+  mBonusCoin = gCurrentPlayer.mTalentOwned[kTalentRascheskaFen] ? 1 : 0;
   mBestMoney = 5 * mBonusCoin + 15;
   mVariant = kyrcore::Rand() % kVariants;
   gFenLevel = 0.0f;
@@ -163,7 +159,7 @@ int CMinigameFen::Show() {
   for (int i = 0; i < 5; ++i) mZoneLimits[i] = kLimits[mVariant][i];
   mState = STATE_RUNNING;
   if (gMinigameHintManager && !gCurrentPlayer.bMinigameHintDone[kDoneFlag])
-    gMinigameHintManager->ShowHintAt(kHintStart, kHintArrowX, 0.0f, kHintArrowZ[mVariant]);
+    gMinigameHintManager->ShowHintAt(kMinigameHintFen00, kHintArrowX, 0.0f, kHintArrowZ[mVariant]);
   Update(0.0f, nullptr);
   return 1;
 }
@@ -200,9 +196,9 @@ void CMinigameFen::UpdateRunning(float dt) {
   ShowLevel();
   SetCoins(ZoneCoins(Zone(mZoneLimits, gFenLevel)));
   if (!gFenPressed) return;
-  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kHintDone);
+  if (gMinigameHintManager) gMinigameHintManager->ShowHint(kMinigameHintFenDone);
   SwitchAir(true);
-  PlaySoundOnce(kSoundFen);
+  PlaySoundOnce(kSoundClickFen);
   mState = STATE_DRYING;
   StartResult(mCoinMoney, CoinRowZ());
   // The result hides the window's buttons; the dryer stays in view while it blows.

@@ -3,6 +3,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/SoundIds.h"
 #include "core/Log.h"
 #include "core/Rand.h"
 #include "core/Status.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kSoundTimeEnd = 55;
 constexpr float kWarnSeconds = 3.0f;
 constexpr int kCoinFrames = 16;
 constexpr float kCoinFramesPerSecond = 50.0f;

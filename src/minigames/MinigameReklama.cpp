@@ -2,6 +2,8 @@
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
+#include "base/HintIds.h"
+#include "base/SoundIds.h"
 #include "base/Useful.h"
 #include "characters/GroupType.h"
 #include "characters/Station.h"
@@ -33,8 +35,6 @@ constexpr const char* kIconNames[CMinigameReklama::kProcedures] = {
 // wash and haircut.
 constexpr int kGroupA[] = {CStation::kBowl, CStation::kStyle, CStation::kVet};
 constexpr int kGroupB[] = {CStation::kMassage, CStation::kWash, CStation::kHaircut};
-constexpr int kHintLeafletGirl = 56;  // "reklama_girl": the bowl's card sparkles until it is read
-constexpr int kSoundHint = 11;        // "Hint"
 constexpr float kCardHeight = 47.0f;
 constexpr float kCardScale = 1.3f;
 constexpr float kFrameWidth = 0.0625f;  // one of the strip's 16 frames
@@ -183,7 +183,7 @@ void CMinigameReklama::OfferProcedures() {
 
 void CMinigameReklama::DealCards() {
   Shuffle(mOffered);
-  const bool sparkle = !gCurrentPlayer.bHintShown[kHintLeafletGirl];
+  const bool sparkle = !gCurrentPlayer.bHintShown[kHintReklamaGirl];
   for (int c = 0; c < mCardCount && c < static_cast<int>(mOffered.size()); ++c) {
     mCardProcedure[c] = mOffered[static_cast<size_t>(c)];
     if (mCards[c].pModel) mCards[c].pModel->GetMesh() = mIcons[mCardProcedure[c]];
@@ -226,7 +226,7 @@ long CMinigameReklama::Update(float dt, kyrgame::CMouseCursor* cursor) {
     mChosen = card;
     for (int c = 0; c < kMaxCards; ++c) mCards[c].bVisible = c == card ? 1 : 0;
     SparkleOff();
-    gCurrentPlayer.bHintShown[kHintLeafletGirl] = 1;
+    gCurrentPlayer.bHintShown[kHintReklamaGirl] = 1;
     mState = STATE_CHOSEN;
     mStateTime = 0.0f;
     // The turn to the face goes on from the frame the card shows.

@@ -1,5 +1,6 @@
 #include "minigames/MinigameShow01.h"
 
+#include "base/SoundIds.h"
 #include "core/Rand.h"
 #include "menus/MenuCommon.h"
 
@@ -26,7 +27,6 @@ const char* const CMinigameShow01::kSilhouetteParts[kSilhouettes] = {
 namespace {
 
 constexpr const char* kSource = "Source\\MinigameShow01";
-constexpr int kSoundVoice = 63;
 
 enum Food { ANANAS, BANAN, BECON, BONE, BROCOLI, FISH, GRUSHA, JABLOKO, KAKTUS, KAPUSTA, KOLBASA, KONFETA,
             KUKURUZA, MOLOKO, MORKOV, NOGA, POMIDOR, ROG, SYR, ZHELUD };
@@ -155,7 +155,7 @@ const char* CMinigameShow01::StartDialog() const { return nMode == MODE_FOOD ? "
 
 const char* CMinigameShow01::EndDialog() const { return nMode == MODE_FOOD ? "show01_end" : "show03_end"; }
 
-void CMinigameShow01::PlaySubjectVoice() { PlaySoundOnce(kSoundVoice + mCast[static_cast<size_t>(nSubject)]); }
+void CMinigameShow01::PlaySubjectVoice() { PlaySoundOnce(kSoundTypePet1 + mCast[static_cast<size_t>(nSubject)]); }
 
 CQuizShow::SAnswers CMinigameShow01::ChooseAnswers() {
   const int pet = mCast[static_cast<size_t>(nSubject)];

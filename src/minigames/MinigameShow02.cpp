@@ -1,5 +1,6 @@
 #include "minigames/MinigameShow02.h"
 
+#include "base/SoundIds.h"
 #include "base/Useful.h"
 #include "game/StaticObject3D.h"
 #include "interface/HintManager.h"
@@ -19,7 +20,6 @@ const char* const CMinigameShow02::kFootprintParts[kFootprints] = {
 namespace {
 
 constexpr const char* kSource = "Source\\MinigameShow02";
-constexpr int kSoundVoice = 63;
 constexpr float kSwapSeconds = 0.65f;
 constexpr float kSwapDistance = 4.0f;
 
@@ -126,7 +126,7 @@ void CMinigameShow02::CastStage() {
   mRoundOrder = {0};
 }
 
-void CMinigameShow02::PlaySubjectVoice() { PlaySoundOnce(kSoundVoice + mCast[0]); }
+void CMinigameShow02::PlaySubjectVoice() { PlaySoundOnce(kSoundTypePet1 + mCast[0]); }
 
 CQuizShow::SAnswers CMinigameShow02::ChooseAnswers() {
   const int pet = mCast[0];
@@ -153,8 +153,8 @@ bool CMinigameShow02::ClockAdvances() const { return !HintOnScreen(); }
 
 void CMinigameShow02::OnIntroEnd() {
   if (!gHintManager) return;
-  gHintManager->ShowHint(kHintShow);
-  if (!gHintManager->IsHint(kHintShow) || nRightSlot < 0) return;
+  gHintManager->ShowHint(kHintFirstShow);
+  if (!gHintManager->IsHint(kHintFirstShow) || nRightSlot < 0) return;
   // The sparkle over the right TV set goes with the first hint only.
   CParticleEffect& marker = gParticleManager[PE_TARGET_GLOW];
   marker.bActive = 1;
@@ -163,7 +163,7 @@ void CMinigameShow02::OnIntroEnd() {
 }
 
 void CMinigameShow02::OnValidClick() {
-  if (gHintManager) gHintManager->ShowHint(kHintStartShow);
+  if (gHintManager) gHintManager->ShowHint(kHintStartFirstShow);
   StopMarker();
 }
 

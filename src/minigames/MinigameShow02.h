@@ -3,14 +3,13 @@
 // pets come on one after another, the next sliding in as the last slides out. It carries the TV shows'
 // tutorial: on its first question a hint explains the game and a sparkle marks the right TV set until
 // the first click.
+#include "base/HintIds.h"
 #include "minigames/QuizShow.h"
 
 class CMinigameShow02 : public CQuizShow {
 public:
   enum { STATE_SWAP = STATE_OWN };
   static constexpr int kFootprints = 12;
-  static constexpr int kHintShow = 53;
-  static constexpr int kHintStartShow = 54;
   static const char* const kFootprintParts[kFootprints];
 
   explicit CMinigameShow02(kyrcore::CCore* core);

@@ -1,5 +1,6 @@
 #include "minigames/MinigameShow03.h"
 
+#include "base/SoundIds.h"
 #include "core/Rand.h"
 #include "game/StaticObject3D.h"
 #include "menus/MenuCommon.h"
@@ -23,8 +24,6 @@ const int CMinigameShow03::kStagePets[kGroup] = {PET_GR_W, PET_YA_M, PET_BI_M, P
 namespace {
 
 constexpr const char* kSource = "Source\\MinigameShow03";
-constexpr int kSoundVoice = 63;
-constexpr int kSoundSecondVoice = 73;
 
 std::vector<int> Numbers(int count) {
   std::vector<int> list(static_cast<size_t>(count));
@@ -92,7 +91,7 @@ void CMinigameShow03::ResetQuiz() {
 
 void CMinigameShow03::PlaySubjectVoice() {
   const int pet = kStagePets[nSubject];
-  PlaySoundOnce(kyrcore::Rand() % 2 == 0 ? kSoundSecondVoice + pet : kSoundVoice + pet);
+  PlaySoundOnce(kyrcore::Rand() % 2 == 0 ? kSoundTypePet2 + pet : kSoundTypePet1 + pet);
 }
 
 CQuizShow::SAnswers CMinigameShow03::ChooseAnswers() {

@@ -2,6 +2,7 @@
 
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/SoundIds.h"
 #include "core/Status.h"
 #include "menus/MenuCommon.h"
 #include "scene/DrawLayers.h"
@@ -14,7 +15,6 @@ const kyrmath::Vec3 CPanelMCF::kCoinTarget(9.381f, layer::kPanelCoinTarget, 14.2
 namespace {
 
 constexpr const char* kSource = "Source\\Interface\\PanelMCF";
-constexpr int kSoundClickAlarm = 3;
 constexpr float kRedSeconds = 1.5f;
 constexpr float kCoinBow = 15.0f;
 

@@ -30,12 +30,6 @@ const char* const CQuizShow::kPetCodes[kPetTypes] = {"SX_W", "TO_M", "YA_M", "YA
 namespace {
 
 constexpr const char* kStudioFile = "mini_food.KYRM";
-constexpr int kSoundHostIn = 0;
-constexpr int kSoundHostOut = 1;
-constexpr int kSoundWrong = 7;
-constexpr int kSoundRight = 9;
-constexpr int kSoundCurtainOpen = 57;
-constexpr int kSoundCurtainClose = 58;
 constexpr float kHostWalk = 9.0f;
 constexpr float kDim = 0.3f;
 constexpr float kSpotlightStep = 0.27f;
@@ -370,7 +364,7 @@ int CQuizShow::StepState(float dt) {
       }
       SetHostX(0, kHostWalk);
       gDialogs.Start(StartDialog());
-      PlaySoundOnce(kSoundHostIn);
+      PlaySoundOnce(kSoundVedushiyL);
       return STATE_INTRO;
     }
     case STATE_INTRO: {
@@ -381,7 +375,7 @@ int CQuizShow::StepState(float dt) {
         SetHostX(0, kHostWalk * (1.0f - u));
         return nState;
       }
-      StopSound(kSoundHostIn);
+      StopSound(kSoundVedushiyL);
       SetHostX(0, 0.0f);
       if (CSimpleObject* host = Model(HostModel(0))) host->bVisible = 0;
       bClockRunning = 1;
@@ -403,7 +397,7 @@ int CQuizShow::StepState(float dt) {
       }
       SetHostX(1, -kHostWalk);
       gDialogs.Start(EndDialog());
-      PlaySoundOnce(kSoundHostOut);
+      PlaySoundOnce(kSoundVedushiyR);
       return STATE_FINISH;
     }
     case STATE_FINISH: return nState;
@@ -430,7 +424,7 @@ int CQuizShow::StepAsk() {
     lamp->bVisible = 1;
     lamp->SetAlpha(0.0f);
   }
-  PlaySoundOnce(right ? kSoundRight : kSoundWrong);
+  PlaySoundOnce(right ? kSoundClickYes : kSoundClickNo);
   // The last answer stops the clock: the closing of the show does not count.
   if (IsLastQuestion()) bClockRunning = 0;
   OnValidClick();
@@ -496,7 +490,7 @@ int CQuizShow::StepCurtain(float dt) {
   const float u = std::min(2.0f * fStateTimer, 1.0f);
   if (phase == 1) {
     if (fStateTimer <= 0.25f) return nState;
-    PlaySoundOnce(kSoundCurtainOpen);
+    PlaySoundOnce(kSoundWindowFrom);
     return nState + 1;
   }
   const bool closing = phase == 0;
@@ -559,7 +553,7 @@ void CQuizShow::EnterState(int state) {
           curtain->SetAlpha(0.0f);
           curtain->SetScale(kCurtainScale);
         }
-        PlaySoundOnce(kSoundCurtainClose);
+        PlaySoundOnce(kSoundWindowStop);
       }
       break;
   }

@@ -39,20 +39,23 @@ void ForgetWindow() {
 
 // In the order the level creates them.
 const SMinigameKind kKinds[] = {
-    {1, MakeWindow<CMinigame01, gMinigame01>, ForgetWindow<CMinigame01, gMinigame01>,
+    {kMinigameGoods, MakeWindow<CMinigame01, gMinigame01>, ForgetWindow<CMinigame01, gMinigame01>,
      "Data\\Interface\\Minigame01.xml", "Init Minigame01"},
-    {2, MakeWindow<CMinigameFen, gMinigameFen>, ForgetWindow<CMinigameFen, gMinigameFen>,
+    {kMinigameDryer, MakeWindow<CMinigameFen, gMinigameFen>, ForgetWindow<CMinigameFen, gMinigameFen>,
      "Data\\Interface\\MinigameFen.xml", "Init MinigameFen"},
-    {3, MakeWindow<CMinigameComb, gMinigameComb>, ForgetWindow<CMinigameComb, gMinigameComb>,
+    {kMinigameComb, MakeWindow<CMinigameComb, gMinigameComb>, ForgetWindow<CMinigameComb, gMinigameComb>,
      "Data\\Interface\\MinigameComb.xml", "Init MinigameComb"},
-    {4, MakeWindow<CMinigameFashion, gMinigameFashion>, ForgetWindow<CMinigameFashion, gMinigameFashion>,
-     "Data\\Interface\\MinigameFashion.xml", "Init MinigameFashion"},
-    {5, MakeWindow<CMinigame02, gMinigame02>, ForgetWindow<CMinigame02, gMinigame02>,
+    {kMinigameStyle, MakeWindow<CMinigameFashion, gMinigameFashion>,
+     ForgetWindow<CMinigameFashion, gMinigameFashion>, "Data\\Interface\\MinigameFashion.xml",
+     "Init MinigameFashion"},
+    {kMinigamePrice, MakeWindow<CMinigame02, gMinigame02>, ForgetWindow<CMinigame02, gMinigame02>,
      "Data\\Interface\\Minigame02.xml", "Init Minigame02"},
-    {6, MakeWindow<CMinigameCoffee, gMinigameCoffee>, ForgetWindow<CMinigameCoffee, gMinigameCoffee>,
-     "Data\\Interface\\MinigameCoffee.xml", "Init MinigameCoffee"},
-    {7, MakeWindow<CMinigameReklama, gMinigameReklama>, ForgetWindow<CMinigameReklama, gMinigameReklama>,
-     "Data\\Interface\\MinigameReklama.xml", "Init MinigameReklama"},
+    {kMinigameCoffee, MakeWindow<CMinigameCoffee, gMinigameCoffee>,
+     ForgetWindow<CMinigameCoffee, gMinigameCoffee>, "Data\\Interface\\MinigameCoffee.xml",
+     "Init MinigameCoffee"},
+    {kMinigameLeaflet, MakeWindow<CMinigameReklama, gMinigameReklama>,
+     ForgetWindow<CMinigameReklama, gMinigameReklama>, "Data\\Interface\\MinigameReklama.xml",
+     "Init MinigameReklama"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // CStationMinigames: the level's seven station minigame windows, created and loaded once at start-up,
 // and the service through which the level opens one by kind, runs it every frame, reads what it reports
 // and closes it. It also keeps the windows' globals (gMinigame01 ...) pointing at them.
+#include "base/MinigameIds.h"
 #include "base/Services.h"
 
 #include <memory>
@@ -14,7 +15,7 @@ class CCore;
 
 class CStationMinigames : public IMinigameService {
 public:
-  static constexpr int kKindCount = 8;  // kinds 1..7; 0 has no window
+  static constexpr int kKindCount = kMinigameLeaflet + 1;  // 0 has no window
 
   explicit CStationMinigames(kyrcore::CCore* core);
   ~CStationMinigames() override;

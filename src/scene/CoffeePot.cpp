@@ -19,7 +19,6 @@ using kyrmath::Vec3;
 namespace {
 
 constexpr const char* kSource = "Source\\CoffeePot";
-constexpr int kSoundKofe = 13;
 constexpr float kCupLift = 0.016f;
 constexpr int kClockFrames = 7;
 constexpr float kClockFrameWidth = 0.125f;

@@ -1,5 +1,6 @@
 #include "scene/ComboPopup.h"
 
+#include "base/HintIds.h"
 #include "base/Services.h"
 #include "base/Sounds.h"
 #include "game/StaticObject3D.h"
@@ -18,10 +19,6 @@ const Vec3 CComboPopup::kMeterPoint(-13.55f, 16.0f, 10.6f);
 
 namespace {
 
-constexpr int kSoundBonusCombo = 2;
-constexpr int kSoundSuperCombo = 46;
-constexpr int kHintCombo = 41;
-constexpr int kHintSuperCombo = 51;
 constexpr float kTitleLife = 1.4f;
 constexpr float kFadeOutTime = 0.2f;
 constexpr float kFadeInTime = 0.2f;

@@ -12,7 +12,6 @@ using kyrmath::Vec3;
 
 namespace {
 
-constexpr int kSoundLevelEnd = 14;
 constexpr float kFlyInDepth = 15.0f;
 constexpr float kFlyInTime = 0.5f;
 constexpr float kRaysTime = 2.35f;

@@ -16,8 +16,6 @@
 namespace {
 
 constexpr const char* kModelFile = "end_game.kyrm";
-constexpr int kSoundFanfare = 14;  // "Level_End"
-constexpr int kSoundCrackle = 62;  // "Feierverk"
 constexpr float kPi = 3.14159265358979f;
 
 constexpr float kLaunchZ = -8.5f;
@@ -92,11 +90,11 @@ bool CEndGameSalut::Load() {
 void CEndGameSalut::Start() {
   bActive = 1;
   if (kyrsound::CSound* music = CurrentMusic(); IsPlaying(music)) music->Stop(0.5f);
-  if (kyrsound::CSound* fanfare = Sound(kSoundFanfare)) {
+  if (kyrsound::CSound* fanfare = Sound(kSoundLevelEnd)) {
     fanfare->Stop(0.0f);
     fanfare->Play(1, 0.0f);
   }
-  if (kyrsound::CSound* crackle = Sound(kSoundCrackle)) {
+  if (kyrsound::CSound* crackle = Sound(kSoundFeierverk)) {
     crackle->Stop(0.0f);
     crackle->PlayLoop(1, 4.0f);
   }
@@ -197,9 +195,9 @@ void CEndGameSalut::Update(float dt) {
 // The player has seen enough: the salute's sounds fade and the music comes back.
 void CEndGameSalut::Finish() {
   bActive = 0;
-  kyrsound::CSound* fanfare = Sound(kSoundFanfare);
+  kyrsound::CSound* fanfare = Sound(kSoundLevelEnd);
   if (IsPlaying(fanfare)) fanfare->Stop(0.5f);
-  if (kyrsound::CSound* crackle = Sound(kSoundCrackle)) crackle->Stop(2.0f);
+  if (kyrsound::CSound* crackle = Sound(kSoundFeierverk)) crackle->Stop(2.0f);
   kyrsound::CSound* music = CurrentMusic();
   if (music && !IsPlaying(fanfare) && !IsPlaying(music)) music->PlayLoop(0, 0.5f);
 }

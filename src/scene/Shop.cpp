@@ -26,7 +26,6 @@ CShop* gCurrentShop = nullptr;
 namespace {
 
 constexpr const char* kSource = "Source\\Shop";
-constexpr int kSoundClickPredmet = 8;
 constexpr int kCursorHand = 9;
 constexpr float kGoodsRaise = 6.55f;
 // Room part heights: the order in which the parts cover each other.

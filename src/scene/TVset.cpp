@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kSource = "Source\\TVset";
-constexpr int kSoundTelevizor = 50;
 constexpr float kFlightSeconds = 0.3f;
 constexpr float kTurnSeconds = 0.4f;
 constexpr float kShowSeconds = 3.5f;

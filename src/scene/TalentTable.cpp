@@ -1,5 +1,7 @@
 #include "scene/TalentTable.h"
 
+#include "base/TalentIds.h"
+#include "base/UpgradeIds.h"
 #include "scene/UpgradeInfo.h"
 
 const int gTalentPriceCombo[kComboTalentCount] = {30, 450, 750, 250, 450, 750, 150, 450, 750};
@@ -14,31 +16,20 @@ const char* const gTalentNames[kTalentCount] = {
 
 namespace {
 
-// Upgrade ids the single talents wait for.
-constexpr int kUpgradeStrijka = 2;
-constexpr int kUpgradeMoika = 8;
-constexpr int kUpgradeMasaj = 14;
-constexpr int kUpgradeMiska = 20;
-constexpr int kUpgradeVet = 24;
-constexpr int kUpgradeStyle = 26;
-constexpr int kUpgradeComb = 55;
-constexpr int kUpgradeFen = 56;
-constexpr int kGateTalent = 0;
-
 bool SingleConditionsMet(const SPlayerInfo& player, const CUpgradeInfo& upgrades, int talent) {
   const int level = player.mMaxLevel;
   auto up = [&player](int id) { return player.HasUpgradeAnyRoom(id); };
   switch (talent) {
-    case 9: return level >= kTalentThirdLevelFrom;
-    case 10: return up(kUpgradeFen) && up(kUpgradeComb);
-    case 11: return up(kUpgradeStrijka);
-    case 12: return up(kUpgradeMasaj);
-    case 13: return up(kUpgradeMoika);
-    case 14: return up(kUpgradeVet);
-    case 15: return upgrades.IsShownAtLevel(kUpgradeStyle, level) && up(kUpgradeStyle);
-    case 16: return up(kUpgradeMiska);
-    case 17:
-    case 18: return level >= kTalentSecondLevelFrom;
+    case kTalentSpeedRemont: return level >= kTalentThirdLevelFrom;
+    case kTalentRascheskaFen: return up(kUpgradeFen) && up(kUpgradeComb);
+    case kTalentStrijka: return up(kUpgradeStrijka1);
+    case kTalentMasaj: return up(kUpgradeMasaj1);
+    case kTalentMoika: return up(kUpgradeMoika1);
+    case kTalentVet: return up(kUpgradeVet);
+    case kTalentStyle: return upgrades.IsShownAtLevel(kUpgradeStyle, level) && up(kUpgradeStyle);
+    case kTalentMiska: return up(kUpgradeMiska1);
+    case kTalentMan:
+    case kTalentWoman: return level >= kTalentSecondLevelFrom;
     default: return false;
   }
 }
@@ -61,7 +52,7 @@ int TalentPrice(int talent) {
 ETalentState TalentState(const SPlayerInfo& player, const CUpgradeInfo& upgrades, int talent) {
   if (talent < 0 || talent >= kTalentCount) return TALENT_LOCKED;
   if (player.mTalentOwned[talent]) return TALENT_OWNED;
-  if (talent != kGateTalent && !player.mTalentOwned[kGateTalent]) return TALENT_LOCKED;
+  if (talent != kTalentComboSpeedwalk1 && !player.mTalentOwned[kTalentComboSpeedwalk1]) return TALENT_LOCKED;
   const bool met = talent < kComboTalentCount ? ComboConditionsMet(player, talent)
                                               : SingleConditionsMet(player, upgrades, talent);
   return met ? TALENT_AVAILABLE : TALENT_LOCKED;

@@ -15,9 +15,6 @@ uint8_t gShowThinkBubbles = 1;
 
 namespace {
 
-constexpr int kSoundThinkClickNo = 51;
-constexpr int kSoundThinkClickYes = 52;
-constexpr int kSoundThinkDelete = 54;
 constexpr float kPopInTime = 0.2f;
 constexpr float kSwapSpeed = 2.5f;  // the icon flight takes 0.4 s
 constexpr float kLift = 0.016f;

@@ -1,5 +1,6 @@
 #include "scene/UpgradeInfo.h"
 
+#include "base/UpgradeIds.h"
 #include "base/Useful.h"
 #include "core/Log.h"
 #include "core/Xml.h"
@@ -31,12 +32,11 @@ const char* const gUpgradeTags[UPGRADE_COUNT] = {
     "upgrade_kovrik_2_speed", "upgrade_kovrik_3",       "upgrade_kovrik_3_speed",
 };
 // clang-format on
+static_assert(kUpgradeKovrik3Speed + 1 == UPGRADE_COUNT, "a tag per upgrade");
 
 namespace {
 
 constexpr const char* kSource = "Source\\UpgradeInfo";
-constexpr int kMiskaStation = 20;
-constexpr int kShkaf = 29;
 
 bool IsNone(int id) { return id < 0 || id >= UPGRADE_COUNT; }
 
@@ -173,8 +173,8 @@ bool CUpgradeInfo::Buy(int id, uint8_t* row, int* money) const {
   row[id] = 1;
   *money -= records[id].Price;
   // The first bowl comes with its grain food, the big cabinet with its first collar.
-  if (id == kMiskaStation) row[34] = 1;
-  if (id == kShkaf) row[40] = 1;
+  if (id == kUpgradeMiska1) row[kUpgradeTovar3] = 1;
+  if (id == kUpgradeShkaf) row[kUpgradeTovar7] = 1;
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "menus/TovarMenu.h"
 
 #include "base/BasePlayers.h"
+#include "base/UpgradeIds.h"
 #include "base/Useful.h"
 #include "base/GameGlobals.h"
 #include "core/Rand.h"
@@ -86,8 +87,8 @@ TEST_F(GoodsSmoke, TheShelvesWithGoodsOnSaleGhostsAndTheHintOfTheOneUnderTheMous
   CTovarMenu shop(&Screen.Core);
   ASSERT_EQ(shop.Load("Data\\Interface\\TovarMenu.xml", nullptr), S_OK);
   ASSERT_EQ(shop.Show(), 1);
-  // The big balls, upgrade 36, wait to be bought.
-  const int balls = 36 - CTovarMenu::kFirstGoodsUpgrade;
+  // The big balls wait to be bought.
+  const int balls = kUpgradeTovar4U - kUpgradeTovar1;
   ASSERT_NE(shop.mBuyable[balls], -1);
   ASSERT_NE(shop.mBuyHint, nullptr);
   gMouseWorld = shop.mGoodsClick[balls]->GetPosition();

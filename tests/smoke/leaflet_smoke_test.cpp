@@ -5,6 +5,7 @@
 #include "minigames/MinigameReklama.h"
 
 #include "base/GameGlobals.h"
+#include "base/MinigameIds.h"
 #include "core/ScanCodes.h"
 #include "level/Level.h"
 #include "support/GameFixture.h"
@@ -44,7 +45,7 @@ TEST(LeafletSmoke, TheCardTakenStaysAloneAndTurnsToItsFace) {
   gDeveloperMode = 1;
   game.PressKey(kyrcore::DIK_C);
   gDeveloperMode = 0;
-  ASSERT_EQ(gLevel->nMinigame, 7);
+  ASSERT_EQ(gLevel->nMinigame, kMinigameLeaflet);
   CMinigameReklama& leaflet = *gMinigameReklama;
   ASSERT_EQ(leaflet.mCardCount, 3);
   const int card = 1;
@@ -71,7 +72,7 @@ TEST(LeafletSmoke, TheCardTakenStaysAloneAndTurnsToItsFace) {
   EXPECT_TRUE(chosen.Save("leaflet-chosen.png"));
   EXPECT_EQ(ColouredAround(turning, at), 0) << "the back is faint";
   EXPECT_GT(ColouredAround(chosen, at), 300) << "the face in full colour";
-  ASSERT_TRUE(game.RunUntil([] { return gLevel->nMinigame != 7; }, 100));
+  ASSERT_TRUE(game.RunUntil([] { return gLevel->nMinigame != kMinigameLeaflet; }, 100));
   game.Stop();
 }
 

@@ -12,6 +12,7 @@
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/SellerAction.h"
+#include "base/UpgradeIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/GroupType.h"
 #include "characters/Seller.h"
@@ -31,8 +32,8 @@
 namespace {
 
 // The stations of every kind, two worker girls and the first salon.
-constexpr int kUpgrades[] = {0, 2, 8, 14, 20, 24, 26};
-constexpr int kTwoGirlsType = 5;  // BI_M: a monkey that needs two worker girls
+constexpr int kUpgrades[] = {kUpgradeWorker2, kUpgradeStrijka1, kUpgradeMoika1, kUpgradeMasaj1,
+                             kUpgradeMiska1,  kUpgradeVet,      kUpgradeStyle};
 // The piece of the window around a station: the girls off its ends and the heroine behind it.
 constexpr int kTileWidth = 300;
 constexpr int kTileHeight = 330;
@@ -53,8 +54,8 @@ protected:
   // A customer of the salon's own making, away from its seat while its pet is on the station.
   CGroupBuyer* Customer() {
     SGroupBuyerInfo info;
-    info.ID_type = kTwoGirlsType;
-    info.ptrType = gGroupTypes[kTwoGirlsType];
+    info.ID_type = kBuyerTypeBiM;
+    info.ptrType = gGroupTypes[kBuyerTypeBiM];
     info.ID = static_cast<int>(gLevel->vGroups.size());
     auto group = std::make_unique<CGroupBuyer>();
     if (!info.ptrType || !group->Init(&info)) return nullptr;

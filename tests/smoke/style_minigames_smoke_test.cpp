@@ -9,6 +9,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/UpgradeIds.h"
 #include "core/Status.h"
 #include "game/Camera.h"
 #include "interface/MinigameHintManager.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kUpgrades[] = {26, 49, 55, 56};  // style station, leaflet stand, comb, dryer
+constexpr int kUpgrades[] = {kUpgradeStyle, kUpgradeReklama, kUpgradeComb, kUpgradeFen};
 
 class StyleMinigamesSmoke : public ::testing::Test {
 protected:

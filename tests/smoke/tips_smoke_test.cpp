@@ -6,6 +6,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "core/ScanCodes.h"
 #include "interface/HintManager.h"
@@ -30,8 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kHintRemont = 6;
 
 class TipsSmoke : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "characters/GroupBuyer.h"
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
@@ -44,7 +45,6 @@ constexpr double kOrderHoldSeconds = 30.0;  // the longest an order waits for a 
 constexpr float kHintWaitsSeconds = 4.0f;
 constexpr int kFramesPerComicPage = 30;
 constexpr int kComicPagesAtMost = 40;
-constexpr int kHintTV = 34;
 constexpr float kFloorHalfWidth = 20.0f;  // the salon as the camera shows it, in world units
 constexpr float kFloorHalfDepth = 15.0f;
 constexpr float kProbeStep = 0.5f;
@@ -189,7 +189,7 @@ bool CScriptedPlayer::PointAtWorkshopItem(const CWorkshopItem& item, int upgrade
 }
 
 bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {
-  const int index = upgrade - CTovarMenu::kFirstGoodsUpgrade;
+  const int index = upgrade - kUpgradeTovar1;
   if (gCurrentState != kStateTovar || index < 0 || index >= CTovarMenu::kGoodsCount || !mGame.CloseHints())
     return false;
   if (gTovarMenu->mBuyable[index] != upgrade || !gTovarMenu->mGoodsClick[index]) return false;

@@ -4,6 +4,7 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "core/ScanCodes.h"
 #include "interface/HintManager.h"
 #include "interface/MiniWindow.h"
@@ -18,8 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int kHintCombo = 41;  // "combo"
 
 class GameLevelRoad : public ::testing::Test {
 protected:

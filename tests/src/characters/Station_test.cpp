@@ -3,6 +3,7 @@
 #include "characters/Station.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "characters/GroupBuyer.h"
@@ -31,7 +32,6 @@ struct FakeHud : IHudService {
 };
 
 constexpr float kFrame = 0.02f;
-constexpr int kHintFinishWish = 45;  // "minigame_bubble"
 
 // A station of one kind with the set-up's times (15 s of work, capacity 50 or 65 with the repair
 // upgrade) and a customer whose type needs one girl and never leaves litter.
@@ -247,7 +247,7 @@ TEST_F(StationTest, UnderItsTutorialHintAFinishWishStartsPartWayWithoutPoppingIn
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tips << c.hint);
     gCurrentPlayer.bShowTips = c.tips;
-    hints.nShown = c.hint ? kHintFinishWish : -1;
+    hints.nShown = c.hint ? kHintMinigameBubble : -1;
     Make(CStation::kHaircut);
     int task = 0;
     ASSERT_TRUE(station.PlaceAnimal(&task, &group));

@@ -169,8 +169,8 @@ TEST(ButtonModelParam, ReusedRecordKeepsSoundsAndStylesButNotModelsOrCallbacks) 
   ASSERT_TRUE(param.Load(parsed.Child(0)));
   param.Callbacks[kCallbackClick] = CountClick;
   ASSERT_TRUE(param.Load(parsed.Child(1)));
-  EXPECT_EQ(param.Sounds[kSoundClick].FileName, "Click_Yes.ogg");
-  EXPECT_EQ(param.Sounds[kSoundClick].Prioritet, 3);
+  EXPECT_EQ(param.Sounds[kButtonSoundClick].FileName, "Click_Yes.ogg");
+  EXPECT_EQ(param.Sounds[kButtonSoundClick].Prioritet, 3);
   EXPECT_EQ(param.Texts[kButtonDefault].Color, 0xFF112233u);
   EXPECT_EQ(param.Text, "");
   EXPECT_EQ(param.FileModel, "");

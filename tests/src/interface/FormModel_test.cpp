@@ -131,7 +131,7 @@ TEST_F(FormModelTest, LoadsTheDescribedPartsByName) {
   EXPECT_EQ(ok->mCallbacks[kCallbackClick], OnOk);
   EXPECT_EQ(cancel->mCallbacks[kCallbackClick], nullptr);
   // The Cancel element names no sound, font or style: it keeps those of the Ok element.
-  EXPECT_NE(cancel->mSounds[kSoundClick], nullptr);
+  EXPECT_NE(cancel->mSounds[kButtonSoundClick], nullptr);
   EXPECT_TRUE(cancel->mFonts[kButtonDefault].IsCreated());
   EXPECT_EQ(cancel->mTextInfo[kButtonActive].Color, 0xFFFFFF80u);
   EXPECT_EQ(cancel->mText, "Cancel");
@@ -311,7 +311,7 @@ TEST_F(FormModelTest, PressAndReleaseOverAButtonClicksOnce) {
   EXPECT_EQ(form->GetButtonModel(BUTTON_OK)->GetState(), kButtonActive);
   Step(*form, kOnOk, 1);
   EXPECT_EQ(form->GetButtonModel(BUTTON_OK)->GetState(), kButtonDown);
-  const kyrsound::CSound* click = form->GetButtonModel(BUTTON_OK)->mSounds[kSoundClick];
+  const kyrsound::CSound* click = form->GetButtonModel(BUTTON_OK)->mSounds[kButtonSoundClick];
   if (click->IsLoaded()) {
     EXPECT_EQ(click->IsState(), 0);
   }

@@ -9,6 +9,7 @@
 #include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "base/Services.h"
+#include "base/TalentIds.h"
 #include "characters/GroupBuyer.h"
 #include "core/ScanCodes.h"
 #include "game/MouseCursor.h"
@@ -34,7 +35,6 @@ constexpr int kLevel = 17;  // the first day in the second salon: haircut, wash 
 constexpr int kSecondSalon = 1;
 constexpr int kSpeedWalkTalisman = 0;
 constexpr int kNoTalent = -1;
-constexpr int kTalentHaircut = 11, kTalentWash = 13, kTalentBowl = 16;
 
 // The effects of the salon: the stations', the food, the rugs, the hearts, the paw prints, the combo
 // stars and the heroine's. The menus' and the minigames' own are theirs.
@@ -119,8 +119,9 @@ TEST_P(StationPrices, EachStationPaysItsKindsPriceAndFiveMoreWithItsTalent) {
   while (coins.mFirst.size() < 3 && Game.Now() < until) ASSERT_TRUE(Player.Step()) << Player.Describe();
   struct SKind {
     int kind, talent, price;
-  } kinds[] = {{CStation::kHaircut, kTalentHaircut, 10}, {CStation::kWash, kTalentWash, 10},
-               {CStation::kBowl, kTalentBowl, 15}};
+  } kinds[] = {{CStation::kHaircut, kTalentStrijka, 10},
+               {CStation::kWash, kTalentMoika, 10},
+               {CStation::kBowl, kTalentMiska, 15}};
   for (const SKind& k : kinds) {
     ASSERT_TRUE(coins.mFirst.count(k.kind)) << "no payment at station kind " << k.kind;
     EXPECT_EQ(coins.mFirst[k.kind], k.price + (talent == k.talent ? 5 : 0)) << "station kind " << k.kind;
@@ -128,7 +129,7 @@ TEST_P(StationPrices, EachStationPaysItsKindsPriceAndFiveMoreWithItsTalent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoughtTalents, StationPrices,
-                         ::testing::Values(kNoTalent, kTalentHaircut, kTalentWash, kTalentBowl));
+                         ::testing::Values(kNoTalent, kTalentStrijka, kTalentMoika, kTalentMiska));
 
 // ---- Effects -----------------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include "level/Level.h"
 
 #include "base/BasePlayers.h"
+#include "base/HintIds.h"
 #include "base/PlayGlobals.h"
 #include "base/Services.h"
 #include "characters/GroupBuyer.h"
@@ -172,7 +173,6 @@ public:
 };
 
 TEST_F(LevelPlay, TheFirstBreakOfAStationShowsTheRepairTipThere) {
-  constexpr int kHintRemont = 6;
   CShowingHints showing;
   SetHintService(&showing);
   stations[2].mPos = kyrmath::Vec3(4.0f, 0.0f, -3.0f);

@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr int kSoundYesOfType0 = 93;  // "SX_W_Yes"
-
 struct FakeHud : IHudService {
   bool AddMoneyText(const char*, float, float, float, int) override { return true; }
   void AddFlyingCoins(int amount, float, float, bool, float) override { coins += amount; }
@@ -513,7 +511,7 @@ TEST_F(LevelTasks, ACupServedWithoutTheCoffeeWindowPleasesTheCustomerAtOnce) {
   shell.Sound().AddPath("Data\\Sound");
   kyrsound::CSound yes(0, 0);
   ASSERT_EQ(shell.Sound().LoadSound("SX_W_Yes.ogg", yes, 0), 1);
-  gSounds[kSoundYesOfType0] = &yes;
+  gSounds[kSoundTypeYes] = &yes;
   struct Case {
     bool skip, opens;
     bool served;  // at once, without the window
@@ -552,7 +550,7 @@ TEST_F(LevelTasks, ACupServedWithoutTheCoffeeWindowPleasesTheCustomerAtOnce) {
     EXPECT_EQ(yes.IsState() == 0, c.served);
     level.pCoffeePot = nullptr;
   }
-  gSounds[kSoundYesOfType0] = nullptr;
+  gSounds[kSoundTypeYes] = nullptr;
 }
 
 TEST_F(LevelTasks, ServingAnotherCustomerFirstSendsTheWaitingRichCustomerAway) {

@@ -56,7 +56,7 @@ protected:
       if (CTovarMenu::GoodsOfUpgrade(i) == kind) return gTovarMenu->mGoodsClick[i]->GetPosition();
     return kyrmath::Vec3(0.0f, 0.0f, 0.0f);
   }
-  static int Index(int kind) { return CTovarMenu::UpgradeOfGoods(kind) - CTovarMenu::kFirstGoodsUpgrade; }
+  static int Index(int kind) { return CTovarMenu::UpgradeOfGoods(kind) - kUpgradeTovar1; }
   static kyrmath::Vec4 Colour(int kind) {
     kyrcore::CSubMesh sub;
     gTovarMenu->mGoods[kind].pModel->GetMesh().GetSubMesh(0, sub);
@@ -203,7 +203,7 @@ TEST_F(GoodsShop, TheFeedingBowlAndTheCabinetBringTheirFirstGoods) {
 }
 
 TEST_F(GoodsShop, EachSalonOffersUpToItsLastLevelAndFromItsOwnRow) {
-  constexpr int kDucks = 38 - CTovarMenu::kFirstGoodsUpgrade;  // offered from level 18
+  constexpr int kDucks = 38 - kUpgradeTovar1;  // offered from level 18
   gCurrentPlayer.mMaxLevel = 20;
   struct SCase {
     int tier;

@@ -10,6 +10,8 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
+#include "base/PlayGlobals.h"
 #include "base/Trophies.h"
 #include "characters/Seller.h"
 #include "core/Rand.h"
@@ -43,7 +45,6 @@ namespace {
 
 constexpr int kWash = 8, kArmchair = 57, kHelper = 0, kCutFix = 3, kCutFast = 4, kVet = 24, kStyle = 26;
 constexpr float kLevelSeconds = 900.0f;  // far beyond any level's silver time
-constexpr int kHintShampoo = 8;  // "shampoo"
 
 // How opaque a model is drawn: a dim ghost is half clear, a lit thing whole.
 float Opacity(const kyrgame::CStaticObject3D* model) {

@@ -347,9 +347,9 @@ TEST_F(PetGameTest, TheFirstDogGameShowsItsHintAtABoneWithTheGlow) {
   CClientPetGame& game = Open(kStateMinigameDog);
   ASSERT_TRUE(SkipDialog(game));
   ASSERT_NE(gHintManager, nullptr);
-  EXPECT_TRUE(gHintManager->IsHint(CMinigameDog::kHintFirst));
+  EXPECT_TRUE(gHintManager->IsHint(kHintFirstMcf));
   EXPECT_EQ(game.pPanelMCF->bMarker, 1);
-  EXPECT_FLOAT_EQ(game.pPanelMCF->vMarkerPos.x, game.objTarget[CMinigameDog::kHintBone].GetPosition().x);
+  EXPECT_FLOAT_EQ(game.pPanelMCF->vMarkerPos.x, game.objTarget[CMinigameDog::kPointedBone].GetPosition().x);
 }
 
 TEST_F(PetGameTest, AcornsFillThePileInTheOrderFoundAndTheShadowGrows) {

@@ -4,13 +4,12 @@
 #include "minigames/MinigameFen.h"
 #include "src/minigames/StyleGamesKit.h"
 
+#include "base/TalentIds.h"
 #include "core/ScanCodes.h"
 #include "interface/GameInterface.h"
 #include "menus/EscMenu.h"
 
 namespace {
-
-constexpr int kTalentDryerComb = 10;
 
 class CombAndDryer : public StyleGames {
 protected:
@@ -37,7 +36,7 @@ TEST_F(CombAndDryer, OkPaysTheHairdoOnThePetOntoTheBill) {
     int money;  // 0: the money of the hairdo shown
   } cases[] = {{false, true, 20}, {true, true, 25}, {false, false, 0}};
   for (const Case& c : cases) {
-    gCurrentPlayer.mTalentOwned[kTalentDryerComb] = c.talent;
+    gCurrentPlayer.mTalentOwned[kTalentRascheskaFen] = c.talent;
     const int bill = customer->nBill;
     const int trophies = gCurrentPlayer.mTrophyCount[kTrophyHairdo];
     ASSERT_TRUE(Open(kComb, 4, 0));

@@ -3,14 +3,13 @@
 #include "minigames/MinigameFashion.h"
 #include "src/minigames/StyleGamesKit.h"
 
+#include "base/TalentIds.h"
 #include "core/Rand.h"
 #include "core/ScanCodes.h"
 
 #include <set>
 
 namespace {
-
-constexpr int kTalentStyle = 15;
 
 class Fashion : public StyleGames {
 protected:

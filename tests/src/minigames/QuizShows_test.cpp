@@ -350,7 +350,7 @@ TEST_F(QuizShowTest, TheFootprintHintHoldsTheClockAndItsSparkleGoesAtTheFirstCli
   gCurrentPlayer.bShowTips = 1;
   CQuizShow& quiz = Open(kStateQuizFootprint);
   ASSERT_TRUE(ToFirstQuestion(quiz));
-  ASSERT_TRUE(gHintManager->IsHint(CMinigameShow02::kHintShow));
+  ASSERT_TRUE(gHintManager->IsHint(kHintFirstShow));
   EXPECT_TRUE(gParticleManager[PE_TARGET_GLOW].bSpawn);
   Game.Frames(60);
   EXPECT_EQ(quiz.fElapsed, 0.0f);

@@ -1,0 +1,73 @@
+#pragma once
+// The upgrades the player buys in the workshop and the goods menu, by id; each is named after its tag in
+// the upgrade file. A "_remont" one lets its station run one procedure more before it breaks, a "_speed"
+// one makes it work (or its rug come clean) faster. Ids -1 and 67 (UPGRADE_COUNT) mean no upgrade.
+enum EUpgrade {
+  kUpgradeWorker2 = 0,  // the second worker
+  kUpgradeWorker3 = 1,
+  kUpgradeStrijka1 = 2,  // the haircut stations
+  kUpgradeStrijka1Remont = 3,
+  kUpgradeStrijka1Speed = 4,
+  kUpgradeStrijka2 = 5,
+  kUpgradeStrijka2Remont = 6,
+  kUpgradeStrijka2Speed = 7,
+  kUpgradeMoika1 = 8,  // the washes
+  kUpgradeMoika1Remont = 9,
+  kUpgradeMoika1Speed = 10,
+  kUpgradeMoika2 = 11,
+  kUpgradeMoika2Remont = 12,
+  kUpgradeMoika2Speed = 13,
+  kUpgradeMasaj1 = 14,  // the massage tables
+  kUpgradeMasaj1Remont = 15,
+  kUpgradeMasaj1Speed = 16,
+  kUpgradeMasaj2 = 17,
+  kUpgradeMasaj2Remont = 18,
+  kUpgradeMasaj2Speed = 19,
+  kUpgradeMiska1 = 20,  // the bowls
+  kUpgradeMiska1Speed = 21,
+  kUpgradeMiska2 = 22,
+  kUpgradeMiska2Speed = 23,
+  kUpgradeVet = 24,
+  kUpgradeVetSpeed = 25,
+  kUpgradeStyle = 26,
+  kUpgradeStyleRemont = 27,
+  kUpgradeStyleSpeed = 28,
+  kUpgradeShkaf = 29,   // the goods cabinet
+  kUpgradeTovar1 = 30,  // 30 to 44 each put one goods item on sale
+  kUpgradeTovar1U = 31,
+  kUpgradeTovar2 = 32,
+  kUpgradeTovar2U = 33,
+  kUpgradeTovar3 = 34,
+  kUpgradeTovar4 = 35,
+  kUpgradeTovar4U = 36,
+  kUpgradeTovar5 = 37,
+  kUpgradeTovar5U = 38,
+  kUpgradeTovar6 = 39,
+  kUpgradeTovar7 = 40,
+  kUpgradeTovar7U = 41,
+  kUpgradeTovar8 = 42,
+  kUpgradeTovar8U = 43,
+  kUpgradeTovar9 = 44,
+  kUpgradeShop2 = 45,  // the second salon
+  kUpgradeShop3 = 46,
+  kUpgradeCoffee = 47,
+  kUpgradeCoffee2 = 48,
+  kUpgradeReklama = 49,  // the leaflet stand
+  kUpgradeReklama2 = 50,
+  kUpgradeReklama3 = 51,
+  kUpgradeTV = 52,
+  kUpgradeTV2 = 53,
+  kUpgradeTV3 = 54,
+  kUpgradeComb = 55,
+  kUpgradeFen = 56,     // the dryer
+  kUpgradeChair3 = 57,  // the third to the sixth seat
+  kUpgradeChair4 = 58,
+  kUpgradeChair5 = 59,
+  kUpgradeChair6 = 60,
+  kUpgradeKovrik1 = 61,  // the rugs
+  kUpgradeKovrik1Speed = 62,
+  kUpgradeKovrik2 = 63,
+  kUpgradeKovrik2Speed = 64,
+  kUpgradeKovrik3 = 65,
+  kUpgradeKovrik3Speed = 66,
+};
