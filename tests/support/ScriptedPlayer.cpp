@@ -1,5 +1,6 @@
 #include "support/ScriptedPlayer.h"
 
+#include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "characters/GroupBuyer.h"
@@ -14,12 +15,15 @@
 #include "interface/BuyHint.h"
 #include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
+#include "menus/ConfirmBuyHeart.h"
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
 #include "menus/TovarMenu.h"
 #include "menus/TrophyNew.h"
+#include "menus/VaruvHouse.h"
 #include "menus/WorkshopMenu.h"
+#include "scene/CoffeePot.h"
 #include "scene/TVset.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
@@ -44,6 +48,8 @@ constexpr double kOrderHoldSeconds = 30.0;  // the longest an order waits for a 
 constexpr float kHintWaitsSeconds = 4.0f;
 constexpr int kFramesPerComicPage = 30;
 constexpr int kComicPagesAtMost = 40;
+constexpr int kMapHintsAtMost = 4;
+constexpr int kFramesToReadMapHint = 40;  // a tip takes no click in its first second
 constexpr int kHintTV = 34;
 constexpr float kFloorHalfWidth = 20.0f;  // the salon as the camera shows it, in world units
 constexpr float kFloorHalfDepth = 15.0f;
@@ -68,6 +74,23 @@ kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
 }
 
+// The machine is clicked where it is drawn: the spot nearest its place that its click mesh takes (its
+// floor rectangle may be empty).
+kyrmath::Vec3 CupSpot(const CCoffeePot& pot) {
+  kyrmath::Vec3 best = pot.mPos;
+  float bestDistance = -1.0f;
+  for (float dz = -kStationReach; dz <= kStationReach; dz += kProbeStep)
+    for (float dx = -kStationReach; dx <= kStationReach; dx += kProbeStep) {
+      const kyrmath::Vec3 p(pot.mPos.x + dx, 0.0f, pot.mPos.z + dz);
+      const float distance = dx * dx + dz * dz;
+      if ((bestDistance < 0.0f || distance < bestDistance) && pot.HitTestPoint(p)) {
+        best = p;
+        bestDistance = distance;
+      }
+    }
+  return best;
+}
+
 // A bubble the player can act on: shown, with something in it, not greyed out, not already taken.
 bool Clickable(const CThinkBubble& b) { return !b.IsInactive() && !b.bSelected && !b.bAlt; }
 
@@ -89,19 +112,34 @@ bool CScriptedPlayer::PlayFromLevelStart(float maxSeconds) {
 bool CScriptedPlayer::StartLevel() { return mGame.StartLevel(); }
 
 bool CScriptedPlayer::StartFromMap(int level) {
-  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
-  // The map takes no clicks while the finished level's coin flies to the counter.
-  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200)) return false;
+  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !CloseMapHints()) return false;
+  // The map takes no clicks while the finished level's coin flies to the counter, nor on its dots while
+  // the marker hops to the next level.
+  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying && !gMapMenu->bMarkerMoving; }, 200)) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
-  if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick))
+  // After a win the map already stands on the next level, and a click on the current dot changes nothing.
+  if (gCurrentPlayer.mCurLevel != level &&
+      (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick)))
     return false;
   // The dot may bring its own hint, which holds the panel until it is read.
-  if (!mGame.CloseHints()) return false;
+  if (!CloseMapHints()) return false;
   const CButtonModel* play = gMapMenu->mPanel->GetButtonModel(CNeedToBuyWindow::BUTTON_PLAY);
   if (!Click(play->GetPosition(), "map Play")) return false;
   if (!mGame.RunUntil([] { return gCurrentState != kStateMap; }, 200)) return false;
   if (IsComicsState(gCurrentState) && !ReadComic()) return false;
   return mGame.RunUntil([] { return gCurrentState == kStateLevelStart; }, 400);
+}
+
+// On the map a tip is closed with its close button when it has one: the bare corner that closes tips
+// elsewhere lies on the map's house.
+bool CScriptedPlayer::CloseMapHints() {
+  for (int i = 0; i < kMapHintsAtMost && gHintManager && gHintManager->IsActive(); ++i) {
+    const CButtonModel& close = gHintManager->pBox->mCloseButton;
+    if (!close.bVisible) return mGame.CloseHints();
+    if (!Wait(kFramesToReadMapHint) || !Click(close.GetPosition(), "map tip close") || !Wait(kFramesAfterClick))
+      return false;
+  }
+  return !gHintManager || !gHintManager->IsActive();
 }
 
 bool CScriptedPlayer::ReadComic() {
@@ -199,6 +237,17 @@ bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {
   const bool described =
       mGame.RunUntil([hint, upgrade] { return hint && hint->GetShownId() == upgrade && hint->IsVisible(); }, 60);
   return described && Click(at, "goods") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::BuyTalentInHouse(int talent) {
+  if (gCurrentState != kStateVaruvHouse || !mGame.CloseHints()) return false;
+  CButtonModel* shelf = gVaruvHouse->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + talent);
+  if (!shelf || !Click(shelf->GetPosition(), "talent")) return false;
+  // The purchase window takes no answer in its first 0.3 s.
+  if (!mGame.RunUntil([] { return gConfirmBuyHeart->GetVisible(); }, 10) || !Wait(kFramesConfirmOpens)) return false;
+  if (!Click(gConfirmBuyHeart->GetButtonModel(CConfirmBuyHeart::BUTTON_OK)->GetPosition(), "confirm talent"))
+    return false;
+  return mGame.RunUntil([] { return !gConfirmBuyHeart->GetVisible(); }, 30) && gCurrentPlayer.mTalentOwned[talent];
 }
 
 bool CScriptedPlayer::ConfirmPurchase(int upgrade) {
@@ -391,7 +440,7 @@ bool CScriptedPlayer::FetchCoffee() {
   if (!pot || pot->nLevel < 0 || !pot->bReady) return false;
   for (CGroupBuyer* c : gLevel->vGroupsInSalon) {
     if (c->ID < 0 || !c->IsSeated() || c->mBubble.IsInactive() || c->mBubble.nKind == kThinkPayment) continue;
-    if (!pot->bTaken) return Click(Centre(pot->mRect), "take cup");
+    if (!pot->bTaken) return Click(CupSpot(*pot), "take cup");
     return Click(Centre(c->mRect), "give cup");
   }
   return false;
@@ -428,8 +477,10 @@ bool CScriptedPlayer::MoveMouseAlong(const kyrmath::Vec3& at) {
   return true;
 }
 
-// Where the click lands: on its mark, or now and then beside it.
+// Where the click lands: in play on its mark, or now and then beside it. Off the salon floor a click
+// beside a button or a thing is simply made again and costs no game time, so there it lands true.
 kyrmath::Vec3 CScriptedPlayer::Aim(const kyrmath::Vec3& at) {
+  if (gCurrentState != kStateLevelPlay) return at;
   if (std::uniform_int_distribution<int>(1, kWrongClickOneIn)(mPaceRandom) != 1) return at;
   ++nWrongClicks;
   const float angle = std::uniform_real_distribution<float>(0.0f, kFullTurn)(mPaceRandom);

@@ -41,6 +41,9 @@ public:
   // speed steps), waits for its buy hint, clicks it and presses the confirmation's Ok; true once the
   // upgrade is owned in the current salon.
   bool BuyInWorkshop(int upgrade);
+  // In the heroine's house: clicks the talent on her shelf and presses the purchase window's Ok; true
+  // once the talent is owned.
+  bool BuyTalentInHouse(int talent);
   // In the goods shop: the same for the goods that the goods upgrade puts on sale.
   bool BuyInGoodsShop(int upgrade);
   // In the workshop: moves the mouse onto a spot of the thing (at) where the workshop takes it as
@@ -84,6 +87,7 @@ private:
   bool ConfirmPurchase(int upgrade);
 
   bool CloseHint();
+  bool CloseMapHints();
   bool CloseTrophy();
   bool DropHeldCustomer();
   bool GrabWaitingCustomer();
