@@ -6,7 +6,10 @@
 #include "characters/GroupBuyer.h"
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
+#include "characters/Doctor.h"
+#include "characters/Lena.h"
 #include "characters/Station.h"
+#include "characters/StyleStation.h"
 #include "core/InputSystem.h"
 #include "game/TriangleObject3D.h"
 #include "game/MouseCursor.h"
@@ -382,7 +385,42 @@ bool CScriptedPlayer::ClickSeatedBubble() {
   return false;
 }
 
+// Where the stylist on the phone is clicked: the spot nearest her station that takes her.
+static kyrmath::Vec3 StylistSpot(const CStyleStation& s) {
+  const kyrmath::Vec3 from = Centre(s.mRect);
+  kyrmath::Vec3 best = from;
+  float bestDistance = -1.0f;
+  for (float dz = -kStationReach; dz <= kStationReach; dz += kProbeStep)
+    for (float dx = -kStationReach; dx <= kStationReach; dx += kProbeStep) {
+      const kyrmath::Vec3 p(from.x + dx, 0.0f, from.z + dz);
+      const float distance = dx * dx + dz * dz;
+      float depth = 0.0f;
+      if ((bestDistance < 0.0f || distance < bestDistance) && s.HitTestLena(p, depth)) {
+        best = p;
+        bestDistance = distance;
+      }
+    }
+  return best;
+}
+
+// The stylist on the phone and the vet asleep hold their stations until called back to work: a click on
+// her, or on his station. The tips teach both when they first happen.
+bool CScriptedPlayer::CallStaffBack() {
+  if (mGame.Now() - fStaffCalled < kRetrySeconds) return false;
+  for (CStation* s : gLevel->vStations) {
+    if (s->bTaskQueued) continue;
+    const bool vetAsleep = s->ID_procedure == CStation::kVet && gLevel->mDoctor.GetState() == CDoctor::kSleep;
+    const auto* style = s->ID_procedure == CStation::kStyle ? static_cast<const CStyleStation*>(s) : nullptr;
+    const bool onThePhone = style && style->pLena && style->pLena->GetState() == CLena::kTalk;
+    if (!vetAsleep && !onThePhone) continue;
+    fStaffCalled = mGame.Now();
+    return onThePhone ? Click(StylistSpot(*style), "call the stylist") : Click(StationPoint(*s), "wake the vet");
+  }
+  return false;
+}
+
 bool CScriptedPlayer::ClickStation() {
+  if (CallStaffBack()) return true;
   for (CStation* s : gLevel->vStations) {
     if (s->bTaskQueued) continue;
     if (Clickable(s->bubbleWish)) return Click(Centre(s->bubbleWish.mRect), "station bubble");

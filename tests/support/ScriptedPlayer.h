@@ -93,6 +93,7 @@ private:
   bool GrabWaitingCustomer();
   bool ClickSeatedBubble();
   bool ClickStation();
+  bool CallStaffBack();
   bool HelpAtStation();
   bool FetchCoffee();
   bool UseTV();
@@ -108,6 +109,7 @@ private:
   bool HintWaits() const;
 
   CGameFixture& mGame;
+  double fStaffCalled = -100.0;   // game time the stylist or the vet was last called back to work
   double fOrderHeldSince = -1.0;  // game time the first held-back order appeared, or -1
   bool bOrdersReleased = false;   // enough orders came together: they are taken one after another
   float fHintSeen = 0.0f;  // game seconds the current hint box has been open, or since the last click on it
