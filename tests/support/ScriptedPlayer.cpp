@@ -3,11 +3,11 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "characters/Doctor.h"
 #include "characters/GroupBuyer.h"
+#include "characters/Lena.h"
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
-#include "characters/Doctor.h"
-#include "characters/Lena.h"
 #include "characters/Station.h"
 #include "characters/StyleStation.h"
 #include "core/InputSystem.h"
@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <vector>
@@ -77,16 +78,16 @@ kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
 }
 
-// The machine is clicked where it is drawn: the spot nearest its place that its click mesh takes (its
-// floor rectangle may be empty).
-kyrmath::Vec3 CupSpot(const CCoffeePot& pot) {
-  kyrmath::Vec3 best = pot.mPos;
+// The spot nearest from, within a station's reach, that hit takes; from itself when none does. The
+// coffee machine and the stylist are clicked where they are drawn, which their floor rectangles may miss.
+kyrmath::Vec3 NearestSpot(const kyrmath::Vec3& from, const std::function<bool(const kyrmath::Vec3&)>& hit) {
+  kyrmath::Vec3 best = from;
   float bestDistance = -1.0f;
   for (float dz = -kStationReach; dz <= kStationReach; dz += kProbeStep)
     for (float dx = -kStationReach; dx <= kStationReach; dx += kProbeStep) {
-      const kyrmath::Vec3 p(pot.mPos.x + dx, 0.0f, pot.mPos.z + dz);
+      const kyrmath::Vec3 p(from.x + dx, 0.0f, from.z + dz);
       const float distance = dx * dx + dz * dz;
-      if ((bestDistance < 0.0f || distance < bestDistance) && pot.HitTestPoint(p)) {
+      if ((bestDistance < 0.0f || distance < bestDistance) && hit(p)) {
         best = p;
         bestDistance = distance;
       }
@@ -385,24 +386,6 @@ bool CScriptedPlayer::ClickSeatedBubble() {
   return false;
 }
 
-// Where the stylist on the phone is clicked: the spot nearest her station that takes her.
-static kyrmath::Vec3 StylistSpot(const CStyleStation& s) {
-  const kyrmath::Vec3 from = Centre(s.mRect);
-  kyrmath::Vec3 best = from;
-  float bestDistance = -1.0f;
-  for (float dz = -kStationReach; dz <= kStationReach; dz += kProbeStep)
-    for (float dx = -kStationReach; dx <= kStationReach; dx += kProbeStep) {
-      const kyrmath::Vec3 p(from.x + dx, 0.0f, from.z + dz);
-      const float distance = dx * dx + dz * dz;
-      float depth = 0.0f;
-      if ((bestDistance < 0.0f || distance < bestDistance) && s.HitTestLena(p, depth)) {
-        best = p;
-        bestDistance = distance;
-      }
-    }
-  return best;
-}
-
 // The stylist on the phone and the vet asleep hold their stations until called back to work: a click on
 // her, or on his station. The tips teach both when they first happen.
 bool CScriptedPlayer::CallStaffBack() {
@@ -414,7 +397,12 @@ bool CScriptedPlayer::CallStaffBack() {
     const bool onThePhone = style && style->pLena && style->pLena->GetState() == CLena::kTalk;
     if (!vetAsleep && !onThePhone) continue;
     fStaffCalled = mGame.Now();
-    return onThePhone ? Click(StylistSpot(*style), "call the stylist") : Click(StationPoint(*s), "wake the vet");
+    if (!onThePhone) return Click(StationPoint(*s), "wake the vet");
+    const auto stylist = [style](const kyrmath::Vec3& p) {
+      float depth = 0.0f;
+      return style->HitTestLena(p, depth);
+    };
+    return Click(NearestSpot(Centre(style->mRect), stylist), "call the stylist");
   }
   return false;
 }
@@ -478,7 +466,8 @@ bool CScriptedPlayer::FetchCoffee() {
   if (!pot || pot->nLevel < 0 || !pot->bReady) return false;
   for (CGroupBuyer* c : gLevel->vGroupsInSalon) {
     if (c->ID < 0 || !c->IsSeated() || c->mBubble.IsInactive() || c->mBubble.nKind == kThinkPayment) continue;
-    if (!pot->bTaken) return Click(CupSpot(*pot), "take cup");
+    if (!pot->bTaken)
+      return Click(NearestSpot(pot->mPos, [pot](const kyrmath::Vec3& p) { return pot->HitTestPoint(p); }), "take cup");
     return Click(Centre(c->mRect), "give cup");
   }
   return false;

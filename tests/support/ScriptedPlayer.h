@@ -75,8 +75,8 @@ public:
   // From now on the player plays at a person's pace, its chances drawn from seed: before each click a
   // reaction time, then the mouse travels to the spot at a hand's speed, frame by frame, so that
   // whatever it passes over lights up on the way; each tip is read before it is closed, now and then
-  // a click lands beside its mark, and it does only what the screen shows and the tips teach (it helps
-  // at a working station only when a tip waits for that).
+  // a click in play lands beside its mark, and it does only what the screen shows and the tips teach (it
+  // helps at a working station only when a tip waits for that).
   void PlayAtPersonsPace(unsigned int seed);
   bool bPersonsPace = false;
   // Called after each frame the player waits through (a smoke test takes its pictures here).
