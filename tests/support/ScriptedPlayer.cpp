@@ -118,8 +118,9 @@ bool CScriptedPlayer::StartLevel() { return mGame.StartLevel(); }
 bool CScriptedPlayer::StartFromMap(int level) {
   if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !CloseMapHints()) return false;
   // The map takes no clicks while the finished level's coin flies to the counter, nor on its dots while
-  // the marker hops to the next level.
-  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying && !gMapMenu->bMarkerMoving; }, 200)) return false;
+  // the marker hops to the next level; the panel's sign slides in or out before its Play is pressed.
+  const auto still = [] { return !gMapMenu->bCoinFlying && !gMapMenu->bMarkerMoving && !gMapMenu->mPanel->bSliding; };
+  if (!mGame.RunUntil(still, 200)) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
   // After a win the map already stands on the next level, and a click on the current dot changes nothing.
   if (gCurrentPlayer.mCurLevel != level &&
