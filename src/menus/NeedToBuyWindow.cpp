@@ -244,9 +244,17 @@ void CNeedToBuyWindow::ShowNeed(int upgrade) {
 }
 
 void CNeedToBuyWindow::ShowLevel() {
-  const bool held = gCurrentPlayer.mMaxLevel >= 4 && TutorialHoldsPlay();
-  if (CButtonModel* play = GetButtonModel(BUTTON_PLAY)) play->SetStateNow(held ? kButtonDisabled : kButtonDefault);
+  if (CButtonModel* play = GetButtonModel(BUTTON_PLAY)) play->SetStateNow(PlayHeld() ? kButtonDisabled : kButtonDefault);
   bNeedUpgrade = 0;
+}
+
+bool CNeedToBuyWindow::PlayHeld() { return gCurrentPlayer.mMaxLevel >= 4 && TutorialHoldsPlay(); }
+
+// The house tip holds "Play" only while it is on screen: closed unread, it lets the level be played.
+void CNeedToBuyWindow::UpdatePlayHold() {
+  CButtonModel* play = GetButtonModel(BUTTON_PLAY);
+  if (bNeedUpgrade || !play || play->GetState() != kButtonDisabled || PlayHeld()) return;
+  play->SetStateNow(kButtonDefault);
 }
 
 // --- The frame -----------------------------------------------------------------------------------------------
@@ -257,6 +265,7 @@ long CNeedToBuyWindow::Update(float dt, kyrgame::CMouseCursor* cursor) {
     return E_FAIL;
   }
   UpdateSlide(dt);
+  UpdatePlayHold();
   const bool still = !bSliding;
   for (int i : {LABEL_LEVEL, LABEL_LEVEL_NAME}) SetLabelVisible(GetLabel(i), still && !bNeedUpgrade);
   for (int i : {LABEL_LEVEL_NEED, LABEL_LEVEL_NAME_NEED, LABEL_UPGRADE, LABEL_CAPTION})

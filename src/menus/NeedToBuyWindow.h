@@ -99,6 +99,8 @@ private:
   void FillFormInfo();
   void ShowNeed(int upgrade);
   void ShowLevel();
+  static bool PlayHeld();
+  void UpdatePlayHold();
   void UpdateSlide(float dt);
   void UpdateArrows(float dt);
   void UpdateSparks(float dt, bool on, const kyrcore::CMeshPoint& points, float& clock);

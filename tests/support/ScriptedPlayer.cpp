@@ -1,12 +1,16 @@
 #include "support/ScriptedPlayer.h"
 
+#include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/HintIds.h"
+#include "characters/Doctor.h"
 #include "characters/GroupBuyer.h"
+#include "characters/Lena.h"
 #include "characters/ManPlace.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
+#include "characters/StyleStation.h"
 #include "core/InputSystem.h"
 #include "game/TriangleObject3D.h"
 #include "game/MouseCursor.h"
@@ -15,12 +19,15 @@
 #include "interface/BuyHint.h"
 #include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
+#include "menus/ConfirmBuyHeart.h"
 #include "menus/MapMenu.h"
 #include "menus/NeedToBuyWindow.h"
 #include "menus/StatisticsMenu.h"
 #include "menus/TovarMenu.h"
 #include "menus/TrophyNew.h"
+#include "menus/VaruvHouse.h"
 #include "menus/WorkshopMenu.h"
+#include "scene/CoffeePot.h"
 #include "scene/TVset.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
@@ -28,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <sstream>
 #include <vector>
@@ -45,6 +53,8 @@ constexpr double kOrderHoldSeconds = 30.0;  // the longest an order waits for a 
 constexpr float kHintWaitsSeconds = 4.0f;
 constexpr int kFramesPerComicPage = 30;
 constexpr int kComicPagesAtMost = 40;
+constexpr int kMapHintsAtMost = 4;
+constexpr int kFramesToReadMapHint = 40;  // a tip takes no click in its first second
 constexpr float kFloorHalfWidth = 20.0f;  // the salon as the camera shows it, in world units
 constexpr float kFloorHalfDepth = 15.0f;
 constexpr float kProbeStep = 0.5f;
@@ -68,6 +78,23 @@ kyrmath::Vec3 Centre(const kyrmath::Rect2& r) {
   return kyrmath::Vec3((r.left + r.right) * 0.5f, 0.0f, (r.top + r.bottom) * 0.5f);
 }
 
+// The spot nearest from, within a station's reach, that hit takes; from itself when none does. The
+// coffee machine and the stylist are clicked where they are drawn, which their floor rectangles may miss.
+kyrmath::Vec3 NearestSpot(const kyrmath::Vec3& from, const std::function<bool(const kyrmath::Vec3&)>& hit) {
+  kyrmath::Vec3 best = from;
+  float bestDistance = -1.0f;
+  for (float dz = -kStationReach; dz <= kStationReach; dz += kProbeStep)
+    for (float dx = -kStationReach; dx <= kStationReach; dx += kProbeStep) {
+      const kyrmath::Vec3 p(from.x + dx, 0.0f, from.z + dz);
+      const float distance = dx * dx + dz * dz;
+      if ((bestDistance < 0.0f || distance < bestDistance) && hit(p)) {
+        best = p;
+        bestDistance = distance;
+      }
+    }
+  return best;
+}
+
 // A bubble the player can act on: shown, with something in it, not greyed out, not already taken.
 bool Clickable(const CThinkBubble& b) { return !b.IsInactive() && !b.bSelected && !b.bAlt; }
 
@@ -89,19 +116,35 @@ bool CScriptedPlayer::PlayFromLevelStart(float maxSeconds) {
 bool CScriptedPlayer::StartLevel() { return mGame.StartLevel(); }
 
 bool CScriptedPlayer::StartFromMap(int level) {
-  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !mGame.CloseHints()) return false;
-  // The map takes no clicks while the finished level's coin flies to the counter.
-  if (!mGame.RunUntil([] { return !gMapMenu->bCoinFlying; }, 200)) return false;
+  if (!mGame.RunUntil([] { return gCurrentState == kStateMap; }, 200) || !CloseMapHints()) return false;
+  // The map takes no clicks while the finished level's coin flies to the counter, nor on its dots while
+  // the marker hops to the next level; the panel's sign slides in or out before its Play is pressed.
+  const auto still = [] { return !gMapMenu->bCoinFlying && !gMapMenu->bMarkerMoving && !gMapMenu->mPanel->bSliding; };
+  if (!mGame.RunUntil(still, 200)) return false;
   if (level < 1 || level > CMapMenu::kLevelCount) return false;
-  if (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick))
+  // After a win the map already stands on the next level, and a click on the current dot changes nothing.
+  if (gCurrentPlayer.mCurLevel != level &&
+      (!Click(gMapMenu->mLevelButtons[level - 1].GetPosition(), "map dot") || !Wait(kFramesAfterClick)))
     return false;
   // The dot may bring its own hint, which holds the panel until it is read.
-  if (!mGame.CloseHints()) return false;
+  if (!CloseMapHints()) return false;
   const CButtonModel* play = gMapMenu->mPanel->GetButtonModel(CNeedToBuyWindow::BUTTON_PLAY);
   if (!Click(play->GetPosition(), "map Play")) return false;
   if (!mGame.RunUntil([] { return gCurrentState != kStateMap; }, 200)) return false;
   if (IsComicsState(gCurrentState) && !ReadComic()) return false;
   return mGame.RunUntil([] { return gCurrentState == kStateLevelStart; }, 400);
+}
+
+// On the map a tip is closed with its close button when it has one: the bare corner that closes tips
+// elsewhere lies on the map's house.
+bool CScriptedPlayer::CloseMapHints() {
+  for (int i = 0; i < kMapHintsAtMost && gHintManager && gHintManager->IsActive(); ++i) {
+    const CButtonModel& close = gHintManager->pBox->mCloseButton;
+    if (!close.bVisible) return mGame.CloseHints();
+    if (!Wait(kFramesToReadMapHint) || !Click(close.GetPosition(), "map tip close") || !Wait(kFramesAfterClick))
+      return false;
+  }
+  return !gHintManager || !gHintManager->IsActive();
 }
 
 bool CScriptedPlayer::ReadComic() {
@@ -199,6 +242,17 @@ bool CScriptedPlayer::BuyInGoodsShop(int upgrade) {
   const bool described =
       mGame.RunUntil([hint, upgrade] { return hint && hint->GetShownId() == upgrade && hint->IsVisible(); }, 60);
   return described && Click(at, "goods") && ConfirmPurchase(upgrade);
+}
+
+bool CScriptedPlayer::BuyTalentInHouse(int talent) {
+  if (gCurrentState != kStateVaruvHouse || !mGame.CloseHints()) return false;
+  CButtonModel* shelf = gVaruvHouse->GetButtonModel(CVaruvHouse::BUTTON_FIRST_TALENT + talent);
+  if (!shelf || !Click(shelf->GetPosition(), "talent")) return false;
+  // The purchase window takes no answer in its first 0.3 s.
+  if (!mGame.RunUntil([] { return gConfirmBuyHeart->GetVisible(); }, 10) || !Wait(kFramesConfirmOpens)) return false;
+  if (!Click(gConfirmBuyHeart->GetButtonModel(CConfirmBuyHeart::BUTTON_OK)->GetPosition(), "confirm talent"))
+    return false;
+  return mGame.RunUntil([] { return !gConfirmBuyHeart->GetVisible(); }, 30) && gCurrentPlayer.mTalentOwned[talent];
 }
 
 bool CScriptedPlayer::ConfirmPurchase(int upgrade) {
@@ -333,7 +387,29 @@ bool CScriptedPlayer::ClickSeatedBubble() {
   return false;
 }
 
+// The stylist on the phone and the vet asleep hold their stations until called back to work: a click on
+// her, or on his station. The tips teach both when they first happen.
+bool CScriptedPlayer::CallStaffBack() {
+  if (mGame.Now() - fStaffCalled < kRetrySeconds) return false;
+  for (CStation* s : gLevel->vStations) {
+    if (s->bTaskQueued) continue;
+    const bool vetAsleep = s->ID_procedure == CStation::kVet && gLevel->mDoctor.GetState() == CDoctor::kSleep;
+    const auto* style = s->ID_procedure == CStation::kStyle ? static_cast<const CStyleStation*>(s) : nullptr;
+    const bool onThePhone = style && style->pLena && style->pLena->GetState() == CLena::kTalk;
+    if (!vetAsleep && !onThePhone) continue;
+    fStaffCalled = mGame.Now();
+    if (!onThePhone) return Click(StationPoint(*s), "wake the vet");
+    const auto stylist = [style](const kyrmath::Vec3& p) {
+      float depth = 0.0f;
+      return style->HitTestLena(p, depth);
+    };
+    return Click(NearestSpot(Centre(style->mRect), stylist), "call the stylist");
+  }
+  return false;
+}
+
 bool CScriptedPlayer::ClickStation() {
+  if (CallStaffBack()) return true;
   for (CStation* s : gLevel->vStations) {
     if (s->bTaskQueued) continue;
     if (Clickable(s->bubbleWish)) return Click(Centre(s->bubbleWish.mRect), "station bubble");
@@ -391,7 +467,8 @@ bool CScriptedPlayer::FetchCoffee() {
   if (!pot || pot->nLevel < 0 || !pot->bReady) return false;
   for (CGroupBuyer* c : gLevel->vGroupsInSalon) {
     if (c->ID < 0 || !c->IsSeated() || c->mBubble.IsInactive() || c->mBubble.nKind == kThinkPayment) continue;
-    if (!pot->bTaken) return Click(Centre(pot->mRect), "take cup");
+    if (!pot->bTaken)
+      return Click(NearestSpot(pot->mPos, [pot](const kyrmath::Vec3& p) { return pot->HitTestPoint(p); }), "take cup");
     return Click(Centre(c->mRect), "give cup");
   }
   return false;
@@ -428,8 +505,10 @@ bool CScriptedPlayer::MoveMouseAlong(const kyrmath::Vec3& at) {
   return true;
 }
 
-// Where the click lands: on its mark, or now and then beside it.
+// Where the click lands: in play on its mark, or now and then beside it. Off the salon floor a click
+// beside a button or a thing is simply made again and costs no game time, so there it lands true.
 kyrmath::Vec3 CScriptedPlayer::Aim(const kyrmath::Vec3& at) {
+  if (gCurrentState != kStateLevelPlay) return at;
   if (std::uniform_int_distribution<int>(1, kWrongClickOneIn)(mPaceRandom) != 1) return at;
   ++nWrongClicks;
   const float angle = std::uniform_real_distribution<float>(0.0f, kFullTurn)(mPaceRandom);

@@ -41,6 +41,9 @@ public:
   // speed steps), waits for its buy hint, clicks it and presses the confirmation's Ok; true once the
   // upgrade is owned in the current salon.
   bool BuyInWorkshop(int upgrade);
+  // In the heroine's house: clicks the talent on her shelf and presses the purchase window's Ok; true
+  // once the talent is owned.
+  bool BuyTalentInHouse(int talent);
   // In the goods shop: the same for the goods that the goods upgrade puts on sale.
   bool BuyInGoodsShop(int upgrade);
   // In the workshop: moves the mouse onto a spot of the thing (at) where the workshop takes it as
@@ -72,8 +75,8 @@ public:
   // From now on the player plays at a person's pace, its chances drawn from seed: before each click a
   // reaction time, then the mouse travels to the spot at a hand's speed, frame by frame, so that
   // whatever it passes over lights up on the way; each tip is read before it is closed, now and then
-  // a click lands beside its mark, and it does only what the screen shows and the tips teach (it helps
-  // at a working station only when a tip waits for that).
+  // a click in play lands beside its mark, and it does only what the screen shows and the tips teach (it
+  // helps at a working station only when a tip waits for that).
   void PlayAtPersonsPace(unsigned int seed);
   bool bPersonsPace = false;
   // Called after each frame the player waits through (a smoke test takes its pictures here).
@@ -84,11 +87,13 @@ private:
   bool ConfirmPurchase(int upgrade);
 
   bool CloseHint();
+  bool CloseMapHints();
   bool CloseTrophy();
   bool DropHeldCustomer();
   bool GrabWaitingCustomer();
   bool ClickSeatedBubble();
   bool ClickStation();
+  bool CallStaffBack();
   bool HelpAtStation();
   bool FetchCoffee();
   bool UseTV();
@@ -104,6 +109,7 @@ private:
   bool HintWaits() const;
 
   CGameFixture& mGame;
+  double fStaffCalled = -100.0;   // game time the stylist or the vet was last called back to work
   double fOrderHeldSince = -1.0;  // game time the first held-back order appeared, or -1
   bool bOrdersReleased = false;   // enough orders came together: they are taken one after another
   float fHintSeen = 0.0f;  // game seconds the current hint box has been open, or since the last click on it

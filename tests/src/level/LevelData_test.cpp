@@ -1,6 +1,7 @@
 // The shipped level files and the upgrade catalogue, checked together as the player meets them: every
 // level readable, its goals and medal times sane, its customers servable by the salon's staff, and every
-// required upgrade on offer and affordable from the money the earlier levels pay.
+// required upgrade on offer and affordable from the money the earlier levels pay; the medal times those of
+// the last measurement at a person's pace, growing through each salon, with every hearts goal met there.
 #include "scene/UpgradeInfo.h"
 
 #include "base/BasePlayers.h"
@@ -15,8 +16,11 @@
 #include "src/scene/LogRecorder.h"
 
 #include <array>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tinyxml.h>
 
@@ -71,6 +75,29 @@ protected:
   CUpgradeInfo mCatalogue;
   SSalon mSalons[3];
 };
+
+// One level's row of the measurement's table (tools/pacetimes/times.txt).
+struct SPaceRow {
+  int money = 0, hearts = 0, runs = 0, heartsMet = 0, won = 0, median = 0, gold = 0, silver = 0;
+};
+
+std::map<int, SPaceRow> ReadPaceTable() {
+  std::map<int, SPaceRow> rows;
+  std::ifstream file(QUORVALE_PACE_TABLE);
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    int level = 0;
+    SPaceRow r;
+    if (in >> level >> r.money >> r.hearts >> r.runs >> r.heartsMet >> r.won >> r.median >> r.gold >> r.silver)
+      rows[level] = r;
+  }
+  return rows;
+}
+
+// A salon's levels may get quicker than the one before by this share at most; a new salon starts afresh.
+constexpr float kShorterAtMost = 0.15f;
+bool FirstOfSalon(int level) { return level == 1 || Tier(level) != Tier(level - 1); }
 
 }  // namespace
 
@@ -215,4 +242,37 @@ TEST_F(LevelData, TheLevelReadsEveryFileCleanlyWithTheSalonThePlayerHasThen) {
   gCurrentPlayer = SPlayerInfo();
   gRoomTier = 0;
   level.ReleaseObjects();
+}
+
+TEST_F(LevelData, MedalTimesAreThoseMeasuredAtAPersonsPaceAndGrowThroughEachSalon) {
+  const std::map<int, SPaceRow> table = ReadPaceTable();
+  ASSERT_EQ(table.size(), static_cast<size_t>(kLevels)) << QUORVALE_PACE_TABLE;
+  float lastGold = 0;
+  for (int level = 1; level <= kLevels; ++level) {
+    MString path;
+    path.Format("Data\\Levels\\%02d.xml", level);
+    TiXmlDocument doc;
+    ASSERT_TRUE(kyrcore::LoadXmlFile(doc, path.c_str()));
+    TiXmlElement* root = doc.FirstChildElement();
+    ASSERT_TRUE(root);
+    SCOPED_TRACE(path.c_str());
+    ASSERT_TRUE(table.count(level));
+    const SPaceRow& row = table.at(level);
+    // The table was measured with these goals, and every run met them, the hearts included.
+    int money = 0, hearts = 0;
+    ReadAttrInt(kyrcore::FirstChildElementNoCase(root, "Goal1"), &money, "ValueGoal");
+    ReadAttrInt(kyrcore::FirstChildElementNoCase(root, "Goal2"), &hearts, "ValueGoal");
+    EXPECT_EQ(row.money, money);
+    EXPECT_EQ(row.hearts, hearts);
+    EXPECT_GT(row.runs, 0);
+    EXPECT_EQ(row.heartsMet, row.runs);
+    EXPECT_EQ(row.won, row.runs);
+    const float gold = FloatValue(root, "TimeGold");
+    EXPECT_EQ(gold, static_cast<float>(row.gold));
+    EXPECT_EQ(FloatValue(root, "TimeSilver"), static_cast<float>(row.silver));
+    if (!FirstOfSalon(level)) {
+      EXPECT_GE(gold, (1.0f - kShorterAtMost) * lastGold) << "quicker than the level before";
+    }
+    lastGold = gold;
+  }
 }

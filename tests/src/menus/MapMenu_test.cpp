@@ -6,7 +6,10 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
+#include "base/HintIds.h"
 #include "core/ScanCodes.h"
+#include "interface/ButtonModelParam.h"
+#include "interface/HintBox.h"
 #include "interface/HintManager.h"
 #include "menus/MapWarning.h"
 #include "menus/TrophyNew.h"
@@ -324,17 +327,16 @@ TEST_F(MapMenuTest, FromTheFirstLevelWonTheBoxShowsTheMoneyAndTheHeartsHeld) {
 }
 
 TEST_F(MapMenuTest, TheHouseTipOnceClosedStaysClosed) {
-  constexpr int kLevelFinished3 = 15;
   CGameFixture::FinishLevels(3);
   gCurrentPlayer.mTalentOwned[0] = 0;
   gCurrentPlayer.bShowTips = 1;
   std::fill(gCurrentPlayer.bHintShown, gCurrentPlayer.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
-  gCurrentPlayer.bHintShown[kLevelFinished3] = 0;
+  gCurrentPlayer.bHintShown[kHintLevelFinished3] = 0;
   ASSERT_TRUE(EnterMap());
   ASSERT_TRUE(Game.Frames(16));
-  ASSERT_TRUE(gHintManager->IsHint(kLevelFinished3));
+  ASSERT_TRUE(gHintManager->IsHint(kHintLevelFinished3));
   ASSERT_TRUE(Game.CloseHints());
-  EXPECT_TRUE(gCurrentPlayer.bHintShown[kLevelFinished3]);
+  EXPECT_TRUE(gCurrentPlayer.bHintShown[kHintLevelFinished3]);
   ASSERT_TRUE(EnterMap());
   ASSERT_TRUE(Game.Frames(16));
   EXPECT_FALSE(gHintManager->IsActive());
@@ -381,3 +383,26 @@ TEST_F(MapMenuTest, TheDevelopersKeyOpensTheSecondSalonWithMoneyAndHearts) {
 }
 
 }  // namespace
+
+TEST_F(MapMenuTest, TheHouseTipHoldsPlayOnlyWhileItIsOnScreen) {
+  constexpr int kFramesToRead = 40;  // a tip takes no click in its first second
+  CGameFixture::FinishLevels(3);
+  gCurrentPlayer.mTalentOwned[0] = 0;
+  gCurrentPlayer.bShowTips = 1;
+  std::fill(gCurrentPlayer.bHintShown, gCurrentPlayer.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
+  gCurrentPlayer.bHintShown[kHintLevelFinished3] = 0;
+  ASSERT_TRUE(EnterMap());
+  ASSERT_TRUE(Game.Frames(kFramesToRead));
+  ASSERT_TRUE(gHintManager->IsHint(kHintLevelFinished3));
+  const CButtonModel* play = Panel().GetButtonModel(CNeedToBuyWindow::BUTTON_PLAY);
+  EXPECT_EQ(play->GetState(), kButtonDisabled);
+  // Closed unread, with the first talent still unbought.
+  const kyrmath::Vec3 close = gHintManager->pBox->mCloseButton.GetPosition();
+  Game.ClickWorld(close.x, close.z);
+  ASSERT_TRUE(Game.Frames(2));
+  ASSERT_FALSE(gHintManager->IsActive());
+  EXPECT_NE(play->GetState(), kButtonDisabled);
+  const kyrmath::Vec3 at = play->GetPosition();
+  Game.ClickWorld(at.x, at.z);
+  EXPECT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 20)) << gCurrentState;
+}
