@@ -16,6 +16,7 @@
 #include "render/RenderSystem.h"
 #include "scene/ObjAnim_Scenary.h"
 #include "scene/Shop.h"
+#include "support/FloorBox.h"
 #include "support/TestScreen.h"
 
 #include <algorithm>
@@ -31,37 +32,7 @@
 namespace {
 
 // A figure's extent on the floor, in world units.
-struct SBox {
-  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-  float Area() const { return std::max(0.0f, right - left) * std::max(0.0f, top - bottom); }
-  // The middle half of the box each way: where a figure's body is, without its tail or ears.
-  SBox Middle() const {
-    const float w = (right - left) * 0.25f, h = (top - bottom) * 0.25f;
-    return {left + w, right - w, bottom + h, top - h};
-  }
-  float Overlap(const SBox& o) const {
-    const float w = std::min(right, o.right) - std::max(left, o.left);
-    const float h = std::min(top, o.top) - std::max(bottom, o.bottom);
-    return w > 0.0f && h > 0.0f ? w * h : 0.0f;
-  }
-};
-
-SBox BoxOf(const kyrgame::CStaticObject3D& figure, const kyrmath::Vec3& at) {
-  SBox box;
-  const auto& geometry = figure.GetMesh().GetGeometry();
-  if (!geometry) return box;
-  std::vector<kyrcore::SMeshVertex> vertices;
-  for (std::size_t part = 0; part < geometry->Parts.size(); ++part) {
-    if (!geometry->Expand || !geometry->Expand(part, vertices)) continue;
-    for (const kyrcore::SMeshVertex& v : vertices) {
-      box.left = std::min(box.left, at.x + v.Position[0]);
-      box.right = std::max(box.right, at.x + v.Position[0]);
-      box.bottom = std::min(box.bottom, at.z + v.Position[2]);
-      box.top = std::max(box.top, at.z + v.Position[2]);
-    }
-  }
-  return box;
-}
+using SBox = SFloorBox;
 
 kyrgame::CStaticObject3D* BuyerFigure(const CGroupBuyer& g) {
   const CObjAnim_Scenary* anim = g.ptrType->BuyerAnim(g.nState, g.bMirrored != 0);
@@ -164,13 +135,13 @@ protected:
       for (const CManPlace* c : mLevel->vChairs)
         if (c->nId == g->nPlaceId) chair = c;
       if (g->GetDepth() <= chair->vPosObject.y) faults << who << ": its pet lies behind the seat\n";
-      const SBox mine = BoxOf(*pet, g->mAnimal.mPos).Middle();
+      const SBox mine = FloorBoxOf(*pet, g->mAnimal.mPos).Middle();
       for (const CGroupBuyer* other : row) {
         if (other == g || other->GetDepth() < g->GetDepth()) continue;
         const std::pair<const kyrgame::CStaticObject3D*, kyrmath::Vec3> figures[] = {
             {BuyerFigure(*other), other->mPos}, {PetFigure(*other), other->mAnimal.mPos}};
         for (const auto& [figure, at] : figures)
-          if (figure && BoxOf(*figure, at).Overlap(mine) > kCoverAllowed * mine.Area())
+          if (figure && FloorBoxOf(*figure, at).Overlap(mine) > kCoverAllowed * mine.Area())
             faults << who << ": its pet is hidden by the " << GroupTypeCode(other->ID_type) << " at x "
                    << other->mPos.x << "\n";
       }

@@ -15,6 +15,7 @@
 #include "minigames/FormMinigame.h"
 #include "render/MeshGeometry.h"
 #include "render/RenderSystem.h"
+#include "support/FloorBox.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,30 +26,11 @@
 #include <vector>
 
 // A rectangle of the interface plane in world units: x across, z up the screen.
-struct SArea {
-  float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-  bool Meets(const SArea& o) const {
-    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-  }
-};
+using SArea = SFloorBox;
 
 // What the model's mesh covers where it stands.
 inline SArea AreaOf(const CSimpleObject& model) {
-  SArea area;
-  if (!model.pModel || !model.pModel->GetMesh().GetGeometry()) return area;
-  const kyrmath::Vec3 at = model.pModel->GetPosition();
-  const auto& geometry = model.pModel->GetMesh().GetGeometry();
-  std::vector<kyrcore::SMeshVertex> vertices;
-  for (std::size_t part = 0; part < geometry->Parts.size(); ++part) {
-    if (!geometry->Expand || !geometry->Expand(part, vertices)) continue;
-    for (const kyrcore::SMeshVertex& v : vertices) {
-      area.left = std::min(area.left, at.x + v.Position[0]);
-      area.right = std::max(area.right, at.x + v.Position[0]);
-      area.bottom = std::min(area.bottom, at.z + v.Position[2]);
-      area.top = std::max(area.top, at.z + v.Position[2]);
-    }
-  }
-  return area;
+  return model.pModel ? FloorBoxOf(*model.pModel, model.pModel->GetPosition()) : SArea();
 }
 
 // Where the open minigame tip stands (the view is 40 x 30 units).
@@ -129,7 +111,9 @@ protected:
     Game.ClickWorld(at.x, at.z);
     return Game.IsRunning();
   }
-  bool ClickButton(const CFormModel& form, int button) { return Click(form.GetButtonModel(button)->GetPosition()); }
+  bool ClickButton(const CFormModel& form, int button) {
+    return Click(form.GetButtonModel(button)->GetPosition());
+  }
   // Until the level has closed the window (and paid its result).
   bool UntilClosed(int frames = 400) {
     return Game.RunUntil([] { return gLevel->nMinigame < 0; }, frames);
