@@ -93,12 +93,18 @@ TEST(PlayersRecord, ResetAndCopyLeaveTheWorkingUpgradeRowAlone) {
   EXPECT_EQ(target.mUpgradeActive[7], 1);
 }
 
-TEST(PlayersRecord, SelectRoomUpgradesTakesTheRowOfTheLevelsSalon) {
+// A record owning upgrade 10 in the first salon, 11 in the second and 12 in the third.
+SPlayerInfo OneUpgradeInEachSalon() {
   SPlayerInfo p;
   for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier) {
     std::fill(std::begin(p.mUpgradeOwned[tier]), std::end(p.mUpgradeOwned[tier]), 0);
     p.mUpgradeOwned[tier][10 + tier] = 1;
   }
+  return p;
+}
+
+TEST(PlayersRecord, SelectRoomUpgradesTakesTheRowOfTheLevelsSalon) {
+  SPlayerInfo p = OneUpgradeInEachSalon();
   const struct {
     int level;
     int tier;
@@ -147,11 +153,7 @@ TEST(PlayersRecord, ASalonsShopOffersUpToItsLastLevelOrTheHighestOpenedOne) {
 }
 
 TEST(PlayersRecord, AProfileWhoseCurrentLevelIsOutOfRangeSelectsTheNearestSalon) {
-  SPlayerInfo p;
-  for (int tier = 0; tier < SPlayerInfo::kRoomTierCount; ++tier) {
-    std::fill(std::begin(p.mUpgradeOwned[tier]), std::end(p.mUpgradeOwned[tier]), 0);
-    p.mUpgradeOwned[tier][10 + tier] = 1;
-  }
+  SPlayerInfo p = OneUpgradeInEachSalon();
   const struct {
     int level;
     int tier;

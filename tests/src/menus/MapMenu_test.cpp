@@ -326,12 +326,18 @@ TEST_F(MapMenuTest, FromTheFirstLevelWonTheBoxShowsTheMoneyAndTheHeartsHeld) {
   }
 }
 
-TEST_F(MapMenuTest, TheHouseTipOnceClosedStaysClosed) {
+// Three levels won with the first talent unbought and the tips on: the map's house tip is due, and no
+// other tip is.
+void DueTheHouseTip() {
   CGameFixture::FinishLevels(3);
   gCurrentPlayer.mTalentOwned[0] = 0;
   gCurrentPlayer.bShowTips = 1;
   std::fill(gCurrentPlayer.bHintShown, gCurrentPlayer.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
   gCurrentPlayer.bHintShown[kHintLevelFinished3] = 0;
+}
+
+TEST_F(MapMenuTest, TheHouseTipOnceClosedStaysClosed) {
+  DueTheHouseTip();
   ASSERT_TRUE(EnterMap());
   ASSERT_TRUE(Game.Frames(16));
   ASSERT_TRUE(gHintManager->IsHint(kHintLevelFinished3));
@@ -386,11 +392,7 @@ TEST_F(MapMenuTest, TheDevelopersKeyOpensTheSecondSalonWithMoneyAndHearts) {
 
 TEST_F(MapMenuTest, TheHouseTipHoldsPlayOnlyWhileItIsOnScreen) {
   constexpr int kFramesToRead = 40;  // a tip takes no click in its first second
-  CGameFixture::FinishLevels(3);
-  gCurrentPlayer.mTalentOwned[0] = 0;
-  gCurrentPlayer.bShowTips = 1;
-  std::fill(gCurrentPlayer.bHintShown, gCurrentPlayer.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
-  gCurrentPlayer.bHintShown[kHintLevelFinished3] = 0;
+  DueTheHouseTip();
   ASSERT_TRUE(EnterMap());
   ASSERT_TRUE(Game.Frames(kFramesToRead));
   ASSERT_TRUE(gHintManager->IsHint(kHintLevelFinished3));
