@@ -3,10 +3,10 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/PlayerInfo.h"
+#include "base/UpgradeIds.h"
 #include "game/TriangleObject3D.h"
 #include "level/Level.h"
 #include "scene/CoffeePot.h"
-#include "scene/UpgradeInfo.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kBetterMachine = 48;
 constexpr float kScanStep = 0.05f;
 constexpr float kScanReach = 4.0f;  // world units around the machine's node, past any of its parts
 
@@ -27,7 +26,7 @@ struct CupCase {
   int better;  // the better machine bought
 };
 
-// The points of a grid around centre that drawn covers, and how many of them hit misses.
+// The spots of a grid around centre where something is drawn, and how many of them a click misses.
 struct SScan {
   int drawn = 0;
   int missed = 0;
@@ -58,7 +57,7 @@ TEST_P(CoffeeCupClicks, TheCupIsTakenWhereverTheMachineOrTheCupIsDrawn) {
   const CupCase c = GetParam();
   ASSERT_TRUE(Game.StartAtMainMenu(1, "", 1234));
   CGameFixture::FinishLevels(c.level - 1);
-  for (uint8_t* row : gCurrentPlayer.mUpgradeOwned) row[kBetterMachine] = static_cast<uint8_t>(c.better);
+  for (uint8_t* row : gCurrentPlayer.mUpgradeOwned) row[kUpgradeCoffee2] = static_cast<uint8_t>(c.better);
   ASSERT_TRUE(Game.StartLevelWithoutTips()) << Game.ErrorText();
   // The salon takes the mouse once the screen fade into it is over.
   ASSERT_TRUE(Game.RunUntil([] { return gLevel->TimeGame > 0.1f; }, 200));
@@ -75,13 +74,16 @@ TEST_P(CoffeeCupClicks, TheCupIsTakenWhereverTheMachineOrTheCupIsDrawn) {
   float top = pot->vHome.z;
   for (const auto& part : parts) {
     SCOPED_TRACE(part.model);
-    kyrgame::CTriangleObject3D shape(gCore);
+    kyrgame::CTriangleObject3D shape(gCore);  // the drawn model, read as its triangles
     ASSERT_GE(shape.LoadModel("kofe.KYRM", part.model, 1, 0), 0);
     shape.SetPosition(part.at);
-    const SScan scan = Scan(pot->vHome, [&shape](const kyrmath::Vec3& p) {
-      float depth = 0.0f;
-      return shape.PickOrthoPointY(p, depth) == 1;
-    }, takes);
+    const SScan scan = Scan(
+        pot->vHome,
+        [&shape](const kyrmath::Vec3& p) {
+          float depth = 0.0f;
+          return shape.PickOrthoPointY(p, depth) == 1;
+        },
+        takes);
     ASSERT_GT(scan.drawn, 0);
     EXPECT_EQ(scan.missed, 0) << "of " << scan.drawn << " drawn spots";
     top = std::max(top, scan.topZ);
@@ -96,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(ThreeSalonsTwoMachines, CoffeeCupClicks,
                          ::testing::Values(CupCase{5, 0}, CupCase{5, 1}, CupCase{17, 0}, CupCase{17, 1},
                                            CupCase{33, 0}, CupCase{33, 1}),
                          [](const ::testing::TestParamInfo<CupCase>& param) {
-                           return "Level" + std::to_string(param.param.level) + (param.param.better ? "Better" : "First");
+                           return "Level" + std::to_string(param.param.level) +
+                                  (param.param.better ? "Better" : "First");
                          });
 
 }  // namespace
