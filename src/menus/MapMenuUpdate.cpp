@@ -122,7 +122,8 @@ void CMapMenu::UpdateLevelDots(float dt) {
   for (int i = 0; i < player.mMaxLevel && i < gUpgradeInfo.nLevels && i < kLevelCount; ++i) {
     CButtonModel& dot = mLevelButtons[i];
     dot.Update(dt, &gMouseWorld);
-    if (i == player.mCurLevel - 1) dot.SetStateNow(kButtonActive);
+    // The current level's dot stays lit, but not while it is held down: its release is a click.
+    if (i == player.mCurLevel - 1 && dot.GetTargetState() != kButtonDown) dot.SetStateNow(kButtonActive);
     if (CObjAnim_Scenary* medal = mLevelMedal[i]) {
       // A medal plays its tick while its dot is under the mouse, then plays out to rest.
       const int state = dot.GetState();

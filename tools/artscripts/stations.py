@@ -207,10 +207,16 @@ out.append("")
 out.append("# The coffee machines (a plain brown one and a red one with chrome), the cup and its highlight, and")
 out.append("# the leaflet stacks. The machine's clock is an 8-frame strip that the pot scrolls while brewing.")
 KOFE = "Models/Game/kofe.KYRM"
+
+
+def machine(body, top):
+    return [("quad", 2.0, 2.6, 0, 1.3, body), ("quad", 2.3, 0.4, 0, 2.7, top),
+            ("quad", 1.6, 0.25, 0, 0.12, top), ("quad", 0.4, 0.5, 0, 1.25, "#202020"),
+            ("quad", 0.8, 0.8, 0, 2.0, "white", "strip=8 tex=Kofe_Clock.png")]
+
+
 for name, body, top in (("kofe1", "#6b4a32", "#3a2818"), ("kofe2", "#c0392b", "#d8dce4")):
-    model(KOFE, name, [("quad", 2.0, 2.6, 0, 1.3, body), ("quad", 2.3, 0.4, 0, 2.7, top),
-                       ("quad", 1.6, 0.25, 0, 0.12, top), ("quad", 0.4, 0.5, 0, 1.25, "#202020"),
-                       ("quad", 0.8, 0.8, 0, 2.0, "white", "strip=8 tex=Kofe_Clock.png")])
+    model(KOFE, name, machine(body, top))
 out.append("texture Textures/Game/Kofe_Clock.png px=32,32 frames=8 shape=disc fill=pie color=#e07a20 label=\"\"")
 model(KOFE, "chashka", [icon("cup", 1.0, 0, 0.75, "#ffffff", "Cup")])
 model(KOFE, "chashka_S", [("ring", 1.4, 1.4, 0, 0.75, "#ffe040")])
@@ -219,7 +225,12 @@ for n in range(1, 4):
     parts += [("quad", 0.9, 0.15, 0.2 * (n - 1), 1.1 + 0.2 * (n - 1) + dz, "#ffffff") for dz in (0, 0.3)]
     model(KOFE, f"listov{n}", parts)
     model(KOFE, f"listov{n}_S", [("ring", 2.0, 2.3, 0.2 * (n - 1), 0.8 + 0.2 * (n - 1), "#ffe040")])
-pick("Models/Game/t_kofe.KYRT", "t_kofe", 1.4, 1.4, 0.75)
+# The cup is taken wherever the machine or the cup on it is drawn: the pick spans the machine's parts.
+MACHINE_PARTS = machine("", "")
+HALF_WIDTH = max(abs(x) + w / 2 for _, w, _, x, _, *_ in MACHINE_PARTS)
+BOTTOM = min(z - h / 2 for _, _, h, _, z, *_ in MACHINE_PARTS)
+TOP = max(z + h / 2 for _, _, h, _, z, *_ in MACHINE_PARTS)
+pick("Models/Game/t_kofe.KYRT", "t_kofe", 2 * HALF_WIDTH, TOP - BOTTOM, (BOTTOM + TOP) / 2)
 for n in range(1, 4):
     pick("Models/Game/t_kofe.KYRT", f"t_listov{n}", 1.8, 2.0, 1.0)
 

@@ -166,6 +166,27 @@ TEST_F(MapMenuTest, ClickingALaterDotSwitchesTheSalonAndHopsTheMarker) {
   EXPECT_FALSE(gMapMenu->bMarkerMoving) << "the current level's dot starts no hop";
 }
 
+// The current level's dot is clicked like any other: the panel is filled again, and here, where the
+// level asks for an upgrade the player cannot pay for, the closed reminder comes back.
+TEST_F(MapMenuTest, ClickingTheCurrentDotFillsThePanelAgain) {
+  CGameFixture::FinishLevels(5);
+  const int need = gUpgradeInfo.GetUpgradeNeed(6);
+  ASSERT_GE(need, 0) << "level 6 asks for an upgrade";
+  gCurrentPlayer.mUpgradeOwned[0][need] = 0;
+  gCurrentPlayer.mMoney = 0;
+  gCurrentPlayer.bShowTips = 1;
+  std::fill(gCurrentPlayer.bHintShown, gCurrentPlayer.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
+  ASSERT_TRUE(EnterMap());
+  ASSERT_TRUE(Game.Frames(16));
+  ASSERT_TRUE(gHintManager->IsHint(kHintNoMoneyForUpgrade));
+  ASSERT_TRUE(Game.CloseHints());
+  ASSERT_FALSE(gHintManager->IsActive());
+  ClickLevel(6);
+  EXPECT_TRUE(gHintManager->IsHint(kHintNoMoneyForUpgrade));
+  EXPECT_EQ(gCurrentPlayer.mCurLevel, 6);
+  EXPECT_FALSE(gMapMenu->bMarkerMoving);
+}
+
 TEST_F(MapMenuTest, ALockedDotTakesNoClick) {
   CGameFixture::FinishLevels(4);
   ASSERT_TRUE(EnterMap());
