@@ -6,17 +6,29 @@
 #include "sound/SoundSystem.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 namespace kyrcore {
+
+namespace {
+
+// The decoding workers and the GL driver's threads would each get a malloc arena of their own, and
+// the pictures and sounds freed in them stay resident there; one arena keeps the process lean.
+constexpr int kMallocArenas = 1;
+
+}  // namespace
 
 CCore::CCore()
     : mWindow(std::make_unique<CWindowSystem>()),
       mInput(std::make_unique<CInputSystem>()),
       mRender(std::make_unique<CRenderSystem>()),
       mSound(std::make_unique<kyrsound::CSoundSystem>()) {
+  mallopt(M_ARENA_MAX, kMallocArenas);
   CInputSystem* input = mInput.get();
   mWindow->SetEventSink([input](const SDL_Event& event) { input->HandleEvent(event); });
 }
+
+void ReturnFreedMemory() { malloc_trim(0); }
 
 CCore::~CCore() {
   // The drawing device and the sound go before the window they belong to; SDL goes last.

@@ -35,4 +35,7 @@ private:
   std::unique_ptr<kyrsound::CSoundSystem> mSound;
 };
 
+// Hands the pages that the heap holds free back to the system, after a load has let go of much.
+void ReturnFreedMemory();
+
 }  // namespace kyrcore
