@@ -10,20 +10,11 @@
 
 namespace kyrcore {
 
-namespace {
-
-// The decoding workers and the GL driver's threads would each get a malloc arena of their own, and
-// the pictures and sounds freed in them stay resident there; one arena keeps the process lean.
-constexpr int kMallocArenas = 1;
-
-}  // namespace
-
 CCore::CCore()
     : mWindow(std::make_unique<CWindowSystem>()),
       mInput(std::make_unique<CInputSystem>()),
       mRender(std::make_unique<CRenderSystem>()),
       mSound(std::make_unique<kyrsound::CSoundSystem>()) {
-  mallopt(M_ARENA_MAX, kMallocArenas);
   CInputSystem* input = mInput.get();
   mWindow->SetEventSink([input](const SDL_Event& event) { input->HandleEvent(event); });
 }
