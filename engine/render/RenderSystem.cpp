@@ -1,5 +1,6 @@
 #include "render/RenderSystem.h"
 
+#include "core/Core.h"
 #include "core/Log.h"
 #include "core/Platform.h"
 #include "core/Status.h"
@@ -143,7 +144,7 @@ long CRenderSystem::Begin() { return mReady ? mDevice->Begin() : E_FAIL; }
 long CRenderSystem::Clear(uint32_t colour) { return mReady ? mDevice->Clear(colour) : E_FAIL; }
 long CRenderSystem::End() {
   mTexts.EndFrame();
-  mTextures->EndFrame();
+  if (mTextures->EndFrame()) ReturnFreedMemory();
   return mReady ? mDevice->End() : E_FAIL;
 }
 

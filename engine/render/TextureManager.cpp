@@ -175,16 +175,19 @@ const CDeviceTexture* CTextureManager::Upload(STextureData& data, CRenderDevice&
   return data.Device.get();
 }
 
-void CTextureManager::EndFrame() {
+bool CTextureManager::EndFrame() {
   ++mFrame;
-  auto settled = [this](const SWaiting& waiting) {
+  bool dropped = false;
+  auto settled = [this, &dropped](const SWaiting& waiting) {
     const std::shared_ptr<STextureData> data = waiting.Data.lock();
     if (!data || data->Pixels.empty()) return true;
     if (mFrame - waiting.Frame < kUndrawnFrames) return false;
     std::vector<uint8_t>().swap(data->Pixels);
+    dropped = true;
     return true;
   };
   mWaiting.erase(std::remove_if(mWaiting.begin(), mWaiting.end(), settled), mWaiting.end());
+  return dropped;
 }
 
 }  // namespace kyrcore

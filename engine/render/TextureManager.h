@@ -52,7 +52,8 @@ public:
   const CDeviceTexture* Upload(STextureData& data, CRenderDevice& device);
   // Counts a drawn frame. A file's picture loaded for the device but not drawn within
   // kUndrawnFrames frames lets go of its pixels (a screen not shown yet); it is read again when drawn.
-  void EndFrame();
+  // True when a picture let go of its pixels.
+  bool EndFrame();
   static constexpr unsigned kUndrawnFrames = 120;
 
 private:

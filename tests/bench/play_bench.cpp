@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -196,6 +197,42 @@ void BM_SalonOnScreen(benchmark::State& state) {
   game.Stop();
 }
 BENCHMARK(BM_SalonOnScreen)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Frames of the fixture until done holds (at most limit), the longest one's milliseconds kept.
+bool TimedUntil(CGameFixture& game, const std::function<bool()>& done, int limit, double& longestMs) {
+  for (int frame = 0; frame < limit && !done(); ++frame) {
+    const Clock::time_point start = Clock::now();
+    game.Frame();
+    longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return done();
+}
+
+// The screen changes a new player meets on the GL device under Xvfb, from the main menu through the
+// first comics to the first level's start window: the longest frame among them, the first frame of
+// each new screen (which reads the pictures it needs) included.
+void BM_FirstScreensLongestFrameGl(benchmark::State& state) {
+  const smoke::CRealVideo video;
+  for (auto _ : state) {
+    CGameFixture game;
+    game.AddPlayer("Anna");
+    game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
+    double longest = 0.0;
+    bool ok = game.Start() && TimedUntil(game, [] { return gMainMenu->bIntroDone != 0; }, 400, longest);
+    if (ok) ClickButton(game, gMainMenu, CMainMenu::BUTTON_PLAY);
+    ok = ok && TimedUntil(game, [] { return IsComicsState(gCurrentState); }, 200, longest);
+    for (int page = 0; ok && page < 40 && IsComicsState(gCurrentState); ++page) {
+      ClickButton(game, gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+      int frames = 0;
+      TimedUntil(game, [&frames] { return ++frames > 30; }, 31, longest);
+    }
+    ok = ok && TimedUntil(game, [] { return gCurrentState == kStateLevelStart; }, 200, longest);
+    if (!ok) state.SkipWithError("the first level's start window did not come");
+    state.counters["longest_ms"] = longest;
+    game.Stop();
+  }
+}
+BENCHMARK(BM_FirstScreensLongestFrameGl)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PlayLevelOneToResults(benchmark::State& state) {
   for (auto _ : state) {

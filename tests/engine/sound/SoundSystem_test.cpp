@@ -119,6 +119,21 @@ TEST_F(SoundLoading, FolderPreloadGivesEveryLoadItsSoundAndLeavesFailuresToTheLo
   EXPECT_EQ(SoundErrors(), 1);
 }
 
+// What the folders' preload had not handed out when it was let go of is decoded when loaded.
+TEST_F(SoundLoading, SoundsDroppedAheadAreDecodedWhenLoaded) {
+  for (int i = 0; i < 12; ++i)
+    WriteSound("Data/Sound/Tone" + std::to_string(i) + ".ogg", soundtest::EncodeTone(0.1f, 0.5f));
+  CSoundSystem system;
+  ASSERT_TRUE(system.Init(3));
+  system.AddPath("Data\\Sound");
+  system.PreloadFolders();
+  CSound first(0, 0), later(0, 0);
+  EXPECT_EQ(system.LoadSound("Tone0.ogg", first, 0), 1);
+  system.DropFoldersAhead();
+  EXPECT_EQ(system.LoadSound("Tone11.ogg", later, 0), 1);
+  EXPECT_EQ(SoundErrors(), 0);
+}
+
 TEST_F(SoundLoading, ReleaseWhileDecodingAheadStopsTheWorkers) {
   for (int i = 0; i < 40; ++i)
     WriteSound("Data/Sound/Tone" + std::to_string(i) + ".ogg", soundtest::EncodeTone(0.3f, 0.5f));
