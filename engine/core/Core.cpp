@@ -10,11 +10,21 @@
 
 namespace kyrcore {
 
+namespace {
+
+// Blocks from this size up (pictures, sounds, models being read) come straight from the system and go
+// back to it when freed. Left to itself, malloc raises the bar after the first such block is freed,
+// and the later ones then stay resident in the heap among small blocks after they are freed.
+constexpr int kOwnMappingBytes = 256 * 1024;
+
+}  // namespace
+
 CCore::CCore()
     : mWindow(std::make_unique<CWindowSystem>()),
       mInput(std::make_unique<CInputSystem>()),
       mRender(std::make_unique<CRenderSystem>()),
       mSound(std::make_unique<kyrsound::CSoundSystem>()) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   CInputSystem* input = mInput.get();
   mWindow->SetEventSink([input](const SDL_Event& event) { input->HandleEvent(event); });
 }
