@@ -35,4 +35,8 @@ private:
   std::unique_ptr<kyrsound::CSoundSystem> mSound;
 };
 
+// Hands the pages that the heap holds free back to the system, after a load has let go of much; from
+// the first call on, large blocks are given back to the system as soon as they are freed.
+void ReturnFreedMemory();
+
 }  // namespace kyrcore

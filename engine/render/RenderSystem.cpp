@@ -1,5 +1,6 @@
 #include "render/RenderSystem.h"
 
+#include "core/Core.h"
 #include "core/Log.h"
 #include "core/Platform.h"
 #include "core/Status.h"
@@ -143,6 +144,7 @@ long CRenderSystem::Begin() { return mReady ? mDevice->Begin() : E_FAIL; }
 long CRenderSystem::Clear(uint32_t colour) { return mReady ? mDevice->Clear(colour) : E_FAIL; }
 long CRenderSystem::End() {
   mTexts.EndFrame();
+  if (mTextures->EndFrame()) ReturnFreedMemory();
   return mReady ? mDevice->End() : E_FAIL;
 }
 
@@ -281,6 +283,8 @@ void CRenderSystem::PreloadTextures() {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   mTextures->Preload(std::min(cores, 8u));
 }
+
+void CRenderSystem::DropTexturesAhead() { mTextures->DropAhead(); }
 
 long CRenderSystem::AddTexturePath(const char* folder) {
   if (!folder) return E_FAIL;

@@ -155,6 +155,8 @@ public:
   void PreloadModels();
   // The same for every picture of the texture folders.
   void PreloadTextures();
+  // Lets go of the pictures decoded ahead that no load has taken yet; later loads decode their files.
+  void DropTexturesAhead();
   // Registers the font described by description (its base name, e.g. "Font_interface", is the name
   // CreateFontA takes). The textures are not needed: glyphs come from the TTF the description names.
   long AddResourceFont(const char* texture, const char* description);

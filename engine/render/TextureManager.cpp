@@ -7,6 +7,7 @@
 #include "render/RenderDevice.h"
 #include "render/ResourcePath.h"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <strings.h>
@@ -73,6 +74,12 @@ void CTextureManager::Preload(unsigned workers) {
     jobs.push_back(std::move(job));
   }
   StartAheadWorkers(std::move(jobs), workers, mWorkers);
+}
+
+void CTextureManager::DropAhead() {
+  // A worker still decoding one lets it go when it has done.
+  for (auto& ahead : mAhead) ahead.second->Taken = true;
+  mAhead.clear();
 }
 
 CTextureManager::SDecoded CTextureManager::Decode(const std::string& path, const std::string& key) {
@@ -143,7 +150,8 @@ long CTextureManager::Load(const char* file, CTexture& texture) {
     AddDebugError();
     return E_FAIL;
   }
-  if (!mKeepPixelsForUpload) std::vector<uint8_t>().swap(data->Pixels);
+  if (mKeepPixelsForUpload) mWaiting.push_back({data, mFrame});
+  else std::vector<uint8_t>().swap(data->Pixels);
   data->Name = ResourceBaseName(file);
   data->Path = path;
   mCache[key] = data;
@@ -165,6 +173,21 @@ const CDeviceTexture* CTextureManager::Upload(STextureData& data, CRenderDevice&
   data.Dirty = false;
   if (!data.KeepPixels) std::vector<uint8_t>().swap(data.Pixels);
   return data.Device.get();
+}
+
+bool CTextureManager::EndFrame() {
+  ++mFrame;
+  bool dropped = false;
+  auto settled = [this, &dropped](const SWaiting& waiting) {
+    const std::shared_ptr<STextureData> data = waiting.Data.lock();
+    if (!data || data->Pixels.empty()) return true;
+    if (mFrame - waiting.Frame < kUndrawnFrames) return false;
+    std::vector<uint8_t>().swap(data->Pixels);
+    dropped = true;
+    return true;
+  };
+  mWaiting.erase(std::remove_if(mWaiting.begin(), mWaiting.end(), settled), mWaiting.end());
+  return dropped;
 }
 
 }  // namespace kyrcore

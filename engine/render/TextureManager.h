@@ -43,10 +43,18 @@ public:
   // Starts decoding every image file of the folders added so far on up to workers threads. A file
   // asked for before its turn is decoded on the asking thread; one in hand is waited for.
   void Preload(unsigned workers);
+  // Forgets the pictures decoded ahead that nobody has asked for yet (and those not yet decoded): a
+  // later load decodes its file on the asking thread.
+  void DropAhead();
   // Negative (and logged) for a file that is missing or cannot be decoded.
   long Load(const char* file, CTexture& texture);
   // Makes sure the picture is on the device; null when it cannot be (the null device, a vanished file).
   const CDeviceTexture* Upload(STextureData& data, CRenderDevice& device);
+  // Counts a drawn frame. A file's picture loaded for the device but not drawn within
+  // kUndrawnFrames frames lets go of its pixels (a screen not shown yet); it is read again when drawn.
+  // True when a picture let go of its pixels.
+  bool EndFrame();
+  static constexpr unsigned kUndrawnFrames = 120;
 
 private:
   struct SDecoded;
@@ -69,6 +77,13 @@ private:
   std::map<std::string, std::shared_ptr<SJob>> mAhead;
   std::vector<std::thread> mWorkers;
   std::map<std::string, std::weak_ptr<STextureData>> mCache;
+  // Files' pictures holding their pixels for an upload, with the frame they were loaded in.
+  struct SWaiting {
+    std::weak_ptr<STextureData> Data;
+    uint64_t Frame = 0;
+  };
+  std::vector<SWaiting> mWaiting;
+  uint64_t mFrame = 0;
   bool mKeepPixelsForUpload;
 };
 

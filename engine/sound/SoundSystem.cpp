@@ -190,6 +190,12 @@ void CSoundSystem::PreloadFolders() {
   }
 }
 
+void CSoundSystem::DropFoldersAhead() {
+  // A worker still decoding one lets it go when it has done.
+  for (auto& ahead : mAhead) ahead.second->Taken = true;
+  mAhead.clear();
+}
+
 void CSoundSystem::StopWorkers() {
   if (mStopWorkers) *mStopWorkers = true;
   for (auto& ahead : mAhead) ahead.second->Taken = true;

@@ -47,6 +47,9 @@ public:
   // Starts decoding every Ogg file of the registered folders on worker threads and returns; a
   // LoadSound of one of them waits only for that file. The first file is decoded before it returns.
   void PreloadFolders();
+  // Lets go of what PreloadFolders decoded that no LoadSound has taken yet, and of what it has not
+  // decoded yet: a later LoadSound decodes its file then. What Preload decoded is kept.
+  void DropFoldersAhead();
 
   // Group volume 0..1 (clamped), applied to every sound of the group now and to those loaded later.
   void SetVolume(int group, float volume);

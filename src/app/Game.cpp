@@ -479,6 +479,11 @@ bool CGame::Start() {
     if (gShops[i]) gShops[i]->SetDesign(&gCurrentPlayer.mRoomStates[i]);
   if (gCurrentShop) gCurrentShop->LoadDesignTextures();
   if (gMainMenu && gRequestedState == kStateMainMenu) gMainMenu->Show();
+  // What start-up decoded ahead and no screen has taken belongs to screens not shown yet: they
+  // decode their own files when they come, rather than the game holding every one from the start.
+  gRenderSys->DropTexturesAhead();
+  if (gSoundSys) gSoundSys->DropFoldersAhead();
+  kyrcore::ReturnFreedMemory();
   return true;
 }
 
@@ -661,7 +666,11 @@ bool CGame::ChangeState() {
 }
 
 bool CGame::LoadLevelForRequest() {
-  if (LoadLevel()) return true;
+  if (LoadLevel()) {
+    // The screens left behind have let go of their pictures and models.
+    kyrcore::ReturnFreedMemory();
+    return true;
+  }
   LogError("Can't load level", __LINE__);
   // The game goes on: back on the main menu the player is told why no level came.
   gRequestedState = kStateMainMenu;

@@ -376,6 +376,8 @@ bool CGameApp::Render() {
     return false;
   }
   mRenderSys->End();
+  if (!mFirstFrameLogged) LogInfo(kFirstFrameText, __LINE__);
+  mFirstFrameLogged = true;
   return true;
 }
 

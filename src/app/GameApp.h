@@ -86,7 +86,12 @@ private:
   std::unique_ptr<CGame> mGame;
   std::unique_ptr<CLogo> mLogo;
   CFramePacer mPacer;
+  // The log tells when the first picture of the game is on screen, once.
+  bool mFirstFrameLogged = false;
 };
+
+// The log's line once the game's first picture after start-up is on screen.
+inline constexpr const char* kFirstFrameText = "First frame shown.";
 
 // The window procedure handed to the window system: the window's destruction releases the game.
 long WindowProc(void* hwnd, unsigned int message, unsigned long wParam, long lParam);

@@ -2,9 +2,12 @@
 // build folder): one frame of the game loop (the level's update and its drawing on the null device) in a
 // full salon: the last salon with every upgrade, every station busy, six customers waiting and the
 // effects running; its median and 99th percentile, the CPU of the whole process per frame and its
-// resident memory are reported as counters, and again for the GL device under Xvfb. And the time the scripted
-// player takes to play level 1 from its start window to the results at full speed.
+// resident memory are reported as counters, and again for the GL device under Xvfb. The same salon, and
+// level 1 serving a customer, on screen for ten seconds of the real paced loop under Xvfb. And the time
+// the scripted player takes to play level 1 from its start window to the results at full speed.
 #include "level/Level.h"
+
+#include "app/GameApp.h"
 
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +38,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr double kOnScreenSeconds = 10.0;
 
 void ClickButton(CGameFixture& game, const CFormModel* form, int button) {
   const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
@@ -66,26 +71,43 @@ CGroupBuyer* Seat(CManPlace& place, bool chair) {
   return g;
 }
 
-// Every station of the last salon works on a pet that never finishes; three customers wait on the rugs
-// and three more on chairs, and nothing melts or leaves.
-bool FillSalon(CGameFixture& game) {
-  if (!ReachFirstLevelStart(game)) return false;
-  for (int id = 0; id < 67; ++id) gCurrentPlayer.mUpgradeOwned[2][id] = 1;
-  gCurrentPlayer.mCurLevel = 48;
+// A pet at the station whose work never finishes, its owner on the first chair when there is one.
+bool KeepBusy(CStation& station) {
+  CManPlace* chair = gLevel->vChairs.empty() ? nullptr : gLevel->vChairs[0];
+  CGroupBuyer* owner = chair ? Seat(*chair, true) : nullptr;
+  if (!owner) owner = gLevel->CreateBuyerGroup();
+  if (!owner || !station.PlaceAnimal(nullptr, owner)) return false;
+  owner->mAnimal.LeaveOwner();
+  station.StartWork();
+  station.fWorkTime = 1.0e6f;
+  return true;
+}
+
+// The level played from its start window, its tips off and nobody's patience melting.
+bool PlayLevel(CGameFixture& game, int level) {
+  gCurrentPlayer.mCurLevel = level;
   gCurrentPlayer.bShowTips = 0;
   gRequestedState = kStateLoadLevel;
   CScriptedPlayer player(game);
   if (!player.StartLevel()) return false;
   gMeltFrozen = 1;
-  for (CStation* s : gLevel->vStations) {
-    CManPlace* chair = gLevel->vChairs.empty() ? nullptr : gLevel->vChairs[0];
-    CGroupBuyer* owner = chair ? Seat(*chair, true) : nullptr;
-    if (!owner) owner = gLevel->CreateBuyerGroup();
-    if (!owner || !s->PlaceAnimal(nullptr, owner)) return false;
-    owner->mAnimal.LeaveOwner();
-    s->StartWork();
-    s->fWorkTime = 1.0e6f;
-  }
+  return true;
+}
+
+// Level 1 in play with its first station serving a customer's pet.
+bool ServeInFirstLevel(CGameFixture& game) {
+  return ReachFirstLevelStart(game) && PlayLevel(game, 1) && !gLevel->vStations.empty() &&
+         KeepBusy(*gLevel->vStations[0]);
+}
+
+// Every station of the last salon works on a pet that never finishes; three customers wait on the rugs
+// and three more on chairs, and nothing melts or leaves.
+bool FillSalon(CGameFixture& game) {
+  if (!ReachFirstLevelStart(game)) return false;
+  for (int id = 0; id < 67; ++id) gCurrentPlayer.mUpgradeOwned[2][id] = 1;
+  if (!PlayLevel(game, 48)) return false;
+  for (CStation* s : gLevel->vStations)
+    if (!KeepBusy(*s)) return false;
   int waiting = 0;
   for (CManPlace* place : gLevel->vQueuePlaces)
     if (place && Seat(*place, false)) ++waiting;
@@ -142,6 +164,75 @@ void BM_FullSalonFrameGl(benchmark::State& state) {
   RunFullSalon(state);
 }
 BENCHMARK(BM_FullSalonFrameGl)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Ten seconds of the real paced game loop on the real clock in a 1024 x 768 window under Xvfb: "cores"
+// is the whole process's CPU time (the GL driver's threads included) over the wall time, "fps" the
+// frames the device showed per second. The argument picks the scene: 0 the full salon, 1 level 1
+// with a customer being served.
+void BM_SalonOnScreen(benchmark::State& state) {
+  const smoke::CRealVideo video;
+  CGameFixture game;
+  const bool ready = state.range(0) == 0 ? FillSalon(game) : ServeInFirstLevel(game);
+  if (!ready || gRenderSys->IsNullDevice()) {
+    state.SkipWithError("the salon could not be set up on the GL device (run under Xvfb)");
+    return;
+  }
+  CGameApp& app = *gApp;
+  app.GetTimer().SetClock(&kyrcore::CTimer::SteadySeconds);
+  app.GetPacer().SetSleep(&kyrcore::CTimer::Sleep);
+  app.GetTimer().ZeroTimer();
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = ProcessCpuSeconds();
+    const uint64_t shownStart = gRenderSys->GetShownFrames();
+    double wall = 0.0;
+    while (wall < kOnScreenSeconds) {
+      if (!app.RunPass()) state.SkipWithError("the main loop ended");
+      wall = std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    state.counters["cores"] = (ProcessCpuSeconds() - cpuStart) / wall;
+    state.counters["fps"] = static_cast<double>(gRenderSys->GetShownFrames() - shownStart) / wall;
+    state.counters["rss_mb"] = ResidentMegabytes();
+  }
+  game.Stop();
+}
+BENCHMARK(BM_SalonOnScreen)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Frames of the fixture until done holds (at most limit), the longest one's milliseconds kept.
+bool TimedUntil(CGameFixture& game, const std::function<bool()>& done, int limit, double& longestMs) {
+  for (int frame = 0; frame < limit && !done(); ++frame) {
+    const Clock::time_point start = Clock::now();
+    game.Frame();
+    longestMs = std::max(longestMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return done();
+}
+
+// The screen changes a new player meets on the GL device under Xvfb, from the main menu through the
+// first comics to the first level's start window: the longest frame among them, the first frame of
+// each new screen (which reads the pictures it needs) included.
+void BM_FirstScreensLongestFrameGl(benchmark::State& state) {
+  const smoke::CRealVideo video;
+  for (auto _ : state) {
+    CGameFixture game;
+    game.AddPlayer("Anna");
+    game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
+    double longest = 0.0;
+    bool ok = game.Start() && TimedUntil(game, [] { return gMainMenu->bIntroDone != 0; }, 400, longest);
+    if (ok) ClickButton(game, gMainMenu, CMainMenu::BUTTON_PLAY);
+    ok = ok && TimedUntil(game, [] { return IsComicsState(gCurrentState); }, 200, longest);
+    for (int page = 0; ok && page < 40 && IsComicsState(gCurrentState); ++page) {
+      ClickButton(game, gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+      int frames = 0;
+      TimedUntil(game, [&frames] { return ++frames > 30; }, 31, longest);
+    }
+    ok = ok && TimedUntil(game, [] { return gCurrentState == kStateLevelStart; }, 200, longest);
+    if (!ok) state.SkipWithError("the first level's start window did not come");
+    state.counters["longest_ms"] = longest;
+    game.Stop();
+  }
+}
+BENCHMARK(BM_FirstScreensLongestFrameGl)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PlayLevelOneToResults(benchmark::State& state) {
   for (auto _ : state) {

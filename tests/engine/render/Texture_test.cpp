@@ -98,6 +98,35 @@ TEST_F(TextureLoad, PreloadedPicturesEqualThoseLoadedWhenAskedFor) {
   EXPECT_TRUE(broken.IsEmpty());
 }
 
+// Pictures decoded ahead and let go of before anyone asked are decoded again when asked for.
+TEST_F(TextureLoad, PicturesDroppedAheadAreDecodedWhenAskedFor) {
+  render_test::WriteFile(First + "/Ahead.png", render_test::ImageBytes("png", 12, 8));
+  kyrcore::CTextureManager asked(true), ahead(true);
+  asked.AddPath(First.c_str());
+  ahead.AddPath(First.c_str());
+  ahead.Preload(2);
+  ahead.DropAhead();
+  kyrcore::CTexture one, other;
+  ASSERT_EQ(asked.Load("Ahead.png", one), S_OK);
+  ASSERT_EQ(ahead.Load("Ahead.png", other), S_OK);
+  EXPECT_EQ(other.GetWidth(), 12);
+  EXPECT_TRUE(other.GetData()->Pixels == one.GetData()->Pixels);
+}
+
+// A file's picture kept for an upload that no frame draws lets go of its pixels after a while.
+TEST_F(TextureLoad, AnUndrawnPictureLetsGoOfItsPixels) {
+  render_test::WriteFile(First + "/Undrawn.png", render_test::ImageBytes("png", 8, 4));
+  kyrcore::CTextureManager manager(true);
+  manager.AddPath(First.c_str());
+  kyrcore::CTexture texture;
+  ASSERT_EQ(manager.Load("Undrawn.png", texture), S_OK);
+  for (unsigned frame = 1; frame < kyrcore::CTextureManager::kUndrawnFrames; ++frame) manager.EndFrame();
+  EXPECT_EQ(texture.GetData()->Pixels.size(), 8u * 4u * 4u);
+  manager.EndFrame();
+  EXPECT_TRUE(texture.GetData()->Pixels.empty());
+  EXPECT_EQ(texture.GetWidth(), 8);
+}
+
 // A manager going while its workers decode waits for them.
 TEST_F(TextureLoad, AManagerGoesWhileItsPicturesAreDecoded) {
   for (int i = 0; i < 40; ++i)

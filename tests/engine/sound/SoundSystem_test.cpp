@@ -119,6 +119,21 @@ TEST_F(SoundLoading, FolderPreloadGivesEveryLoadItsSoundAndLeavesFailuresToTheLo
   EXPECT_EQ(SoundErrors(), 1);
 }
 
+// What the folders' preload decoded and no load has taken is let go of: a later load reads the file
+// as it is then. (The preload decodes the folder's only file before it returns.)
+TEST_F(SoundLoading, SoundsDroppedAheadAreReadFromTheFileWhenLoaded) {
+  WriteSound("Data/Sound/Tone.ogg", soundtest::EncodeTone(0.1f, 0.5f));
+  CSoundSystem system;
+  ASSERT_TRUE(system.Init(3));
+  system.AddPath("Data\\Sound");
+  system.PreloadFolders();
+  system.DropFoldersAhead();
+  WriteSound("Data/Sound/Tone.ogg", "OggS but then nothing of the kind");
+  CSound sound(0, 0);
+  EXPECT_EQ(system.LoadSound("Tone.ogg", sound, 0), 0);
+  EXPECT_EQ(SoundErrors(), 1);
+}
+
 TEST_F(SoundLoading, ReleaseWhileDecodingAheadStopsTheWorkers) {
   for (int i = 0; i < 40; ++i)
     WriteSound("Data/Sound/Tone" + std::to_string(i) + ".ogg", soundtest::EncodeTone(0.3f, 0.5f));
