@@ -6,6 +6,7 @@
 // (SDL_VIDEODRIVER=dummy KYR_RENDER=null) for the null device, or under Xvfb for the GL one:
 //   QUORVALE_BENCH_FILTER=MainMenu xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" tests/quorvale_bench
 // On a busy machine the CPU times are the figures to compare; the wall times are not.
+#include "bench/ProcessUsage.h"
 #include "bench/StartupRun.h"
 #include "app/Game.h"
 #include "app/GameApp.h"
@@ -20,14 +21,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// Seconds of CPU used so far by every thread of the process.
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // The game started and brought to its idle main menu: the intro is played through on the fast clock.
 class CMenuRun {
@@ -81,25 +74,13 @@ void BM_MainMenuIdle(benchmark::State& state) {
     state.SkipWithError("the main menu did not come up");
     return;
   }
-  CGameApp& app = *gApp;
-  app.GetTimer().SetClock(&kyrcore::CTimer::SteadySeconds);
-  app.GetPacer().SetSleep(&kyrcore::CTimer::Sleep);
-  app.GetTimer().ZeroTimer();
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ProcessCpuSeconds();
-    const uint64_t shownStart = gRenderSys->GetShownFrames();
-    int frames = 0;
-    double wall = 0.0;
-    while (wall < 3.0) {
-      if (!app.RunPass()) state.SkipWithError("the main loop ended");
-      ++frames;
-      wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    state.counters["cores"] = (ProcessCpuSeconds() - cpuStart) / wall;
-    state.counters["fps"] = frames / wall;
+    const SPacedRun run = RunPaced(*gApp, 3.0);
+    if (run.ended) state.SkipWithError("the main loop ended");
+    state.counters["cores"] = run.cores;
+    state.counters["fps"] = run.passes / run.wall;
     // The share of passes whose picture changed and was shown (0 on the null device).
-    state.counters["shown"] = static_cast<double>(gRenderSys->GetShownFrames() - shownStart) / frames;
+    state.counters["shown"] = static_cast<double>(run.shown) / run.passes;
   }
 }
 BENCHMARK(BM_MainMenuIdle)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // share of passes the GL device showed (it leaves out a frame whose picture is the one shown). Run
 // under Xvfb for the GL device:
 //   QUORVALE_BENCH_FILTER=OptionsFrame xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" tests/quorvale_bench
+#include "bench/ProcessUsage.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "menus/MainMenu.h"
@@ -13,13 +14,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 void BM_OptionsFrame(benchmark::State& state) {
   const smoke::CRealVideo video;

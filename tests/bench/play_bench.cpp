@@ -20,6 +20,7 @@
 #include "menus/ComicsScreen.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
+#include "bench/ProcessUsage.h"
 #include "support/GameFixture.h"
 #include "support/ScriptedPlayer.h"
 #include "support/SmokeKit.h"
@@ -116,23 +117,6 @@ bool FillSalon(CGameFixture& game) {
   return waiting == 6;
 }
 
-// Seconds of CPU used so far by every thread of the process (the GL driver's included).
-double ProcessCpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// The process's resident memory in MB, as /proc tells it; 0 where it cannot be read.
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0.0;
-}
-
 void RunFullSalon(benchmark::State& state) {
   CGameFixture game;
   if (!FillSalon(game)) {
@@ -177,21 +161,11 @@ void BM_SalonOnScreen(benchmark::State& state) {
     state.SkipWithError("the salon could not be set up on the GL device (run under Xvfb)");
     return;
   }
-  CGameApp& app = *gApp;
-  app.GetTimer().SetClock(&kyrcore::CTimer::SteadySeconds);
-  app.GetPacer().SetSleep(&kyrcore::CTimer::Sleep);
-  app.GetTimer().ZeroTimer();
   for (auto _ : state) {
-    const Clock::time_point start = Clock::now();
-    const double cpuStart = ProcessCpuSeconds();
-    const uint64_t shownStart = gRenderSys->GetShownFrames();
-    double wall = 0.0;
-    while (wall < kOnScreenSeconds) {
-      if (!app.RunPass()) state.SkipWithError("the main loop ended");
-      wall = std::chrono::duration<double>(Clock::now() - start).count();
-    }
-    state.counters["cores"] = (ProcessCpuSeconds() - cpuStart) / wall;
-    state.counters["fps"] = static_cast<double>(gRenderSys->GetShownFrames() - shownStart) / wall;
+    const SPacedRun run = RunPaced(*gApp, kOnScreenSeconds);
+    if (run.ended) state.SkipWithError("the main loop ended");
+    state.counters["cores"] = run.cores;
+    state.counters["fps"] = static_cast<double>(run.shown) / run.wall;
     state.counters["rss_mb"] = ResidentMegabytes();
   }
   game.Stop();
