@@ -31,7 +31,8 @@ namespace test_screen {
 ::testing::AssertionResult StartNullRender(kyrcore::CRenderSystem& render, const char* settings) {
   kyrcore::SDevInitParams params;
   params.FullScreen = 0;
-  if (FAILED(render.Init(nullptr, params))) return ::testing::AssertionFailure() << "the null device did not start";
+  if (FAILED(render.Init(nullptr, params)))
+    return ::testing::AssertionFailure() << "the null device did not start";
   if (settings && FAILED(render.LoadSetingsFromXml(settings, 1)))
     return ::testing::AssertionFailure() << settings << " did not load";
   return ::testing::AssertionSuccess();
@@ -57,6 +58,13 @@ namespace test_screen {
       return ::testing::AssertionFailure() << "the font " << font << " did not load";
   }
   return ::testing::AssertionSuccess();
+}
+
+void AddSalonArt(kyrcore::CRenderSystem& render) {
+  for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
+    render.AddModelPath(folder);
+  for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface", "Data\\Textures\\Particle"})
+    render.AddTexturePath(folder);
 }
 
 ::testing::AssertionResult ChangeScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,

@@ -35,6 +35,9 @@ enum class EDevice { Null, Gl };
 ::testing::AssertionResult AddInterfaceArt(kyrcore::CRenderSystem& render,
                                            std::initializer_list<const char*> fonts);
 
+// The salon's model folders and the game's texture folders (its scene, interface and particles).
+void AddSalonArt(kyrcore::CRenderSystem& render);
+
 // A new display size, as the game applies it after a change of video mode.
 ::testing::AssertionResult ChangeScreen(kyrcore::CCore& core, kyrcore::SDevInitParams& params, int width,
                                         int height);

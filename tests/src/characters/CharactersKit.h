@@ -9,6 +9,7 @@
 #include "core/Core.h"
 #include "core/Xml.h"
 #include "render/RenderSystem.h"
+#include "support/TestScreen.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,10 +25,7 @@ inline kyrcore::CCore& Core() {
     params.FullScreen = 0;
     c->GetRender()->Init(nullptr, params);
     c->GetRender()->LoadSetingsFromXml("BaseSetings.xml", 1);
-    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
-      c->GetRender()->AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface", "Data\\Textures\\Particle"})
-      c->GetRender()->AddTexturePath(folder);
+    test_screen::AddSalonArt(*c->GetRender());
     return c;
   }();
   gCore = core;

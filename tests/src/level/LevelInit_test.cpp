@@ -29,9 +29,7 @@ protected:
   void Start(const char* settings) {
     kyrcore::CRenderSystem& render = *mCore.GetRender();
     ASSERT_TRUE(test_screen::StartNullRender(render, settings));
-    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
-      render.AddModelPath(folder);
-    render.AddTexturePath("Data\\Textures\\Game");
+    test_screen::AddSalonArt(render);
     gCore = &mCore;
     gCurrentPlayer = SPlayerInfo();
     mLevel = std::make_unique<CLevel>();

@@ -47,9 +47,7 @@ protected:
   void SetUp() override {
     kyrcore::CRenderSystem& render = *mCore.GetRender();
     ASSERT_TRUE(test_screen::StartNullRender(render));
-    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
-      render.AddModelPath(folder);
-    render.AddTexturePath("Data\\Textures\\Game");
+    test_screen::AddSalonArt(render);
     gCore = &mCore;
     gCurrentPlayer = SPlayerInfo();
     mShop = std::make_unique<SpyRoom>();

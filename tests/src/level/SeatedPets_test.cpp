@@ -60,9 +60,7 @@ protected:
   void SetUp() override {
     kyrcore::CRenderSystem& render = *mCore.GetRender();
     ASSERT_TRUE(test_screen::StartNullRender(render));
-    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
-      render.AddModelPath(folder);
-    render.AddTexturePath("Data\\Textures\\Game");
+    test_screen::AddSalonArt(render);
     gCore = &mCore;
     gCurrentPlayer = SPlayerInfo();
     mShops[0] = std::make_unique<CShop1>();

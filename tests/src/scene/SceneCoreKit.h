@@ -12,10 +12,7 @@ class SceneCoreTest : public testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(test_screen::StartNullRender(*mCore.GetRender()));
-    for (const char* folder : {"Data\\Models", "Data\\Models\\Game", "Data\\Models\\Interface"})
-      mCore.GetRender()->AddModelPath(folder);
-    for (const char* folder : {"Data\\Textures\\Game", "Data\\Textures\\Interface", "Data\\Textures\\Particle"})
-      mCore.GetRender()->AddTexturePath(folder);
+    test_screen::AddSalonArt(*mCore.GetRender());
     gCore = &mCore;
   }
   void TearDown() override { gCore = nullptr; }
