@@ -41,23 +41,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kOnScreenSeconds = 10.0;
 
-void ClickButton(CGameFixture& game, const CFormModel* form, int button) {
-  const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
-  game.ClickWorld(at.x, at.z);
-}
-
 // A new player from the main menu through the first comics to the first level's start window.
 bool ReachFirstLevelStart(CGameFixture& game) {
   game.AddPlayer("Anna");
   game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
   if (!game.Start() || !game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400)) return false;
-  ClickButton(game, gMainMenu, CMainMenu::BUTTON_PLAY);
-  if (!game.RunUntil([] { return IsComicsState(gCurrentState); }, 200)) return false;
-  for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-    ClickButton(game, gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
-    game.Frames(30);
-  }
-  return game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200);
+  return game.PlayIntoFirstLevelStart();
 }
 
 // A customer of the level's next arrival on place, seated (chair) or waiting (rug).
@@ -193,10 +182,10 @@ void BM_FirstScreensLongestFrameGl(benchmark::State& state) {
     game.WriteIni("[Game]\nPlayerName=Anna\n[Video]\nFullScreen=0\n");
     double longest = 0.0;
     bool ok = game.Start() && TimedUntil(game, [] { return gMainMenu->bIntroDone != 0; }, 400, longest);
-    if (ok) ClickButton(game, gMainMenu, CMainMenu::BUTTON_PLAY);
+    if (ok) game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
     ok = ok && TimedUntil(game, [] { return IsComicsState(gCurrentState); }, 200, longest);
     for (int page = 0; ok && page < 40 && IsComicsState(gCurrentState); ++page) {
-      ClickButton(game, gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+      game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
       int frames = 0;
       TimedUntil(game, [&frames] { return ++frames > 30; }, 31, longest);
     }

@@ -9,7 +9,6 @@
 #include "base/GameStates.h"
 #include "core/Status.h"
 #include "game/Camera.h"
-#include "menus/ComicsScreen.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "render/RenderStates.h"
@@ -38,14 +37,7 @@ protected:
 };
 
 TEST_F(LevelSmoke, TheFirstSalonAndTheOtherTwoFullyBought) {
-  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
-  ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
-  for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-    Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
-    ASSERT_TRUE(Game.Frames(30));
-  }
-  ASSERT_TRUE(
-      Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+  ASSERT_TRUE(Game.PlayIntoFirstLevelStart());
   ASSERT_TRUE(Game.CloseHints());
   Game.ClickButton(gLoadLevelMenu, CLoadLevelMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelPlay; }, 200));

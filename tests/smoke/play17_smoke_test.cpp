@@ -7,7 +7,6 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
@@ -45,11 +44,6 @@ protected:
     std::fill(player.bHintShown, player.bHintShown + SPlayerInfo::kTutorialHintCount, 1);
     gRoomTier = kSecondSalon;
     gCurrentShop = gShops[kSecondSalon];
-  }
-  void TearDown() override {
-    Game.Stop();
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
   }
   static smoke::SFrame Draw() {
     return smoke::DrawCameraFrame(*gRenderSys, 0xFF000000u, [] { gLevel->Render(); });

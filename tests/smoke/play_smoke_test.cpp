@@ -9,7 +9,6 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/PlayerInfo.h"
-#include "base/PlayGlobals.h"
 #include "characters/GroupBuyer.h"
 #include "characters/Seller.h"
 #include "characters/Station.h"
@@ -18,7 +17,6 @@
 #include "core/Status.h"
 #include "core/WindowSystem.h"
 #include "game/Camera.h"
-#include "menus/ComicsScreen.h"
 #include "menus/MainMenu.h"
 #include "render/RenderStates.h"
 #include "render/RenderSystem.h"
@@ -42,12 +40,6 @@ protected:
     smoke::UseRealVideo();
     ASSERT_TRUE(Game.StartAtMainMenu(1, "[Video]\nFullScreen=0\n", 1234));
   }
-  // The end of the level leaves the salon's play globals as a finished level has them.
-  void TearDown() override {
-    Game.Stop();
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
-  }
   // The first frame on which seen() holds is saved once, as the window shows it, as play01-<name>.png.
   void Take(const std::string& name, const std::function<bool()>& seen) {
     if (mTaken.count(name) || !seen()) return;
@@ -68,10 +60,7 @@ TEST_F(PlaySmoke, TheFirstLevelFromTheFirstCustomerToTheEndEffect) {
   gCurrentPlayer.mTalentOwned[0] = 1;  // the combo talent, for its popups
   Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
-  for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-    Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
-    ASSERT_TRUE(Game.Frames(30));
-  }
+  ASSERT_TRUE(Game.ReadComics());
   CScriptedPlayer player(Game);
   // Two customers on the sofa give their orders in a row: a combo, though two of a kind spoil each other's
   // hearts.

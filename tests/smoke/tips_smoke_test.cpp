@@ -7,11 +7,9 @@
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
 #include "base/HintIds.h"
-#include "base/PlayGlobals.h"
 #include "core/ScanCodes.h"
 #include "interface/HintManager.h"
 #include "level/Level.h"
-#include "menus/ComicsScreen.h"
 #include "menus/ConfirmBuy1.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
@@ -37,11 +35,6 @@ protected:
   void SetUp() override {
     smoke::UseRealVideo();
     ASSERT_TRUE(Game.StartAtMainMenu(1, "[Video]\nFullScreen=0\n", 1234));
-  }
-  void TearDown() override {
-    Game.Stop();
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
   }
   // What the window shows after the last frame: the whole screen as the game drew it.
   static smoke::SFrame Shown() { return smoke::ReadShown(SDL_GL_GetCurrentWindow()); }
@@ -69,14 +62,7 @@ protected:
 };
 
 TEST_F(TipsSmoke, TheFirstDayFromTheLevelStartToTheWorkshop) {
-  Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
-  ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
-  for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-    Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
-    ASSERT_TRUE(Game.Frames(30));
-  }
-  ASSERT_TRUE(
-      Game.RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400));
+  ASSERT_TRUE(Game.PlayIntoFirstLevelStart());
   ASSERT_TRUE(Game.Frames(10));
   ASSERT_TRUE(gHintManager->IsActive());
   const smoke::SFrame start = Shown();

@@ -16,6 +16,7 @@
 #include "game/Camera.h"
 #include "interface/HintManager.h"
 #include "level/Level.h"
+#include "menus/ComicsScreen.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "render/RenderSystem.h"
@@ -224,6 +225,22 @@ void CGameFixture::ClickWorld(float x, float z) {
 void CGameFixture::ClickButton(const CFormModel* form, int button) {
   const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();
   ClickWorld(at.x, at.z);
+}
+
+bool CGameFixture::ReadComics() {
+  constexpr int kPagesAtMost = 40;
+  constexpr int kFramesPerPage = 30;
+  for (int page = 0; page < kPagesAtMost && IsComicsState(gCurrentState); ++page) {
+    ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
+    if (!Frames(kFramesPerPage)) return false;
+  }
+  return !IsComicsState(gCurrentState);
+}
+
+bool CGameFixture::PlayIntoFirstLevelStart() {
+  ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
+  return RunUntil([] { return IsComicsState(gCurrentState); }, 200) && ReadComics() &&
+         RunUntil([] { return gCurrentState == kStateLevelStart && !gLoadLevelMenu->bAnimating; }, 400);
 }
 
 bool CGameFixture::CloseHints(int maxHints) {

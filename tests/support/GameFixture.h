@@ -94,6 +94,12 @@ public:
   // and clicks an empty corner of the screen, until none is left; false when one stays open.
   bool CloseHints(int maxHints = 8);
 
+  // The comics on screen clicked through with their Next button, a page a second; true once another
+  // screen is up.
+  bool ReadComics();
+  // Play pressed on the main menu and the comics that follow read: true once the first level's start
+  // window has dropped in.
+  bool PlayIntoFirstLevelStart();
   // Presses Play on the level start window once its drop-in is over and its tutorial hints are read;
   // true once the level is in play.
   bool StartLevel();

@@ -5,7 +5,6 @@
 #include "characters/GroupBuyer.h"
 #include "interface/HintManager.h"
 #include "level/Level.h"
-#include "menus/ComicsScreen.h"
 #include "menus/LoadLevelMenu.h"
 #include "menus/MainMenu.h"
 #include "scene/Shop.h"
@@ -24,21 +23,13 @@ protected:
     ASSERT_NE(gLevel, nullptr);
     ASSERT_TRUE(Game.RunUntil([] { return gMainMenu->bIntroDone != 0; }, 400));
   }
-  // Clicks through the comics on screen until another screen opens.
-  bool ReadComics() {
-    for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-      Game.ClickButton(gComicsScreens[gCurrentState - kStateComicsFirst], CComicsScreen::BUTTON_NEXT);
-      if (!Game.Frames(30)) return false;
-    }
-    return !IsComicsState(gCurrentState);
-  }
   CGameFixture Game;
 };
 
 TEST_F(GameIntoLevel, PlayAndTheFirstComicsLeadIntoTheFirstSalon) {
   Game.ClickButton(gMainMenu, CMainMenu::BUTTON_PLAY);
   ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
-  ASSERT_TRUE(ReadComics());
+  ASSERT_TRUE(Game.ReadComics());
   ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200)) << gCurrentState;
   ASSERT_TRUE(Game.RunUntil([] { return !gLoadLevelMenu->bAnimating; }, 400));
   ASSERT_TRUE(Game.CloseHints());

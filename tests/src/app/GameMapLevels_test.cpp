@@ -5,7 +5,6 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/PlayGlobals.h"
 #include "level/Level.h"
 #include "menus/MainMenu.h"
 #include "menus/MapMenu.h"
@@ -28,12 +27,6 @@ class GameMapLevels : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Game.StartAtMainMenu());
-  }
-  void TearDown() override {
-    Game.Stop();
-    // A finished level leaves the salon's play globals as the end sequence set them.
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
   }
   void Click(const CFormModel* form, int button) {
     const kyrmath::Vec3 at = form->GetButtonModel(button)->GetPosition();

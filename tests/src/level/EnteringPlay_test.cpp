@@ -54,11 +54,6 @@ protected:
     gRoomTier = kSecondSalon;
     gCurrentShop = gShops[kSecondSalon];
   }
-  void TearDown() override {
-    Game.Stop();
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
-  }
   // In the heroine's house: the talent's button, then the purchase window's Ok.
   void BuyTalent(int talent) {
     gRequestedState = kStateVaruvHouse;

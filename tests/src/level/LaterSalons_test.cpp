@@ -4,7 +4,6 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/PlayGlobals.h"
 #include "base/PlayerInfo.h"
 #include "level/Level.h"
 #include "scene/Shop.h"
@@ -24,11 +23,6 @@ class LaterSalons : public ::testing::TestWithParam<int> {
 protected:
   void SetUp() override {
     ASSERT_TRUE(Game.StartAtMainMenu(1, "", 1234));
-  }
-  void TearDown() override {
-    Game.Stop();
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
   }
   // The salon's workshop at its first level, with the money the levels before it leave.
   void EnterWorkshop(int level, int money) {

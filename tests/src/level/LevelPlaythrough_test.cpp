@@ -8,7 +8,6 @@
 #include "base/PlayGlobals.h"
 #include "characters/GroupBuyer.h"
 #include "level/Level.h"
-#include "menus/ComicsScreen.h"
 #include "menus/MainMenu.h"
 #include "scene/ThinkBubble.h"
 #include "support/GameFixture.h"
@@ -40,24 +39,12 @@ protected:
   void TearDown() override {
     Game.Stop();
     gLevelRezOff = 1;
-    // A finished level leaves the salon's play globals as the end sequence set them.
-    gLevelEnded = gMeltFrozen = 0;
-    gShowThinkBubbles = gSellerFree = 1;
     fs::current_path(mOldDir);
     fs::remove_all(mDir);
   }
   // Play on the main menu, then the first comics page by page, up to the first level's start window.
   void ReachFirstLevelStart() {
-    const kyrmath::Vec3 play = gMainMenu->GetButtonModel(CMainMenu::BUTTON_PLAY)->GetPosition();
-    Game.ClickWorld(play.x, play.z);
-    ASSERT_TRUE(Game.RunUntil([] { return IsComicsState(gCurrentState); }, 200));
-    for (int page = 0; page < 40 && IsComicsState(gCurrentState); ++page) {
-      CComicsScreen* comics = gComicsScreens[gCurrentState - kStateComicsFirst];
-      const kyrmath::Vec3 next = comics->GetButtonModel(CComicsScreen::BUTTON_NEXT)->GetPosition();
-      Game.ClickWorld(next.x, next.z);
-      ASSERT_TRUE(Game.Frames(30));
-    }
-    ASSERT_TRUE(Game.RunUntil([] { return gCurrentState == kStateLevelStart; }, 200)) << gCurrentState;
+    ASSERT_TRUE(Game.PlayIntoFirstLevelStart()) << gCurrentState;
   }
   std::string ReadRez() const {
     std::ifstream in(mDir / "LevelRez.txt");

@@ -32,12 +32,6 @@ protected:
     ASSERT_TRUE(Game.StartAtMainMenu(1, "", 1234));
     ASSERT_TRUE(Game.StartLevelWithoutTips());
   }
-  void TearDown() override {
-    Game.Stop();
-    // A finished level leaves the salon's play globals as the end sequence set them.
-    gLevelEnded = gMeltFrozen = gSkipMinigames = 0;
-    gShowThinkBubbles = gSellerFree = 1;
-  }
   // The player plays on until a customer sits with her order bubble up, untouched.
   CGroupBuyer* SeatedCustomerWithAnOrder() {
     const double end = Game.Now() + kSeatedWithin;

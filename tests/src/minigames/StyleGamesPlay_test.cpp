@@ -4,7 +4,6 @@
 #include "base/BasePlayers.h"
 #include "base/GameGlobals.h"
 #include "base/GameStates.h"
-#include "base/PlayGlobals.h"
 #include "core/Rand.h"
 #include "level/Level.h"
 #include "menus/MainMenu.h"
@@ -40,9 +39,6 @@ TEST(StyleGamesPlay, TheScriptedPlayerWinsLevelSixPlayingTheComboAndStylingGames
   EXPECT_TRUE(played.count(2) || played.count(3)) << "no comb or dryer";
   EXPECT_TRUE(played.count(4)) << "no styling";
   EXPECT_TRUE(gCurrentPlayer.mLevelResults[5].bCompleted);
-  game.Stop();
-  gLevelEnded = gMeltFrozen = 0;
-  gShowThinkBubbles = gSellerFree = 1;
 }
 
 }  // namespace
