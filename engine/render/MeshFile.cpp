@@ -1,5 +1,6 @@
 #include "render/MeshFile.h"
 
+#include "render/InlineBuffers.h"
 #include "render/MeshGeometry.h"
 #include "render/RenderDevice.h"
 
@@ -74,11 +75,15 @@ constexpr std::size_t kExpandPerFileByte = 64;
 constexpr std::size_t kMinExpandBytes = 4u << 20;
 constexpr std::size_t kMaxExpandBytes = 512u << 20;
 
-// The file system is never asked for anything: buffers are embedded and texture images are looked up
-// by the texture manager, so an image naming a file is kept as a bare name.
-bool NoFileExists(const std::string&, void*) { return false; }
+// The file system is never asked for anything: the buffers were lifted out of the text before the
+// reader saw it, and texture images are looked up by the texture manager, so an image naming a file is
+// kept as a bare name. Only the lifted buffers "exist", and only they are read.
+bool InlineBufferExists(const std::string& path, void* buffers) {
+  return static_cast<const CInlineBuffers*>(buffers)->Has(path);
+}
 std::string SamePath(const std::string& path, void*) { return path; }
-bool NoReadFile(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
+bool ReadInlineBuffer(std::vector<unsigned char>* out, std::string* err, const std::string& path, void* buffers) {
+  if (static_cast<CInlineBuffers*>(buffers)->Take(path, *out)) return true;
   if (err) *err += "external file \"" + path + "\" is not read\n";
   return false;
 }
@@ -394,13 +399,15 @@ CMeshFile::~CMeshFile() = default;
 
 bool CMeshFile::Parse(const std::string& text, std::string& error) {
   auto model = std::make_unique<tinygltf::Model>();
+  CInlineBuffers buffers;
+  const std::string lifted = buffers.Lift(text);
   tinygltf::TinyGLTF loader;
-  loader.SetFsCallbacks({&NoFileExists, &SamePath, &NoReadFile, &NoWriteFile, nullptr});
+  loader.SetFsCallbacks({&InlineBufferExists, &SamePath, &ReadInlineBuffer, &NoWriteFile, &buffers});
   loader.SetImageLoader(&NoImageLoad, nullptr);
   std::string warn;
   bool read = false;
-  if (text.size() <= 0xffffffffu)
-    read = loader.LoadASCIIFromString(model.get(), &error, &warn, text.data(), static_cast<unsigned>(text.size()),
+  if (lifted.size() <= 0xffffffffu)
+    read = loader.LoadASCIIFromString(model.get(), &error, &warn, lifted.data(), static_cast<unsigned>(lifted.size()),
                                       "");
   if (!read) {
     if (error.empty()) error = "not a glTF file";

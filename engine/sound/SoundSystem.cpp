@@ -2,6 +2,7 @@
 
 #include "core/FileSystem.h"
 #include "core/Log.h"
+#include "sound/OggDecoder.h"
 #include "sound/Sound.h"
 
 #include <algorithm>
@@ -24,6 +25,10 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;
 constexpr int kFirstChannels = 32;
+constexpr std::size_t kMostDecodeThreads = 8;
+
+// Files are decoded on this many threads at once.
+std::size_t DecodeThreads() { return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostDecodeThreads); }
 
 // SDL_mixer is one per process: only one system may hold it open.
 bool gMixerTaken = false;
@@ -37,27 +42,6 @@ void SoundLog(kyrcore::LogLevel level, int line, const char* format, ...) {
   std::vsnprintf(text, sizeof(text), format, args);
   va_end(args);
   kyrcore::WriteLog(kyrcore::LogChannel::Sound, level, text, "Source\\SoundSystem", line);
-}
-
-// True when data is a whole Ogg stream: pages that follow one another up to the last byte, the
-// last one marked as the end of the stream. A file cut short fails this before any decoding.
-bool IsCompleteOgg(const std::string& data) {
-  constexpr size_t kHeader = 27;
-  constexpr uint8_t kEndOfStream = 0x04;
-  size_t at = 0;
-  uint8_t lastType = 0;
-  while (at < data.size()) {
-    if (data.size() - at < kHeader || data.compare(at, 4, "OggS") != 0 || data[at + 4] != 0) return false;
-    lastType = static_cast<uint8_t>(data[at + 5]);
-    const size_t segments = static_cast<uint8_t>(data[at + 26]);
-    if (data.size() - at - kHeader < segments) return false;
-    size_t body = 0;
-    for (size_t i = 0; i < segments; ++i) body += static_cast<uint8_t>(data[at + kHeader + i]);
-    at += kHeader + segments;
-    if (data.size() - at < body) return false;
-    at += body;
-  }
-  return at > 0 && (lastType & kEndOfStream) != 0;
 }
 
 }  // namespace
@@ -79,13 +63,12 @@ bool CSoundSystem::Init(int) {
     }
     mAudioStarted = true;
   }
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
-      Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
+  // Files are decoded by our own decoder, so the mixer needs none of its format libraries.
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
     SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot open the mixer (%s); the game runs silent.",
              Mix_GetError());
     // SDL's audio stays started until Release: stopping it waits about 0.1 s for its device watcher,
     // which the start-up of a silent game should not.
-    Mix_Quit();
     return false;
   }
   uint16_t format = 0;
@@ -134,23 +117,28 @@ int CSoundSystem::LoadSound(const char* file, CSound& sound, int) {
   return 1;
 }
 
-std::shared_ptr<Mix_Chunk> CSoundSystem::Decode(const std::string& gamePath) {
+std::shared_ptr<Mix_Chunk> CSoundSystem::Decode(const std::string& gamePath, SOutputFormat output,
+                                                std::string& error) {
   std::string data;
-  if (!kyrcore::ReadWholeFile(gamePath.c_str(), data) || !IsCompleteOgg(data)) return nullptr;
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
-  return chunk ? std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk) : nullptr;
+  if (!kyrcore::ReadWholeFile(gamePath.c_str(), data)) {
+    error = "cannot be read";
+    return nullptr;
+  }
+  return DecodeOgg(data, output, error);
 }
 
 // A file PreloadFolders decodes ahead: whoever takes it first (a worker, or a load asking for it)
 // decodes it.
 struct CSoundSystem::SAhead {
   std::string GamePath;
+  SOutputFormat Output;
   std::atomic<bool> Taken{false};
   std::promise<std::shared_ptr<Mix_Chunk>> Promise;
   std::shared_future<std::shared_ptr<Mix_Chunk>> Result = Promise.get_future().share();
 
   void Run() {
-    if (!Taken.exchange(true)) Promise.set_value(Decode(GamePath));
+    std::string error;
+    if (!Taken.exchange(true)) Promise.set_value(Decode(GamePath, Output, error));
   }
 };
 
@@ -170,20 +158,14 @@ void CSoundSystem::PreloadFolders() {
       if (!mChunks[path].expired() || mPreloaded.count(path) || mAhead.count(path)) continue;
       auto job = std::make_shared<SAhead>();
       job->GamePath = std::move(gamePath);
+      job->Output = OutputFormat();
       mAhead[path] = job;
       jobs.push_back(std::move(job));
     }
   }
-  // As in Preload: files are decoded here alone until one has gone through.
-  std::size_t ready = 0;
-  for (; ready < jobs.size(); ++ready) {
-    jobs[ready]->Run();
-    if (jobs[ready]->Result.get()) break;
-  }
-  auto next = std::make_shared<std::atomic<std::size_t>>(ready + 1);
+  auto next = std::make_shared<std::atomic<std::size_t>>(0);
   mStopWorkers = std::make_shared<std::atomic<bool>>(false);
-  const std::size_t workers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
-  for (std::size_t i = 0; i < workers && ready + 1 + i < jobs.size(); ++i) {
+  for (std::size_t i = 0; i < std::min(DecodeThreads(), jobs.size()); ++i) {
     mWorkers.emplace_back([jobs, next, stop = mStopWorkers] {
       for (std::size_t j = (*next)++; j < jobs.size() && !*stop; j = (*next)++) jobs[j]->Run();
     });
@@ -220,17 +202,14 @@ void CSoundSystem::Preload(const std::vector<std::string>& files) {
                        std::any_of(jobs.begin(), jobs.end(), [&](const SJob& job) { return job.Path == path; });
     if (!known) jobs.push_back({std::move(gamePath), std::move(path), nullptr});
   }
-  // The mixer readies its decoders on first use, which is not safe on two threads at once: files are
-  // decoded here alone until one has gone through.
-  std::size_t ready = 0;
-  while (ready < jobs.size() && !(jobs[ready].Chunk = Decode(jobs[ready].GamePath))) ++ready;
-  std::atomic<std::size_t> next{ready + 1};
-  auto work = [&jobs, &next] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Chunk = Decode(jobs[i].GamePath);
+  const SOutputFormat output = OutputFormat();
+  std::atomic<std::size_t> next{0};
+  auto work = [&jobs, &next, output] {
+    std::string error;
+    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Chunk = Decode(jobs[i].GamePath, output, error);
   };
-  const std::size_t helpers = std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), 8) - 1;
   std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < helpers && ready + 2 + i < jobs.size(); ++i) threads.emplace_back(work);
+  for (std::size_t i = 1; i < std::min(DecodeThreads(), jobs.size()); ++i) threads.emplace_back(work);
   work();
   for (std::thread& thread : threads) thread.join();
   for (SJob& job : jobs)
@@ -254,17 +233,12 @@ std::shared_ptr<Mix_Chunk> CSoundSystem::GetChunk(const std::string& gamePath) {
     shared = job->Result.get();
   }
   if (!shared) {
-    std::string data;
-    if (!kyrcore::ReadWholeFile(gamePath.c_str(), data) || !IsCompleteOgg(data)) {
-      SoundLog(kyrcore::LogLevel::Error, __LINE__, "Not a complete Ogg file: %s.", path.c_str());
+    std::string error;
+    shared = Decode(gamePath, OutputFormat(), error);
+    if (!shared) {
+      SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot decode %s: %s.", path.c_str(), error.c_str());
       return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data.data(), static_cast<int>(data.size())), 1);
-    if (!chunk) {
-      SoundLog(kyrcore::LogLevel::Error, __LINE__, "Cannot decode %s: %s.", path.c_str(), Mix_GetError());
-      return nullptr;
-    }
-    shared = std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
   }
   mChunks[path] = shared;
   return shared;
@@ -330,7 +304,6 @@ void CSoundSystem::CloseMixer() {
   mPreloaded.clear();
   StopWorkers();
   Mix_CloseAudio();
-  Mix_Quit();
   mOpen = false;
   mFrozen = false;
   gMixerTaken = false;

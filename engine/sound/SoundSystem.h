@@ -4,6 +4,8 @@
 // every loaded CSound a mixer channel of its own, keeps the effect and music group volumes and
 // pauses or resumes everything at once. When Init fails the system stays silent: every call, and
 // every call on its sounds, is then safe and does nothing.
+#include "sound/OggDecoder.h"
+
 #include <atomic>
 #include <map>
 #include <memory>
@@ -45,7 +47,7 @@ public:
   // then find them ready. A file that is missing or does not decode is left for LoadSound to report.
   void Preload(const std::vector<std::string>& files);
   // Starts decoding every Ogg file of the registered folders on worker threads and returns; a
-  // LoadSound of one of them waits only for that file. The first file is decoded before it returns.
+  // LoadSound of one of them waits only for that file.
   void PreloadFolders();
   // Lets go of what PreloadFolders decoded that no LoadSound has taken yet, and of what it has not
   // decoded yet: a later LoadSound decodes its file then. What Preload decoded is kept.
@@ -69,8 +71,9 @@ private:
   // The game path of file in the registered folders, empty when it is nowhere.
   std::string FindFile(const char* file) const;
   std::shared_ptr<Mix_Chunk> GetChunk(const std::string& gamePath);
-  // The decoded file, or null; logs nothing, so that worker threads may call it.
-  static std::shared_ptr<Mix_Chunk> Decode(const std::string& gamePath);
+  // The decoded file, or null with the reason in error; logs nothing, so that worker threads may call it.
+  static std::shared_ptr<Mix_Chunk> Decode(const std::string& gamePath, SOutputFormat output, std::string& error);
+  SOutputFormat OutputFormat() const { return {mFrequency, mOutputChannels}; }
   // Forgets every sound and closes the mixer (Release without stopping SDL's audio).
   void CloseMixer();
   // Stops PreloadFolders' workers after the file in hand and waits for them.

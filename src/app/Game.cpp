@@ -479,12 +479,15 @@ bool CGame::Start() {
     if (gShops[i]) gShops[i]->SetDesign(&gCurrentPlayer.mRoomStates[i]);
   if (gCurrentShop) gCurrentShop->LoadDesignTextures();
   if (gMainMenu && gRequestedState == kStateMainMenu) gMainMenu->Show();
-  // What start-up decoded ahead and no screen has taken belongs to screens not shown yet: they
-  // decode their own files when they come, rather than the game holding every one from the start.
+  return true;
+}
+
+void CGame::SettleAfterFirstFrame() {
+  // What start-up decoded ahead and the first screen has not taken belongs to screens not shown yet:
+  // they decode their own files when they come, rather than the game holding every one from the start.
   gRenderSys->DropTexturesAhead();
   if (gSoundSys) gSoundSys->DropFoldersAhead();
   kyrcore::ReturnFreedMemory();
-  return true;
 }
 
 void CGame::ChoosePlayer() {

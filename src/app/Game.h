@@ -26,6 +26,8 @@ public:
   bool InitInterface();
   // Creates the interface, picks the player and opens the first screen.
   bool Start();
+  // Once the first screen is on show: lets go of what start-up readied ahead for other screens.
+  void SettleAfterFirstFrame();
   // One frame; false ends the main loop (the quit state, or a failed refit).
   bool Update(float dt);
   // Draws the current screen; at its end the requested state becomes current. Always true.

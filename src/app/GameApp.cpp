@@ -376,7 +376,10 @@ bool CGameApp::Render() {
     return false;
   }
   mRenderSys->End();
-  if (!mFirstFrameLogged) LogInfo(kFirstFrameText, __LINE__);
+  if (!mFirstFrameLogged) {
+    LogInfo(kFirstFrameText, __LINE__);
+    if (mGame) mGame->SettleAfterFirstFrame();
+  }
   mFirstFrameLogged = true;
   return true;
 }
