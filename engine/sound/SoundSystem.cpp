@@ -1,5 +1,6 @@
 #include "sound/SoundSystem.h"
 
+#include "core/AheadWork.h"
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "sound/OggDecoder.h"
@@ -10,10 +11,8 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <future>
 #include <strings.h>
-#include <system_error>
 #include <thread>
 
 #include <SDL.h>
@@ -26,6 +25,11 @@ constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;
 constexpr int kFirstChannels = 32;
 constexpr std::size_t kMostDecodeThreads = 8;
+
+bool IsOggFileName(const std::string& name) {
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string::npos && strcasecmp(name.c_str() + dot, ".ogg") == 0;
+}
 
 // Files are decoded on this many threads at once.
 std::size_t DecodeThreads() { return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostDecodeThreads); }
@@ -131,6 +135,7 @@ std::shared_ptr<Mix_Chunk> CSoundSystem::Decode(const std::string& gamePath, SOu
 // decodes it.
 struct CSoundSystem::SAhead {
   std::string GamePath;
+  std::uintmax_t Size = 0;
   SOutputFormat Output;
   std::atomic<bool> Taken{false};
   std::promise<std::shared_ptr<Mix_Chunk>> Promise;
@@ -145,31 +150,17 @@ struct CSoundSystem::SAhead {
 void CSoundSystem::PreloadFolders() {
   if (!mOpen) return;
   std::vector<std::shared_ptr<SAhead>> jobs;
-  for (const std::string& folder : mPaths) {
-    std::error_code ec;
-    namespace fs = std::filesystem;
-    for (fs::directory_iterator it(kyrcore::ResolvePath(folder.c_str()), ec), end; !ec && it != end;
-         it.increment(ec)) {
-      const std::string name = it->path().filename().string();
-      const std::size_t dot = name.rfind('.');
-      if (dot == std::string::npos || strcasecmp(name.c_str() + dot, ".ogg") != 0) continue;
-      std::string gamePath = folder + "\\" + name;
-      std::string path = kyrcore::ResolvePath(gamePath.c_str());
-      if (!mChunks[path].expired() || mPreloaded.count(path) || mAhead.count(path)) continue;
-      auto job = std::make_shared<SAhead>();
-      job->GamePath = std::move(gamePath);
-      job->Output = OutputFormat();
-      mAhead[path] = job;
-      jobs.push_back(std::move(job));
-    }
+  for (kyrcore::SAheadFile& found : kyrcore::ListAheadFiles(mPaths, IsOggFileName)) {
+    std::string path = kyrcore::ResolvePath(found.GamePath.c_str());
+    if (!mChunks[path].expired() || mPreloaded.count(path) || mAhead.count(path)) continue;
+    auto job = std::make_shared<SAhead>();
+    job->GamePath = std::move(found.GamePath);
+    job->Size = found.Size;
+    job->Output = OutputFormat();
+    mAhead[path] = job;
+    jobs.push_back(std::move(job));
   }
-  auto next = std::make_shared<std::atomic<std::size_t>>(0);
-  mStopWorkers = std::make_shared<std::atomic<bool>>(false);
-  for (std::size_t i = 0; i < std::min(DecodeThreads(), jobs.size()); ++i) {
-    mWorkers.emplace_back([jobs, next, stop = mStopWorkers] {
-      for (std::size_t j = (*next)++; j < jobs.size() && !*stop; j = (*next)++) jobs[j]->Run();
-    });
-  }
+  kyrcore::StartAheadWorkers(std::move(jobs), static_cast<unsigned>(DecodeThreads()), mWorkers);
 }
 
 void CSoundSystem::DropFoldersAhead() {
@@ -179,7 +170,7 @@ void CSoundSystem::DropFoldersAhead() {
 }
 
 void CSoundSystem::StopWorkers() {
-  if (mStopWorkers) *mStopWorkers = true;
+  // The jobs not started are taken here, so each worker stops after the file in hand.
   for (auto& ahead : mAhead) ahead.second->Taken = true;
   for (std::thread& worker : mWorkers) worker.join();
   mWorkers.clear();

@@ -6,7 +6,6 @@
 // every call on its sounds, is then safe and does nothing.
 #include "sound/OggDecoder.h"
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
@@ -102,7 +101,6 @@ private:
   struct SAhead;
   std::map<std::string, std::shared_ptr<SAhead>> mAhead;
   std::vector<std::thread> mWorkers;
-  std::shared_ptr<std::atomic<bool>> mStopWorkers;
 };
 
 }  // namespace kyrsound
