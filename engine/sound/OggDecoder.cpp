@@ -100,9 +100,12 @@ std::shared_ptr<Mix_Chunk> ToChunk(const SPcm& pcm, SOutputFormat output, std::s
     SDL_free(chunk);
     return nullptr;
   }
+  // The conversion needed room for its widest step; the sound keeps only what it came to.
+  const int length = convert.needed ? convert.len_cvt : convert.len;
+  auto* fitted = static_cast<Uint8*>(SDL_realloc(convert.buf, static_cast<std::size_t>(length)));
   chunk->allocated = 1;
-  chunk->abuf = convert.buf;
-  chunk->alen = static_cast<Uint32>(convert.needed ? convert.len_cvt : convert.len);
+  chunk->abuf = fitted ? fitted : convert.buf;
+  chunk->alen = static_cast<Uint32>(length);
   chunk->volume = MIX_MAX_VOLUME;
   return std::shared_ptr<Mix_Chunk>(chunk, Mix_FreeChunk);
 }

@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <malloc.h>
 
 using kyrsound::DecodeOgg;
 using kyrsound::SOutputFormat;
 
 namespace {
+
+// What malloc may add to a block beyond the size asked for: up to a page for a block of its own mapping.
+constexpr std::size_t kMallocSlack = 4096;
 
 // The tone's first channel as decoded: how many frames, its loudest sample and its rising zero
 // crossings (a sine's crossings count its cycles), and whether every channel carries the same samples.
@@ -43,6 +47,8 @@ TEST(OggDecoder, AToneKeepsItsLengthLoudnessAndPitchInEveryOutputFormat) {
     ASSERT_TRUE(chunk) << error;
     EXPECT_TRUE(error.empty());
     EXPECT_EQ(chunk->volume, MIX_MAX_VOLUME);
+    // The sound holds no more memory than its samples take (the conversion's room is given back).
+    EXPECT_LE(malloc_usable_size(chunk->abuf), chunk->alen + kMallocSlack);
     const STone tone = Measure(*chunk, output.Channels);
     EXPECT_NEAR(tone.Frames, kSeconds * output.Frequency, 0.02 * output.Frequency);
     EXPECT_NEAR(tone.Peak, kAmplitude * 32767, 0.1 * kAmplitude * 32767);
