@@ -487,7 +487,8 @@ void CGame::SettleAfterFirstFrame() {
   // they decode their own files when they come, rather than the game holding every one from the start.
   gRenderSys->DropTexturesAhead();
   if (gSoundSys) gSoundSys->DropFoldersAhead();
-  kyrcore::ReturnFreedMemory();
+  // Handing the freed pages back takes longer than a frame: it goes on beside the menu.
+  mReturningMemory = std::async(std::launch::async, kyrcore::ReturnFreedMemory);
 }
 
 void CGame::ChoosePlayer() {
@@ -958,6 +959,7 @@ void CGame::SaveGameOnQuit() {
 }
 
 bool CGame::Release() {
+  if (mReturningMemory.valid()) mReturningMemory.wait();
   SaveGameOnQuit();
   ReleaseLevelGlobals();
   gDialogs.Release();

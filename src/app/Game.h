@@ -9,6 +9,7 @@
 // Its state lives in the globals of core/GameGlobals.h.
 #include "base/GameGlobals.h"
 
+#include <future>
 #include <memory>
 
 class CFormModel;
@@ -89,4 +90,6 @@ private:
 
   // The level's station minigame windows, made once the level exists.
   std::unique_ptr<CStationMinigames> mStationMinigames;
+  // The heap's freed pages being handed back after the first frame.
+  std::future<void> mReturningMemory;
 };
