@@ -35,7 +35,9 @@ struct SPixelRect {
 // capacity the two whose joining adds the fewest pixels become one.
 class CPixelRegion {
 public:
-  static constexpr std::size_t kMaxRects = 8;
+  // A busy salon changes a dozen things apart from one another in a frame; with fewer rectangles they
+  // would be joined over the floor between them, and it drawn again for nothing.
+  static constexpr std::size_t kMaxRects = 16;
 
   void Clear() { mCount = 0; }
   void Add(const SPixelRect& rect);

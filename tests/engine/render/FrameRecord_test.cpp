@@ -81,10 +81,12 @@ TEST(PixelRegion, JoinsWhatOverlapsAndKeepsAtMostItsCapacity) {
   // Overlapping both: the three become one.
   region.Add({5, 2, 25, 4});
   EXPECT_EQ(Rects(region), (std::vector<SPixelRect>{{0, 0, 30, 10}}));
-  for (int i = 1; i <= 10; ++i) region.Add({100 * i, 0, 100 * i + 10, 10});
+  // More apart from one another than the region holds.
+  const int apart = static_cast<int>(CPixelRegion::kMaxRects) + 2;
+  for (int i = 1; i <= apart; ++i) region.Add({100 * i, 0, 100 * i + 10, 10});
   EXPECT_EQ(region.Count(), CPixelRegion::kMaxRects);
   // Every pixel added is still inside.
-  for (int i = 1; i <= 10; ++i) EXPECT_TRUE(region.Touches({100 * i, 0, 100 * i + 10, 10})) << i;
+  for (int i = 1; i <= apart; ++i) EXPECT_TRUE(region.Touches({100 * i, 0, 100 * i + 10, 10})) << i;
   EXPECT_TRUE(region.Touches({0, 0, 30, 10}));
 }
 
@@ -132,6 +134,22 @@ TEST_F(FindDamage, IsTheAreasOfTheCommandsThatDifferOldAndNew) {
     Frame(c.frame);
     EXPECT_EQ(Damage(), c.damage) << c.what;
   }
+}
+
+// A busy salon changes a dozen small things across the screen each frame (the stations' pets, the
+// waiting customers' hearts): the frame is drawn again only there, not over the space between them.
+TEST_F(FindDamage, ADozenSmallChangesAcrossTheScreenStayApart) {
+  constexpr int kColumns = 4, kRows = 3, kSide = 20, kSpacing = 250;
+  mShown.Clear();
+  mFrame.Clear();
+  for (int i = 0; i < kColumns * kRows; ++i) {
+    const int x = i % kColumns * kSpacing, y = i / kColumns * kSpacing;
+    Add(mShown, i, {x, y, x + kSide, y + kSide});
+    Add(mFrame, 100 + i, {x, y, x + kSide, y + kSide});
+  }
+  CPixelRegion damage;
+  mFrame.FindDamage(mShown, damage);
+  EXPECT_EQ(damage.Area(), kColumns * kRows * kSide * kSide);
 }
 
 }  // namespace
