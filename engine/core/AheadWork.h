@@ -26,6 +26,12 @@ std::string FileKey(const std::string& gamePath);
 std::vector<SAheadFile> ListAheadFiles(const std::vector<std::string>& folders,
                                        const std::function<bool(const std::string&)>& wanted);
 
+// Threads the work ahead runs on: one a core, at most eight.
+inline unsigned AheadWorkerCount() {
+  constexpr unsigned kMostWorkers = 8;
+  return std::min(std::max(1u, std::thread::hardware_concurrency()), kMostWorkers);
+}
+
 // Starts up to `workers` threads into `threads` that run the jobs (anything with Size and Run()), the
 // largest first so that no worker is left with a large one at the end; each takes the next one not taken.
 template <typename Job>

@@ -1,5 +1,6 @@
 #include "render/RenderSystem.h"
 
+#include "core/AheadWork.h"
 #include "core/Core.h"
 #include "core/Log.h"
 #include "core/Platform.h"
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 namespace kyrcore {
@@ -274,15 +274,9 @@ long CRenderSystem::AddModelPath(const char* folder) {
   return S_OK;
 }
 
-void CRenderSystem::PreloadModels() {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  mMeshFiles->Preload(std::min(cores, 8u));
-}
+void CRenderSystem::PreloadModels() { mMeshFiles->Preload(AheadWorkerCount()); }
 
-void CRenderSystem::PreloadTextures() {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  mTextures->Preload(std::min(cores, 8u));
-}
+void CRenderSystem::PreloadTextures() { mTextures->Preload(AheadWorkerCount()); }
 
 void CRenderSystem::DropTexturesAhead() { mTextures->DropAhead(); }
 

@@ -33,7 +33,9 @@ std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* sou
 int SeekMemory(void* source, ogg_int64_t offset, int whence) {
   auto* stream = static_cast<SMemoryStream*>(source);
   const auto size = static_cast<ogg_int64_t>(stream->Data->size());
-  const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(stream->At) : size;
+  ogg_int64_t base = 0;  // SEEK_SET
+  if (whence == SEEK_CUR) base = static_cast<ogg_int64_t>(stream->At);
+  if (whence == SEEK_END) base = size;
   const ogg_int64_t target = base + offset;
   if (target < 0 || target > size) return -1;
   stream->At = static_cast<std::size_t>(target);

@@ -24,15 +24,11 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChunkFrames = 1024;
 constexpr int kFirstChannels = 32;
-constexpr std::size_t kMostDecodeThreads = 8;
 
 bool IsOggFileName(const std::string& name) {
   const std::size_t dot = name.rfind('.');
   return dot != std::string::npos && strcasecmp(name.c_str() + dot, ".ogg") == 0;
 }
-
-// Files are decoded on this many threads at once.
-std::size_t DecodeThreads() { return std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), kMostDecodeThreads); }
 
 // SDL_mixer is one per process: only one system may hold it open.
 bool gMixerTaken = false;
@@ -160,7 +156,7 @@ void CSoundSystem::PreloadFolders() {
     mAhead[path] = job;
     jobs.push_back(std::move(job));
   }
-  kyrcore::StartAheadWorkers(std::move(jobs), static_cast<unsigned>(DecodeThreads()), mWorkers);
+  kyrcore::StartAheadWorkers(std::move(jobs), kyrcore::AheadWorkerCount(), mWorkers);
 }
 
 void CSoundSystem::DropFoldersAhead() {
@@ -200,7 +196,8 @@ void CSoundSystem::Preload(const std::vector<std::string>& files) {
     for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Chunk = Decode(jobs[i].GamePath, output, error);
   };
   std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < std::min(DecodeThreads(), jobs.size()); ++i) threads.emplace_back(work);
+  for (std::size_t i = 1; i < std::min<std::size_t>(kyrcore::AheadWorkerCount(), jobs.size()); ++i)
+    threads.emplace_back(work);
   work();
   for (std::thread& thread : threads) thread.join();
   for (SJob& job : jobs)
