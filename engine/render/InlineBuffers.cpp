@@ -27,7 +27,8 @@ std::array<int, 256> Base64Values() {
 // Where the string value of a "uri" key starts (just past its opening quote), searching from `from`;
 // npos when there is none.
 std::size_t NextUriValue(const std::string& text, std::size_t from) {
-  for (std::size_t key = text.find("\"uri\"", from); key != std::string::npos; key = text.find("\"uri\"", key + 1)) {
+  for (std::size_t key = text.find("\"uri\"", from); key != std::string::npos;
+       key = text.find("\"uri\"", key + 1)) {
     std::size_t at = key + 5;
     while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
     if (at >= text.size() || text[at] != ':') continue;
@@ -60,7 +61,8 @@ bool DecodeBase64(const char* text, std::size_t length, std::vector<unsigned cha
     const int padding = last ? (v[3] == kPadding) + (v[2] == kPadding) : 0;
     for (int i = 0; i < 4 - padding; ++i)
       if (v[i] < 0) return false;
-    const unsigned bits = (v[0] << 18) | (v[1] << 12) | ((padding < 2 ? v[2] : 0) << 6) | (padding < 1 ? v[3] : 0);
+    const unsigned bits =
+        (v[0] << 18) | (v[1] << 12) | ((padding < 2 ? v[2] : 0) << 6) | (padding < 1 ? v[3] : 0);
     out.push_back(static_cast<unsigned char>(bits >> 16));
     if (padding < 2) out.push_back(static_cast<unsigned char>(bits >> 8));
     if (padding < 1) out.push_back(static_cast<unsigned char>(bits));

@@ -407,8 +407,8 @@ bool CMeshFile::Parse(const std::string& text, std::string& error) {
   std::string warn;
   bool read = false;
   if (lifted.size() <= 0xffffffffu)
-    read = loader.LoadASCIIFromString(model.get(), &error, &warn, lifted.data(), static_cast<unsigned>(lifted.size()),
-                                      "");
+    read = loader.LoadASCIIFromString(model.get(), &error, &warn, lifted.data(),
+                                      static_cast<unsigned>(lifted.size()), "");
   if (!read) {
     if (error.empty()) error = "not a glTF file";
     return false;

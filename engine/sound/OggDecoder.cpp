@@ -76,7 +76,8 @@ bool ReadPcm(const std::string& data, SPcm& pcm, std::string& error) {
   }
   ov_clear(&file);
   if (got < 0) error = "damaged or changing stream";
-  else if (pcm.Bytes.empty()) error = "no samples";
+  else if (pcm.Bytes.empty())
+    error = "no samples";
   return error.empty();
 }
 

@@ -193,7 +193,8 @@ void CSoundSystem::Preload(const std::vector<std::string>& files) {
   std::atomic<std::size_t> next{0};
   auto work = [&jobs, &next, output] {
     std::string error;
-    for (std::size_t i = next++; i < jobs.size(); i = next++) jobs[i].Chunk = Decode(jobs[i].GamePath, output, error);
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+      jobs[i].Chunk = Decode(jobs[i].GamePath, output, error);
   };
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < std::min<std::size_t>(kyrcore::AheadWorkerCount(), jobs.size()); ++i)

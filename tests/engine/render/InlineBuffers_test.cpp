@@ -27,8 +27,12 @@ TEST(InlineBuffers, Base64DecodesEveryByteAndEveryPadding) {
   const struct {
     const char* text;
     std::vector<unsigned char> bytes;
-  } cases[] = {{"", {}}, {"TQ==", Bytes("M")}, {"TWE=", Bytes("Ma")}, {"TWFu", Bytes("Man")},
-               {"TWFuTQ==", Bytes("ManM")}, {kEveryByte, everyByte}};
+  } cases[] = {{"", {}},
+               {"TQ==", Bytes("M")},
+               {"TWE=", Bytes("Ma")},
+               {"TWFu", Bytes("Man")},
+               {"TWFuTQ==", Bytes("ManM")},
+               {kEveryByte, everyByte}};
   for (const auto& c : cases) {
     std::vector<unsigned char> decoded;
     EXPECT_TRUE(DecodeBase64(c.text, std::strlen(c.text), decoded)) << c.text;
