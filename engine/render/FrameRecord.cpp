@@ -228,36 +228,57 @@ bool CFrameRecord::Same(std::size_t i, const CFrameRecord& other, std::size_t j)
   const SCommand& a = mCommands[i];
   const SCommand& b = other.mCommands[j];
   if (a.Kind != b.Kind || a.ByteCount != b.ByteCount) return false;
-  if (a.ByteCount && std::memcmp(BytesOf(a), other.BytesOf(b), a.ByteCount) != 0) return false;
+  // The few numbers first: most commands that differ differ there, and the bytes need not be read.
   switch (a.Kind) {
-    case EKind::Clear: return a.Colour == b.Colour;
-    case EKind::Refill: return a.BufferSerial == b.BufferSerial;
+    case EKind::Clear:
+      if (a.Colour != b.Colour) return false;
+      break;
+    case EKind::Refill:
+      if (a.BufferSerial != b.BufferSerial) return false;
+      break;
     case EKind::Draw:
-      return a.Type == b.Type && a.BufferSerial == b.BufferSerial && a.BufferVersion == b.BufferVersion &&
-             a.TextureSerial == b.TextureSerial && SameSource(a.Source, b.Source) &&
-             SamePipeline(a.State, b.State);
+      if (a.Type != b.Type || a.BufferSerial != b.BufferSerial || a.BufferVersion != b.BufferVersion ||
+          a.TextureSerial != b.TextureSerial || !SameSource(a.Source, b.Source))
+        return false;
+      break;
   }
-  return false;
+  if (a.ByteCount && std::memcmp(BytesOf(a), other.BytesOf(b), a.ByteCount) != 0) return false;
+  return a.Kind != EKind::Draw || SamePipeline(a.State, b.State);
+}
+
+CFrameRecord::SStep CFrameRecord::Realign(const CFrameRecord& shown, std::size_t i, std::size_t end,
+                                            std::size_t j, std::size_t shownEnd) const {
+  for (std::size_t d = 1; d <= kRealignReach; ++d) {
+    if (i + d < end && Same(i + d, shown, j)) return {d, 0};
+    if (j + d < shownEnd && Same(i, shown, j + d)) return {0, d};
+  }
+  return {1, 1};
 }
 
 void CFrameRecord::FindDamage(const CFrameRecord& shown, CPixelRegion& damage) const {
+  FindDamage(shown, damage, Size(), shown.Size());
+}
+
+void CFrameRecord::FindDamage(const CFrameRecord& shown, CPixelRegion& damage, std::size_t count,
+                              std::size_t shownCount) const {
   damage.Clear();
-  const std::size_t n = Size(), m = shown.Size();
-  std::size_t front = 0;
-  while (front < n && front < m && Same(front, shown, front)) ++front;
+  const std::size_t n = std::min(count, Size()), m = std::min(shownCount, shown.Size());
   std::size_t back = 0;
-  while (back < n - front && back < m - front && Same(n - 1 - back, shown, m - 1 - back)) ++back;
-  // Frames of one length are compared in place: a command like its counterpart changes nothing.
-  if (n == m) {
-    for (std::size_t i = front; i < n - back; ++i)
-      if (!Same(i, shown, i)) {
-        damage.Add(mCommands[i].Area);
-        damage.Add(shown.mCommands[i].Area);
-      }
-    return;
+  while (back < n && back < m && Same(n - 1 - back, shown, m - 1 - back)) ++back;
+  const std::size_t end = n - back, shownEnd = m - back;
+  std::size_t i = 0, j = 0;
+  while (i < end && j < shownEnd) {
+    if (Same(i, shown, j)) {
+      ++i;
+      ++j;
+      continue;
+    }
+    const SStep step = Realign(shown, i, end, j, shownEnd);
+    for (const std::size_t stop = i + step.Frame; i < stop; ++i) damage.Add(mCommands[i].Area);
+    for (const std::size_t stop = j + step.Shown; j < stop; ++j) damage.Add(shown.mCommands[j].Area);
   }
-  for (std::size_t i = front; i < n - back; ++i) damage.Add(mCommands[i].Area);
-  for (std::size_t j = front; j < m - back; ++j) damage.Add(shown.mCommands[j].Area);
+  for (; i < end; ++i) damage.Add(mCommands[i].Area);
+  for (; j < shownEnd; ++j) damage.Add(shown.mCommands[j].Area);
 }
 
 }  // namespace kyrcore

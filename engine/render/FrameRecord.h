@@ -92,11 +92,25 @@ public:
   // Whether command i of this record equals command j of other, bytes included.
   bool Same(std::size_t i, const CFrameRecord& other, std::size_t j) const;
   // Where this frame's picture may differ from the one shown's: the areas of the commands of either
-  // that the other does not have in its place. Commands are matched in order from the front and from
-  // the back, so a draw put in or left out shifts none of the others.
+  // that the other does not have in its place. Commands are matched in order, from the back and then
+  // from the front; where the two part, the next match is looked for a little way ahead in each, so
+  // draws put in or left out in several places (particles born and gone) shift none of the others.
   void FindDamage(const CFrameRecord& shown, CPixelRegion& damage) const;
+  // The same for the first count commands of this frame and the first shownCount of the shown one.
+  void FindDamage(const CFrameRecord& shown, CPixelRegion& damage, std::size_t count,
+                  std::size_t shownCount) const;
 
 private:
+  // How far ahead a command is looked for where two frames part; past it both count as changed.
+  static constexpr std::size_t kRealignReach = 16;
+  // Commands of this frame and of the shown one to pass over before the two match again.
+  struct SStep {
+    std::size_t Frame = 0;
+    std::size_t Shown = 0;
+  };
+  SStep Realign(const CFrameRecord& shown, std::size_t i, std::size_t end, std::size_t j,
+                std::size_t shownEnd) const;
+
   std::vector<SCommand> mCommands;
   std::vector<unsigned char> mBytes;
 };

@@ -126,6 +126,11 @@ TEST_F(FindDamage, IsTheAreasOfTheCommandsThatDifferOldAndNew) {
       {"one draw changed in place", {1, 2, 3}, {1, 5, 3}, {{50, 0, 60, 10}, {20, 0, 30, 10}}},
       {"a draw put in", {1, 2, 3}, {1, 7, 2, 3}, {{70, 0, 80, 10}}},
       {"a draw left out", {1, 2, 3}, {1, 3}, {{20, 0, 30, 10}}},
+      {"draws put in at two places", {1, 2, 3, 4}, {1, 7, 2, 3, 8, 4}, {{70, 0, 80, 10}, {80, 0, 90, 10}}},
+      {"one left out, another put in further on", {1, 2, 3, 4, 5}, {1, 3, 4, 8, 5},
+       {{20, 0, 30, 10}, {80, 0, 90, 10}}},
+      {"changed in place and put in beside it", {1, 2, 3, 4}, {1, 6, 7, 3, 4},
+       {{60, 0, 70, 10}, {20, 0, 30, 10}, {70, 0, 80, 10}}},
       {"the first and the last changed", {1, 2, 3}, {4, 2, 6}, {{40, 0, 50, 10}, {10, 0, 20, 10}, {60, 0, 70, 10},
                                                                   {30, 0, 40, 10}}},
   };
