@@ -3,6 +3,7 @@
 #include "core/FileSystem.h"
 #include "core/Log.h"
 #include "core/Platform.h"
+#include "core/RasterThreads.h"
 #include "core/Status.h"
 #include "core/Xlib.h"
 
@@ -33,6 +34,7 @@ bool IsInputEvent(const SDL_Event& event) { return event.type >= SDL_KEYDOWN && 
 
 // The drawing device makes its context on this window, so the context's kind is fixed here.
 void RequestGlContext(int samples) {
+  LimitSoftwareRasterThreads();
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
