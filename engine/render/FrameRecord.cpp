@@ -256,13 +256,8 @@ CFrameRecord::SStep CFrameRecord::Realign(const CFrameRecord& shown, std::size_t
 }
 
 void CFrameRecord::FindDamage(const CFrameRecord& shown, CPixelRegion& damage) const {
-  FindDamage(shown, damage, Size(), shown.Size());
-}
-
-void CFrameRecord::FindDamage(const CFrameRecord& shown, CPixelRegion& damage, std::size_t count,
-                              std::size_t shownCount) const {
   damage.Clear();
-  const std::size_t n = std::min(count, Size()), m = std::min(shownCount, shown.Size());
+  const std::size_t n = Size(), m = shown.Size();
   std::size_t back = 0;
   while (back < n && back < m && Same(n - 1 - back, shown, m - 1 - back)) ++back;
   const std::size_t end = n - back, shownEnd = m - back;

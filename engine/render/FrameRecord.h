@@ -96,9 +96,6 @@ public:
   // from the front; where the two part, the next match is looked for a little way ahead in each, so
   // draws put in or left out in several places (particles born and gone) shift none of the others.
   void FindDamage(const CFrameRecord& shown, CPixelRegion& damage) const;
-  // The same for the first count commands of this frame and the first shownCount of the shown one.
-  void FindDamage(const CFrameRecord& shown, CPixelRegion& damage, std::size_t count,
-                  std::size_t shownCount) const;
 
 private:
   // How far ahead a command is looked for where two frames part; past it both count as changed.
