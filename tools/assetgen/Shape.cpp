@@ -13,6 +13,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRingInner = 0.3;  // inner radius of the ring (the outer one is 0.5)
 constexpr int kRoundSteps = 48;
+// A round mesh has half the corners of the outline its picture is painted from: a part seldom
+// spans more than a hundred pixels, where the coarser circle strays from the fine one by under half a
+// pixel, and the many round parts of a full salon cost the software rasteriser half the triangles.
+constexpr int kMeshRoundSteps = 24;
 
 std::vector<Point2> Regular(int corners, double radius, double startAngle) {
   std::vector<Point2> points;
@@ -88,10 +92,14 @@ double Gauss(double dx, double dy, double sigma) {
   return std::exp(-(dx * dx + dy * dy) / (2.0 * sigma * sigma));
 }
 
+// The shapes whose outline is a circle.
+bool IsRoundName(const std::string& name) {
+  return name == "disc" || name == "paw" || name == "puff" || name == "bubble" || name == "wisp" || name == "spark";
+}
+
 std::vector<Point2> Outline(const std::string& name) {
   if (name == "quad" || name == "box") return {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
-  if (name == "disc" || name == "paw" || name == "puff" || name == "bubble" || name == "wisp" || name == "spark")
-    return Regular(kRoundSteps, 0.5, 0.0);
+  if (IsRoundName(name)) return Regular(kRoundSteps, 0.5, 0.0);
   if (name == "bow") return Bow();
   if (name == "dot") return Dot();
   if (name == "triangle") return {{0.0, 0.5}, {-0.5, -0.5}, {0.5, -0.5}};
@@ -180,11 +188,11 @@ std::vector<Point2> Triangulate(const std::vector<Point2>& poly) {
 }
 
 std::vector<Point2> RingTriangles() {
-  std::vector<Point2> outer = Regular(kRoundSteps, 0.5, 0.0);
-  std::vector<Point2> inner = Regular(kRoundSteps, kRingInner, 0.0);
+  std::vector<Point2> outer = Regular(kMeshRoundSteps, 0.5, 0.0);
+  std::vector<Point2> inner = Regular(kMeshRoundSteps, kRingInner, 0.0);
   std::vector<Point2> triangles;
-  for (int i = 0; i < kRoundSteps; ++i) {
-    int j = (i + 1) % kRoundSteps;
+  for (int i = 0; i < kMeshRoundSteps; ++i) {
+    int j = (i + 1) % kMeshRoundSteps;
     triangles.insert(triangles.end(), {inner[i], outer[i], outer[j], inner[i], outer[j], inner[j]});
   }
   return triangles;
@@ -240,6 +248,8 @@ void SignByScanlines(const std::vector<Point2>& poly, int width, int height, std
 
 }  // namespace
 
+bool CShape::IsRound() const { return IsRoundName(mName); }
+
 bool CShape::Init(const std::string& name) {
   std::vector<Point2> outline = Outline(name);
   std::vector<IconPiece> pieces = outline.empty() ? IconPieces(name) : std::vector<IconPiece>();
@@ -277,6 +287,7 @@ const char* CShape::KnownNames() {
 
 std::vector<Point2> CShape::Triangles() const {
   if (IsRing()) return RingTriangles();
+  if (IsRound()) return Triangulate(Regular(kMeshRoundSteps, 0.5, 0.0));
   if (mPieces.empty()) return Triangulate(mOutline);
   // A mesh cut to an icon covers its solid pieces; its holes show through the texture's alpha.
   std::vector<Point2> triangles;

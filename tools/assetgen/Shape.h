@@ -45,6 +45,8 @@ public:
   // highlight, "wisp" an uneven curl of steam, "spark" a glint with a white core and four rays.
   // Their meshes are discs.
   bool IsSoft() const { return mName == "puff" || mName == "bubble" || mName == "wisp" || mName == "spark"; }
+  // Shapes whose outline is a circle; their meshes are coarser circles than their pictures' outlines.
+  bool IsRound() const;
   const std::string& Name() const { return mName; }
   const LabelBox& Label() const { return mLabel; }
 
