@@ -536,43 +536,50 @@ TEST(Assetgen, APolyIsTheOutlineThroughItsCornersInMeshAndPicture) {
   }
 }
 
-// A round part's mesh is a coarser circle than its picture's outline: few triangles, every corner on
-// the circle and no edge more than a hundredth of the radius inside it (half a pixel at a hundred
-// pixels across).
-TEST(Assetgen, RoundMeshesAreCirclesOfTwentyFourCorners) {
+// A round part's mesh has the fewest corners that keep it within a third of a pixel of its circle at
+// 120 pixels a unit (the largest parts are drawn at), up to the 48 of its picture: small parts few.
+TEST(Assetgen, RoundMeshesHaveTheFewestCornersTheirSizeAllows) {
+  const struct {
+    const char* name;
+    double size;
+    std::size_t corners;
+    bool ring;
+  } cases[] = {{"SmallDisc", 0.3, 16, false}, {"Disc", 1.0, 32, false}, {"BigDisc", 4.0, 48, false},
+               {"Ring", 1.0, 32, true}};
+  std::string manifest;
+  for (const auto& c : cases)
+    manifest += std::string("model Models/Round.KYRM ") + c.name + " shape=" + (c.ring ? "ring" : "disc") +
+                " size=" + std::to_string(c.size) + "," + std::to_string(c.size) + " px=64 color=#ff0000 label=\"\"\n";
   TempFolder manifests, data;
-  manifests.Write("round.txt", "model Models/Round.KYRM Disc shape=disc size=4,4 px=64 color=#ff0000 label=\"\"\n"
-                               "model Models/Round.KYRM Ring shape=ring size=4,4 px=64 color=#ff0000 label=\"\"\n");
+  manifests.Write("round.txt", manifest);
   RunResult run = RunAssetgen(manifests.Path(), data.Path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   tinygltf::Model model = LoadGltf(data.Path() + "/Models/Round.KYRM");
-  const struct {
-    const char* name;
-    std::size_t triangles;
-  } cases[] = {{"Disc", 22}, {"Ring", 48}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const tinygltf::Node* node = FindNode(model, c.name);
     ASSERT_NE(node, nullptr);
+    const float radius = static_cast<float>(c.size / 2.0);
     const auto triangles = Triangles(model, model.meshes.at(node->mesh).primitives.at(0));
-    EXPECT_EQ(triangles.size(), c.triangles);
     // The corners on the rim, in turn round the circle; the middle of the line between two neighbours is
     // the rim's nearest approach to the centre.
     std::vector<float> rim;
     for (const auto& triangle : triangles)
       for (const auto& corner : triangle) {
-        const float radius = std::hypot(corner[0], corner[2]);
-        EXPECT_LE(radius, 2.0f + 1e-4f);
+        const float r = std::hypot(corner[0], corner[2]);
+        EXPECT_LE(r, radius * 1.0001f);
         const float angle = std::atan2(corner[2], corner[0]);
-        if (std::fabs(radius - 2.0f) < 1e-4f &&
+        if (std::fabs(r - radius) < radius * 1e-4f &&
             std::none_of(rim.begin(), rim.end(), [&](float a) { return std::fabs(a - angle) < 1e-4f; }))
           rim.push_back(angle);
       }
     std::sort(rim.begin(), rim.end());
-    ASSERT_EQ(rim.size(), 24u);
-    for (std::size_t i = 0; i < rim.size(); ++i) {
+    EXPECT_EQ(rim.size(), c.corners);
+    EXPECT_EQ(triangles.size(), c.ring ? 2 * c.corners : c.corners - 2);
+    // A part too big for that at 48 corners keeps the 48.
+    for (std::size_t i = 0; i < rim.size() && c.corners < 48; ++i) {
       const float step = i + 1 < rim.size() ? rim[i + 1] - rim[i] : rim[0] + 2.0f * 3.14159265f - rim[i];
-      EXPECT_GT(2.0f * std::cos(step / 2.0f), 2.0f * 0.99f) << "after corner " << i;
+      EXPECT_LE(radius * 120.0f * (1.0f - std::cos(step / 2.0f)), 0.35f) << "after corner " << i;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "assetgen/PartMesh.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -53,7 +54,7 @@ MeshData BuildBox(const PartPlan& part) {
 MeshData BuildFlat(const PartPlan& part) {
   MeshData mesh;
   std::map<std::pair<double, double>, uint32_t> shared;
-  std::vector<Point2> triangles = part.shape.Triangles();
+  std::vector<Point2> triangles = part.shape.Triangles(0.5 * std::max(part.size[0], part.size[2]));
   for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
     // Counter-clockwise in the (x, z) plane would face -Y, so each triangle is walked backwards.
     for (size_t k : {t, t + 2, t + 1}) {

@@ -13,10 +13,13 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRingInner = 0.3;  // inner radius of the ring (the outer one is 0.5)
 constexpr int kRoundSteps = 48;
-// A round mesh has half the corners of the outline its picture is painted from: a part seldom
-// spans more than a hundred pixels, where the coarser circle strays from the fine one by under half a
-// pixel, and the many round parts of a full salon cost the software rasteriser half the triangles.
-constexpr int kMeshRoundSteps = 24;
+// A round part's mesh has as few corners as keep its straight edges within a third of a pixel of the
+// circle where parts are drawn largest (about 120 pixels a unit, the title screen full screen), and at
+// most the corners its picture is painted from. The many small round parts of a full salon then
+// cost the software rasteriser far fewer triangles.
+constexpr double kLargestPixelsPerUnit = 120.0;
+constexpr double kRoundMeshStray = 0.35;  // pixels
+constexpr int kFewestRoundCorners = 12;
 
 std::vector<Point2> Regular(int corners, double radius, double startAngle) {
   std::vector<Point2> points;
@@ -187,12 +190,12 @@ std::vector<Point2> Triangulate(const std::vector<Point2>& poly) {
   return triangles;
 }
 
-std::vector<Point2> RingTriangles() {
-  std::vector<Point2> outer = Regular(kMeshRoundSteps, 0.5, 0.0);
-  std::vector<Point2> inner = Regular(kMeshRoundSteps, kRingInner, 0.0);
+std::vector<Point2> RingTriangles(int corners) {
+  std::vector<Point2> outer = Regular(corners, 0.5, 0.0);
+  std::vector<Point2> inner = Regular(corners, kRingInner, 0.0);
   std::vector<Point2> triangles;
-  for (int i = 0; i < kMeshRoundSteps; ++i) {
-    int j = (i + 1) % kMeshRoundSteps;
+  for (int i = 0; i < corners; ++i) {
+    int j = (i + 1) % corners;
     triangles.insert(triangles.end(), {inner[i], outer[i], outer[j], inner[i], outer[j], inner[j]});
   }
   return triangles;
@@ -285,9 +288,17 @@ const char* CShape::KnownNames() {
   return names.c_str();
 }
 
-std::vector<Point2> CShape::Triangles() const {
-  if (IsRing()) return RingTriangles();
-  if (IsRound()) return Triangulate(Regular(kMeshRoundSteps, 0.5, 0.0));
+int RoundMeshCorners(double radius) {
+  // An edge's middle lies radius (1 - cos(pi / corners)) inside the circle; four at a time, so that
+  // the mesh stays symmetric across both axes.
+  const double stray = kRoundMeshStray / std::max(radius * kLargestPixelsPerUnit, kRoundMeshStray);
+  const int corners = static_cast<int>(std::ceil(kPi / std::acos(1.0 - stray) / 4.0)) * 4;
+  return std::clamp(corners, kFewestRoundCorners, kRoundSteps);
+}
+
+std::vector<Point2> CShape::Triangles(double radius) const {
+  if (IsRing()) return RingTriangles(RoundMeshCorners(radius));
+  if (IsRound()) return Triangulate(Regular(RoundMeshCorners(radius), 0.5, 0.0));
   if (mPieces.empty()) return Triangulate(mOutline);
   // A mesh cut to an icon covers its solid pieces; its holes show through the texture's alpha.
   std::vector<Point2> triangles;

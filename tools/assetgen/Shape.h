@@ -45,13 +45,14 @@ public:
   // highlight, "wisp" an uneven curl of steam, "spark" a glint with a white core and four rays.
   // Their meshes are discs.
   bool IsSoft() const { return mName == "puff" || mName == "bubble" || mName == "wisp" || mName == "spark"; }
-  // Shapes whose outline is a circle; their meshes are coarser circles than their pictures' outlines.
+  // Shapes whose outline is a circle; their meshes are circles of as few corners as their size allows.
   bool IsRound() const;
   const std::string& Name() const { return mName; }
   const LabelBox& Label() const { return mLabel; }
 
-  // Triangles of the flat shape (unit square), counter-clockwise, three points each.
-  std::vector<Point2> Triangles() const;
+  // Triangles of the flat shape (unit square), counter-clockwise, three points each; radius is the
+  // part's largest half-size in world units, by which a round shape's corners are chosen.
+  std::vector<Point2> Triangles(double radius) const;
   // Signed distance in pixels from each pixel centre of a width x height image (row 0 on top, row by
   // row) to the edge of the shape stretched over `box` of it; negative inside. Exact up to `reach`
   // pixels from the edge; pixels farther away only keep the sign (their magnitude is at least `reach`).
@@ -70,5 +71,8 @@ private:
   std::vector<IconPiece> mPieces;  // the icons' pieces, in the order they are laid
   LabelBox mLabel;
 };
+
+// The corners of a round part's mesh for its largest half-size in world units.
+int RoundMeshCorners(double radius);
 
 }  // namespace assetgen
