@@ -247,7 +247,7 @@ bool CFrameRecord::Same(std::size_t i, const CFrameRecord& other, std::size_t j)
 }
 
 CFrameRecord::SStep CFrameRecord::Realign(const CFrameRecord& shown, std::size_t i, std::size_t end,
-                                            std::size_t j, std::size_t shownEnd) const {
+                                          std::size_t j, std::size_t shownEnd) const {
   for (std::size_t d = 1; d <= kRealignReach; ++d) {
     if (i + d < end && Same(i + d, shown, j)) return {d, 0};
     if (j + d < shownEnd && Same(i, shown, j + d)) return {0, d};

@@ -549,7 +549,8 @@ TEST(Assetgen, RoundMeshesHaveTheFewestCornersTheirSizeAllows) {
   std::string manifest;
   for (const auto& c : cases)
     manifest += std::string("model Models/Round.KYRM ") + c.name + " shape=" + (c.ring ? "ring" : "disc") +
-                " size=" + std::to_string(c.size) + "," + std::to_string(c.size) + " px=64 color=#ff0000 label=\"\"\n";
+                " size=" + std::to_string(c.size) + "," + std::to_string(c.size) +
+                " px=64 color=#ff0000 label=\"\"\n";
   TempFolder manifests, data;
   manifests.Write("round.txt", manifest);
   RunResult run = RunAssetgen(manifests.Path(), data.Path());

@@ -97,7 +97,8 @@ double Gauss(double dx, double dy, double sigma) {
 
 // The shapes whose outline is a circle.
 bool IsRoundName(const std::string& name) {
-  return name == "disc" || name == "paw" || name == "puff" || name == "bubble" || name == "wisp" || name == "spark";
+  return name == "disc" || name == "paw" || name == "puff" || name == "bubble" || name == "wisp" ||
+         name == "spark";
 }
 
 std::vector<Point2> Outline(const std::string& name) {
