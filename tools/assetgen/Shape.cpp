@@ -191,6 +191,15 @@ std::vector<Point2> Triangulate(const std::vector<Point2>& poly) {
   return triangles;
 }
 
+// The corners of a round part's mesh for its largest half-size in world units.
+int RoundMeshCorners(double radius) {
+  // An edge's middle lies radius (1 - cos(pi / corners)) inside the circle; four at a time, so that
+  // the mesh stays symmetric across both axes.
+  const double stray = kRoundMeshStray / std::max(radius * kLargestPixelsPerUnit, kRoundMeshStray);
+  const int corners = static_cast<int>(std::ceil(kPi / std::acos(1.0 - stray) / 4.0)) * 4;
+  return std::clamp(corners, kFewestRoundCorners, kRoundSteps);
+}
+
 std::vector<Point2> RingTriangles(int corners) {
   std::vector<Point2> outer = Regular(corners, 0.5, 0.0);
   std::vector<Point2> inner = Regular(corners, kRingInner, 0.0);
@@ -287,14 +296,6 @@ const char* CShape::KnownNames() {
           "paw, puff, bubble, wisp, spark, poly, ") +
       IconShapeNames();
   return names.c_str();
-}
-
-int RoundMeshCorners(double radius) {
-  // An edge's middle lies radius (1 - cos(pi / corners)) inside the circle; four at a time, so that
-  // the mesh stays symmetric across both axes.
-  const double stray = kRoundMeshStray / std::max(radius * kLargestPixelsPerUnit, kRoundMeshStray);
-  const int corners = static_cast<int>(std::ceil(kPi / std::acos(1.0 - stray) / 4.0)) * 4;
-  return std::clamp(corners, kFewestRoundCorners, kRoundSteps);
 }
 
 std::vector<Point2> CShape::Triangles(double radius) const {

@@ -72,7 +72,4 @@ private:
   LabelBox mLabel;
 };
 
-// The corners of a round part's mesh for its largest half-size in world units.
-int RoundMeshCorners(double radius);
-
 }  // namespace assetgen
