@@ -13,7 +13,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRingInner = 0.3;  // inner radius of the ring (the outer one is 0.5)
 constexpr int kRoundSteps = 48;
-// A round part's mesh has as few corners as keep its straight edges within a third of a pixel of the
+// A round part's mesh has as few corners as keep its straight edges within 0.35 of a pixel of the
 // circle where parts are drawn largest (about 120 pixels a unit, the title screen full screen), and at
 // most the corners its picture is painted from. The many small round parts of a full salon then
 // cost the software rasteriser far fewer triangles.
